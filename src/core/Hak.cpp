@@ -1,0 +1,101 @@
+#include "core/Hak.h"
+
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/Sandi.h"
+#include "core/Schema.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Hak {
+
+StatusUser statusUser(QSqlDatabase db) {
+    if (!db.isOpen()) return StatusUser::GagalBaca;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = 'MasterUser' COLLATE NOCASE"));
+    if (!q.exec() || !q.next()) return StatusUser::GagalBaca;
+    if (q.value(0).toInt() == 0) return StatusUser::TanpaUser;
+    QSqlQuery c(db);
+    if (!c.exec(QStringLiteral("SELECT count(*) FROM MasterUser")) || !c.next()) return StatusUser::GagalBaca;
+    return c.value(0).toLongLong() == 0 ? StatusUser::TanpaUser : StatusUser::AdaUser;
+}
+
+Hak Hak::semua() {
+    Hak h;
+    h.semua_ = true;
+    return h;
+}
+
+Hak Hak::muat(QSqlDatabase db, const QString& kode) {
+    const StatusUser st = statusUser(db);
+    if (st == StatusUser::TanpaUser) return semua();
+    Hak h;
+    if (st == StatusUser::GagalBaca) return h;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT * FROM MasterUser WHERE Kode = ? LIMIT 1"));
+    q.addBindValue(kode);
+    if (!q.exec() || !q.next()) return h;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) {
+        const QVariant v = r.value(i);
+        h.nilai_.insert(r.fieldName(i).toLower(), v.isNull() ? QString() : v.toString().trimmed());
+    }
+    return h;
+}
+
+bool Hak::boleh(const QString& kolom) const {
+    if (semua_) return true;
+    return nilai_.value(kolom.toLower()) == QLatin1String("1");
+}
+
+Hak hakSaatIni() { return Hak::muat(Db::koneksi(), App::state().KodeLogin); }
+
+bool boleh(const QString& kolom) { return hakSaatIni().boleh(kolom); }
+
+QStringList daftarNama(QSqlDatabase db, bool* ok) {
+    QStringList out;
+    QSqlQuery q(db);
+    const bool jalan = db.isOpen() && q.exec(QStringLiteral("SELECT Nama FROM MasterUser ORDER BY rowid"));
+    if (ok) *ok = jalan;
+    if (!jalan) return out;
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+HasilLogin cekLogin(QSqlDatabase db, const QString& nama, const QString& password) {
+    HasilLogin h;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT rowid, Kode, Nama, Password FROM MasterUser "
+                             "WHERE trim(Nama) = trim(?) COLLATE NOCASE ORDER BY rowid LIMIT 1"));
+    q.addBindValue(nama);
+    if (!db.isOpen() || !q.exec()) {
+        h.gagalBaca = true;
+        return h;
+    }
+    if (!q.next()) return h;
+    const qlonglong rowid = q.value(0).toLongLong();
+    const QString kode = q.value(1).toString();
+    const QString namaTersimpan = q.value(2).toString();
+    const QString tersimpan = q.value(3).isNull() ? QString() : q.value(3).toString();
+    q.finish();
+    if (namaTersimpan.trimmed().toLower() != nama.trimmed().toLower()) return h;
+    if (!Sandi::cocok(password, tersimpan)) return h;
+    h.berhasil = true;
+    h.kode = kode;
+    h.nama = namaTersimpan;
+    if (!Sandi::adalahHash(tersimpan)) {
+        // Replace the old enciphered value with a hash now that we know the password.
+        const QString baru = Sandi::hash(password);
+        if (!baru.isEmpty()) {
+            QSqlQuery u(db);
+            u.prepare(QStringLiteral("UPDATE MasterUser SET Password = ? WHERE rowid = ?"));
+            u.addBindValue(baru);
+            u.addBindValue(rowid);
+            u.exec();
+        }
+    }
+    return h;
+}
+
+}  // namespace Hak

@@ -1,0 +1,51 @@
+#pragma once
+// Users and rights. When MasterUser is missing or provably empty, every right is granted
+// (the program runs without a login). Otherwise a right is granted only when the current
+// user's stored value is 1; anything unreadable denies.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QHash>
+
+namespace Hak {
+
+enum class StatusUser { AdaUser, TanpaUser, GagalBaca };
+
+// Whether MasterUser holds users: TanpaUser only when the table is missing or a successful
+// count says 0.
+StatusUser statusUser(QSqlDatabase db);
+
+class Hak {
+public:
+    // Reads the row of the user whose Kode is `kode` (one query for every right).
+    static Hak muat(QSqlDatabase db, const QString& kode);
+    // Every right granted (no user).
+    static Hak semua();
+    bool boleh(const QString& kolom) const;
+    bool semuaDiberikan() const { return semua_; }
+
+private:
+    bool semua_ = false;
+    QHash<QString, QString> nilai_;  // column (lower case) -> stored text
+};
+
+// The rights of the current user (App::state().KodeLogin).
+Hak hakSaatIni();
+// Shorthand: may the current user do `kolom` (e.g. "KelasA")?
+bool boleh(const QString& kolom);
+
+struct HasilLogin {
+    bool berhasil = false;
+    bool gagalBaca = false;
+    QString kode;
+    QString nama;
+};
+
+// The names of every user, in table order; ok is false when the table cannot be read.
+QStringList daftarNama(QSqlDatabase db, bool* ok);
+
+// Checks a typed name and password. The name matches without regard to case (and to blanks
+// around it); a legacy enciphered password is replaced by a hash after a successful check.
+HasilLogin cekLogin(QSqlDatabase db, const QString& nama, const QString& password);
+
+}  // namespace Hak

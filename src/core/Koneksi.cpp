@@ -1,0 +1,164 @@
+#include "core/Koneksi.h"
+
+#include "core/AppState.h"
+#include "core/Schema.h"
+#include "core/TeksItem.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+
+namespace Db {
+
+namespace {
+QString& pathTerbuka() {
+    static QString p;
+    return p;
+}
+
+QString uriBacaTulis(const QString& path) {
+    // mode=rw: an existing file only; SQLite never creates one from this URI.
+    QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    return uri + QStringLiteral("?mode=rw");
+}
+
+QString passwordPeran(int peran) {
+    static const char* kunci[] = {"Database/PasswordMdb", "Database/PasswordAccdb",
+                                  "Database/PasswordKetiga"};
+    return App::pengaturanLokal(QLatin1String(kunci[peran]));
+}
+
+bool cobaBuka(const QString& path, const QString& password, QString* galat) {
+    QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kNamaKoneksi))
+                          ? QSqlDatabase::database(QLatin1String(kNamaKoneksi), false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kNamaKoneksi));
+    if (db.isOpen()) db.close();
+    db.setDatabaseName(uriBacaTulis(path));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setUserName(QStringLiteral("admin"));
+    db.setPassword(password);
+    if (!db.open()) {
+        if (galat) *galat = db.lastError().text();
+        return false;
+    }
+    // A file that is not a database opens but fails its first statement.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        if (galat) *galat = probe.lastError().text();
+        probe.finish();
+        db.close();
+        return false;
+    }
+    probe.finish();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    return true;
+}
+}  // namespace
+
+QSqlDatabase koneksi() {
+    if (!QSqlDatabase::contains(QLatin1String(kNamaKoneksi)))
+        return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kNamaKoneksi));
+    return QSqlDatabase::database(QLatin1String(kNamaKoneksi), false);
+}
+
+QList<int> urutanPassword(const QString& lokasi) {
+    const QString t = lokasi.trimmed();
+    const bool mdb = t.right(3).compare(QLatin1String("mdb"), Qt::CaseInsensitive) == 0;
+    return {mdb ? 0 : 1, 0, 2};
+}
+
+bool BukaKoneksi(QString* galat) {
+    const QString path = App::state().LokasiDatabase;
+    QSqlDatabase db = koneksi();
+    if (db.isOpen() && pathTerbuka() == path) return true;
+    if (db.isOpen()) db.close();
+    pathTerbuka().clear();
+    QString err = QStringLiteral("Lokasi database kosong");
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
+        if (!path.trimmed().isEmpty()) err = QStringLiteral("File database tidak ditemukan: ") + path;
+        if (galat) *galat = err;
+        return false;
+    }
+    for (int peran : urutanPassword(path)) {
+        if (cobaBuka(path, passwordPeran(peran), &err)) {
+            pathTerbuka() = path;
+            Schema::pastikanSemua(koneksi());
+            return true;
+        }
+    }
+    if (galat) *galat = err;
+    return false;
+}
+
+void tutupKoneksi() {
+    if (QSqlDatabase::contains(QLatin1String(kNamaKoneksi))) {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(kNamaKoneksi), false);
+        db.close();
+    }
+    pathTerbuka().clear();
+}
+
+QString pathDatabaseIni() { return App::diFolderProgram(QStringLiteral("database.ini")); }
+
+void BacaLokasiDatabase() {
+    App::State& s = App::state();
+    s.LokasiDatabase = TeksItem::itemTerakhirFile(pathDatabaseIni(), s.LokasiDatabase);
+}
+
+bool SimpanLokasiDatabase() {
+    QSaveFile f(pathDatabaseIni());
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(App::state().LokasiDatabase.toUtf8());
+    f.write("\r\n");
+    return f.commit();
+}
+
+bool buatDatabaseBaru(const QString& path, QString* galat) {
+    if (QFileInfo::exists(path)) {
+        if (galat) *galat = QStringLiteral("File sudah ada: ") + path;
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("buat-baru"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            // Writing the header makes the file a real (empty) SQLite database.
+            ok = q.exec(QStringLiteral("PRAGMA user_version = 1"));
+            if (!ok && galat) *galat = q.lastError().text();
+            q.finish();
+            db.close();
+        } else if (galat) {
+            *galat = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("buat-baru"));
+    if (ok) {
+        App::State& s = App::state();
+        const QString lama = s.LokasiDatabase;
+        s.LokasiDatabase = path;
+        tutupKoneksi();
+        ok = BukaKoneksi(galat);  // the upkeep makes every table now
+        tutupKoneksi();
+        s.LokasiDatabase = lama;
+    }
+    return ok;
+}
+
+void KoneksiGagal() {
+    Pesan::tampil(nullptr,
+                  QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "),
+                  QStringLiteral("Koneksi Gagal"), Pesan::Ikon::Peringatan);
+    Shell::layer().mulaiUlang();
+    Shell::layer().akhiri();
+}
+
+}  // namespace Db

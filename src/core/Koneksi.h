@@ -1,0 +1,41 @@
+#pragma once
+// The one shared database connection and database.ini.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace Db {
+
+// Name of the shared QSqlDatabase connection.
+inline constexpr const char* kNamaKoneksi = "Koneksi";
+
+// The shared connection (may be closed).
+QSqlDatabase koneksi();
+
+// Which password each of the three attempts uses for this path: 0 = the .mdb password,
+// 1 = the .accdb password, 2 = the third one.
+QList<int> urutanPassword(const QString& lokasi);
+
+// Opens the shared connection on App::state().LokasiDatabase, reopening it only when it is
+// closed or the path changed. Only an existing database file opens; nothing is ever created.
+// Runs the additive schema upkeep once per new opening. False when all three attempts fail.
+bool BukaKoneksi(QString* galat = nullptr);
+
+// Closes the shared connection (tests, and before the database location changes).
+void tutupKoneksi();
+
+// database.ini beside the program.
+QString pathDatabaseIni();
+// Reads database.ini into LokasiDatabase (last item wins; missing file keeps the value).
+void BacaLokasiDatabase();
+// Writes LokasiDatabase + CR LF to database.ini; false when the write failed.
+bool SimpanLokasiDatabase();
+
+// Creates a new, empty database file at path (what an installer ships); false on failure.
+bool buatDatabaseBaru(const QString& path, QString* galat = nullptr);
+
+// Reports a failed connection test, starts the program anew and ends this one
+// (through the shell layer, so a test double returns).
+void KoneksiGagal();
+
+}  // namespace Db

@@ -1,0 +1,212 @@
+#include "core/Schema.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Schema {
+
+namespace {
+constexpr Tipe T = Tipe::Teks;
+constexpr Tipe D = Tipe::TanggalWaktu;
+
+QString kataTipe(Tipe t) {
+    switch (t) {
+    case Tipe::TanggalWaktu: return QStringLiteral("DATETIME");
+    case Tipe::YaTidak: return QStringLiteral("BOOLEAN");
+    case Tipe::Teks: break;
+    }
+    return QStringLiteral("VARCHAR(250) COLLATE NOCASE");
+}
+
+Tipe dariKata(const QString& kata) {
+    const QString k = kata.toLower();
+    if (k.isEmpty() || k == QLatin1String("text")) return Tipe::Teks;
+    if (k == QLatin1String("boolean")) return Tipe::YaTidak;
+    if (k == QLatin1String("datetime")) return Tipe::TanggalWaktu;
+    return Tipe::Teks;
+}
+
+QString definisi(const QString& kolom, Tipe t, bool kunciBaru) {
+    QString d = kutip(kolom) + QLatin1Char(' ') + kataTipe(t);
+    if (kunciBaru) d += QStringLiteral(" NOT NULL PRIMARY KEY");
+    return d;
+}
+
+bool jalan(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    const bool ok = q.exec(sql);
+    if (!ok) qWarning("schema: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return ok;
+}
+
+bool tambahSatu(QSqlDatabase& db, const QString& tabel, const QString& kolom, Tipe t, bool kunci) {
+    if (!adaTabel(db, tabel))
+        return jalan(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), definisi(kolom, t, kunci)));
+    const QStringList ada = kolomAda(db, tabel);
+    if (ada.contains(kolom, Qt::CaseInsensitive)) return true;
+    if (!jalan(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(kutip(tabel), definisi(kolom, t, false))))
+        return false;
+    if (kunci)
+        return jalan(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                             .arg(kutip(QStringLiteral("ux_%1_%2").arg(tabel, kolom)), kutip(tabel), kutip(kolom)));
+    return true;
+}
+}  // namespace
+
+QString Tabel::kolomKunci() const {
+    for (const auto& k : kolom)
+        if (k.kunci) return QString::fromLatin1(k.nama);
+    return QString();
+}
+
+QStringList Tabel::namaKolom() const {
+    QStringList out;
+    for (const auto& k : kolom) out << QString::fromLatin1(k.nama);
+    return out;
+}
+
+const QList<Tabel>& tabelBisnis() {
+    static const QList<Tabel> t = {
+        {"Kelas", {{"Kode", T, true}, {"Nama"}}},
+        {"Siswa", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"Alamat"}, {"NomorHP"}, {"Saldo"}}},
+        {"Akun", {{"Kode", T, true}, {"Nama"}, {"Kategori"}}},
+        {"AkunTagihan", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"AkunKode"}, {"AkunNama"}, {"Jumlah"},
+                         {"Kategori"}, {"TahunAjaran"}}},
+        {"TambahSaldo", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaSaldo"}, {"Faktur", T, true},
+                         {"Tanggal", D}, {"Nominal"}, {"SiswaSaldoBaru"}, {"Operator"}}},
+        {"TarikSaldo", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaSaldo"}, {"Faktur", T, true},
+                        {"Tanggal", D}, {"Nominal"}, {"SiswaSaldoBaru"}, {"Operator"}}},
+        {"Tagihan", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"AkunKode"}, {"AkunNama"}, {"Kategori"},
+                     {"SiswaKode"}, {"SiswaNama"}, {"Jumlah"}, {"Dibayar"}, {"Kurang"}, {"Status"},
+                     {"TglJT", D}, {"TglLunas", D}, {"TahunAjaran"}, {"Tanggal", D}}},
+        {"Pembayaran", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaAlamat"}, {"SiswaSaldo"},
+                        {"TagihanKode"}, {"TagihanNama"}, {"TagihanAkunKode"}, {"TagihanAkunNama"},
+                        {"TagihanJumlah"}, {"Faktur", T, true}, {"Tanggal", D}, {"CaraBayar"},
+                        {"TotalTagihan"}, {"Bayar"}, {"Kembali"}, {"SiswaSaldoBaru"}}},
+        {"Jurnal", {{"Faktur", T, true}, {"Tanggal", D}, {"Keterangan"}, {"Nominal"}, {"TagihanKode"},
+                    {"TagihanNama"}, {"SiswaKode"}, {"SiswaNama"}, {"Operator"}}},
+        {"CashFlow", {{"Faktur", T, true}, {"Tanggal", D}, {"Keterangan"}, {"KasMasuk"}, {"KasKeluar"},
+                      {"PihakKode"}, {"PihakNama"}, {"Kategori"}, {"Operator"}}},
+    };
+    return t;
+}
+
+const Tabel& tabelPengaturan() {
+    static const Tabel t = [] {
+        Tabel x{"Pengaturan", {{"Kode"}, {"Jenis"}}};
+        static const char* nilai[] = {"Nilai01", "Nilai02", "Nilai03", "Nilai04", "Nilai05",
+                                      "Nilai06", "Nilai07", "Nilai08", "Nilai09", "Nilai10",
+                                      "Nilai11", "Nilai12", "Nilai13", "Nilai14"};
+        for (const char* n : nilai) x.kolom.append(Kolom{n});
+        return x;
+    }();
+    return t;
+}
+
+const QStringList& modul() {
+    static const QStringList m = {"Kelas", "Siswa", "Akun", "AkunTagihan", "TambahSaldo",
+                                  "TarikSaldo", "Tagihan", "Pembayaran", "Jurnal", "CashFlow"};
+    return m;
+}
+
+QStringList kolomHak() {
+    QStringList out{QStringLiteral("Pengaturan")};
+    for (const QString& m : modul())
+        out << m << m + QLatin1Char('A') << m + QLatin1Char('B') << m + QLatin1Char('C');
+    return out;
+}
+
+const Tabel& tabelMasterUser() {
+    static const Tabel t = [] {
+        static QList<QByteArray> nama;  // keeps the column names alive for the const char*s
+        Tabel x{"MasterUser", {{"Kode"}, {"Nama"}, {"Password"}}};
+        for (const QString& k : kolomHak()) nama.append(k.toLatin1());
+        for (const QByteArray& n : nama) x.kolom.append(Kolom{n.constData()});
+        return x;
+    }();
+    return t;
+}
+
+const QList<Kolom>& kolomTambahanPembayaran() {
+    static const QList<Kolom> k = {{"PembayaranKode"}, {"Tanggal", D}, {"Waktu", D}, {"Kode"},
+                                   {"Nama"}, {"Jumlah"}, {"AkunKode"}, {"AkunNama"},
+                                   {"Kategori"}, {"Status"}};
+    return k;
+}
+
+const Tabel* cari(const QString& nama) {
+    for (const Tabel& t : tabelBisnis())
+        if (nama.compare(QLatin1String(t.nama), Qt::CaseInsensitive) == 0) return &t;
+    if (nama.compare(QLatin1String("Pengaturan"), Qt::CaseInsensitive) == 0) return &tabelPengaturan();
+    if (nama.compare(QLatin1String("MasterUser"), Qt::CaseInsensitive) == 0) return &tabelMasterUser();
+    return nullptr;
+}
+
+bool namaSah(const QString& nama) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
+    return re.match(nama).hasMatch();
+}
+
+QString kutip(const QString& nama) {
+    QString n = nama;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+bool adaTabel(QSqlDatabase db, const QString& tabel) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(tabel);
+    return q.exec() && q.next();
+}
+
+QStringList kolomAda(QSqlDatabase db, const QString& tabel) {
+    QStringList out;
+    if (!namaSah(tabel)) return out;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(kutip(tabel)))) return out;
+    while (q.next()) out << q.value(1).toString();
+    return out;
+}
+
+bool TambahKolom(QSqlDatabase db, const QString& tabel, const QString& kolom, bool isKey, const QString& tipe) {
+    if (!db.isOpen() || !namaSah(tabel) || !namaSah(kolom)) return false;
+    return tambahSatu(db, tabel, kolom, dariKata(tipe), isKey);
+}
+
+bool pastikanTabel(QSqlDatabase db, const Tabel& t) {
+    if (!db.isOpen()) return false;
+    const QString nama = QString::fromLatin1(t.nama);
+    if (!adaTabel(db, nama)) {
+        QStringList defs;
+        for (const Kolom& k : t.kolom) defs << definisi(QString::fromLatin1(k.nama), k.tipe, k.kunci);
+        return jalan(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(nama), defs.join(QStringLiteral(", "))));
+    }
+    bool ok = true;
+    for (const Kolom& k : t.kolom) ok = tambahSatu(db, nama, QString::fromLatin1(k.nama), k.tipe, k.kunci) && ok;
+    return ok;
+}
+
+bool RepairTable(QSqlDatabase db) {
+    bool ok = true;
+    for (const Tabel& t : tabelBisnis()) ok = pastikanTabel(db, t) && ok;
+    return ok;
+}
+
+bool BuatKolum(QSqlDatabase db) {
+    bool ok = pastikanTabel(db, tabelPengaturan());
+    return pastikanTabel(db, tabelMasterUser()) && ok;
+}
+
+bool pastikanSemua(QSqlDatabase db) {
+    if (!db.isOpen()) return false;
+    bool ok = RepairTable(db);
+    ok = BuatKolum(db) && ok;
+    for (const Kolom& k : kolomTambahanPembayaran())
+        ok = tambahSatu(db, QStringLiteral("Pembayaran"), QString::fromLatin1(k.nama), k.tipe, false) && ok;
+    return ok;
+}
+
+}  // namespace Schema
