@@ -1,0 +1,13 @@
+#include "shell/Modul.h"
+
+// One registration function per module folder; each adds its list windows by ribbon id.
+
+namespace Modul {
+
+void daftarSemua() {
+    static bool sudah = false;
+    if (sudah) return;
+    sudah = true;
+}
+
+}  // namespace Modul
