@@ -1,0 +1,25 @@
+#include "platform/TombolWarna.h"
+
+#include "core/AppState.h"
+
+TombolWarna::TombolWarna(QWidget* parent) : TombolWarna(QString(), parent) {}
+
+TombolWarna::TombolWarna(const QString& teks, QWidget* parent) : QPushButton(teks, parent) {
+    setWarnaAtas(App::warna1());
+}
+
+void TombolWarna::setWarnaAtas(const QColor& warna) {
+    if (!warna.isValid()) return;
+    m_warna = warna;
+    // Text stays readable on dark and light colours alike.
+    const QColor teks = warna.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
+    setStyleSheet(QStringLiteral(
+                      "QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                      " border-radius: 3px; padding: 2px 8px; }"
+                      "QPushButton:hover { background-color: %4; }"
+                      "QPushButton:pressed { background-color: %3; }"
+                      "QPushButton:focus { border: 1px solid %5; }"
+                      "QPushButton:disabled { background-color: %6; color: #808080; }")
+                      .arg(warna.name(), teks.name(), warna.darker(130).name(), warna.lighter(112).name(),
+                           warna.darker(200).name(), warna.lighter(125).name()));
+}
