@@ -1,0 +1,137 @@
+#include "shell/FrmLokasiDatabase.h"
+
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "platform/Messages.h"
+#include "platform/PanelBingkai.h"
+#include "platform/Shell.h"
+#include "platform/TombolWarna.h"
+#include "shell/FrmUtama.h"
+#include "shell/frmLogin.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+constexpr int twip(int t) { return t / 15; }
+
+FrmLokasiDatabase::PilihFile& pilihFile() {
+    static FrmLokasiDatabase::PilihFile f = [](QWidget* induk, const QString& judul, const QString& folder,
+                                               const QString& filter) {
+        return QFileDialog::getOpenFileName(induk, judul, folder, filter);
+    };
+    return f;
+}
+
+const char* kFilter = "File database (*.db *.sqlite *.sqlite3 *.db3);;Semua file (*)";
+}  // namespace
+
+void FrmLokasiDatabase::setPilihFile(PilihFile f) { pilihFile() = std::move(f); }
+
+FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("FrmLokasiDatabase"));
+    setWindowTitle(QStringLiteral("Select Database Location"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twip(11205), twip(3510));
+
+    auto* Frames1 = new PanelBingkai(this);
+    Frames1->setObjectName(QStringLiteral("Frames1"));
+    Frames1->setGeometry(rect());
+    const QColor w1 = App::warna1();
+    Frames1->setWarna(w1, w1, w1);
+
+    auto* Label1 = new QLabel(QStringLiteral("Database location"), Frames1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(twip(120), twip(120));
+    TxtLokasi = new QLineEdit(Frames1);
+    TxtLokasi->setObjectName(QStringLiteral("TxtLokasi"));
+    TxtLokasi->setGeometry(twip(120), twip(360), twip(9855), twip(360));
+    TxtLokasi->setStyleSheet(QStringLiteral("background: white;"));
+    auto* CmdCari = new TombolWarna(QStringLiteral("Browse"), Frames1);
+    CmdCari->setObjectName(QStringLiteral("CmdCari"));
+    CmdCari->setGeometry(twip(10080), twip(360), twip(975), twip(345));
+    auto* CmdKeluar = new TombolWarna(QStringLiteral("Cancel"), Frames1);
+    CmdKeluar->setObjectName(QStringLiteral("CmdKeluar"));
+    CmdKeluar->setGeometry(twip(7200), twip(960), twip(1215), twip(375));
+    auto* CmdOK = new TombolWarna(QStringLiteral("Ok"), Frames1);
+    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    CmdOK->setGeometry(twip(8760), twip(960), twip(1215), twip(375));
+    CmdOK->setDefault(true);
+    for (TombolWarna* b : {CmdCari, CmdKeluar, CmdOK}) b->setWarnaAtas(w1);
+
+    auto* Label2 = new QLabel(
+        QStringLiteral("Software ini menyimpan datanya di dalam satu file database SQLite (*.db, *.sqlite). "
+                       "Lokasi database bisa anda tentukan di dalam komputer ini sendiri atau di drive atau "
+                       "folder di jaringan yang di sharing secara penuh (boleh baca dan modifikasi)."),
+        Frames1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setGeometry(twip(120), twip(1920) - 20, twip(10695), twip(615) + 10);
+    auto* garis = new QFrame(Frames1);
+    garis->setFrameShape(QFrame::HLine);
+    garis->setGeometry(twip(120), twip(2640), twip(10920) - twip(120), 2);
+    auto* Label3 = new QLabel(
+        QStringLiteral("This software keeps its data in one SQLite database file (*.db, *.sqlite). You can "
+                       "specify the database location within the computer itself or on the drive or folder on "
+                       "the network in sharing in full (may read and modify)."),
+        Frames1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Label3->setGeometry(twip(120), twip(2760) - 6, twip(10695), twip(615) + 10);
+
+    connect(CmdCari, &QPushButton::clicked, this, &FrmLokasiDatabase::cari);
+    connect(CmdOK, &QPushButton::clicked, this, &FrmLokasiDatabase::ok);
+    connect(CmdKeluar, &QPushButton::clicked, this, &FrmLokasiDatabase::batal);
+}
+
+void FrmLokasiDatabase::muat() {
+    if (FrmUtama* u = FrmUtama::instance()) u->close();
+    if (frmLogin* l = frmLogin::instance()) l->close();
+    Db::BacaLokasiDatabase();
+    TxtLokasi->setText(App::state().LokasiDatabase);
+}
+
+void FrmLokasiDatabase::cari() {
+    const QString dipilih = pilihFile()(this, QStringLiteral("Lokasi File Database"), App::folderProgram(),
+                                        QLatin1String(kFilter));
+    // A cancel puts back what the dialog held before: empty until a file was chosen here.
+    if (!dipilih.isEmpty()) terakhirDipilih_ = dipilih;
+    TxtLokasi->setText(dipilih.isEmpty() ? terakhirDipilih_ : dipilih);
+}
+
+void FrmLokasiDatabase::ok() {
+    if (TxtLokasi->text().isEmpty()) {
+        Pesan::tampil(this, QStringLiteral("Please select the database location"));
+        TxtLokasi->setFocus();
+        return;
+    }
+    App::State& s = App::state();
+    const QString lama = s.LokasiDatabase;
+    s.LokasiDatabase = TxtLokasi->text().trimmed();
+    Db::tutupKoneksi();
+    if (!Db::BukaKoneksi()) {
+        Db::KoneksiGagal();
+        // Only reached when the shell does not end the program (tests): nothing was stored.
+        s.LokasiDatabase = lama;
+        return;
+    }
+    if (!Db::SimpanLokasiDatabase()) {
+        Pesan::peringatan(this,
+                          QStringLiteral("Lokasi database tidak bisa disimpan ke database.ini. Database ini "
+                                         "dipakai sekarang, tetapi program akan memakai lokasi lama saat "
+                                         "dibuka lagi."),
+                          QStringLiteral("database.ini"));
+    }
+    if (frmLogin* l = frmLogin::instance()) l->close();
+    auto* login = new frmLogin;
+    if (login->muat()) login->show();
+    close();
+}
+
+void FrmLokasiDatabase::batal() {
+    Db::tutupKoneksi();
+    Shell::layer().akhiri();
+}

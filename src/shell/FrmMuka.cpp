@@ -1,0 +1,123 @@
+#include "shell/FrmMuka.h"
+
+#include "core/AppState.h"
+#include "core/Fungsi.h"
+#include "shell/FrmUtama.h"
+#include "shell/Judul.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QTimer>
+
+namespace {
+constexpr int twip(int t) { return t / 15; }
+
+QPixmap gambarSendiri() {
+    QPixmap pm(320, 200);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 0, 200);
+    g.setColorAt(0, QColor(40, 86, 140));
+    g.setColorAt(1, QColor(140, 180, 220));
+    p.fillRect(pm.rect(), g);
+    return pm;
+}
+
+QPixmap gambarKotak() {
+    QPixmap pm(twip(2535), twip(2415));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(pm.rect().center(), pm.width() / 2.0);
+    g.setColorAt(0, QColor(255, 255, 255, 90));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(255, 255, 255, 160), 3));
+    p.drawRoundedRect(pm.rect().adjusted(8, 8, -8, -8), 24, 24);
+    return pm;
+}
+}  // namespace
+
+FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
+    setObjectName(QStringLiteral("FrmMuka"));
+    setWindowTitle(QStringLiteral("FrmMuka"));
+
+    imgKotak = new QLabel(this);
+    imgKotak->setObjectName(QStringLiteral("imgKotak"));
+    imgKotak->setPixmap(gambarKotak());
+    imgKotak->setScaledContents(true);
+    imgKotak->resize(twip(2535), twip(2415));
+    imgKotak->hide();
+
+    TxtJudul = new QLabel(QStringLiteral("SOFTWARE"), this);
+    TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
+    QFont fj(QStringLiteral("Arial"));
+    fj.setPointSizeF(14.25);
+    fj.setBold(true);
+    TxtJudul->setFont(fj);
+    TxtJudul->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    TxtJudul->hide();
+
+    LblLihatSekarang = new QLabel(this);
+    LblLihatSekarang->setObjectName(QStringLiteral("LblLihatSekarang"));
+    QFont fc(QStringLiteral("Sans Serif"));
+    fc.setPointSizeF(13.5);
+    LblLihatSekarang->setFont(fc);
+    LblLihatSekarang->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    LblLihatSekarang->resize(twip(3615) + 60, twip(375) + 4);
+    LblLihatSekarang->hide();
+
+    TimerJam = new QTimer(this);
+    TimerJam->setObjectName(QStringLiteral("TimerJam"));
+    TimerJam->setInterval(500);
+    connect(TimerJam, &QTimer::timeout, this, &FrmMuka::AturPenampilanJam);
+    TimerJam->start();
+
+    MenampilkanTitleBar();
+    AturBackground();
+}
+
+void FrmMuka::MenampilkanTitleBar() {
+    App::state().JudulWindow = Judul::hitung();
+    TxtJudul->setText(App::state().JudulWindow);
+    TxtJudul->adjustSize();
+    if (FrmUtama* u = FrmUtama::instance()) u->setWindowTitle(App::state().JudulWindow);
+    aturLetak();
+}
+
+void FrmMuka::AturBackground() {
+    QPixmap pm;
+    wallpaper_ = pm.load(App::diFolderProgram(QStringLiteral("wallpaper.jpg")));
+    if (wallpaper_) gambar_ = pm;
+    update();
+}
+
+void FrmMuka::AturPenampilanJam() {
+    LblLihatSekarang->setText(FormatTanggal(QDateTime::currentDateTime()));
+    LblLihatSekarang->show();
+}
+
+void FrmMuka::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), gambar_);
+}
+
+void FrmMuka::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    aturLetak();
+}
+
+void FrmMuka::aturLetak() {
+    const int w = width();
+    const int h = height();
+    LblLihatSekarang->move(w - LblLihatSekarang->width(), twip(240));
+    imgKotak->hide();
+    TxtJudul->hide();
+    TxtJudul->move((w - (w / 6 + TxtJudul->width())) / 2, (h - TxtJudul->height()) / 2);
+    imgKotak->move(TxtJudul->x() - imgKotak->width() / 2, (h - imgKotak->height()) / 2);
+    imgKotak->show();
+    TxtJudul->show();
+    TxtJudul->raise();
+}

@@ -1,0 +1,35 @@
+#include "shell/Judul.h"
+
+#include "core/AppState.h"
+#include "core/Fungsi.h"
+#include "core/Koneksi.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace Judul {
+
+QString dariDatabase() {
+    QSqlQuery q(Db::koneksi());
+    if (!q.exec(QStringLiteral("SELECT Nilai01 FROM Pengaturan WHERE Jenis = 'TitleBar' ORDER BY rowid LIMIT 1")) ||
+        !q.next())
+        return QString();
+    return q.value(0).toString();
+}
+
+QString hitung() {
+    bool ada = false;
+    const QString dariFile = BacaFile(QDir::current().filePath(QStringLiteral("Judul.ini")), &ada);
+    const QString dariDb = dariDatabase();
+    QString judul;
+    if (dariDb.size() > 2)
+        judul = dariDb;
+    else if (ada && dariFile.size() >= 5)
+        judul = dariFile;
+    else
+        judul = App::state().JudulProgram;
+    judul.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return judul;
+}
+
+}  // namespace Judul

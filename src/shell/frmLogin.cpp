@@ -1,0 +1,202 @@
+#include "shell/frmLogin.h"
+
+#include "core/AppState.h"
+#include "core/Hak.h"
+#include "core/Koneksi.h"
+//PENDING #include "core/Regional.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+#include "platform/TombolWarna.h"
+#include "shell/FrmUtama.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QGuiApplication>
+
+namespace {
+frmLogin* gLogin = nullptr;
+constexpr int twip(int t) { return t / 15; }
+
+QWidget* panel(QWidget* induk, const QColor& warna) {
+    auto* w = new QWidget(induk);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, warna);
+    w->setPalette(p);
+    return w;
+}
+}  // namespace
+
+frmLogin::frmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    gLogin = this;
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Login User"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twip(6870), twip(2790));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 128, 0));  // the orange band around the panels
+    setPalette(p);
+
+    auto* luar = new QGridLayout(this);
+    luar->setContentsMargins(twip(120), twip(120), twip(120), twip(120));
+    QWidget* dalam = panel(this, App::warna1());
+    dalam->setObjectName(QStringLiteral("Frames1"));
+    luar->addWidget(dalam, 0, 0);
+
+    auto* g = new QGridLayout(dalam);
+    g->setContentsMargins(16, 12, 16, 12);
+    g->setHorizontalSpacing(12);
+    QFont fl(QStringLiteral("Sans Serif"));
+    fl.setPointSizeF(9.75);
+    fl.setBold(true);
+    auto* Label2 = new QLabel(QStringLiteral("User Name"), dalam);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(fl);
+    auto* Label3 = new QLabel(QStringLiteral("Password"), dalam);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(fl);
+
+    TxtNama = new QComboBox(dalam);
+    TxtNama->setObjectName(QStringLiteral("TxtNama"));
+    TxtNama->setEditable(true);
+    TxtNama->setInsertPolicy(QComboBox::NoInsert);
+    TxtNama->lineEdit()->setMaxLength(250);
+    QFont fn(QStringLiteral("Sans Serif"));
+    fn.setPointSize(12);
+    fn.setBold(true);
+    TxtNama->setFont(fn);
+
+    TxtPassword = new QLineEdit(dalam);
+    TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
+    TxtPassword->setEchoMode(QLineEdit::Password);
+    TxtPassword->setMaxLength(250);
+    QFont fp(QStringLiteral("Sans Serif"));
+    fp.setPointSizeF(13.5);
+    TxtPassword->setFont(fp);
+    TxtPassword->installEventFilter(this);
+
+    QFont fb(QStringLiteral("Arial"));
+    fb.setPointSize(12);
+    CmdLogin = new TombolWarna(QStringLiteral("Login"), dalam);
+    CmdLogin->setObjectName(QStringLiteral("CmdLogin"));
+    CmdLogin->setFont(fb);
+    CmdBatal = new TombolWarna(QStringLiteral("Keluar"), dalam);
+    CmdBatal->setObjectName(QStringLiteral("CmdBatal"));
+    CmdBatal->setFont(fb);
+
+    g->addWidget(Label2, 0, 0);
+    g->addWidget(TxtNama, 0, 1, 1, 2);
+    g->addWidget(Label3, 1, 0);
+    g->addWidget(TxtPassword, 1, 1, 1, 2);
+    g->addWidget(CmdLogin, 2, 1);
+    g->addWidget(CmdBatal, 2, 2);
+
+    connect(CmdLogin, &QPushButton::clicked, this, &frmLogin::CekNamaDanPassword);
+    connect(CmdBatal, &QPushButton::clicked, this, &frmLogin::keluar);
+    connect(TxtNama, QOverload<int>::of(&QComboBox::activated), this, [this] { TxtPassword->setFocus(); });
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+}
+
+frmLogin::~frmLogin() {
+    if (gLogin == this) gLogin = nullptr;
+}
+
+frmLogin* frmLogin::instance() { return gLogin; }
+
+bool frmLogin::muat() {
+    const QColor w1 = App::warna1();
+    CmdLogin->setWarnaAtas(w1);
+    CmdBatal->setWarnaAtas(w1);
+    //PENDING CekRegionalSetting(this);
+    Db::BukaKoneksi();
+    return TampilkanUserName();
+}
+
+bool frmLogin::TampilkanUserName() {
+    const Hak::StatusUser st = Hak::statusUser(Db::koneksi());
+    if (st == Hak::StatusUser::TanpaUser) {
+        App::State& s = App::state();
+        s.UserLogin.clear();
+        s.KodeLogin.clear();
+        s.tanpaLogin = true;
+        hide();
+        bukaUtama();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+    bool ok = false;
+    const QStringList nama = st == Hak::StatusUser::AdaUser ? Hak::daftarNama(Db::koneksi(), &ok) : QStringList();
+    if (!ok) {
+        // Without a readable user table nobody can be checked: say so and stay here.
+        Pesan::galat(this, QStringLiteral("Data user tidak bisa dibaca dari database. Periksa file database "
+                                          "atau jalankan \"Repair Table\"."),
+                     QStringLiteral("Login User"));
+        return true;
+    }
+    TxtNama->clear();
+    TxtNama->addItems(nama);
+    if (!nama.isEmpty()) TxtNama->setCurrentIndex(nama.size() - 1);
+    return true;
+}
+
+void frmLogin::CekNamaDanPassword() {
+    const QString nama = TxtNama->currentText();
+    if (nama.trimmed().isEmpty()) {
+        Pesan::tampil(this, QStringLiteral("        Isikan Username Anda         "));
+        return;
+    }
+    const Hak::HasilLogin h = Hak::cekLogin(Db::koneksi(), nama, TxtPassword->text());
+    if (!h.berhasil) {
+        Pesan::tampil(this, QStringLiteral("         Kombinasi Nama dan Password Salah        "));
+        TxtPassword->setFocus();
+        return;
+    }
+    App::State& s = App::state();
+    s.UserLogin = h.nama;
+    s.KodeLogin = h.kode;
+    s.tanpaLogin = false;
+    TxtPassword->clear();
+    bukaUtama();
+    if (FrmUtama* u = FrmUtama::instance()) {
+        u->setEnabled(true);
+        u->fokusMuka();
+    }
+    close();
+}
+
+void frmLogin::keluar() {
+    FrmUtama::jalankanProgram(2);
+    Db::tutupKoneksi();
+    Shell::layer().akhiri();
+}
+
+void frmLogin::bukaUtama() {
+    FrmUtama* u = FrmUtama::instance();
+    if (!u) {
+        u = new FrmUtama;
+        u->muat();
+    }
+    u->showMaximized();
+}
+
+void frmLogin::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    TxtPassword->setFocus();
+}
+
+bool frmLogin::eventFilter(QObject* o, QEvent* e) {
+    if (o == TxtPassword && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            CekNamaDanPassword();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,153 @@
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/TeksItem.h"
+#include "testsupport/Fixture.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QtTest>
+
+class TestKoneksi : public QObject {
+    Q_OBJECT
+private slots:
+    void databaseIni_data();
+    void databaseIni();
+    void missingIniKeepsPath();
+    void saveWritesPathAndCrLf();
+    void passwordOrder_data();
+    void passwordOrder();
+    void opensOnlyRealDatabases_data();
+    void opensOnlyRealDatabases();
+    void reopensOnlyWhenNeeded();
+    void failedTestRestarts();
+};
+
+static void tulis(const QString& path, const QByteArray& isi) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(isi);
+}
+
+void TestKoneksi::databaseIni_data() {
+    QTest::addColumn<QByteArray>("isi");
+    QTest::addColumn<QString>("lokasi");
+    QTest::newRow("one line") << QByteArray("/data/sekolah.db\r\n") << "/data/sekolah.db";
+    QTest::newRow("no line end") << QByteArray("/data/a.db") << "/data/a.db";
+    QTest::newRow("two lines: last wins") << QByteArray("/a.db\r\n/b.db\r\n") << "/b.db";
+    QTest::newRow("last line empty") << QByteArray("/a.db\r\n\r\n") << "";
+    QTest::newRow("blanks trimmed") << QByteArray("   /a b/c.db   \r\n") << "/a b/c.db";
+    QTest::newRow("comma splits") << QByteArray("/data/x,y.db\r\n") << "y.db";
+    QTest::newRow("quoted keeps comma") << QByteArray("\"/data/x,y.db\"\r\n") << "/data/x,y.db";
+    QTest::newRow("LF only") << QByteArray("/a.db\n/b.db\n") << "/b.db";
+}
+
+void TestKoneksi::databaseIni() {
+    QFETCH(QByteArray, isi);
+    QFETCH(QString, lokasi);
+    Fixture f(false);
+    tulis(Db::pathDatabaseIni(), isi);
+    Db::BacaLokasiDatabase();
+    QCOMPARE(App::state().LokasiDatabase, lokasi);
+}
+
+void TestKoneksi::missingIniKeepsPath() {
+    Fixture f(false);
+    App::state().LokasiDatabase = "/tetap.db";
+    Db::BacaLokasiDatabase();
+    QCOMPARE(App::state().LokasiDatabase, QString("/tetap.db"));
+    tulis(Db::pathDatabaseIni(), "");
+    Db::BacaLokasiDatabase();
+    QCOMPARE(App::state().LokasiDatabase, QString("/tetap.db"));
+}
+
+void TestKoneksi::saveWritesPathAndCrLf() {
+    Fixture f(false);
+    App::state().LokasiDatabase = "/data/a,b.db";
+    QVERIFY(Db::SimpanLokasiDatabase());
+    QFile ini(Db::pathDatabaseIni());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("/data/a,b.db\r\n"));
+    // A folder that cannot be written reports the failure.
+    qputenv("ARKAVENA_HOME", "/proc/tidak-ada");
+    QVERIFY(!Db::SimpanLokasiDatabase());
+    qputenv("ARKAVENA_HOME", f.folder().toLocal8Bit());
+}
+
+void TestKoneksi::passwordOrder_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QList<int>>("urutan");
+    QTest::newRow("mdb") << "c:/a.mdb" << QList<int>{0, 0, 2};
+    QTest::newRow("MDB capitals") << "c:/a.MDB  " << QList<int>{0, 0, 2};
+    QTest::newRow("accdb") << "c:/a.accdb" << QList<int>{1, 0, 2};
+    QTest::newRow("db") << "/home/a.db" << QList<int>{1, 0, 2};
+}
+
+void TestKoneksi::passwordOrder() {
+    QFETCH(QString, path);
+    QFETCH(QList<int>, urutan);
+    QCOMPARE(Db::urutanPassword(path), urutan);
+}
+
+void TestKoneksi::opensOnlyRealDatabases_data() {
+    QTest::addColumn<QString>("jenis");
+    QTest::addColumn<bool>("terbuka");
+    QTest::newRow("database") << "db" << true;
+    QTest::newRow("missing file") << "hilang" << false;
+    QTest::newRow("not a database") << "teks" << false;
+    QTest::newRow("empty path") << "kosong" << false;
+    QTest::newRow("path with blanks and hash") << "aneh" << true;
+}
+
+void TestKoneksi::opensOnlyRealDatabases() {
+    QFETCH(QString, jenis);
+    QFETCH(bool, terbuka);
+    Fixture f(false);
+    QString path;
+    if (jenis == "db") {
+        path = f.path("a.db");
+        QVERIFY(Db::buatDatabaseBaru(path));
+    } else if (jenis == "aneh") {
+        path = f.path("data sekolah #1?.db");
+        QVERIFY(Db::buatDatabaseBaru(path));
+    } else if (jenis == "hilang") {
+        path = f.path("hilang.db");
+    } else if (jenis == "teks") {
+        path = f.path("catatan.db");
+        tulis(path, "ini bukan database, hanya teks biasa yang cukup panjang untuk header\n");
+    }
+    App::state().LokasiDatabase = path;
+    QString galat;
+    QCOMPARE(Db::BukaKoneksi(&galat), terbuka);
+    if (!terbuka) QVERIFY(!galat.isEmpty());
+    if (jenis == "hilang") QVERIFY(!QFile::exists(path));  // opening never creates a file
+    if (terbuka) QVERIFY(Db::koneksi().tables().contains("Siswa"));
+}
+
+void TestKoneksi::reopensOnlyWhenNeeded() {
+    Fixture f;
+    QSqlQuery live(f.db());
+    QVERIFY(live.exec("SELECT * FROM sqlite_master"));
+    QVERIFY(live.next());
+    QVERIFY(Db::BukaKoneksi());
+    QVERIFY(live.isActive());  // the open query was not cut off
+    const QString other = f.path("b.db");
+    QVERIFY(Db::buatDatabaseBaru(other));
+    App::state().LokasiDatabase = other;
+    live.finish();
+    QVERIFY(Db::BukaKoneksi());
+    QVERIFY(Db::koneksi().databaseName().contains("b.db"));
+}
+
+void TestKoneksi::failedTestRestarts() {
+    Fixture f(false);
+    Db::KoneksiGagal();
+    QCOMPARE(f.pesan->catatan.size(), 1);
+    QCOMPARE(f.pesan->catatan[0].teks,
+             QString("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "));
+    QCOMPARE(f.pesan->catatan[0].judul, QString("Koneksi Gagal"));
+    QCOMPARE(f.shell->ulang, 1);
+    QCOMPARE(f.shell->berakhir, 1);
+}
+
+QTEST_GUILESS_MAIN(TestKoneksi)
+#include "tst_koneksi.moc"
