@@ -1,0 +1,34 @@
+#include "platform/Registry.h"
+
+#include "core/AppState.h"
+
+#include <QSettings>
+
+namespace Registry {
+
+namespace {
+// QSettings nests keys with "/"; a registry path separates them with "\".
+QString namaPenuh(const QString& kunci, const QString& nama) {
+    QString k = kunci;
+    k.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return k + QLatin1Char('/') + nama;
+}
+}  // namespace
+
+QString pathFile() { return App::diFolderProgram(QStringLiteral("registry.ini")); }
+
+bool TulisRegistry(const QString& kunci, const QString& nama, const QString& data) {
+    QSettings ini(pathFile(), QSettings::IniFormat);
+    ini.setValue(namaPenuh(kunci, nama), data);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+QString BacaRegistry(const QString& kunci, const QString& nama, bool* ada) {
+    QSettings ini(pathFile(), QSettings::IniFormat);
+    const QString k = namaPenuh(kunci, nama);
+    if (ada) *ada = ini.contains(k);
+    return ini.value(k).toString();
+}
+
+}  // namespace Registry
