@@ -1,0 +1,77 @@
+#include "core/Angka.h"
+
+#include <QtTest>
+
+class TestAngka : public QObject {
+    Q_OBJECT
+private slots:
+    void leadingNumber_data();
+    void leadingNumber();
+    void typedAmount_data();
+    void typedAmount();
+    void grouping();
+};
+
+void TestAngka::leadingNumber_data() {
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<qint64>("bulat");
+    QTest::newRow("plain") << "150000" << 150000.0 << qint64(150000);
+    QTest::newRow("trailing text") << "12abc" << 12.0 << qint64(12);
+    QTest::newRow("no digits") << "abc" << 0.0 << qint64(0);
+    QTest::newRow("empty") << "" << 0.0 << qint64(0);
+    QTest::newRow("leading blank") << " 7" << 7.0 << qint64(7);
+    QTest::newRow("negative") << "-5000" << -5000.0 << qint64(-5000);
+    QTest::newRow("dot is a decimal point") << "2.750" << 2.75 << qint64(3);
+    QTest::newRow("comma stops") << "2,750" << 2.0 << qint64(2);
+    QTest::newRow("beyond 32 bits") << "5000000000" << 5e9 << qint64(5000000000LL);
+}
+
+void TestAngka::leadingNumber() {
+    QFETCH(QString, teks);
+    QFETCH(double, nilai);
+    QFETCH(qint64, bulat);
+    QCOMPARE(Angka::nilai(teks), nilai);
+    QCOMPARE(Angka::bulat(teks), bulat);
+}
+
+void TestAngka::typedAmount_data() {
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<bool>("negatifBoleh");
+    QTest::addColumn<bool>("sah");
+    QTest::addColumn<qint64>("nilai");
+    QTest::newRow("digits") << "150000" << false << true << qint64(150000);
+    QTest::newRow("dot groups") << "1.500.000" << false << true << qint64(1500000);
+    QTest::newRow("comma groups") << "1,500,000" << false << true << qint64(1500000);
+    QTest::newRow("blanks around") << "  2500 " << false << true << qint64(2500);
+    QTest::newRow("zero") << "0" << false << true << qint64(0);
+    QTest::newRow("bad group") << "1.50.000" << false << false << qint64(0);
+    QTest::newRow("mixed marks") << "1.500,000" << false << false << qint64(0);
+    QTest::newRow("decimal") << "1500.5" << false << false << qint64(0);
+    QTest::newRow("letters") << "15rb" << false << false << qint64(0);
+    QTest::newRow("empty") << "" << false << false << qint64(0);
+    QTest::newRow("negative refused") << "-500" << false << false << qint64(0);
+    QTest::newRow("negative allowed") << "-1.500" << true << true << qint64(-1500);
+    QTest::newRow("too long") << "99999999999999999999" << false << false << qint64(0);
+}
+
+void TestAngka::typedAmount() {
+    QFETCH(QString, teks);
+    QFETCH(bool, negatifBoleh);
+    QFETCH(bool, sah);
+    QFETCH(qint64, nilai);
+    qint64 v = -1;
+    QCOMPARE(Angka::parseMasukan(teks, &v, negatifBoleh), sah);
+    if (sah) QCOMPARE(v, nilai);
+}
+
+void TestAngka::grouping() {
+    QCOMPARE(Angka::kelompok(0), QString("0"));
+    QCOMPARE(Angka::kelompok(999), QString("999"));
+    QCOMPARE(Angka::kelompok(1500000), QString("1.500.000"));
+    QCOMPARE(Angka::kelompok(-5000), QString("-5.000"));
+    QCOMPARE(Angka::kelompok(5000000000LL), QString("5.000.000.000"));
+}
+
+QTEST_GUILESS_MAIN(TestAngka)
+#include "tst_angka.moc"
