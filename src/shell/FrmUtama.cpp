@@ -5,7 +5,7 @@
 #include "core/Fungsi.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
-//PENDING #include "core/Regional.h"
+#include "core/Regional.h"
 #include "platform/Ribbon.h"
 #include "platform/Shell.h"
 #include "shell/FrmMuka.h"
@@ -69,7 +69,7 @@ FrmUtama* FrmUtama::instance() { return gUtama; }
 void FrmUtama::muat() {
     //PENDING BacaHeader();
     Db::BukaKoneksi();
-    //PENDING SetEnglish();
+    SetEnglish();
     ribbon_->setTema(App::state().TemaRibbon);
     mdi_->setBackground(QBrush(ribbon_->LoadBackground()));
     ribbon_->setButtonCenter(false);

@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
-//PENDING #include "core/Regional.h"
+#include "core/Regional.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/TombolWarna.h"
@@ -113,7 +113,7 @@ bool frmLogin::muat() {
     const QColor w1 = App::warna1();
     CmdLogin->setWarnaAtas(w1);
     CmdBatal->setWarnaAtas(w1);
-    //PENDING CekRegionalSetting(this);
+    CekRegionalSetting(this);
     Db::BukaKoneksi();
     return TampilkanUserName();
 }
