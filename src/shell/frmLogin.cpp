@@ -181,6 +181,8 @@ void frmLogin::bukaUtama() {
     if (!u) {
         u = new FrmUtama;
         u->muat();
+        // Without a window manager "maximised" means nothing; start at the screen's size.
+        if (QScreen* s = QGuiApplication::primaryScreen()) u->setGeometry(s->availableGeometry());
     }
     u->showMaximized();
 }
