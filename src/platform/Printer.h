@@ -1,0 +1,104 @@
+#pragma once
+// The receipt printer. A receipt is a sequence of text items, each placed at a tab column
+// (a column is as wide as an average character of the current font; column 1 is the left
+// margin). An item goes to its column on the current line, or to its column on the next
+// line when the print position already lies beyond that column; the line stays open after
+// it. So an item at column 1 starts a new line once anything stands on the line, and an
+// empty item at column 1 makes no blank line of its own. Font name, size, bold and underline
+// stay as set, across documents too, until changed.
+//
+// The printer records every operation as a text line. An ended document goes to the output
+// layer: the default printer, or, with no printer installed, a PDF file in the program folder
+// that is then opened in the viewer. Tests install `Rekaman` and read the documents.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace Cetak {
+
+// One print item with the font it was printed in.
+struct Item {
+    QString font;
+    double ukuran = 10;
+    bool tebal = false;
+    bool garisBawah = false;
+    int kolom = 1;
+    QString teks;
+};
+using Dokumen = QList<Item>;
+
+// Where an ended document goes.
+class Layer {
+public:
+    virtual ~Layer() = default;
+    virtual bool kirim(const Dokumen& dok) = 0;
+};
+
+// The default printer; without one, <program folder>/Cetak.pdf opened through the shell layer.
+class QtLayer : public Layer {
+public:
+    bool kirim(const Dokumen& dok) override;
+};
+
+// Test double: keeps every document, prints nothing.
+class Rekaman : public Layer {
+public:
+    bool kirim(const Dokumen& dok) override {
+        dokumen.append(dok);
+        return true;
+    }
+    QList<Dokumen> dokumen;
+};
+
+Layer& layer();
+void pasang(std::shared_ptr<Layer> l);
+
+// Paints a document page by page onto a printer or a PDF writer.
+bool gambar(const Dokumen& dok, QPagedPaintDevice* perangkat);
+// Writes a document as a PDF file (atomically); false with a reason on failure.
+bool tulisPdf(const Dokumen& dok, const QString& path, QString* galat = nullptr);
+// The document's lines as text under the same line rule, one character per column.
+QStringList barisTeks(const Dokumen& dok);
+
+class Printer {
+public:
+    void setNamaFont(const QString& nama);
+    QString namaFont() const { return m_font; }
+    // A size the printer cannot use (not above 0, or absurdly large) is refused and the
+    // size stays as it was.
+    bool setUkuranFont(double pt);
+    double ukuranFont() const { return m_ukuran; }
+    void setTebal(bool ya);
+    bool tebal() const { return m_tebal; }
+    void setGarisBawah(bool ya);
+    bool garisBawah() const { return m_garisBawah; }
+
+    void item(int kolomTab, const QString& teks);
+    // Ends the document and hands it to the output layer; true when it was taken.
+    // Without any item there is no document, and nothing is sent.
+    bool akhirDokumen();
+
+    // Every operation so far, one line each: "font Arial", "ukuran 7", "ukuran 0 ditolak",
+    // "tebal 1", "garisbawah 0", "item 20 :", "akhir".
+    const QStringList& catatan() const { return m_catatan; }
+    // The items of the document still open.
+    const Dokumen& dokumen() const { return m_dok; }
+    // Back to the start state (font Arial 10, plain), without record or open document.
+    void reset();
+
+private:
+    QString m_font = QStringLiteral("Arial");
+    double m_ukuran = 10;
+    bool m_tebal = false;
+    bool m_garisBawah = false;
+    Dokumen m_dok;
+    QStringList m_catatan;
+};
+
+// The program's one printer.
+Printer& printer();
+
+}  // namespace Cetak
