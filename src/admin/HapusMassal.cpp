@@ -1,0 +1,96 @@
+#include "admin/HapusMassal.h"
+
+#include "core/Schema.h"
+#include "core/Transaksi.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace HapusMassal {
+
+const QList<Tombol>& tombol() {
+    static const QList<Tombol> t = {
+        {"CmdKelas", "Kelas"},           {"CmdSiswa", "Siswa"},           {"CmdAkun", "Akun"},
+        {"CmdAkunTagihan", "AkunTagihan"}, {"CmdTambahSaldo", "TambahSaldo"}, {"CmdTarikSaldo", "TarikSaldo"},
+        {"CmdTagihan", "Tagihan"},       {"CmdPembayaran", "Pembayaran"}, {"CmdJurnal", "Jurnal"},
+        {"CmdCashFlow", "CashFlow"},
+    };
+    return t;
+}
+
+bool tabelSah(const QString& tabel) {
+    // Only the fixed names above ever reach an SQL text.
+    for (const Tombol& t : tombol())
+        if (tabel == QLatin1String(t.tabel)) return true;
+    return false;
+}
+
+std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel) {
+    if (!tabelSah(tabel) || !db.isOpen()) return std::nullopt;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(Schema::kutip(tabel))) || !q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+QString captionAwal(const QString& tabel) {
+    return QStringLiteral("HAPUS SELURUH DATA  ") + tabel.toUpper();
+}
+
+QString captionHitung(const QString& tabel, std::optional<qint64> n) {
+    return QStringLiteral("Hapus Seluruh Data ") + tabel + QStringLiteral("  (") +
+           (n ? QString::number(*n) : QString()) + QStringLiteral(" data)");
+}
+
+QString teksKonfirmasi(const QString& tabel, qint64 n) {
+    // Line breaks where the old confirmation put its blank lines.
+    const QString jeda = QStringLiteral("\n\n\n\n");
+    return QStringLiteral("HAPUS DATA ") + tabel.toUpper() + jeda +
+           QStringLiteral("Apakah Anda Yakin Akan Menghapus Seluruh Isi Tabel Berikut: ") + tabel +
+           QStringLiteral(" sebanyak ") + QString::number(n) + QStringLiteral(" record ?") + jeda +
+           QStringLiteral("Klik Yes jika ingin menghapus, klik No jika ingin membatalkan !");
+}
+
+QString teksBerhasil(const QString& tabel, qint64 n) {
+    return QStringLiteral("Proses hapus tabel ") + tabel + QStringLiteral(" sebanyak ") + QString::number(n) +
+           QStringLiteral(" record telah berhasil dilaksanakan!");
+}
+
+QString teksBelumSelesai(const QString& tabel) {
+    return QStringLiteral("Proses hapus tabel ") + tabel + QStringLiteral(" belum selesai dilaksanakan!");
+}
+
+QString teksTidakTerbaca(const QString& tabel) {
+    return QStringLiteral("Tabel ") + tabel +
+           QStringLiteral(" tidak dapat dibaca. Tidak ada data yang dihapus.\n\nJalankan \"Repair Table\" "
+                          "di Pengaturan, lalu coba lagi.");
+}
+
+Hasil hapusSemua(QSqlDatabase db, const QString& tabel) {
+    Hasil h;
+    if (!tabelSah(tabel)) {
+        h.galat = QStringLiteral("Tabel tidak dikenal");
+        return h;
+    }
+    Db::Transaksi t(db);
+    if (!t.aktif()) {
+        h.galat = t.galat();
+        return h;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM %1").arg(Schema::kutip(tabel)))) {
+        h.galat = q.lastError().text();
+        return h;
+    }
+    const qint64 n = q.numRowsAffected();
+    q.finish();
+    if (!t.commit()) {
+        h.galat = t.galat();
+        return h;
+    }
+    h.ok = true;
+    h.terhapus = n;
+    return h;
+}
+
+}  // namespace HapusMassal

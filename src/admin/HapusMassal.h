@@ -1,0 +1,40 @@
+#pragma once
+// Emptying a whole business table: the ten tables the deletion window offers, their row
+// counts and the deletion itself (one statement in one transaction).
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace HapusMassal {
+
+struct Tombol {
+    const char* nama;   // the button's objectName
+    const char* tabel;  // the table it empties
+};
+// The ten buttons, in counting order.
+const QList<Tombol>& tombol();
+bool tabelSah(const QString& tabel);
+
+// The row count; nothing when the table cannot be read (or is not one of the ten).
+std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel);
+
+// "HAPUS SELURUH DATA  KELAS" and "Hapus Seluruh Data Kelas  (12 data)".
+QString captionAwal(const QString& tabel);
+QString captionHitung(const QString& tabel, std::optional<qint64> n);
+
+// The confirmation asked before a table is emptied.
+QString teksKonfirmasi(const QString& tabel, qint64 n);
+QString teksBerhasil(const QString& tabel, qint64 n);
+QString teksBelumSelesai(const QString& tabel);
+QString teksTidakTerbaca(const QString& tabel);
+
+struct Hasil {
+    bool ok = false;
+    qint64 terhapus = 0;  // rows deleted
+    QString galat;
+};
+// Deletes every row of the table in one transaction: all rows or none.
+Hasil hapusSemua(QSqlDatabase db, const QString& tabel);
+
+}  // namespace HapusMassal

@@ -1,0 +1,85 @@
+#include "admin/Header.h"
+
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/Transaksi.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+// The stored column behind each shared line, in reading order.
+struct Pasangan {
+    const char* kolom;
+    QString App::State::*baris;
+    QString BarisHeader::*nilai;
+};
+const Pasangan kPasangan[] = {
+    {"Nilai01", &App::State::Header01, &BarisHeader::h01},
+    {"Nilai02", &App::State::Header02, &BarisHeader::h02},
+    {"Nilai03", &App::State::Header03, &BarisHeader::h03},
+    {"Nilai11", &App::State::Header11, &BarisHeader::h11},
+    {"Nilai12", &App::State::Header12, &BarisHeader::h12},
+    {"Nilai13", &App::State::Header13, &BarisHeader::h13},
+};
+}  // namespace
+
+BarisHeader headerSaatIni() {
+    BarisHeader h;
+    for (const Pasangan& p : kPasangan) h.*p.nilai = App::state().*p.baris;
+    return h;
+}
+
+bool BacaHeader() { return BacaHeader(Db::koneksi()); }
+
+bool BacaHeader(QSqlDatabase db) {
+    if (!db.isOpen()) return false;
+    QSqlQuery q(db);
+    // SELECT * so that a row made outside the program without some column still gives the rest.
+    if (!q.exec(QStringLiteral("SELECT * FROM Pengaturan WHERE Kode = 'Header' ORDER BY rowid LIMIT 1")) || !q.next())
+        return false;
+    const QSqlRecord r = q.record();
+    for (const Pasangan& p : kPasangan) {
+        const int i = r.indexOf(QLatin1String(p.kolom));
+        if (i < 0 || q.value(i).isNull()) continue;
+        App::state().*p.baris = q.value(i).toString();
+    }
+    return true;
+}
+
+bool simpanHeader(QSqlDatabase db, const BarisHeader& h, QString* galat) {
+    auto gagal = [galat](const QString& teks) {
+        if (galat) *galat = teks;
+        return false;
+    };
+    Db::Transaksi t(db);
+    if (!t.aktif()) return gagal(t.galat());
+
+    QSqlQuery cari(db);
+    if (!cari.exec(QStringLiteral("SELECT rowid FROM Pengaturan WHERE Kode = 'Header' ORDER BY rowid LIMIT 1")))
+        return gagal(cari.lastError().text());
+    const bool ada = cari.next();
+    const qlonglong rowid = ada ? cari.value(0).toLongLong() : 0;
+    cari.finish();
+
+    QSqlQuery tulis(db);
+    if (ada) {
+        tulis.prepare(QStringLiteral("UPDATE Pengaturan SET Kode = 'Header', Nilai01 = ?, Nilai02 = ?, "
+                                     "Nilai03 = ?, Nilai11 = ?, Nilai12 = ?, Nilai13 = ? WHERE rowid = ?"));
+    } else {
+        tulis.prepare(QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01, Nilai02, Nilai03, Nilai11, "
+                                     "Nilai12, Nilai13) VALUES ('Header', ?, ?, ?, ?, ?, ?)"));
+    }
+    // An empty box is stored as an empty text, never NULL: a NULL would keep the old line in
+    // memory the next time the header is read.
+    for (const Pasangan& p : kPasangan) {
+        const QString& v = h.*p.nilai;
+        tulis.addBindValue(v.isNull() ? QStringLiteral("") : v);
+    }
+    if (ada) tulis.addBindValue(rowid);
+    if (!tulis.exec()) return gagal(tulis.lastError().text());
+    if (ada && tulis.numRowsAffected() != 1) return gagal(QStringLiteral("Baris Header tidak dapat diubah."));
+    if (!t.commit()) return gagal(t.galat());
+    return true;
+}

@@ -1,0 +1,228 @@
+#include "admin/Users.h"
+
+#include "core/Cipher.h"
+#include "core/Sandi.h"
+#include "core/Schema.h"
+#include "core/Transaksi.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace Users {
+
+namespace {
+
+QString kolom(const QString& nama) { return Schema::kutip(nama); }
+
+// A stored value grants (and ticks) only when it is 1.
+bool nilaiBoleh(const QVariant& v) { return !v.isNull() && v.toString().trimmed() == QLatin1String("1"); }
+
+bool samaNama(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+Hasil hasil(Hasil::Jenis j, const QString& pesan = QString()) {
+    Hasil h;
+    h.jenis = j;
+    h.pesan = pesan;
+    return h;
+}
+
+Hasil galatDb(const QString& teks) {
+    return hasil(Hasil::Galat, QStringLiteral("Data pengguna gagal disimpan.\n\n%1").arg(teks));
+}
+
+struct BarisUser {
+    qlonglong rowid;
+    QString kode;
+    QString nama;
+};
+
+// Every row's rowid, Kode and Nama, read inside the caller's transaction.
+bool semuaBaris(QSqlDatabase db, QList<BarisUser>* out, QString* galat) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT rowid, Kode, Nama FROM MasterUser ORDER BY rowid"))) {
+        *galat = q.lastError().text();
+        return false;
+    }
+    while (q.next()) out->append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    return true;
+}
+
+Hasil namaSudahAda(const QString& nama) {
+    return hasil(Hasil::NamaGanda,
+                 QStringLiteral("Nama pengguna \"%1\" sudah dipakai. Gunakan nama lain.").arg(nama.trimmed()));
+}
+
+}  // namespace
+
+bool BuatTabelMasterUser(QSqlDatabase db) { return Schema::pastikanTabel(db, Schema::tabelMasterUser()); }
+
+QList<Ringkas> daftar(QSqlDatabase db, bool* ok) {
+    QList<Ringkas> out;
+    QSqlQuery q(db);
+    const bool jalan = db.isOpen() && q.exec(QStringLiteral("SELECT Kode, Nama FROM MasterUser ORDER BY rowid"));
+    if (ok) *ok = jalan;
+    if (!jalan) return out;
+    while (q.next()) out.append({q.value(0).toString().trimmed(), q.value(1).toString()});
+    return out;
+}
+
+bool muat(QSqlDatabase db, const QString& kode, DataUser* out) {
+    if (!db.isOpen()) return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT * FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
+    q.addBindValue(kode);
+    if (!q.exec() || !q.next()) return false;
+    const QSqlRecord r = q.record();
+    DataUser u;
+    u.kode = q.value(r.indexOf(QStringLiteral("Kode"))).toString().trimmed();
+    const int iNama = r.indexOf(QStringLiteral("Nama"));
+    if (iNama >= 0) u.nama = q.value(iNama).toString();
+    for (const QString& k : Schema::kolomHak()) {
+        const int i = r.indexOf(k);
+        u.hak.insert(k, i >= 0 && nilaiBoleh(q.value(i)));
+    }
+    *out = u;
+    return true;
+}
+
+Hasil simpanBaru(QSqlDatabase db, const QString& nama, const QString& password, const PetaHak& hak) {
+    const QString kode = nama.trimmed();
+    if (kode.isEmpty()) return hasil(Hasil::NamaKosong, QStringLiteral("Isikan Nama"));
+    const QString hashSandi = Sandi::hash(password);
+    if (hashSandi.isEmpty())
+        return hasil(Hasil::Galat, QStringLiteral("Password tidak dapat diproses; data pengguna tidak disimpan."));
+
+    Db::Transaksi t(db);
+    if (!t.aktif()) return galatDb(t.galat());
+    QList<BarisUser> ada;
+    QString galat;
+    if (!semuaBaris(db, &ada, &galat)) return galatDb(galat);
+    for (const BarisUser& b : ada) {
+        if (samaNama(b.nama, nama)) return namaSudahAda(nama);
+        // A renamed user keeps the Kode of their old name; a second user with that Kode would
+        // share their rights.
+        if (samaNama(b.kode, kode))
+            return hasil(Hasil::NamaGanda,
+                         QStringLiteral("Nama \"%1\" sudah dipakai sebagai Kode pengguna lain. Gunakan nama lain.")
+                             .arg(kode));
+    }
+
+    QStringList kolomIsi{kolom(QStringLiteral("Kode")), kolom(QStringLiteral("Nama")), kolom(QStringLiteral("Password"))};
+    QVariantList nilai{kode, nama, hashSandi};
+    for (const QString& k : Schema::kolomHak()) {
+        kolomIsi << kolom(k);
+        nilai << (hak.value(k, false) ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    QStringList tanda;
+    for (int i = 0; i < kolomIsi.size(); ++i) tanda << QStringLiteral("?");
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO MasterUser (%1) VALUES (%2)")
+                  .arg(kolomIsi.join(QLatin1Char(',')), tanda.join(QLatin1Char(','))));
+    for (const QVariant& v : nilai) q.addBindValue(v);
+    if (!q.exec()) return galatDb(q.lastError().text());
+    if (!t.commit()) return galatDb(t.galat());
+    return hasil(Hasil::Berhasil);
+}
+
+Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
+                 const QString& passwordBaru, const PetaHak& hak) {
+    if (nama.trimmed().isEmpty()) return hasil(Hasil::NamaKosong, QStringLiteral("Isikan Nama"));
+    const QString tidakAda =
+        QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.").arg(kodeAsal);
+    if (kodeAsal.trimmed().isEmpty()) return hasil(Hasil::TidakDitemukan, tidakAda);
+
+    Db::Transaksi t(db);
+    if (!t.aktif()) return galatDb(t.galat());
+
+    QSqlQuery cari(db);
+    cari.prepare(QStringLiteral("SELECT rowid, Password FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
+    cari.addBindValue(kodeAsal);
+    if (!cari.exec()) return galatDb(cari.lastError().text());
+    if (!cari.next()) return hasil(Hasil::TidakDitemukan, tidakAda);
+    const qlonglong rowid = cari.value(0).toLongLong();
+    const QString tersimpan = cari.value(1).isNull() ? QString() : cari.value(1).toString();
+    cari.finish();
+
+    QList<BarisUser> ada;
+    QString galat;
+    if (!semuaBaris(db, &ada, &galat)) return galatDb(galat);
+    for (const BarisUser& b : ada)
+        if (b.rowid != rowid && samaNama(b.nama, nama)) return namaSudahAda(nama);
+
+    QString sandi;
+    if (!passwordBaru.isEmpty())
+        sandi = Sandi::hash(passwordBaru);
+    else if (Sandi::adalahHash(tersimpan))
+        sandi = tersimpan;
+    else
+        sandi = Sandi::hash(Cipher::Decrypt(tersimpan));  // same password, no longer reversible
+    if (sandi.isEmpty())
+        return hasil(Hasil::Galat, QStringLiteral("Password tidak dapat diproses; data pengguna tidak disimpan."));
+
+    QStringList set{kolom(QStringLiteral("Nama")) + QStringLiteral(" = ?"),
+                    kolom(QStringLiteral("Password")) + QStringLiteral(" = ?")};
+    QVariantList nilai{nama, sandi};
+    for (const QString& k : Schema::kolomHak()) {
+        set << kolom(k) + QStringLiteral(" = ?");
+        nilai << (hak.value(k, false) ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE MasterUser SET %1 WHERE rowid = ?").arg(set.join(QStringLiteral(", "))));
+    for (const QVariant& v : nilai) q.addBindValue(v);
+    q.addBindValue(rowid);
+    if (!q.exec()) return galatDb(q.lastError().text());
+    if (q.numRowsAffected() != 1) return hasil(Hasil::TidakDitemukan, tidakAda);
+    if (!t.commit()) return galatDb(t.galat());
+    return hasil(Hasil::Berhasil);
+}
+
+AkibatHapus akibatHapus(QSqlDatabase db, const QString& kode) {
+    if (!db.isOpen()) return AkibatHapus::Biasa;
+    QSqlQuery cari(db);
+    cari.prepare(QStringLiteral("SELECT rowid FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
+    cari.addBindValue(kode);
+    if (!cari.exec() || !cari.next()) return AkibatHapus::Biasa;
+    const qlonglong sasaran = cari.value(0).toLongLong();
+    cari.finish();
+
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT rowid, * FROM MasterUser ORDER BY rowid"))) return AkibatHapus::Biasa;
+    const int iHak = q.record().indexOf(QStringLiteral("Pengaturan"));
+    if (iHak < 0) return AkibatHapus::Biasa;
+    bool sasaranBerhak = false;
+    int lain = 0;
+    int lainBerhak = 0;
+    while (q.next()) {
+        const bool berhak = nilaiBoleh(q.value(iHak));
+        if (q.value(0).toLongLong() == sasaran) {
+            sasaranBerhak = berhak;
+        } else {
+            ++lain;
+            if (berhak) ++lainBerhak;
+        }
+    }
+    if (lain == 0) return AkibatHapus::TanpaLogin;
+    if (sasaranBerhak && lainBerhak == 0) return AkibatHapus::TanpaPengaturan;
+    return AkibatHapus::Biasa;
+}
+
+QString teksPeringatanHapus(AkibatHapus a, const QString& nama) {
+    switch (a) {
+    case AkibatHapus::TanpaLogin:
+        return QStringLiteral("\"%1\" adalah pengguna terakhir. Bila dihapus, program akan terbuka tanpa login "
+                              "dan siapa pun mendapat semua hak akses.\n\nTetap hapus pengguna ini?")
+            .arg(nama);
+    case AkibatHapus::TanpaPengaturan:
+        return QStringLiteral("\"%1\" adalah pengguna terakhir yang berhak membuka Pengaturan. Bila dihapus, "
+                              "tidak ada pengguna yang dapat membuka Pengaturan lagi.\n\nTetap hapus pengguna ini?")
+            .arg(nama);
+    case AkibatHapus::Biasa: break;
+    }
+    return QString();
+}
+
+}  // namespace Users
