@@ -1,5 +1,7 @@
 #include "shell/Modul.h"
 
+void daftarModulAdmin();
+
 // One registration function per module folder; each adds its list windows by ribbon id.
 
 namespace Modul {
@@ -8,6 +10,7 @@ void daftarSemua() {
     static bool sudah = false;
     if (sudah) return;
     sudah = true;
+    daftarModulAdmin();
 }
 
 }  // namespace Modul

@@ -1,0 +1,184 @@
+#include "admin/AaUserInput.h"
+
+#include "admin/Atur.h"
+#include "admin/Users.h"
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/Schema.h"
+#include "platform/Messages.h"
+#include "platform/TombolWarna.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+QFont huruf(const char* nama, qreal ukuran) {
+    QFont f{QString::fromLatin1(nama)};
+    f.setPointSizeF(ukuran);
+    return f;
+}
+}  // namespace
+
+AaUserInput::AaUserInput(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AaUserInput"));
+    setWindowTitle(QStringLiteral(" "));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Db::BukaKoneksi();
+    Users::BuatTabelMasterUser(Db::koneksi());
+
+    const QColor w1 = App::warna1();
+    QPalette p = palette();
+    p.setColor(QPalette::Window, w1);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto* utama = new QVBoxLayout(this);
+    auto* isian = new QFormLayout;
+    TxtNama = new QLineEdit(this);
+    TxtNama->setObjectName(QStringLiteral("TxtNama"));
+    TxtPassword = new QLineEdit(this);
+    TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
+    TxtPassword->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* t : {TxtNama, TxtPassword}) {
+        t->setFont(huruf("Arial", 12));
+        t->setMaxLength(250);
+        t->setMinimumWidth(280);
+        // One "*" per typed character.
+        t->setStyleSheet(QStringLiteral("QLineEdit { background: white; lineedit-password-character: 42; }"));
+    }
+    isian->addRow(QStringLiteral("Nama"), TxtNama);
+    isian->addRow(QStringLiteral("Password"), TxtPassword);
+    TxtKode = new QLineEdit(this);
+    TxtKode->setObjectName(QStringLiteral("TxtKode"));
+    TxtKode->setVisible(false);
+    utama->addLayout(isian);
+
+    const QString putih = QStringLiteral("QCheckBox { background: white; padding: 1px 3px; }");
+    auto* kolom = new QHBoxLayout;
+    QVBoxLayout* kiri = new QVBoxLayout;
+    QVBoxLayout* tengah = new QVBoxLayout;
+    const QStringList& modul = Schema::modul();
+    for (int i = 0; i < modul.size(); ++i) {
+        const QString& m = modul[i];
+        auto* frame = new QGroupBox(m, this);
+        frame->setObjectName(QStringLiteral("Frame") + m);
+        frame->setAutoFillBackground(true);
+        frame->setPalette(p);
+        auto* v = new QVBoxLayout(frame);
+        v->setSpacing(2);
+        auto* buka = new QCheckBox(m, frame);
+        buka->setObjectName(m);
+        buka->setFont(huruf("Arial", 9.75));
+        buka->setStyleSheet(putih);
+        v->addWidget(buka, 0, Qt::AlignLeft);
+        hak_.insert(m, buka);
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(16, 0, 0, 0);  // the add, change and delete boxes stand indented
+        const struct { char akhiran; const char* teks; } sub[] = {{'A', "Tambah"}, {'B', "Ubah"}, {'C', "Hapus"}};
+        for (const auto& s : sub) {
+            auto* c = new QCheckBox(QLatin1String(s.teks), frame);
+            c->setObjectName(m + QLatin1Char(s.akhiran));
+            c->setFont(huruf("Arial Narrow", 8.25));
+            c->setStyleSheet(putih);
+            h->addWidget(c);
+            hak_.insert(c->objectName(), c);
+        }
+        h->addStretch(1);
+        v->addLayout(h);
+        (i < 4 ? kiri : tengah)->addWidget(frame);
+    }
+    kiri->addStretch(1);
+    tengah->addStretch(1);
+
+    auto* kanan = new QVBoxLayout;
+    auto* Pengaturan = new QCheckBox(QStringLiteral("Pengaturan"), this);
+    Pengaturan->setObjectName(QStringLiteral("Pengaturan"));
+    Pengaturan->setFont(huruf("Arial", 9.75));
+    Pengaturan->setStyleSheet(QStringLiteral("QCheckBox { background: rgb(255, 192, 192); padding: 4px; }"));
+    hak_.insert(QStringLiteral("Pengaturan"), Pengaturan);
+    kanan->addWidget(Pengaturan);
+    auto* tombol = new QHBoxLayout;
+    CmdSimpan = new TombolWarna(QStringLiteral("Simpan"), this);
+    CmdSimpan->setObjectName(QStringLiteral("CmdSimpan"));
+    CmdSimpanEdit = new TombolWarna(QStringLiteral("Simpan"), this);
+    CmdSimpanEdit->setObjectName(QStringLiteral("CmdSimpanEdit"));
+    CmdKeluar = new TombolWarna(QStringLiteral("Keluar"), this);
+    CmdKeluar->setObjectName(QStringLiteral("CmdKeluar"));
+    // The two save buttons share one place; only the one of the mode is visible.
+    tombol->addWidget(CmdSimpan);
+    tombol->addWidget(CmdSimpanEdit);
+    tombol->addWidget(CmdKeluar);
+    for (TombolWarna* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar}) b->setWarnaAtas(w1);
+    kanan->addLayout(tombol);
+    kanan->addStretch(1);
+
+    kolom->addLayout(kiri);
+    kolom->addLayout(tengah);
+    kolom->addLayout(kanan);
+    utama->addLayout(kolom);
+    utama->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(CmdSimpan, &QPushButton::clicked, this, &AaUserInput::simpanBaru);
+    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaUserInput::simpanUbah);
+    connect(CmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
+    modeBaru();
+}
+
+void AaUserInput::modeBaru() {
+    ubah_ = false;
+    CmdSimpanEdit->hide();
+    CmdSimpan->show();
+    TxtPassword->setPlaceholderText(QString());
+}
+
+bool AaUserInput::IsiUser(const QString& kode) {
+    Users::DataUser u;
+    if (!Users::muat(Db::koneksi(), kode, &u)) return false;
+    ubah_ = true;
+    CmdSimpan->hide();
+    CmdSimpanEdit->show();
+    TxtKode->setText(u.kode);
+    TxtNama->setText(u.nama);
+    // The stored password is never shown; an empty box keeps it.
+    TxtPassword->clear();
+    TxtPassword->setPlaceholderText(QStringLiteral("kosongkan bila tidak diubah"));
+    for (auto it = hak_.cbegin(); it != hak_.cend(); ++it) it.value()->setChecked(u.hak.value(it.key(), false));
+    return true;
+}
+
+QHash<QString, bool> AaUserInput::hakTercentang() const {
+    QHash<QString, bool> h;
+    for (auto it = hak_.cbegin(); it != hak_.cend(); ++it) h.insert(it.key(), it.value()->isChecked());
+    return h;
+}
+
+namespace {
+// Tells the user why a save failed; the editor stays open with everything typed.
+void tolak(QWidget* induk, const Users::Hasil& h, QLineEdit* nama) {
+    Pesan::tampil(induk, h.pesan, QString(), h.jenis == Users::Hasil::Galat ? Pesan::Ikon::Kritis : Pesan::Ikon::Tidak);
+    if (h.jenis == Users::Hasil::NamaKosong || h.jenis == Users::Hasil::NamaGanda) nama->setFocus();
+}
+}  // namespace
+
+void AaUserInput::simpanBaru() {
+    if (!Atur::periksa(this)) return;
+    const Users::Hasil h = Users::simpanBaru(Db::koneksi(), TxtNama->text(), TxtPassword->text(), hakTercentang());
+    if (!h.ok()) return tolak(this, h, TxtNama);
+    emit tersimpan();
+    accept();
+}
+
+void AaUserInput::simpanUbah() {
+    if (!Atur::periksa(this)) return;
+    const Users::Hasil h =
+        Users::simpanUbah(Db::koneksi(), TxtKode->text(), TxtNama->text(), TxtPassword->text(), hakTercentang());
+    if (!h.ok()) return tolak(this, h, TxtNama);
+    emit tersimpan();
+    accept();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The user editor: name, password and the 41 rights of one user.
+#include <QDialog>
+#include <QHash>
+
+class QCheckBox;
+class QLineEdit;
+class TombolWarna;
+
+class AaUserInput : public QDialog {
+    Q_OBJECT
+public:
+    explicit AaUserInput(QWidget* parent = nullptr);
+
+    // New-user mode: empty fields, unticked boxes, CmdSimpan shown.
+    void modeBaru();
+    // Change mode on the user `kode`: CmdSimpanEdit shown, the password box empty (it keeps
+    // the stored password unless something is typed). False when there is no such user.
+    bool IsiUser(const QString& kode);
+
+    bool modeUbah() const { return ubah_; }
+    QCheckBox* kotakHak(const QString& kolom) const { return hak_.value(kolom); }
+
+    void simpanBaru();  // CmdSimpan
+    void simpanUbah();  // CmdSimpanEdit
+
+signals:
+    // After a successful save, before the editor closes.
+    void tersimpan();
+
+private:
+    QHash<QString, bool> hakTercentang() const;
+
+    QLineEdit* TxtNama;
+    QLineEdit* TxtPassword;
+    QLineEdit* TxtKode;
+    TombolWarna* CmdSimpan;
+    TombolWarna* CmdSimpanEdit;
+    TombolWarna* CmdKeluar;
+    QHash<QString, QCheckBox*> hak_;
+    bool ubah_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// What the settings windows share: the settings right and the owner of their dialogs.
+class QWidget;
+
+namespace Atur {
+
+// May the current session use the settings? A session that opened without a login (no user
+// existed then) keeps every right until the program restarts, so that its first users can
+// be set up one after the other.
+bool boleh();
+// boleh(), telling the user when not.
+bool periksa(QWidget* induk);
+// The owner of the settings dialogs: the main window when there is one, else w's window.
+QWidget* pemilik(QWidget* w);
+// Whole-pixel size of a measure in twips.
+constexpr int twip(int t) { return t / 15; }
+
+}  // namespace Atur

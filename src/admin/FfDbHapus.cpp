@@ -1,0 +1,93 @@
+#include "admin/FfDbHapus.h"
+
+#include "admin/Atur.h"
+#include "admin/HapusMassal.h"
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "platform/Messages.h"
+#include "platform/TombolWarna.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using Atur::twip;
+
+FfDbHapus::FfDbHapus(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FfDbHapus"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twip(9315), twip(8940));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(9);
+    const QColor merah = App::warna(QStringLiteral("12632319"));
+    int atas = twip(600);
+    for (const HapusMassal::Tombol& t : HapusMassal::tombol()) {
+        const QString tabel = QLatin1String(t.tabel);
+        auto* b = new TombolWarna(HapusMassal::captionAwal(tabel), this);
+        b->setObjectName(QLatin1String(t.nama));
+        b->setFont(tahoma);
+        b->setWarnaAtas(merah);
+        b->setGeometry(twip(240), atas, twip(8775), 20);
+        atas += twip(360);
+        tombol_.insert(tabel, b);
+        connect(b, &QPushButton::clicked, this, [this, tabel] { HAPUSDATAMASSAL(tabel); });
+    }
+    auto* CmdClose = new TombolWarna(QStringLiteral("Close"), this);
+    CmdClose->setObjectName(QStringLiteral("CmdClose"));
+    CmdClose->setGeometry(twip(4200), twip(8400), twip(1095), twip(375));
+    connect(CmdClose, &QPushButton::clicked, this, &QDialog::close);
+
+    // The counts follow a moment after the window shows, so it opens at once.
+    TimerHitung = new QTimer(this);
+    TimerHitung->setObjectName(QStringLiteral("TimerHitung"));
+    TimerHitung->setSingleShot(true);
+    TimerHitung->setInterval(500);
+    connect(TimerHitung, &QTimer::timeout, this, &FfDbHapus::HitungJumlah);
+    TimerHitung->start();
+}
+
+void FfDbHapus::HitungJumlah() {
+    TimerHitung->stop();
+    const QSqlDatabase db = Db::koneksi();
+    for (const HapusMassal::Tombol& t : HapusMassal::tombol()) {
+        const QString tabel = QLatin1String(t.tabel);
+        tombol_.value(tabel)->setText(HapusMassal::captionHitung(tabel, HapusMassal::nJumlah(db, tabel)));
+    }
+}
+
+void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
+    if (!HapusMassal::tabelSah(tabel) || !Atur::periksa(this)) return;
+    const QSqlDatabase db = Db::koneksi();
+    const auto n = HapusMassal::nJumlah(db, tabel);
+    if (!n) {
+        Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel), QStringLiteral("HAPUS DATA"));
+        HitungJumlah();
+        return;
+    }
+    if (Pesan::tampil(this, HapusMassal::teksKonfirmasi(tabel, *n), QStringLiteral("HAPUS DATA"),
+                      Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
+        return;
+
+    // Nothing else can be pressed while the table is emptied.
+    setEnabled(false);
+    setWindowTitle(QStringLiteral("Prosessing.... "));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const HapusMassal::Hasil h = HapusMassal::hapusSemua(db, tabel);
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+
+    if (h.ok) {
+        Pesan::tampil(this, HapusMassal::teksBerhasil(tabel, h.terhapus), QStringLiteral("Info"),
+                      Pesan::Ikon::Informasi);
+    } else {
+        Pesan::tampil(this, HapusMassal::teksBelumSelesai(tabel), QStringLiteral("Info"), Pesan::Ikon::Peringatan);
+    }
+    HitungJumlah();
+    setWindowTitle(QString());
+}

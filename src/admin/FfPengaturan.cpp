@@ -1,0 +1,247 @@
+#include "admin/FfPengaturan.h"
+
+#include "admin/AaUserInput.h"
+#include "admin/Atur.h"
+#include "admin/FfDbHapus.h"
+#include "admin/FfPengaturanHeader.h"
+#include "admin/Users.h"
+#include "core/AppState.h"
+#include "core/HapusData.h"
+#include "core/Koneksi.h"
+#include "core/Schema.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
+#include "platform/PanelBingkai.h"
+#include "platform/Ribbon.h"
+#include "platform/TombolWarna.h"
+#include "shell/FrmLokasiDatabase.h"
+#include "shell/FrmUtama.h"
+#include "shell/Modul.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QResizeEvent>
+
+using Atur::twip;
+
+namespace {
+
+PanelBingkai* panel(QWidget* induk, const char* nama, const char* judul, int kiri, int atas, int lebar, int tinggi) {
+    auto* p = new PanelBingkai(induk);
+    p->setObjectName(QLatin1String(nama));
+    p->setGeometry(twip(kiri), twip(atas), twip(lebar), twip(tinggi));
+    const QColor w1 = App::warna1();
+    p->setWarna(w1, w1, w1);
+    auto* l = new QLabel(QLatin1String(judul), p);
+    l->setObjectName(QLatin1String(nama) + QStringLiteral("Judul"));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->move(twip(120), twip(90));
+    return p;
+}
+
+TombolWarna* tombol(QWidget* induk, const char* nama, const char* teks, int kiri, int atas, int lebar, int tinggi) {
+    auto* b = new TombolWarna(QLatin1String(teks), induk);
+    b->setObjectName(QLatin1String(nama));
+    b->setGeometry(twip(kiri), twip(atas), twip(lebar), qMax(twip(tinggi), 20));
+    return b;
+}
+
+QFont huruf(const char* nama, qreal ukuran, bool tebal = false) {
+    QFont f{QString::fromLatin1(nama)};
+    f.setPointSizeF(ukuran);
+    f.setBold(tebal);
+    return f;
+}
+
+}  // namespace
+
+FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FfPengaturan"));
+    setWindowTitle(QStringLiteral("PENGATURAN"));
+
+    auto* TxtJudul = new QLabel(this);
+    TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
+    TxtJudul->setFont(huruf("Arial Black", 14.25, true));
+    TxtJudul->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
+    TxtJudul->move(twip(120), twip(240));
+    for (int y : {240, 600}) {
+        auto* garis = new QFrame(this);
+        garis->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+        garis->setGeometry(twip(120), twip(y), twip(3000 - 120), 1);
+    }
+
+    auto* Frame1 = panel(this, "Frame1", "Pengaturan Header", 120, 960, 4815, 2535);
+    QLabel** header[] = {&TxtHeader01, &TxtHeader02, &TxtHeader03};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(Frame1);
+        l->setObjectName(QStringLiteral("TxtHeader0%1").arg(i + 1));
+        l->setFont(huruf("Arial Narrow", 12, i == 0));
+        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+        l->setGeometry(twip(240), twip(720 + 360 * i), twip(4335), twip(375));
+        *header[i] = l;
+    }
+    auto* CmdHeaderUbah = tombol(Frame1, "CmdHeaderUbah", "Ubah", 2160, 2040, 1095, 375);
+
+    auto* Frame2 = panel(this, "Frame2", "Hak Akses Pengguna", 5040, 960, 4815, 2535);
+    LV1 = new DaftarBergaris(Frame2);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setGeometry(twip(120), twip(480), twip(4575), twip(1575));
+    auto* CmdUserTambah = tombol(Frame2, "CmdUserTambah", "Tambah", 120, 2160, 795, 315);
+    auto* CmdUserUbah = tombol(Frame2, "CmdUserUbah", "Ubah", 960, 2160, 795, 315);
+    auto* CmdUserHapus = tombol(Frame2, "CmdUserHapus", "Hapus", 1800, 2160, 795, 315);
+
+    auto* Frame3 = panel(this, "Frame3", "Lokasi Database", 120, 3600, 4815, 2415);
+    auto* CmdLD = tombol(Frame3, "CmdLD", "Lokasi Database", 360, 600, 4095, 375);
+    TxtLD = new QLabel(Frame3);
+    TxtLD->setObjectName(QStringLiteral("TxtLD"));
+    TxtLD->setWordWrap(true);
+    TxtLD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TxtLD->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); padding: 2px;"));
+    TxtLD->setGeometry(twip(360), twip(1200), twip(4095), twip(975));
+
+    auto* Frame4 = panel(this, "Frame4", "Hapus Data", 5040, 3600, 4815, 2415);
+    auto* CmdHapusData = tombol(Frame4, "CmdHapusData", "Hapus Data", 1320, 600, 2055, 375);
+    auto* CmdRepairTable = tombol(Frame4, "CmdRepairTable", "Repair Table", 1320, 2040, 2055, 255);
+
+    CmdKeluar = tombol(this, "CmdKeluar", "Tutup", 0, 0, 1095, 375);
+
+    connect(CmdHeaderUbah, &QPushButton::clicked, this, &FfPengaturan::ubahHeader);
+    connect(CmdUserTambah, &QPushButton::clicked, this, &FfPengaturan::tambahUser);
+    connect(CmdUserUbah, &QPushButton::clicked, this, &FfPengaturan::ubahUser);
+    connect(LV1, &DaftarBergaris::barisDiklikDua, this, [this](int r) {
+        LV1->pilih(r);
+        ubahUser();
+    });
+    connect(CmdUserHapus, &QPushButton::clicked, this, &FfPengaturan::hapusUser);
+    connect(CmdLD, &QPushButton::clicked, this, &FfPengaturan::lokasiDatabase);
+    connect(CmdHapusData, &QPushButton::clicked, this, &FfPengaturan::hapusData);
+    connect(CmdRepairTable, &QPushButton::clicked, this, &FfPengaturan::repairTable);
+    connect(CmdKeluar, &QPushButton::clicked, this, &FfPengaturan::tutup);
+
+    // Loading.
+    JudulKolom();
+    TxtJudul->setText(QStringLiteral("PENGATURAN"));
+    TxtJudul->adjustSize();
+    if (FrmUtama* u = FrmUtama::instance()) {
+        QPalette p = palette();
+        p.setBrush(QPalette::Window, QBrush(u->ribbon()->LoadBackground()));
+        p.setColor(QPalette::Base, u->ribbon()->BackColor());
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    LihatHeader();
+    IsiLV1();
+    TxtLD->setText(App::state().LokasiDatabase);
+    CmdKeluar->setWarnaAtas(App::warna1());
+}
+
+void FfPengaturan::LihatHeader() {
+    const App::State& s = App::state();
+    TxtHeader01->setText(s.Header01);
+    TxtHeader02->setText(s.Header02);
+    TxtHeader03->setText(s.Header03);
+}
+
+void FfPengaturan::JudulKolom() {
+    LV1->setKolom({QStringLiteral("NO"), QStringLiteral("Kode"), QStringLiteral("Nama")}, {0, twip(1500), twip(2500)});
+    LV1->setColumnHidden(0, true);
+}
+
+void FfPengaturan::IsiLV1() {
+    QList<QStringList> baris;
+    int i = 0;
+    for (const Users::Ringkas& u : Users::daftar(Db::koneksi())) baris.append({QString::number(++i), u.kode, u.nama});
+    LV1->setBaris(std::move(baris));
+}
+
+void FfPengaturan::ubahHeader() {
+    if (!Atur::periksa(this)) return;
+    auto* d = new FfPengaturanHeader(Atur::pemilik(this));
+    d->setWindowModality(Qt::WindowModal);
+    connect(d, &FfPengaturanHeader::tersimpan, this, &FfPengaturan::LihatHeader);
+    d->show();
+}
+
+void FfPengaturan::tambahUser() {
+    if (!Atur::periksa(this)) return;
+    auto* d = new AaUserInput(Atur::pemilik(this));
+    d->setWindowModality(Qt::WindowModal);
+    d->modeBaru();
+    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::IsiLV1);
+    d->show();
+}
+
+void FfPengaturan::ubahUser() {
+    const int r = LV1->barisAktif();
+    if (r < 0) return;  // no user chosen
+    if (!Atur::periksa(this)) return;
+    auto* d = new AaUserInput(Atur::pemilik(this));
+    if (!d->IsiUser(LV1->teks(r, 1))) {
+        delete d;
+        Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.")
+                                    .arg(LV1->teks(r, 1)));
+        IsiLV1();
+        return;
+    }
+    d->setWindowModality(Qt::WindowModal);
+    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::IsiLV1);
+    d->show();
+}
+
+void FfPengaturan::hapusUser() {
+    const int r = LV1->barisAktif();
+    if (r < 0) return;
+    if (!Atur::periksa(this)) return;
+    const QString kode = LV1->teks(r, 1);
+    const Users::AkibatHapus akibat = Users::akibatHapus(Db::koneksi(), kode);
+    if (akibat != Users::AkibatHapus::Biasa &&
+        Pesan::tampil(this, Users::teksPeringatanHapus(akibat, LV1->teks(r, 2)), QStringLiteral("Hapus"),
+                      Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
+        return;
+    if (HapusData(this, QStringLiteral("MasterUser"), kode, 2)) IsiLV1();
+}
+
+void FfPengaturan::lokasiDatabase() {
+    if (!Atur::periksa(this)) return;
+    // The location window closes the main window (and with it this one) as it loads, so it
+    // cannot be owned by it.
+    auto* w = new FrmLokasiDatabase;
+    w->muat();
+    w->show();
+}
+
+void FfPengaturan::hapusData() {
+    if (!Atur::periksa(this)) return;
+    auto* w = new FfDbHapus(Atur::pemilik(this));
+    w->show();
+}
+
+void FfPengaturan::repairTable() {
+    if (!Atur::periksa(this)) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QSqlDatabase db = Db::koneksi();
+    bool ok = Schema::RepairTable(db);
+    ok = Schema::BuatKolum(db) && ok;
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        Pesan::galat(this, QStringLiteral("Sebagian tabel tidak dapat diperbaiki. Periksa lokasi database, "
+                                          "lalu coba lagi."));
+}
+
+void FfPengaturan::tutup() {
+    if (FrmUtama* u = FrmUtama::instance()) u->fokusMuka();
+    close();
+}
+
+void FfPengaturan::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // "Tutup" keeps to the bottom right corner.
+    if (CmdKeluar) CmdKeluar->move(width() - twip(1600), height() - twip(1000));
+}
+
+void daftarModulAdmin() {
+    Modul::daftar(QStringLiteral("pengaturan"), [] { return new FfPengaturan; });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The settings window: report header, users and their rights, database location, deletion
+// and repair of tables.
+#include <QWidget>
+
+class DaftarBergaris;
+class QLabel;
+class TombolWarna;
+
+class FfPengaturan : public QWidget {
+    Q_OBJECT
+public:
+    explicit FfPengaturan(QWidget* parent = nullptr);
+
+    // The three header labels from the shared header lines.
+    void LihatHeader();
+    // The users list columns, and its rows from MasterUser.
+    void JudulKolom();
+    void IsiLV1();
+
+    // The buttons' actions; each checks the settings right itself.
+    void ubahHeader();   // CmdHeaderUbah
+    void tambahUser();   // CmdUserTambah
+    void ubahUser();     // CmdUserUbah, double click on LV1
+    void hapusUser();    // CmdUserHapus
+    void lokasiDatabase();  // CmdLD
+    void hapusData();    // CmdHapusData
+    void repairTable();  // CmdRepairTable
+    void tutup();        // CmdKeluar
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QLabel* TxtHeader01;
+    QLabel* TxtHeader02;
+    QLabel* TxtHeader03;
+    DaftarBergaris* LV1;
+    QLabel* TxtLD;
+    TombolWarna* CmdKeluar = nullptr;
+};
+
+// Registers the settings window for the ribbon's "pengaturan" button.
+void daftarModulAdmin();
