@@ -89,9 +89,10 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     LV1 = new DaftarBergaris(Frame2);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(twip(120), twip(480), twip(4575), twip(1575));
-    auto* CmdUserTambah = tombol(Frame2, "CmdUserTambah", "Tambah", 120, 2160, 795, 315);
-    auto* CmdUserUbah = tombol(Frame2, "CmdUserUbah", "Ubah", 960, 2160, 795, 315);
-    auto* CmdUserHapus = tombol(Frame2, "CmdUserHapus", "Hapus", 1800, 2160, 795, 315);
+    // Wide enough for their captions in any font.
+    auto* CmdUserTambah = tombol(Frame2, "CmdUserTambah", "Tambah", 120, 2160, 1020, 315);
+    auto* CmdUserUbah = tombol(Frame2, "CmdUserUbah", "Ubah", 1200, 2160, 1020, 315);
+    auto* CmdUserHapus = tombol(Frame2, "CmdUserHapus", "Hapus", 2280, 2160, 1020, 315);
 
     auto* Frame3 = panel(this, "Frame3", "Lokasi Database", 120, 3600, 4815, 2415);
     auto* CmdLD = tombol(Frame3, "CmdLD", "Lokasi Database", 360, 600, 4095, 375);

@@ -6,6 +6,7 @@
 #include "core/Hak.h"
 #include "core/Schema.h"
 #include "platform/DaftarBergaris.h"
+#include "platform/Ribbon.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "shell/FrmUtama.h"
 #include "shell/Modul.h"
@@ -38,6 +39,7 @@ private slots:
     void repairTableTwiceChangesNothing();
     void otherButtons();
     void openedFromTheRibbon();
+    void editorUsersGetExactlyTheirRibbon();
 
 private:
     template <typename T>
@@ -423,6 +425,38 @@ void TestPengaturan::openedFromTheRibbon() {
     QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("FrmMuka"));
     u->close();
     QTRY_VERIFY(u.isNull());
+}
+
+// Users made in the editor log in with their password and get exactly the ribbon buttons of
+// their boxes: none at all when no box is ticked.
+void TestPengaturan::editorUsersGetExactlyTheirRibbon() {
+    Fixture f;
+    App::state().tanpaLogin = true;
+    const QList<std::pair<QString, QStringList>> users = {
+        {"Kosong", {}}, {"Kasir", {"Pembayaran", "PembayaranA", "Jurnal"}}, {"Admin", {"Pengaturan", "Kelas"}}};
+    for (const auto& [nama, hak] : users) {
+        AaUserInput d;
+        d.modeBaru();
+        d.findChild<QLineEdit*>("TxtNama")->setText(nama);
+        d.findChild<QLineEdit*>("TxtPassword")->setText(nama.toLower() + "#1");
+        for (const QString& k : hak) d.kotakHak(k)->setChecked(true);
+        d.simpanBaru();
+    }
+    QCOMPARE(f.scalar("SELECT count(*) FROM MasterUser").toInt(), 3);
+    const QHash<QString, QStringList> tombol = {
+        {"Kosong", {}}, {"Kasir", {"Pembayaran", "Jurnal"}}, {"Admin", {"Kelas", "pengaturan"}}};
+    for (const auto& [nama, hak] : users) {
+        const Hak::HasilLogin login = Hak::cekLogin(f.db(), nama, nama.toLower() + "#1");
+        QVERIFY2(login.berhasil, qPrintable(nama));
+        App::state().UserLogin = login.nama;
+        App::state().KodeLogin = login.kode;
+        App::state().tanpaLogin = false;
+        QPointer<FrmUtama> u = new FrmUtama;
+        u->muat();
+        QCOMPARE(u->ribbon()->idTombol(), tombol.value(nama));
+        u->close();
+        QTRY_VERIFY(u.isNull());
+    }
 }
 
 QTEST_MAIN(TestPengaturan)
