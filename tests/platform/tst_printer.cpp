@@ -131,6 +131,7 @@ void TestPrinter::pdfRendered() {
 void TestPrinter::noPrinterGivesPdfBesideProgram() {
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
     Fixture f(false);
+    Cetak::pasang(nullptr);  // the real output layer, not the fixture's recording double
     Cetak::Printer& p = Cetak::printer();
     p.setNamaFont("Arial");
     p.item(1, "Header01");

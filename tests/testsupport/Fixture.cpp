@@ -16,6 +16,9 @@ Fixture::Fixture(bool withDb) {
     shell = std::make_shared<Shell::Rekaman>();
     Pesan::pasang(pesan);
     Shell::pasang(shell);
+    cetak = std::make_shared<Cetak::Rekaman>();
+    Cetak::pasang(cetak);
+    Cetak::printer().reset();
     App::state() = App::State{};
     App::aturVariabel();
     Db::tutupKoneksi();
@@ -32,6 +35,7 @@ Fixture::~Fixture() {
     Db::tutupKoneksi();
     Pesan::pasang(nullptr);
     Shell::pasang(nullptr);
+    Cetak::pasang(nullptr);
     qunsetenv("ARKAVENA_HOME");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A temporary program folder with a fresh database, and the message and shell doubles
+// A temporary program folder with a fresh database, and the message, shell and printer doubles
 // installed, so a test never touches the real folder or blocks on a dialog.
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 #include "platform/Shell.h"
 
 #include <QSqlDatabase>
@@ -29,4 +30,5 @@ public:
     QString dbPath;
     std::shared_ptr<Pesan::Rekaman> pesan;
     std::shared_ptr<Shell::Rekaman> shell;
+    std::shared_ptr<Cetak::Rekaman> cetak;
 };
