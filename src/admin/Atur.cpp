@@ -1,6 +1,5 @@
 #include "admin/Atur.h"
 
-#include "core/AppState.h"
 #include "core/Hak.h"
 #include "platform/Messages.h"
 #include "shell/FrmUtama.h"
@@ -9,7 +8,7 @@
 
 namespace Atur {
 
-bool boleh() { return App::state().tanpaLogin || Hak::boleh(QStringLiteral("Pengaturan")); }
+bool boleh() { return Hak::boleh(QStringLiteral("Pengaturan")); }
 
 bool periksa(QWidget* induk) {
     if (boleh()) return true;

@@ -49,7 +49,12 @@ bool Hak::boleh(const QString& kolom) const {
     return nilai_.value(kolom.toLower()) == QLatin1String("1");
 }
 
-Hak hakSaatIni() { return Hak::muat(Db::koneksi(), App::state().KodeLogin); }
+Hak hakSaatIni() {
+    // A session that opened without a login (no user existed) keeps every right until the
+    // program starts again, also after the first users were added in it.
+    if (App::state().tanpaLogin) return Hak::semua();
+    return Hak::muat(Db::koneksi(), App::state().KodeLogin);
+}
 
 bool boleh(const QString& kolom) { return hakSaatIni().boleh(kolom); }
 

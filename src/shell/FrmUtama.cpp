@@ -1,6 +1,6 @@
 #include "shell/FrmUtama.h"
 
-//PENDING #include "admin/Header.h"
+#include "admin/Header.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/Hak.h"
@@ -67,7 +67,7 @@ FrmUtama::~FrmUtama() {
 FrmUtama* FrmUtama::instance() { return gUtama; }
 
 void FrmUtama::muat() {
-    //PENDING BacaHeader();
+    BacaHeader();
     Db::BukaKoneksi();
     SetEnglish();
     ribbon_->setTema(App::state().TemaRibbon);

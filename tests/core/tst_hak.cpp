@@ -73,6 +73,11 @@ void TestHak::renamedUserKeepsOwnRights() {
     QVERIFY(Hak::boleh("SiswaC"));
     App::state().KodeLogin = "Budi";
     QVERIFY(!Hak::boleh("SiswaC"));
+    // A session that opened without a login keeps every right after users were added.
+    App::state().KodeLogin.clear();
+    QVERIFY(!Hak::boleh("SiswaC"));
+    App::state().tanpaLogin = true;
+    QVERIFY(Hak::boleh("SiswaC"));
 }
 
 void TestHak::unreadableTableDenies() {

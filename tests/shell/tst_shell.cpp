@@ -60,6 +60,7 @@ private slots:
     void title_data();
     void title();
     void frontPage();
+    void mainWindowLoadsHeader();
     void closingStartsPrograms();
 };
 
@@ -281,6 +282,16 @@ void TestShell::frontPage() {
     QVERIFY(img.save(f.path("wallpaper.jpg")));
     muka->AturBackground();
     QVERIFY(muka->pakaiWallpaper());
+}
+
+void TestShell::mainWindowLoadsHeader() {
+    Fixture f;
+    f.exec("INSERT INTO Pengaturan (Kode, Nilai01, Nilai03, Nilai13) VALUES ('Header', 'SMP Harapan', 'Jl. Mawar 3', 'Terima kasih')");
+    QCOMPARE(App::state().Header01, QString());
+    frmLogin::bukaUtama();
+    QCOMPARE(App::state().Header01, QString("SMP Harapan"));
+    QCOMPARE(App::state().Header03, QString("Jl. Mawar 3"));
+    QCOMPARE(App::state().Header13, QString("Terima kasih"));
 }
 
 void TestShell::closingStartsPrograms() {
