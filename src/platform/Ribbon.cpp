@@ -99,12 +99,9 @@ void Ribbon::Refresh() {
 }
 
 QPixmap Ribbon::LoadBackground() const {
+    // One flat tile: windows tile it over any size without seams.
     QPixmap pm(64, 64);
-    QPainter p(&pm);
-    QLinearGradient g(0, 0, 0, 64);
-    g.setColorAt(0, QColor(236, 242, 250));
-    g.setColorAt(1, QColor(214, 227, 242));
-    p.fillRect(pm.rect(), g);
+    pm.fill(QColor(232, 239, 248));
     return pm;
 }
 
