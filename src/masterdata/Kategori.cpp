@@ -1,0 +1,43 @@
+#include "masterdata/Kategori.h"
+
+#include "core/Schema.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace Master::Kategori {
+
+bool pastikan(QSqlDatabase db, const QString& tabel) {
+    if (!Schema::namaSah(tabel)) return false;
+    return Schema::TambahKolom(db, tabel, QStringLiteral("Kode"));
+}
+
+QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok) {
+    QList<Nilai> out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool jalan = Schema::namaSah(tabel) &&
+                       q.exec(QStringLiteral("SELECT rowid, Kode FROM %1 ORDER BY rowid").arg(Schema::kutip(tabel)));
+    if (ok) *ok = jalan;
+    if (!jalan) return out;
+    while (q.next()) out.append(Nilai{q.value(0).toLongLong(), q.value(1).toString()});
+    return out;
+}
+
+bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode) {
+    if (!Schema::namaSah(tabel)) return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)));
+    q.addBindValue(kode.trimmed());
+    return q.exec();
+}
+
+bool hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
+    if (!Schema::namaSah(tabel)) return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Schema::kutip(tabel)));
+    q.addBindValue(rowid);
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+}  // namespace Master::Kategori

@@ -1,0 +1,26 @@
+#pragma once
+// The one-column lookup lists (column Kode) that a lookup-list window keeps: free values,
+// the same value may stand twice and an empty value may stand. The table name always comes
+// from a descriptor constant.
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace Master::Kategori {
+
+struct Nilai {
+    qint64 rowid = 0;
+    QString kode;
+};
+
+// Makes the table (and its column Kode) when missing; false when the name is not plain or
+// the table cannot be made.
+bool pastikan(QSqlDatabase db, const QString& tabel);
+// Every value in the order the database keeps them; *ok false when the table cannot be read.
+QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr);
+// Adds the value trimmed (an empty one too).
+bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode);
+// Deletes exactly the one row that the list shows (by its rowid).
+bool hapus(QSqlDatabase db, const QString& tabel, qint64 rowid);
+
+}  // namespace Master::Kategori

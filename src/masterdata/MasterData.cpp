@@ -1,0 +1,326 @@
+#include "masterdata/MasterData.h"
+
+#include "core/Angka.h"
+#include "core/AppState.h"
+#include "core/Fungsi.h"
+#include "core/Nomor.h"
+#include "core/Schema.h"
+#include "core/Transaksi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace Master {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString k(const QString& nama) { return Schema::kutip(nama); }
+
+QString daftarKolom(const QStringList& kolom) {
+    QStringList out;
+    out.reserve(kolom.size());
+    for (const QString& c : kolom) out << k(c);
+    return out.join(QStringLiteral(", "));
+}
+
+// A box's text, never Null: an empty box stores an empty text.
+QString teksKotak(const Nilai& n, const QString& kolom) {
+    const QString v = n.value(kolom);
+    return v.isNull() ? QStringLiteral("") : v;
+}
+
+QStringList kolomIsian(const Deskriptor& d) {
+    QStringList out;
+    for (const Isian& i : d.isian) out << i.kolom;
+    return out;
+}
+
+// Runs a prepared SELECT of d.kolom and reads every row; with nomor, the row number first.
+QList<QStringList> baca(QSqlQuery& q, int jumlahKolom, bool nomor, bool* ok) {
+    QList<QStringList> out;
+    if (!q.exec()) {
+        qWarning("master: %s", qPrintable(q.lastError().text()));
+        if (ok) *ok = false;
+        return out;
+    }
+    int n = 0;
+    while (q.next()) {
+        QStringList b;
+        b.reserve(jumlahKolom + 1);
+        if (nomor) b << QString::number(++n);
+        for (int i = 0; i < jumlahKolom; ++i) b << q.value(i).toString();
+        out.append(std::move(b));
+    }
+    if (ok) *ok = true;
+    return out;
+}
+
+// The fill's statement: the filter boxes that do not read "SEMUA" each add one bound equality.
+QList<QStringList> isiDasar(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool nomor,
+                            bool* ok) {
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''")
+                      .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
+    QVariantList nilai;
+    for (int i = 0; i < d.filter.size(); ++i) {
+        const QString t = teksFilter.value(i, QStringLiteral("SEMUA"));
+        if (semua(t)) continue;
+        sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i].kolom));
+        nilai << t;
+    }
+    sql += QStringLiteral(" ORDER BY %1").arg(k(QStringLiteral("Kode")));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        if (ok) *ok = false;
+        return {};
+    }
+    for (const QVariant& v : nilai) q.addBindValue(v);
+    return baca(q, int(d.kolom.size()), nomor, ok);
+}
+
+HasilSimpan hasil(Status s, const QString& pesan = QString()) {
+    HasilSimpan h;
+    h.status = s;
+    h.pesan = pesan;
+    return h;
+}
+
+HasilSimpan gagalDb(const QString& galat) {
+    return hasil(Status::Gagal, QStringLiteral("Data tidak bisa disimpan:\n") + galat);
+}
+
+}  // namespace
+
+bool semua(const QString& teksFilter) {
+    return teksFilter.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
+}
+
+QList<QStringList> isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
+    return isiDasar(db, d, teksFilter, true, ok);
+}
+
+QList<QStringList> barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
+    return isiDasar(db, d, teksFilter, false, ok);
+}
+
+QList<QStringList> cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok) {
+    QStringList gabung;
+    for (const QString& c : d.kolomCari) gabung << QStringLiteral("IFNULL(%1, '')").arg(k(c));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3) LIKE '%' || ? || '%' ORDER BY %4")
+                            .arg(daftarKolom(d.kolom), k(d.tabel), gabung.join(QStringLiteral(" || ")),
+                                 k(QStringLiteral("Kode")));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        if (ok) *ok = false;
+        return {};
+    }
+    q.addBindValue(teks);
+    return baca(q, int(d.kolom.size()), true, ok);
+}
+
+QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolom) {
+    QStringList out{QStringLiteral("SEMUA")};
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(k(kolom), k(d.tabel)))) return out;
+    while (q.next())
+        if (!q.value(0).isNull()) out << q.value(0).toString();
+    return out;
+}
+
+QStringList itemSumber(QSqlDatabase db, const Sumber& s) {
+    if (!s.dariTabel()) return s.tetap;
+    QStringList out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1%2 FROM %3")
+                            .arg(s.distinct ? QStringLiteral("DISTINCT ") : QString(), k(s.kolom), k(s.tabel));
+    if (!q.exec(sql)) return out;
+    while (q.next())
+        if (!q.value(0).isNull()) out << q.value(0).toString();
+    return out;
+}
+
+bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                  .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode"))));
+    q.addBindValue(kode);
+    if (!q.exec() || !q.next()) return false;
+    if (nilai) {
+        nilai->clear();
+        for (int i = 0; i < d.kolom.size(); ++i) nilai->insert(d.kolom[i], q.value(i).toString());
+    }
+    return true;
+}
+
+bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan) {
+    if (nilai.isEmpty()) return true;
+    qint64 x = 0;
+    if (!Angka::parseMasukan(nilai, &x, false)) {
+        if (pesan)
+            *pesan = kolom + QStringLiteral(" harus berupa angka bulat, misalnya 150000 atau 150.000");
+        return false;
+    }
+    nilai = Angka::simpan(x);
+    return true;
+}
+
+HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
+    HasilPeriksa h;
+    auto gagal = [&h](const QString& pesan, const QString& kolom) {
+        h.ok = false;
+        h.pesan = pesan;
+        h.kolom = kolom;
+        return h;
+    };
+    for (const Isian& i : d.isian) {
+        QString& v = nilai[i.kolom];
+        if (i.wajib && v.isEmpty()) return gagal(QStringLiteral("Isikan ") + i.kolom, i.kolom);
+        if (v.size() > 250)
+            return gagal(i.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), i.kolom);
+        QString pesan;
+        if (i.uang && !rapikanUang(i.kolom, v, &pesan)) return gagal(pesan, i.kolom);
+    }
+    if (d.periksa) {
+        QString pesan, kolom;
+        if (!d.periksa(nilai, &pesan, &kolom)) return gagal(pesan, kolom);
+    }
+    return h;
+}
+
+HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai) {
+    const QStringList kolom = kolomIsian(d);
+    const QString kode = nilai.value(QStringLiteral("Kode"));
+    Db::Transaksi tx(db);
+    if (!tx.aktif()) return gagalDb(tx.galat());
+
+    QSqlQuery cek(db);
+    cek.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(k(d.tabel), k(QStringLiteral("Kode"))));
+    cek.addBindValue(kode);
+    if (!cek.exec()) return gagalDb(cek.lastError().text());
+    if (cek.next())
+        return hasil(Status::Duplikat,
+                     QStringLiteral("Kode %1 sudah ada. Data tidak disimpan; gunakan kode lain.").arg(kode));
+    cek.finish();
+
+    QStringList tanda;
+    for (int i = 0; i < kolom.size(); ++i) tanda << QStringLiteral("?");
+    QSqlQuery ins(db);
+    ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(k(d.tabel), daftarKolom(kolom), tanda.join(QStringLiteral(", "))));
+    for (const QString& c : kolom) ins.addBindValue(teksKotak(nilai, c));
+    if (!ins.exec()) return gagalDb(ins.lastError().text());
+    if (!tx.commit()) return gagalDb(tx.galat());
+    return hasil(Status::Ok);
+}
+
+HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kodeLama, const Nilai& nilai) {
+    const QStringList kolom = kolomIsian(d);
+    const QString kode = nilai.value(QStringLiteral("Kode"));
+    Db::Transaksi tx(db);
+    if (!tx.aktif()) return gagalDb(tx.galat());
+
+    QSqlQuery cari(db);
+    cari.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                     .arg(k(d.tabel), k(QStringLiteral("Kode"))));
+    cari.addBindValue(kodeLama);
+    if (!cari.exec()) return gagalDb(cari.lastError().text());
+    if (!cari.next())
+        return hasil(Status::TidakAda,
+                     QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
+                                    "Data tidak disimpan.")
+                         .arg(kodeLama));
+    const qint64 rowid = cari.value(0).toLongLong();
+    cari.finish();
+
+    QSqlQuery cek(db);
+    cek.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND rowid <> ? LIMIT 1")
+                    .arg(k(d.tabel), k(QStringLiteral("Kode"))));
+    cek.addBindValue(kode);
+    cek.addBindValue(rowid);
+    if (!cek.exec()) return gagalDb(cek.lastError().text());
+    if (cek.next())
+        return hasil(Status::Duplikat,
+                     QStringLiteral("Kode %1 sudah dipakai data lain. Data tidak disimpan; gunakan kode lain.")
+                         .arg(kode));
+    cek.finish();
+
+    QStringList set;
+    for (const QString& c : kolom) set << QStringLiteral("%1 = ?").arg(k(c));
+    QSqlQuery upd(db);
+    upd.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(k(d.tabel), set.join(QStringLiteral(", "))));
+    for (const QString& c : kolom) upd.addBindValue(teksKotak(nilai, c));
+    upd.addBindValue(rowid);
+    if (!upd.exec()) return gagalDb(upd.lastError().text());
+    if (!tx.commit()) return gagalDb(tx.galat());
+    return hasil(Status::Ok);
+}
+
+QString kodeOtomatis(const QString& prefix, const QString& nomor) { return prefix + empatDigit(nomor); }
+
+QString tarikKode(const QString& kunciNomor, bool naik) {
+    const QString prefix = BacaIni(kunciNomor);
+    const QString n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
+    return kodeOtomatis(prefix, n);
+}
+
+QString pathBaru(const QString& folder, const QString& dasar, const QString& ext) {
+    const QDir dir(folder);
+    QString p = dir.filePath(dasar + QLatin1Char('.') + ext);
+    for (int n = 2; QFileInfo::exists(p); ++n)
+        p = dir.filePath(QStringLiteral("%1 (%2).%3").arg(dasar).arg(n).arg(ext));
+    return p;
+}
+
+QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
+                    const QDateTime& waktu) {
+    const App::State& st = App::state();
+    QString s;
+    s.reserve(256 + int(baris.size()) * 160);
+    auto tambah = [&s](const QString& potong) {
+        s += kCrLf;
+        s += potong;
+    };
+    tambah(QStringLiteral("<strong>") + escapeHtml(st.Header01.toUpper()) + QStringLiteral("</strong>"));
+    tambah(QStringLiteral("<br>") + escapeHtml(st.Header02));
+    tambah(QStringLiteral("<br>") + escapeHtml(st.Header03));
+    tambah(QStringLiteral("<br>"));
+    tambah(QStringLiteral("<br>"));
+    tambah(QStringLiteral("<strong>") + escapeHtml(d.judul()) + QStringLiteral("</strong>"));
+    tambah(QStringLiteral("<br>"));
+    tambah(QStringLiteral("<pre>"));
+    QString tanggal = FormatTanggal(waktu);
+    for (int i = 0; i < d.filter.size(); ++i)
+        tanggal += QStringLiteral("   ") + d.filter[i].kolom + QLatin1Char(':') + escapeHtml(teksFilter.value(i));
+    tambah(tanggal);
+    tambah(QStringLiteral("</pre>"));
+    tambah(QStringLiteral("<hr>"));
+    tambah(QStringLiteral("<table>"));
+    for (const QStringList& b : baris) tambah(BarisHTML(b));
+    tambah(QStringLiteral("</table>"));
+    tambah(QStringLiteral("<hr>"));
+    return s;
+}
+
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris, QString* path,
+                 QString* galat) {
+    const QString folder = App::diFolderProgram(QStringLiteral("htm"));
+    const QString p = QDir(folder).filePath(d.fileHtml());
+    if (path) *path = p;
+    if (!QDir().mkpath(folder) ||
+        !TulisFile(p, laporanHtml(d, teksFilter, baris, QDateTime::currentDateTime()))) {
+        if (galat) *galat = QStringLiteral("File %1 tidak bisa ditulis.").arg(QDir::toNativeSeparators(p));
+        return false;
+    }
+    BukaFile(p);
+    return true;
+}
+
+}  // namespace Master

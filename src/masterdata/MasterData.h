@@ -1,0 +1,92 @@
+#pragma once
+// The logic of the master-data windows, without a screen: list fills with their filters,
+// searches, reading and saving one row, drawn codes and the list exports. Every value is
+// bound; table and column names come only from the descriptor.
+#include "masterdata/Deskriptor.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace Master {
+
+// A filter box applies no filter when it reads "SEMUA" (any case, blanks around it).
+bool semua(const QString& teksFilter);
+
+// The list fill: every row whose Kode is not empty, under the filter boxes (their texts in
+// the order of d.filter, each compared untrimmed), ordered by Kode. Each row is the row
+// number (1..n) followed by the columns of d.kolom; a Null value is an empty text.
+// *ok is false when the query failed (the result is then empty).
+QList<QStringList> isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok = nullptr);
+
+// The search: rows whose search columns, joined (a Null joins as empty), contain the text
+// (LIKE, so % and _ work as wildcards), ordered by Kode, numbered like the fill. It ignores
+// the filter boxes and also finds rows with an empty Kode.
+QList<QStringList> cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok = nullptr);
+
+// The rows of the .xlsx export: the fill's rows without the row number.
+QList<QStringList> barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter,
+                                bool* ok = nullptr);
+
+// The items of a filter box: "SEMUA", then the distinct values of its column (no Null).
+QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolom);
+
+// The items of an input combo box taken from a table (no Null), or its fixed list.
+QStringList itemSumber(QSqlDatabase db, const Sumber& s);
+
+// The stored row with this Kode (the first one); false when there is none or the query failed.
+bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai);
+
+// The checks of the input window, in the order of its boxes: an empty required box gives
+// "Isikan " + its column; an amount box must hold a whole number (rewritten as plain
+// digits); no value may pass 250 characters; then the descriptor's own checks.
+struct HasilPeriksa {
+    bool ok = true;
+    QString pesan;
+    QString kolom;  // the box to focus
+};
+HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai);
+// The amount rule alone: empty stays empty; otherwise a whole number, as plain digits.
+bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan);
+
+enum class Status { Ok, Duplikat, TidakAda, Gagal };
+struct HasilSimpan {
+    Status status = Status::Gagal;
+    QString pesan;  // a clear message for the user when not Ok
+    bool ok() const { return status == Status::Ok; }
+};
+
+// Adds one row from the input boxes' values (every box of d.isian), in one transaction;
+// refuses a Kode that is stored already.
+HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai);
+// Rewrites the row whose Kode was kodeLama when the dialog opened (its Kode may change);
+// refuses when that row is gone or the new Kode belongs to another row.
+HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kodeLama, const Nilai& nilai);
+
+// A drawn master code: the prefix followed by the counter in at least four digits, never cut.
+QString kodeOtomatis(const QString& prefix, const QString& nomor);
+// "Auto" (naik) or "-": reads the key's prefix, moves its counter and returns the code.
+QString tarikKode(const QString& kunciNomor, bool naik);
+
+// A free file name in folder: dasar.ext, else "dasar (2).ext", "dasar (3).ext", ...
+QString pathBaru(const QString& folder, const QString& dasar, const QString& ext);
+
+// The HTML list report of the rows the list shows (without their row number): header lines,
+// title, print date with every filter box, one row per list row; every value escaped.
+QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
+                    const QDateTime& waktu);
+// Writes the report to htm/<tabel>.htm beside the program and opens it. False (and nothing
+// opened) when the file could not be written.
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
+                 QString* path = nullptr, QString* galat = nullptr);
+
+// Writes the filtered rows (ordered by Kode) to a new workbook beside the program, header
+// row bold and coloured, every cell a string, and opens it.
+bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path = nullptr,
+                 QString* galat = nullptr);
+// Writes the empty import template (row 1 = the column names) beside the program and opens it.
+bool buatTemplate(const Deskriptor& d, QString* path = nullptr, QString* galat = nullptr);
+
+}  // namespace Master
