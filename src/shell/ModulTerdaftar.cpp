@@ -4,6 +4,8 @@ void daftarModulAdmin();
 
 // One registration function per module folder; each adds its list windows by ribbon id.
 
+void daftarModulMaster();
+
 namespace Modul {
 
 void daftarSemua() {
@@ -11,6 +13,7 @@ void daftarSemua() {
     if (sudah) return;
     sudah = true;
     daftarModulAdmin();
+    daftarModulMaster();
 }
 
 }  // namespace Modul

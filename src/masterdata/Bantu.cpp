@@ -1,0 +1,83 @@
+#include "masterdata/Bantu.h"
+
+#include "platform/Ribbon.h"
+#include "shell/FrmUtama.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QWidget>
+
+namespace Master {
+
+QFont huruf(const QString& nama, double titik, bool tebal) {
+    QFont f(nama);
+    f.setPointSizeF(titik);
+    f.setBold(tebal);
+    return f;
+}
+
+QColor pasangLatarRibbon(QWidget* w) {
+    QColor warna(142, 176, 218);
+    QPalette p = w->palette();
+    if (FrmUtama* u = FrmUtama::instance()) {
+        warna = u->ribbon()->BackColor();
+        const QPixmap gambar = u->ribbon()->LoadBackground();
+        if (!gambar.isNull()) p.setBrush(QPalette::Window, QBrush(gambar));
+        else p.setColor(QPalette::Window, warna);
+    } else {
+        p.setColor(QPalette::Window, warna);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    return warna;
+}
+
+QWidget* indukDialog(QWidget* cadangan) {
+    if (FrmUtama* u = FrmUtama::instance()) return u;
+    return cadangan ? cadangan->window() : nullptr;
+}
+
+QWidget* bukaAnak(const QString& nama, const std::function<QWidget*()>& buat) {
+    FrmUtama* u = FrmUtama::instance();
+    if (!u) {
+        // No main window (a test, or a window opened on its own): one top-level instance.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == nama && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+                return w;
+            }
+        QWidget* w = buat();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        return w;
+    }
+    QMdiArea* mdi = u->mdi();
+    for (QMdiSubWindow* sw : mdi->subWindowList()) {
+        if (sw->widget() && sw->widget()->objectName() == nama) {
+            sw->showMaximized();
+            mdi->setActiveSubWindow(sw);
+            return sw->widget();
+        }
+    }
+    QWidget* w = buat();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // As the main window places the ribbon's windows: maximised, without a control box.
+    QMdiSubWindow* sw = mdi->addSubWindow(w, Qt::SubWindow | Qt::FramelessWindowHint);
+    sw->setAttribute(Qt::WA_DeleteOnClose);
+    sw->setProperty("idRibbon", nama);
+    sw->setWindowTitle(w->windowTitle());
+    QObject::connect(w, &QObject::destroyed, sw, &QMdiSubWindow::close);
+    sw->showMaximized();
+    mdi->setActiveSubWindow(sw);
+    return w;
+}
+
+void tutupAnak(QWidget* w) {
+    if (FrmUtama* u = FrmUtama::instance()) u->fokusMuka();
+    w->close();
+}
+
+}  // namespace Master

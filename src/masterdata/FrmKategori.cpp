@@ -1,0 +1,101 @@
+#include "masterdata/FrmKategori.h"
+
+#include "masterdata/Bantu.h"
+#include "masterdata/Kategori.h"
+
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
+#include "platform/TombolWarna.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+using namespace Master;
+
+FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), tabel_(tabel) {
+    setObjectName(namaObjek);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tabel);
+    setFixedSize(tw(4530) - 8, tw(8190) - 30);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, App::warna1());
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    lv_ = new DaftarBergaris(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    lv_->setBergaris(false);
+    lv_->setKolom({QString(), QStringLiteral("       ")}, {1, tw(4000)});
+    lv_->setColumnHidden(0, true);
+    lv_->setGeometry(tw(120), tw(120), tw(4215), tw(7455));
+
+    txtKode_ = new QLineEdit(this);
+    txtKode_->setObjectName(QStringLiteral("TxtKode"));
+    txtKode_->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+    txtKode_->setMaxLength(250);
+    txtKode_->setGeometry(tw(120), tw(7680), tw(3255), tw(360));
+    connect(txtKode_, &QLineEdit::returnPressed, this, &FrmKategori::tambah);
+
+    auto* plus = new TombolWarna(QStringLiteral("+"), this);
+    plus->setObjectName(QStringLiteral("CmdTambah"));
+    plus->setFont(huruf(QStringLiteral("Verdana"), 8.25));
+    plus->setWarnaAtas(App::warna1());
+    plus->setGeometry(tw(3480), tw(7680), tw(375), tw(375));
+    plus->setAutoDefault(false);
+    connect(plus, &QPushButton::clicked, this, &FrmKategori::tambah);
+
+    auto* minus = new TombolWarna(QStringLiteral("-"), this);
+    minus->setObjectName(QStringLiteral("CmdHapus"));
+    minus->setFont(huruf(QStringLiteral("Verdana"), 8.25));
+    minus->setWarnaAtas(App::warna1());
+    minus->setGeometry(tw(3960), tw(7680), tw(375), tw(375));
+    minus->setAutoDefault(false);
+    connect(minus, &QPushButton::clicked, this, &FrmKategori::hapus);
+
+    IsiLV1();
+}
+
+void FrmKategori::setTabel(const QString& tabel) {
+    tabel_ = tabel;
+    setWindowTitle(tabel);
+    IsiLV1();
+}
+
+void FrmKategori::IsiLV1() {
+    const QList<Kategori::Nilai> isi = Kategori::isi(Db::koneksi(), tabel_);
+    QList<QStringList> baris;
+    baris.reserve(isi.size());
+    rowid_.clear();
+    for (int i = 0; i < isi.size(); ++i) {
+        baris.append({QString::number(i + 1), isi[i].kode});
+        rowid_ << isi[i].rowid;
+    }
+    lv_->setBaris(std::move(baris));
+}
+
+void FrmKategori::tambah() {
+    if (!Kategori::tambah(Db::koneksi(), tabel_, txtKode_->text()))
+        Pesan::peringatan(this, QStringLiteral("Nilai tidak bisa disimpan ke %1.").arg(tabel_));
+    IsiLV1();
+    txtKode_->clear();
+}
+
+void FrmKategori::hapus() {
+    const int r = lv_->barisAktif();
+    if (r < 0 || r >= rowid_.size()) return;
+    const QString nilai = lv_->teks(r, 1);
+    if (Pesan::tampil(this, QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), Pesan::Ikon::Tanya,
+                      Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
+        return;
+    Kategori::hapus(Db::koneksi(), tabel_, rowid_[r]);
+    IsiLV1();
+}
+
+void FrmKategori::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // Coming back to the window shows the table as it stands now.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) IsiLV1();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The lookup-list window (AaKelasKategori, AaSiswaKategori, ...): keeps one one-column table,
+// named by the window's title. It is owned by the input dialog that opened it, which stays
+// usable. The opener makes the table before the window lists it.
+#include <QDialog>
+#include <QList>
+
+class DaftarBergaris;
+class QLineEdit;
+class TombolWarna;
+
+class FrmKategori : public QDialog {
+    Q_OBJECT
+public:
+    FrmKategori(const QString& namaObjek, const QString& tabel, QWidget* parent);
+
+    QString tabel() const { return tabel_; }
+    // Another table for the same window (another lookup button of the same dialog).
+    void setTabel(const QString& tabel);
+
+public slots:
+    void IsiLV1();
+    void tambah();   // "+" or Enter: adds the typed value, trimmed
+    void hapus();    // "-": asks, then deletes the selected value (one row)
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    QString tabel_;
+    DaftarBergaris* lv_;
+    QLineEdit* txtKode_;
+    QList<qint64> rowid_;
+};

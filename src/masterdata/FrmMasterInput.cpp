@@ -1,0 +1,258 @@
+#include "masterdata/FrmMasterInput.h"
+
+#include "masterdata/Bantu.h"
+#include "masterdata/FrmKategori.h"
+#include "masterdata/FrmMasterList.h"
+#include "masterdata/Kategori.h"
+#include "masterdata/MasterData.h"
+
+#include "core/AppState.h"
+#include "core/Hak.h"
+#include "core/Koneksi.h"
+#include "core/Nomor.h"
+#include "platform/Messages.h"
+#include "platform/TombolWarna.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Master;
+
+namespace {
+
+TombolWarna* tombol(const QString& nama, const QString& teks, const QFont& f, QWidget* induk) {
+    auto* b = new TombolWarna(teks, induk);
+    b->setObjectName(nama);
+    b->setFont(f);
+    b->setWarnaAtas(App::warna1());
+    // The dialog handles no key: Enter in a box never saves by accident.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+}  // namespace
+
+FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidget* parent, const QString& kodeLama,
+                               const Nilai& nilai)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      d_(d), daftar_(daftar), kodeLama_(kodeLama) {
+    setObjectName(d_.namaInput);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(d_.judulInput);
+    if (parent) setWindowModality(Qt::WindowModal);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, App::warna1());
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(tw(240));
+    grid->setVerticalSpacing(tw(60));
+    grid->setContentsMargins(tw(240), tw(240), tw(240), tw(240));
+
+    const QFont fLabel = huruf(QStringLiteral("MS Sans Serif"), 9.75);
+    const QFont fKotak = huruf(QStringLiteral("Arial"), 12);
+    const QFont fCombo = huruf(QStringLiteral("Arial"), 9.75);
+    const QFont fKecil = huruf(QStringLiteral("Tahoma"), 9);
+    const QFont fTombol = huruf(QStringLiteral("Arial"), 8.25);
+
+    int r = 0;
+    for (const Isian& is : d_.isian) {
+        auto* label = new QLabel(is.kolom, this);
+        label->setObjectName(is.namaLabel);
+        label->setFont(fLabel);
+        grid->addWidget(label, r, 0);
+
+        auto* h = new QHBoxLayout;
+        h->setSpacing(tw(60));
+        QWidget* w = nullptr;
+        if (is.jenis == JenisIsian::Combo) {
+            auto* c = new QComboBox(this);
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->lineEdit()->setMaxLength(250);
+            c->setFont(fCombo);
+            c->setMinimumWidth(tw(3135));
+            if (is.sumber.dariTabel()) {
+                sumber_.insert(c, is.sumber);
+                c->installEventFilter(this);
+            } else {
+                c->addItems(is.sumber.tetap);
+            }
+            c->setEditText(QString());
+            w = c;
+        } else {
+            auto* e = new QLineEdit(this);
+            e->setMaxLength(250);
+            e->setFont(fKotak);
+            e->setMinimumWidth(is.kolom == QLatin1String("Kode") ? tw(3135) : tw(4500));
+            w = e;
+        }
+        w->setObjectName(is.namaKotak);
+        QPalette wp = w->palette();
+        wp.setColor(QPalette::Base, is.latar.isValid() ? is.latar : QColor(Qt::white));
+        w->setPalette(wp);
+        h->addWidget(w);
+        kotak_.insert(is.kolom, w);
+        baris_.insert(is.kolom, h);
+
+        if (is.kolom == QLatin1String("Kode")) {
+            txtKode_ = qobject_cast<QLineEdit*>(w);
+            auto* plus = tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fKecil, this);
+            auto* minus = tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fKecil, this);
+            plus->setFixedWidth(tw(615));
+            minus->setFixedWidth(tw(375));
+            h->addWidget(plus);
+            h->addWidget(minus);
+            connect(plus, &QPushButton::clicked, this, [this] { tarikKode(true); });
+            connect(minus, &QPushButton::clicked, this, [this] { tarikKode(false); });
+        }
+        if (!is.tabelLookup.isEmpty()) {
+            auto* b = tombol(is.namaTombolLookup, QString(), fKecil, this);
+            b->setFixedWidth(tw(300));
+            b->setVisible(is.tombolLookupTampil);
+            const QString tabel = is.tabelLookup;
+            connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
+            h->addWidget(b);
+        }
+        h->addStretch(1);
+        grid->addLayout(h, r, 1);
+        ++r;
+    }
+
+    // The two "Simpan" share one place; the mode shows one of them.
+    auto* bawah = new QHBoxLayout;
+    cmdSimpan_ = tombol(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), fTombol, this);
+    cmdSimpanEdit_ = tombol(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Simpan"), fTombol, this);
+    auto* keluar = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), fTombol, this);
+    QPalette tp = cmdSimpan_->palette();
+    tp.setColor(QPalette::ButtonText, QColor(0, 0, 192));
+    for (TombolWarna* b : {cmdSimpan_, cmdSimpanEdit_, keluar}) {
+        b->setPalette(tp);
+        b->setFixedSize(tw(1095), tw(375));
+    }
+    bawah->addWidget(cmdSimpan_);
+    bawah->addWidget(cmdSimpanEdit_);
+    bawah->addStretch(1);
+    bawah->addWidget(keluar);
+    grid->addLayout(bawah, r, 0, 1, 2);
+    cmdSimpan_->setVisible(!modeUbah());
+    cmdSimpanEdit_->setVisible(modeUbah());
+    connect(cmdSimpan_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
+    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
+    connect(keluar, &QPushButton::clicked, this, &QDialog::close);
+
+    // Every change of the code box remembers its first three characters as the prefix of
+    // drawn codes; a drawn code keeps the prefix it was drawn with.
+    if (txtKode_)
+        connect(txtKode_, &QLineEdit::textChanged, this, [this](const QString& t) {
+            if (!menarik_) SimpanIni(d_.kunciNomor, t.left(3));
+        });
+
+    if (d_.siapkanInput) d_.siapkanInput(*this);
+
+    if (modeUbah())
+        for (const QString& k : d_.kolom)
+            if (kotak_.contains(k)) setTeks(k, nilai.value(k));
+}
+
+FrmKategori* FrmMasterInput::kategori() const { return kategori_; }
+FrmMasterList* FrmMasterInput::daftar() const { return daftar_; }
+
+QWidget* FrmMasterInput::kotak(const QString& kolom) const { return kotak_.value(kolom); }
+
+QString FrmMasterInput::teks(const QString& kolom) const {
+    QWidget* w = kotak_.value(kolom);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    return QString();
+}
+
+void FrmMasterInput::setTeks(const QString& kolom, const QString& teks) {
+    QWidget* w = kotak_.value(kolom);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(teks);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(teks);
+}
+
+QHBoxLayout* FrmMasterInput::barisKotak(const QString& kolom) const { return baris_.value(kolom); }
+
+Nilai FrmMasterInput::nilaiKotak() const {
+    Nilai n;
+    for (const Isian& is : d_.isian) n.insert(is.kolom, teks(is.kolom));
+    return n;
+}
+
+void FrmMasterInput::tarikKode(bool naik) {
+    if (!txtKode_) return;
+    const QString kode = Master::tarikKode(d_.kunciNomor, naik);
+    menarik_ = true;
+    txtKode_->setText(kode);
+    menarik_ = false;
+}
+
+bool FrmMasterInput::simpan() {
+    const bool ubah = modeUbah();
+    if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
+        Pesan::peringatan(this, ubah ? QStringLiteral("Anda tidak mempunyai hak mengubah data %1.").arg(d_.tabel)
+                                     : QStringLiteral("Anda tidak mempunyai hak menambah data %1.").arg(d_.tabel));
+        return false;
+    }
+    Nilai n = nilaiKotak();
+    const HasilPeriksa cek = periksa(d_, n);
+    if (!cek.ok) {
+        Pesan::tampil(this, cek.pesan);
+        if (QWidget* w = kotak(cek.kolom)) w->setFocus();
+        return false;
+    }
+    const HasilSimpan h = ubah ? simpanUbah(Db::koneksi(), d_, kodeLama_, n) : simpanBaru(Db::koneksi(), d_, n);
+    if (!h.ok()) {
+        Pesan::peringatan(this, h.pesan, d_.judulInput);
+        if (QWidget* w = kotak(QStringLiteral("Kode"))) w->setFocus();
+        return false;
+    }
+    if (daftar_) {
+        daftar_->tampilkanInformasi(ubah ? QStringLiteral("Sukses update data") : QStringLiteral("Sukses tambah data"));
+        daftar_->IsiLV1();
+    }
+    close();
+    return true;
+}
+
+void FrmMasterInput::bukaLookup(const QString& tabel) {
+    // The table first, so that the window's first listing shows what is stored.
+    Kategori::pastikan(Db::koneksi(), tabel);
+    if (kategori_) {
+        kategori_->setTabel(tabel);
+    } else {
+        kategori_ = new FrmKategori(d_.namaKategori, tabel, this);
+        kategori_->setWindowModality(Qt::NonModal);
+    }
+    kategori_->show();
+    kategori_->raise();
+    kategori_->activateWindow();
+}
+
+void FrmMasterInput::isiCombo(QComboBox* c, const Sumber& s) {
+    const QString tetap = c->currentText();
+    c->clear();
+    c->addItems(itemSumber(Db::koneksi(), s));
+    c->setEditText(tetap);
+}
+
+void FrmMasterInput::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && daftar_) daftar_->sembunyikanInformasi();
+}
+
+bool FrmMasterInput::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        if (auto* c = qobject_cast<QComboBox*>(o); c && sumber_.contains(c)) isiCombo(c, sumber_.value(c));
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The input dialog of a master table (AaKelasInput, AaSiswaInput, ...): one box per field of
+// the descriptor, a drawn code ("Auto" and "-"), and one "Simpan" for a new row or for a change.
+// It is window-modal over the main window; after a successful save it tells its list window,
+// refills it and closes. A refused save keeps everything that was typed.
+#include "masterdata/Deskriptor.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class TombolWarna;
+class FrmMasterList;
+class FrmKategori;
+
+class FrmMasterInput : public QDialog {
+    Q_OBJECT
+public:
+    // New row when kodeLama is null; otherwise change of the row stored under kodeLama, the
+    // boxes filled from `nilai`.
+    FrmMasterInput(const Master::Deskriptor& d, FrmMasterList* daftar, QWidget* parent, const QString& kodeLama = QString(),
+                   const Master::Nilai& nilai = {});
+
+    const Master::Deskriptor& deskriptor() const { return d_; }
+    bool modeUbah() const { return !kodeLama_.isNull(); }
+    QString kodeLama() const { return kodeLama_; }
+    FrmMasterList* daftar() const;
+
+    // The box of a column (a QLineEdit or a QComboBox), its text, and the row layout beside it
+    // where a descriptor's own widgets go.
+    QWidget* kotak(const QString& kolom) const;
+    QString teks(const QString& kolom) const;
+    void setTeks(const QString& kolom, const QString& teks);
+    QHBoxLayout* barisKotak(const QString& kolom) const;
+    Master::Nilai nilaiKotak() const;
+
+    // The lookup-list window opened from this dialog (nullptr when none is open).
+    FrmKategori* kategori() const;
+
+public slots:
+    void tarikKode(bool naik);     // "Auto" (naik) and "-"
+    bool simpan();                 // the visible "Simpan"; true when the row was written
+    void bukaLookup(const QString& tabel);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void isiCombo(QComboBox* c, const Master::Sumber& s);
+
+    Master::Deskriptor d_;
+    QPointer<FrmMasterList> daftar_;
+    QString kodeLama_;
+    QHash<QString, QWidget*> kotak_;
+    QHash<QString, QHBoxLayout*> baris_;
+    QHash<QComboBox*, Master::Sumber> sumber_;
+    QLineEdit* txtKode_ = nullptr;
+    TombolWarna* cmdSimpan_ = nullptr;
+    TombolWarna* cmdSimpanEdit_ = nullptr;
+    bool menarik_ = false;
+    QPointer<FrmKategori> kategori_;
+};

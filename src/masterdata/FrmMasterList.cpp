@@ -1,0 +1,372 @@
+#include "masterdata/FrmMasterList.h"
+
+#include "masterdata/Bantu.h"
+#include "masterdata/FrmImport.h"
+#include "masterdata/FrmMasterInput.h"
+#include "masterdata/MasterData.h"
+
+#include "core/AppState.h"
+#include "core/HapusData.h"
+#include "core/Koneksi.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
+#include "platform/TombolWarna.h"
+#include "shell/FrmUtama.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTimer>
+
+using namespace Master;
+
+namespace {
+
+const QString kCari = QStringLiteral("Cari...");
+
+// The wait cursor while a long fill or export runs.
+struct KursorTunggu {
+    KursorTunggu() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorTunggu() { QApplication::restoreOverrideCursor(); }
+};
+
+TombolWarna* tombolBawah(const QString& nama, const QString& teks, const QColor& warna, QWidget* induk) {
+    auto* b = new TombolWarna(teks, induk);
+    b->setObjectName(nama);
+    b->setFont(huruf(QStringLiteral("Arial"), 8.25));
+    b->setWarnaAtas(warna);
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    b->setPalette(p);
+    return b;
+}
+
+QPushButton* tombolKecil(const QString& nama, const QString& teks, QWidget* induk) {
+    auto* b = new TombolWarna(teks, induk);
+    b->setObjectName(nama);
+    b->setFont(huruf(QStringLiteral("Arial"), 8.25));
+    b->setWarnaAtas(QColor(80, 153, 233));
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, QColor(192, 0, 0));
+    b->setPalette(p);
+    return b;
+}
+
+}  // namespace
+
+FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_(d) {
+    setObjectName(d_.namaList);
+    setWindowTitle(d_.tabel);
+    QString galat;
+    Q_ASSERT_X(sah(d_, &galat), "FrmMasterList", qPrintable(galat));
+
+    // Load: title, connection, rights, columns, colours.
+    judul_ = new QLabel(d_.judul(), this);
+    judul_->setObjectName(QStringLiteral("TxtJudul"));
+    judul_->setFont(huruf(QStringLiteral("Arial Black"), 14.25, true));
+    QPalette jp = judul_->palette();
+    jp.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    judul_->setPalette(jp);
+    judul_->move(tw(120), tw(240));
+    judul_->adjustSize();
+
+    Db::BukaKoneksi();
+    hak_ = Hak::hakSaatIni();
+    const QColor latar = pasangLatarRibbon(this);
+
+    cmdRefresh_ = new TombolWarna(QStringLiteral("Refresh"), this);
+    cmdRefresh_->setObjectName(QStringLiteral("CmdRefresh"));
+    cmdRefresh_->setFont(huruf(QStringLiteral("Tahoma"), 9));
+    cmdRefresh_->setWarnaAtas(latar);
+    cmdRefresh_->setGeometry(tw(2160), tw(240), tw(975), tw(375));
+    connect(cmdRefresh_, &QPushButton::clicked, this, &FrmMasterList::IsiLV1);
+
+    cmdEksport_ = tombolKecil(QStringLiteral("CmdEksport"), QStringLiteral("Eksport ke Excel"), this);
+    cmdImport_ = tombolKecil(QStringLiteral("CmdImport"), QStringLiteral("Import dari Excel"), this);
+    cmdEksportHtml_ = tombolKecil(QStringLiteral("CmdEksportHTML"), QStringLiteral("Eksport ke HTML"), this);
+    cmdEksport_->setGeometry(tw(15240), tw(60), tw(1335), 16);
+    cmdImport_->setGeometry(tw(15240), tw(300), tw(1335), 16);
+    cmdEksportHtml_->setGeometry(tw(15240), tw(560), tw(1335), 16);
+    connect(cmdEksport_, &QPushButton::clicked, this, &FrmMasterList::eksport);
+    connect(cmdImport_, &QPushButton::clicked, this, &FrmMasterList::bukaImport);
+    connect(cmdEksportHtml_, &QPushButton::clicked, this, &FrmMasterList::eksportHtml);
+
+    for (int i = 0; i < d_.filter.size(); ++i) {
+        const QString kolom = d_.filter[i].kolom;
+        const int kiri = tw(3361 + i * 1439);
+        auto* lbl = new QLabel(kolom, this);
+        lbl->setObjectName(QStringLiteral("lbl") + kolom);
+        lbl->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+        QPalette lp = lbl->palette();
+        lp.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        lbl->setPalette(lp);
+        lbl->setGeometry(kiri, tw(120), tw(1335), tw(255));
+
+        auto* c = new QComboBox(this);
+        c->setObjectName(QStringLiteral("txt") + kolom);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->lineEdit()->setMaxLength(250);
+        c->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+        QPalette cp = c->palette();
+        cp.setColor(QPalette::Base, latar);
+        c->setPalette(cp);
+        c->setEditText(QStringLiteral("SEMUA"));
+        c->setGeometry(kiri, tw(360), tw(1335), tw(360));
+        c->installEventFilter(this);
+        // A pick from the box's list refills the list; typed text waits for the next fill.
+        connect(c, &QComboBox::activated, this, &FrmMasterList::IsiLV1);
+        filter_ << c;
+    }
+
+    lv_ = new DaftarBergaris(this);
+    lv_->setObjectName(QStringLiteral("LV1"));
+    QStringList judulKolom{QStringLiteral("No")};
+    QList<int> lebar{tw(800)};
+    for (const QString& k : d_.kolom) {
+        judulKolom << k;
+        lebar << tw(2111);
+    }
+    lv_->setKolom(judulKolom, lebar);
+    lv_->move(tw(120), tw(840));
+    connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
+        if (!cmdRubah_->isHidden()) ubah();
+    });
+
+    cmdTambah_ = tombolBawah(QStringLiteral("CmdTambah"), QStringLiteral("Tambah"), latar, this);
+    cmdRubah_ = tombolBawah(QStringLiteral("CmdRubah"), QStringLiteral("Ubah"), latar, this);
+    cmdHapus_ = tombolBawah(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), latar, this);
+    cmdKeluar_ = tombolBawah(QStringLiteral("CmdKeluar"), QStringLiteral("Tutup"), latar, this);
+    cmdTambah_->setGeometry(tw(240), tw(2000), tw(735), tw(375));
+    cmdRubah_->setGeometry(tw(1080), tw(2000), tw(735), tw(375));
+    cmdHapus_->setGeometry(tw(1920), tw(2000), tw(735), tw(375));
+    cmdKeluar_->setGeometry(tw(9120), tw(2040), tw(1095), tw(375));
+    cmdTambah_->setVisible(hak_.boleh(d_.hakTambah()));
+    cmdRubah_->setVisible(hak_.boleh(d_.hakUbah()));
+    cmdHapus_->setVisible(hak_.boleh(d_.hakHapus()));
+    connect(cmdTambah_, &QPushButton::clicked, this, &FrmMasterList::tambah);
+    connect(cmdRubah_, &QPushButton::clicked, this, &FrmMasterList::ubah);
+    connect(cmdHapus_, &QPushButton::clicked, this, &FrmMasterList::hapus);
+    connect(cmdKeluar_, &QPushButton::clicked, this, &FrmMasterList::tutup);
+
+    txtCari_ = new QLineEdit(kCari, this);
+    txtCari_->setObjectName(QStringLiteral("TxtCari"));
+    txtCari_->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+    txtCari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    txtCari_->setMaxLength(250);
+    txtCari_->setGeometry(tw(5880), tw(2000), tw(2415), tw(360));
+    txtCari_->installEventFilter(this);
+    connect(txtCari_, &QLineEdit::returnPressed, this, &FrmMasterList::Pencarian);
+
+    informasi_ = new QLabel(QStringLiteral("   "), this);
+    informasi_->setObjectName(QStringLiteral("TxtInformasi"));
+    informasi_->setFont(huruf(QStringLiteral("Arial"), 8.25));
+    informasi_->setAutoFillBackground(true);
+    QPalette ip = informasi_->palette();
+    ip.setColor(QPalette::Window, QColor(255, 255, 192));
+    ip.setColor(QPalette::WindowText, QColor(255, 128, 0));
+    informasi_->setPalette(ip);
+    informasi_->move(tw(3360), 0);
+    informasi_->hide();
+
+    timerInformasi_ = new QTimer(this);
+    timerInformasi_->setObjectName(QStringLiteral("TimerInformasi"));
+    timerInformasi_->setInterval(2000);
+    timerInformasi_->setSingleShot(true);
+    connect(timerInformasi_, &QTimer::timeout, this, &FrmMasterList::sembunyikanInformasi);
+
+    // The first fill runs just after the window shows.
+    timerLoad_ = new QTimer(this);
+    timerLoad_->setObjectName(QStringLiteral("TimerLoad"));
+    timerLoad_->setInterval(20);
+    timerLoad_->setSingleShot(true);
+    connect(timerLoad_, &QTimer::timeout, this, &FrmMasterList::IsiLV1);
+    timerLoad_->start();
+
+    if (FrmUtama* u = FrmUtama::instance())
+        connect(u->mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sw) {
+            if (sw && sw->widget() == this) aktif();
+        });
+    resize(tw(16000), tw(9000));
+}
+
+FrmMasterInput* FrmMasterList::input() const { return input_; }
+
+QStringList FrmMasterList::teksFilter() const {
+    QStringList out;
+    for (QComboBox* c : filter_) out << c->currentText();
+    return out;
+}
+
+QString FrmMasterList::kodeTerpilih() const {
+    const int r = lv_->barisAktif();
+    return r < 0 ? QString() : lv_->teks(r, 1);
+}
+
+void FrmMasterList::IsiLV1() {
+    timerLoad_->stop();
+    KursorTunggu tunggu;
+    lv_->setBaris(Master::isi(Db::koneksi(), d_, teksFilter()));
+}
+
+void FrmMasterList::Pencarian() {
+    KursorTunggu tunggu;
+    lv_->setBaris(Master::cari(Db::koneksi(), d_, txtCari_->text()));
+}
+
+void FrmMasterList::TampilkanFilter(int i) {
+    if (i < 0 || i >= filter_.size()) return;
+    QComboBox* c = filter_[i];
+    c->clear();
+    c->addItems(itemFilter(Db::koneksi(), d_, d_.filter[i].kolom));
+    c->setEditText(QStringLiteral("SEMUA"));
+}
+
+void FrmMasterList::tampilkanInformasi(const QString& teks) {
+    informasi_->setText(teks);
+    informasi_->adjustSize();
+    informasi_->show();
+    informasi_->raise();
+    timerInformasi_->start();
+}
+
+void FrmMasterList::sembunyikanInformasi() {
+    timerInformasi_->stop();
+    informasi_->hide();
+}
+
+FrmMasterInput* FrmMasterList::bukaInput(const QString& kodeLama, const Nilai& nilai) {
+    if (input_) {
+        input_->raise();
+        input_->activateWindow();
+        return input_;
+    }
+    input_ = new FrmMasterInput(d_, this, indukDialog(this), kodeLama, nilai);
+    input_->show();
+    return input_;
+}
+
+FrmMasterInput* FrmMasterList::tambah() {
+    if (!Hak::boleh(d_.hakTambah())) {
+        Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak menambah data %1.").arg(d_.tabel));
+        return nullptr;
+    }
+    return bukaInput(QString(), {});
+}
+
+FrmMasterInput* FrmMasterList::ubah() {
+    if (lv_->jumlahBaris() == 0) return nullptr;
+    const QString kode = kodeTerpilih();
+    if (kode.trimmed().isEmpty()) return nullptr;
+    if (!Hak::boleh(d_.hakUbah())) {
+        Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak mengubah data %1.").arg(d_.tabel));
+        return nullptr;
+    }
+    // The boxes start from what is stored, not from the list's cells.
+    Nilai nilai;
+    if (!bacaBaris(Db::koneksi(), d_, kode, &nilai)) {
+        Pesan::peringatan(this, QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
+                                               "Tekan Refresh untuk memperbarui daftar.")
+                                    .arg(kode));
+        return nullptr;
+    }
+    return bukaInput(nilai.value(QStringLiteral("Kode")), nilai);
+}
+
+void FrmMasterList::hapus() {
+    const int r = lv_->barisAktif();
+    if (r < 0) return;
+    if (!Hak::boleh(d_.hakHapus())) {
+        Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak menghapus data %1.").arg(d_.tabel));
+        return;
+    }
+    if (!HapusData(this, d_.tabel, lv_->teks(r, 1), 15)) return;
+    lv_->hapusBaris(r);
+    tampilkanInformasi(QStringLiteral("Data telah dihapus"));
+}
+
+void FrmMasterList::eksport() {
+    QString galat;
+    bool ok;
+    {
+        KursorTunggu tunggu;
+        ok = eksportXlsx(Db::koneksi(), d_, teksFilter(), nullptr, &galat);
+    }
+    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
+}
+
+void FrmMasterList::eksportHtml() {
+    QList<QStringList> baris;
+    {
+        const QList<QStringList>& semua = lv_->semuaBaris();
+        baris.reserve(semua.size());
+        for (const QStringList& b : semua) baris.append(b.mid(1));
+    }
+    QString galat;
+    bool ok;
+    {
+        KursorTunggu tunggu;
+        ok = Master::eksportHtml(d_, teksFilter(), baris, nullptr, &galat);
+    }
+    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke HTML gagal.\n") + galat);
+}
+
+QWidget* FrmMasterList::bukaImport() {
+    const Deskriptor d = d_;
+    return bukaAnak(d_.namaImport, [d] { return new FrmImport(d); });
+}
+
+void FrmMasterList::tutup() { tutupAnak(this); }
+
+void FrmMasterList::aktif() { txtCari_->setText(kCari); }
+
+void FrmMasterList::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    aktif();
+}
+
+void FrmMasterList::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int W = width();
+    const int H = height();
+    const int atas = H - tw(1000);
+    for (QWidget* w : {static_cast<QWidget*>(cmdTambah_), static_cast<QWidget*>(cmdRubah_),
+                       static_cast<QWidget*>(cmdHapus_), static_cast<QWidget*>(cmdKeluar_),
+                       static_cast<QWidget*>(txtCari_)})
+        if (atas >= 0) w->move(w->x(), atas);
+    if (W - tw(1600) >= 0) cmdKeluar_->move(W - tw(1600), cmdKeluar_->y());
+    if (H - tw(2000) > 0 && W - tw(500) > 0) lv_->resize(W - tw(500), H - tw(2000));
+    const int lebarCari = W / 3 - tw(1000);
+    if (lebarCari > 0) txtCari_->resize(lebarCari, txtCari_->height());
+    txtCari_->move((W - txtCari_->width()) / 2, txtCari_->y());
+    const int kiri = lv_->x() + lv_->width() - cmdEksport_->width();
+    for (QWidget* w : {cmdEksport_, cmdImport_, cmdEksportHtml_}) w->move(kiri, w->y());
+}
+
+void FrmMasterList::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QColor(255, 0, 0));
+    p.drawLine(tw(120), tw(240), tw(2040), tw(240));
+    p.drawLine(tw(120), tw(600), tw(2040), tw(600));
+}
+
+bool FrmMasterList::eventFilter(QObject* o, QEvent* e) {
+    // Focus that comes back from a closing popup or a window switch is no "GotFocus" of the box.
+    if (e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
+        if (o == txtCari_) {
+            if (txtCari_->text() == kCari) txtCari_->clear();
+        } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+            TampilkanFilter(int(filter_.indexOf(c)));
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
