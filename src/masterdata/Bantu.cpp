@@ -18,6 +18,8 @@ QFont huruf(const QString& nama, double titik, bool tebal) {
     return f;
 }
 
+int lebarPas(const QWidget* w, int lebarDesain) { return qMax(lebarDesain, w->sizeHint().width()); }
+
 QColor pasangLatarRibbon(QWidget* w) {
     QColor warna(142, 176, 218);
     QPalette p = w->palette();

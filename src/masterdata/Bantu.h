@@ -14,6 +14,10 @@ inline int tw(int twips) { return (twips + 7) / 15; }
 
 QFont huruf(const QString& nama, double titik, bool tebal = false);
 
+// A design width, widened when the text needs more (the fonts here run wider than the
+// design's).
+int lebarPas(const QWidget* w, int lebarDesain);
+
 // The window takes the main window's ribbon picture and colour as its background (the design
 // colour when there is no main window); returns the colour.
 QColor pasangLatarRibbon(QWidget* w);

@@ -19,7 +19,7 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     setObjectName(namaObjek);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tabel);
-    setFixedSize(tw(4530) - 8, tw(8190) - 30);
+    setFixedSize(tw(4455), tw(8175));  // the client area around the design places
     QPalette p = palette();
     p.setColor(QPalette::Window, App::warna1());
     setPalette(p);

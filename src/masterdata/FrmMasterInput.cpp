@@ -107,8 +107,8 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
             txtKode_ = qobject_cast<QLineEdit*>(w);
             auto* plus = tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fKecil, this);
             auto* minus = tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fKecil, this);
-            plus->setFixedWidth(tw(615));
-            minus->setFixedWidth(tw(375));
+            plus->setFixedWidth(lebarPas(plus, tw(615)));
+            minus->setFixedWidth(lebarPas(minus, tw(375)));
             h->addWidget(plus);
             h->addWidget(minus);
             connect(plus, &QPushButton::clicked, this, [this] { tarikKode(true); });

@@ -84,15 +84,17 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     cmdRefresh_->setObjectName(QStringLiteral("CmdRefresh"));
     cmdRefresh_->setFont(huruf(QStringLiteral("Tahoma"), 9));
     cmdRefresh_->setWarnaAtas(latar);
-    cmdRefresh_->setGeometry(tw(2160), tw(240), tw(975), tw(375));
+    cmdRefresh_->setGeometry(tw(2160), tw(240), lebarPas(cmdRefresh_, tw(975)), tw(375));
     connect(cmdRefresh_, &QPushButton::clicked, this, &FrmMasterList::IsiLV1);
 
     cmdEksport_ = tombolKecil(QStringLiteral("CmdEksport"), QStringLiteral("Eksport ke Excel"), this);
     cmdImport_ = tombolKecil(QStringLiteral("CmdImport"), QStringLiteral("Import dari Excel"), this);
     cmdEksportHtml_ = tombolKecil(QStringLiteral("CmdEksportHTML"), QStringLiteral("Eksport ke HTML"), this);
-    cmdEksport_->setGeometry(tw(15240), tw(60), tw(1335), 16);
-    cmdImport_->setGeometry(tw(15240), tw(300), tw(1335), 16);
-    cmdEksportHtml_->setGeometry(tw(15240), tw(560), tw(1335), 16);
+    int lebarKecil = tw(1335);
+    for (QPushButton* b : {cmdEksport_, cmdImport_, cmdEksportHtml_}) lebarKecil = lebarPas(b, lebarKecil);
+    cmdEksport_->setGeometry(tw(15240), tw(60), lebarKecil, 16);
+    cmdImport_->setGeometry(tw(15240), tw(300), lebarKecil, 16);
+    cmdEksportHtml_->setGeometry(tw(15240), tw(560), lebarKecil, 16);
     connect(cmdEksport_, &QPushButton::clicked, this, &FrmMasterList::eksport);
     connect(cmdImport_, &QPushButton::clicked, this, &FrmMasterList::bukaImport);
     connect(cmdEksportHtml_, &QPushButton::clicked, this, &FrmMasterList::eksportHtml);
@@ -143,10 +145,13 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     cmdRubah_ = tombolBawah(QStringLiteral("CmdRubah"), QStringLiteral("Ubah"), latar, this);
     cmdHapus_ = tombolBawah(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), latar, this);
     cmdKeluar_ = tombolBawah(QStringLiteral("CmdKeluar"), QStringLiteral("Tutup"), latar, this);
-    cmdTambah_->setGeometry(tw(240), tw(2000), tw(735), tw(375));
-    cmdRubah_->setGeometry(tw(1080), tw(2000), tw(735), tw(375));
-    cmdHapus_->setGeometry(tw(1920), tw(2000), tw(735), tw(375));
-    cmdKeluar_->setGeometry(tw(9120), tw(2040), tw(1095), tw(375));
+    // Side by side from the design places, each as wide as its caption needs.
+    int kiri = tw(240);
+    for (TombolWarna* b : {cmdTambah_, cmdRubah_, cmdHapus_}) {
+        b->setGeometry(kiri, tw(2000), lebarPas(b, tw(735)), tw(375));
+        kiri = qMax(kiri + tw(840), b->geometry().right() + tw(105));
+    }
+    cmdKeluar_->setGeometry(tw(9120), tw(2040), lebarPas(cmdKeluar_, tw(1095)), tw(375));
     cmdTambah_->setVisible(hak_.boleh(d_.hakTambah()));
     cmdRubah_->setVisible(hak_.boleh(d_.hakUbah()));
     cmdHapus_->setVisible(hak_.boleh(d_.hakHapus()));
