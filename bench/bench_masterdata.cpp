@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     if (!imp.bukaWorkbook(xls)) qFatal("cannot open %s", qPrintable(xls));
     auto* sheets = imp.findChild<QComboBox*>(QStringLiteral("cmbSheets"));
     sheets->setCurrentIndex(sheets->findText(QStringLiteral("Siswa")));
+    imp.ShowExcelFields();
     app.processEvents();
     const qint64 baca = t.elapsed();
     cetak("import: read .xls + preview (10,000 rows)", baca, "");

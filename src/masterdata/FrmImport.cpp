@@ -50,6 +50,7 @@ TombolWarna* tombol(const QString& nama, const QString& teks, QWidget* induk) {
 }  // namespace
 
 FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_(d) {
+    if (QString galat; !sah(d_, &galat)) qFatal("deskriptor %s: %s", qPrintable(d_.tabel), qPrintable(galat));
     setObjectName(d_.namaImport);
     setWindowTitle(d_.judulImport());
     pasangLatarRibbon(this);
@@ -99,7 +100,8 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     cmbSheets_->setEditable(false);
     cmbSheets_->setFont(huruf(QStringLiteral("MS Sans Serif"), 13.5));
     cmbSheets_->setGeometry(tw(720), tw(1680), tw(5235), tw(480));
-    connect(cmbSheets_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    // Every pick reads the sheet again, the same one too (the workbook may have been saved meanwhile).
+    connect(cmbSheets_, &QComboBox::activated, this, [this](int i) {
         if (i >= 0) ShowExcelFields();
     });
 

@@ -183,6 +183,13 @@ void FrmMasterInput::setTeks(const QString& kolom, const QString& teks) {
 
 QHBoxLayout* FrmMasterInput::barisKotak(const QString& kolom) const { return baris_.value(kolom); }
 
+void FrmMasterInput::tambahDiSamping(const QString& kolom, QWidget* w) {
+    QHBoxLayout* h = baris_.value(kolom);
+    if (!h) return;
+    w->setParent(this);
+    h->insertWidget(h->count() - 1, w);  // before the closing stretch
+}
+
 Nilai FrmMasterInput::nilaiKotak() const {
     Nilai n;
     for (const Isian& is : d_.isian) n.insert(is.kolom, teks(is.kolom));

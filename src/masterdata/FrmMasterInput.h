@@ -36,6 +36,8 @@ public:
     QString teks(const QString& kolom) const;
     void setTeks(const QString& kolom, const QString& teks);
     QHBoxLayout* barisKotak(const QString& kolom) const;
+    // Puts a widget of the descriptor's own right of the box (and of its buttons).
+    void tambahDiSamping(const QString& kolom, QWidget* w);
     Master::Nilai nilaiKotak() const;
 
     // The lookup-list window opened from this dialog (nullptr when none is open).

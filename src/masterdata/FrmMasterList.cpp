@@ -63,8 +63,8 @@ QPushButton* tombolKecil(const QString& nama, const QString& teks, QWidget* indu
 FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_(d) {
     setObjectName(d_.namaList);
     setWindowTitle(d_.tabel);
-    QString galat;
-    Q_ASSERT_X(sah(d_, &galat), "FrmMasterList", qPrintable(galat));
+    // A descriptor whose names are not the table's own is a programming error: stop at once.
+    if (QString galat; !sah(d_, &galat)) qFatal("deskriptor %s: %s", qPrintable(d_.tabel), qPrintable(galat));
 
     // Load: title, connection, rights, columns, colours.
     judul_ = new QLabel(d_.judul(), this);

@@ -38,6 +38,13 @@ void klik(QObject* induk, const char* nama) { anak<QPushButton>(induk, nama)->cl
 
 void tekanEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 
+// A pick from the sheet list, as the user makes it.
+void pilihSheet(QComboBox* c, const QString& nama) {
+    const int i = c->findText(nama);
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
 }  // namespace
 
 class TstJendela : public QObject {
@@ -329,7 +336,7 @@ private slots:
         QCOMPARE(sheets->count(), 3);
         QCOMPARE(sheets->currentIndex(), -1);
         // Steps 3 and 4: the chosen sheet's rows, columns found by their names.
-        sheets->setCurrentIndex(sheets->findText("Siswa"));
+        pilihSheet(sheets, "Siswa");
         QCOMPARE(lv->jumlahBaris(), 9);
         QCOMPARE(lv->baris(0), (QStringList{"1", "SIS0001", "Budi", "", "", "", "150000"}));
 
@@ -338,7 +345,7 @@ private slots:
         klik(w, "CmdCari");
         QCOMPARE(sheets->count(), 3);
         QCOMPARE(lv->jumlahBaris(), 0);
-        sheets->setCurrentIndex(sheets->findText("Siswa"));
+        pilihSheet(sheets, "Siswa");
         QCOMPARE(lv->jumlahBaris(), 9);
         pilihan.clear();
         klik(w, "CmdCari");
@@ -366,6 +373,38 @@ private slots:
         QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("FrmMuka"));
     }
 
+    void kaitDeskriptor() {
+        // A descriptor's own widgets and checks: built before the boxes are filled, so a
+        // filled box reacts as to any change; its check refuses and keeps the dialog open.
+        fx->exec("INSERT INTO Kelas VALUES ('KLS0001','Satu')");
+        Master::Deskriptor d = Master::kelas();
+        d.siapkanInput = [](FrmMasterInput& f) {
+            auto* label = new QLabel(" ");
+            label->setObjectName("lblCermin");
+            f.tambahDiSamping("Nama", label);
+            QObject::connect(qobject_cast<QLineEdit*>(f.kotak("Nama")), &QLineEdit::textChanged, label,
+                             &QLabel::setText);
+        };
+        d.periksa = [](Master::Nilai& n, QString* pesan, QString* kolom) {
+            if (n.value("Nama") != "X") return true;
+            *pesan = "Nama X ditolak";
+            *kolom = "Nama";
+            return false;
+        };
+        FrmMasterList list(d);
+        list.IsiLV1();
+        list.daftar()->pilih(0);
+        FrmMasterInput* in = list.ubah();
+        QVERIFY(in);
+        QCOMPARE(anak<QLabel>(in, "lblCermin")->text(), QString("Satu"));
+        anak<QLineEdit>(in, "TxtNama")->setText("X");
+        klik(in, "CmdSimpanEdit");
+        QCOMPARE(fx->pesan->terakhir(), QString("Nama X ditolak"));
+        QVERIFY(list.input());
+        QCOMPARE(fx->scalar("SELECT Nama FROM Kelas").toString(), QString("Satu"));
+        in->close();
+    }
+
     void imporTanpaHak() {
         fx->tambahUser("Ani", "a");
         fx->exec("UPDATE MasterUser SET KelasB = '0'");
@@ -374,7 +413,7 @@ private slots:
         Master::pasangPemilihFile([](QWidget*, const QString&, const QString&) { return fixture("impor.xls"); });
         klik(&w, "CmdCari");
         auto* sheets = anak<QComboBox>(&w, "cmbSheets");
-        sheets->setCurrentIndex(sheets->findText("Kelas"));
+        pilihSheet(sheets, "Kelas");
         QCOMPARE(w.pratinjau()->jumlahBaris(), 2);
         auto* mode = anak<QComboBox>(&w, "TxtMode");
         mode->setCurrentIndex(1);
