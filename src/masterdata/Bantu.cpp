@@ -4,8 +4,6 @@
 #include "shell/FrmUtama.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPalette>
 #include <QWidget>
 
@@ -56,25 +54,7 @@ QWidget* bukaAnak(const QString& nama, const std::function<QWidget*()>& buat) {
         w->show();
         return w;
     }
-    QMdiArea* mdi = u->mdi();
-    for (QMdiSubWindow* sw : mdi->subWindowList()) {
-        if (sw->widget() && sw->widget()->objectName() == nama) {
-            sw->showMaximized();
-            mdi->setActiveSubWindow(sw);
-            return sw->widget();
-        }
-    }
-    QWidget* w = buat();
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    // As the main window places the ribbon's windows: maximised, without a control box.
-    QMdiSubWindow* sw = mdi->addSubWindow(w, Qt::SubWindow | Qt::FramelessWindowHint);
-    sw->setAttribute(Qt::WA_DeleteOnClose);
-    sw->setProperty("idRibbon", nama);
-    sw->setWindowTitle(w->windowTitle());
-    QObject::connect(w, &QObject::destroyed, sw, &QMdiSubWindow::close);
-    sw->showMaximized();
-    mdi->setActiveSubWindow(sw);
-    return w;
+    return u->bukaJendela(nama, buat);
 }
 
 void tutupAnak(QWidget* w) {

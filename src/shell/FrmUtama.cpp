@@ -121,18 +121,25 @@ void FrmUtama::bukaAnak(const QString& id) {
     for (const TombolRibbon& t : daftarTombol())
         if (id == QLatin1String(t.id)) cocok = &t;
     if (!cocok) return;
+    bukaJendela(id, [cocok, id]() -> QWidget* {
+        if (Modul::Pembuat buat = Modul::cari(id))
+            if (QWidget* w = buat()) return w;
+        return new JendelaSementara(QLatin1String(cocok->jendela), QLatin1String(cocok->judul),
+                                    QLatin1String(cocok->hak));
+    });
+}
+
+QWidget* FrmUtama::bukaJendela(const QString& id, const std::function<QWidget*()>& buat) {
     for (QMdiSubWindow* sw : mdi_->subWindowList()) {
         if (sw->property("idRibbon").toString() == id) {
             sw->showMaximized();
             mdi_->setActiveSubWindow(sw);
-            return;
+            return sw->widget();
         }
     }
-    QWidget* w = nullptr;
-    if (Modul::Pembuat buat = Modul::cari(id)) w = buat();
-    if (!w) w = new JendelaSementara(QLatin1String(cocok->jendela), QLatin1String(cocok->judul),
-                                     QLatin1String(cocok->hak));
+    QWidget* w = buat();
     pasangAnak(w, id);
+    return w;
 }
 
 void FrmUtama::fokusMuka() {

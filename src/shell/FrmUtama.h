@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -37,6 +38,9 @@ public:
     // Gives the window of a ribbon button id the focus: opens it when it is not open,
     // otherwise brings it to the front without loading it again. Unknown ids do nothing.
     void bukaAnak(const QString& id);
+    // Gives the child window known by `id` the focus: brings it to the front when it is open,
+    // otherwise makes it with `buat` and shows it maximised without a control box.
+    QWidget* bukaJendela(const QString& id, const std::function<QWidget*()>& buat);
     // Gives the front page the focus (opening it when needed).
     void fokusMuka();
     // The open child window of a ribbon id, or nullptr.
