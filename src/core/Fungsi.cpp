@@ -1,5 +1,7 @@
 #include "core/Fungsi.h"
 
+#include <algorithm>
+
 #include "core/Angka.h"
 #include "platform/Shell.h"
 
@@ -89,6 +91,12 @@ QString UangRataKanan(const QString& x) {
 }
 
 QString escapeHtml(const QString& s) {
+    // Most values hold nothing to escape: hand them back without copying.
+    const auto khusus = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+    };
+    if (std::none_of(s.cbegin(), s.cend(), khusus)) return s;
     QString out;
     out.reserve(s.size() + s.size() / 8);
     for (QChar c : s) {
