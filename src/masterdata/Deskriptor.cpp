@@ -1,5 +1,7 @@
 #include "masterdata/Deskriptor.h"
 
+#include "masterdata/Akun.h"
+
 #include "core/Schema.h"
 
 namespace Master {
@@ -12,6 +14,12 @@ Isian teks(const QString& kolom, const QString& kotak, const QString& label, boo
     i.namaKotak = kotak;
     i.namaLabel = label;
     i.wajib = wajib;
+    return i;
+}
+
+Isian combo(const QString& kolom, bool wajib = true) {
+    Isian i = teks(kolom, QStringLiteral("txt") + kolom, QStringLiteral("lbl") + kolom, wajib);
+    i.jenis = JenisIsian::Combo;
     return i;
 }
 
@@ -80,6 +88,78 @@ const Deskriptor& siswa() {
                    teks(QStringLiteral("Alamat"), QStringLiteral("TxtAlamat"), QStringLiteral("LblAlamat")),
                    teks(QStringLiteral("NomorHP"), QStringLiteral("TxtNomorHP"), QStringLiteral("LblNomorHP")),
                    saldo};
+        return x;
+    }();
+    return d;
+}
+
+const Deskriptor& akun() {
+    static const Deskriptor d = [] {
+        Deskriptor x;
+        x.tabel = QStringLiteral("Akun");
+        x.namaList = QStringLiteral("AeAkun");
+        x.namaInput = QStringLiteral("AeAkunInput");
+        x.namaImport = QStringLiteral("AeAkunImport");
+        x.namaKategori = QStringLiteral("AeAkunKategori");
+        x.judulInput = QStringLiteral("Akun");
+        x.kolom = kolomTabel("Akun");
+        x.filter = {Filter{QStringLiteral("Kategori")}};
+        x.kolomCari = x.kolom;
+        x.kunciNomor = QStringLiteral("AkunKode");
+        Isian kategori = combo(QStringLiteral("Kategori"));
+        kategori.sumber.tetap = {QStringLiteral("KAS MASUK"), QStringLiteral("KAS KELUAR")};
+        x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
+                   teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true),
+                   kategori};
+        return x;
+    }();
+    return d;
+}
+
+const Deskriptor& akunTagihan() {
+    static const Deskriptor d = [] {
+        Deskriptor x;
+        x.tabel = QStringLiteral("AkunTagihan");
+        x.namaList = QStringLiteral("AfAkunTagihan");
+        x.namaInput = QStringLiteral("AfAkunTagihanInput");
+        x.namaImport = QStringLiteral("AfAkunTagihanImport");
+        x.namaKategori = QStringLiteral("AfAkunTagihanKategori");
+        x.judulInput = QStringLiteral("Akuntagihan");  // the table name in proper case
+        x.kolom = kolomTabel("AkunTagihan");
+        for (const char* f : {"Kelas", "AkunKode", "AkunNama", "Jumlah", "Kategori", "TahunAjaran"})
+            x.filter << Filter{QString::fromLatin1(f)};
+        x.kolomCari = x.kolom;
+        x.kunciNomor = QStringLiteral("AkunTagihanKode");
+
+        Isian kelas = combo(QStringLiteral("Kelas"));
+        kelas.sumber.tabel = QStringLiteral("Kelas");
+        Isian akunKode = combo(QStringLiteral("AkunKode"));
+        akunKode.sumber.tabel = QStringLiteral("Akun");
+        Isian jumlah = combo(QStringLiteral("Jumlah"));
+        jumlah.uang = true;
+        jumlah.labelUang = true;
+        jumlah.sumber.tabel = QStringLiteral("AkunTagihanJumlah");
+        jumlah.sumber.distinct = true;
+        jumlah.tabelLookup = QStringLiteral("AkunTagihanJumlah");
+        jumlah.namaTombolLookup = QStringLiteral("CmdJumlah");
+        Isian kategori = combo(QStringLiteral("Kategori"));
+        kategori.sumber.tetap = {QStringLiteral("PERBULAN"), QStringLiteral("SEKALI")};
+        Isian tahunAjaran = combo(QStringLiteral("TahunAjaran"));
+        tahunAjaran.sumber.tabel = QStringLiteral("AkunTagihanTahunAjaran");
+        tahunAjaran.sumber.distinct = true;
+        tahunAjaran.tabelLookup = QStringLiteral("AkunTagihanTahunAjaran");
+        tahunAjaran.namaTombolLookup = QStringLiteral("CmdTahunAjaran");
+
+        x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
+                   teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true),
+                   kelas,
+                   akunKode,
+                   teks(QStringLiteral("AkunNama"), QStringLiteral("txtAkunNama"), QStringLiteral("lblAkunNama"), true),
+                   jumlah,
+                   kategori,
+                   tahunAjaran};
+        x.periksa = Akun::periksaTagihan;
+        x.siapkanInput = Akun::siapkanInputTagihan;
         return x;
     }();
     return d;

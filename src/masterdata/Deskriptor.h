@@ -46,6 +46,7 @@ struct Isian {
     JenisIsian jenis = JenisIsian::Teks;
     bool wajib = false;      // an empty box stops the save with "Isikan " + kolom
     bool uang = false;       // a whole amount: digits, optionally grouped; stored as plain digits
+    bool labelUang = false;  // a label right of the box ("Uang" + namaLabel) shows the amount
     Sumber sumber;           // items of a combo box
     QColor latar;            // back colour of the box (white when not set)
     // A lookup-list button beside the box that opens the one-column table tabelLookup.
@@ -85,6 +86,8 @@ struct Deskriptor {
 
 const Deskriptor& kelas();
 const Deskriptor& siswa();
+const Deskriptor& akun();
+const Deskriptor& akunTagihan();
 
 // Checks that every name of the descriptor is a plain identifier and a declared column of its
 // table; the windows refuse to run on a descriptor that fails (a programming error).

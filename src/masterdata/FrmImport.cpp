@@ -249,6 +249,7 @@ void FrmImport::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     QPainter p(this);
     p.setPen(QColor(255, 0, 0));
-    p.drawLine(tw(8640), tw(240), tw(11520), tw(240));
-    p.drawLine(tw(8640), tw(600), tw(11520), tw(600));
+    const int kanan = qMax(tw(11520), judul_->geometry().right());  // under the whole title
+    p.drawLine(tw(8640), tw(240), kanan, tw(240));
+    p.drawLine(tw(8640), tw(600), kanan, tw(600));
 }

@@ -122,6 +122,22 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
             connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
             h->addWidget(b);
         }
+        if (is.labelUang) {
+            // One blank until the box changes, then the amount that a save would store.
+            auto* uang = new QLabel(QStringLiteral(" "), this);
+            uang->setObjectName(QStringLiteral("Uang") + is.namaLabel);
+            uang->setFont(huruf(QStringLiteral("Verdana"), 12));
+            uang->setAutoFillBackground(true);
+            uang->setMinimumWidth(tw(1800));
+            QPalette up = uang->palette();
+            up.setColor(QPalette::Window, QColor(255, 255, 192));
+            up.setColor(QPalette::WindowText, QColor(Qt::black));
+            uang->setPalette(up);
+            auto tampil = [uang](const QString& t) { uang->setText(teksLabelUang(t)); };
+            if (auto* c = qobject_cast<QComboBox*>(w)) connect(c, &QComboBox::editTextChanged, uang, tampil);
+            else if (auto* e = qobject_cast<QLineEdit*>(w)) connect(e, &QLineEdit::textChanged, uang, tampil);
+            h->addWidget(uang);
+        }
         h->addStretch(1);
         grid->addLayout(h, r, 1);
         ++r;

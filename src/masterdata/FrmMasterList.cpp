@@ -84,7 +84,9 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     cmdRefresh_->setObjectName(QStringLiteral("CmdRefresh"));
     cmdRefresh_->setFont(huruf(QStringLiteral("Tahoma"), 9));
     cmdRefresh_->setWarnaAtas(latar);
-    cmdRefresh_->setGeometry(tw(2160), tw(240), lebarPas(cmdRefresh_, tw(975)), tw(375));
+    // A title wider than its design place (AKUNTAGIHAN) moves "Refresh" and the filters right.
+    geser_ = qMax(0, judul_->geometry().right() + tw(120) - tw(2160));
+    cmdRefresh_->setGeometry(tw(2160) + geser_, tw(240), lebarPas(cmdRefresh_, tw(975)), tw(375));
     connect(cmdRefresh_, &QPushButton::clicked, this, &FrmMasterList::IsiLV1);
 
     cmdEksport_ = tombolKecil(QStringLiteral("CmdEksport"), QStringLiteral("Eksport ke Excel"), this);
@@ -101,7 +103,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
 
     for (int i = 0; i < d_.filter.size(); ++i) {
         const QString kolom = d_.filter[i].kolom;
-        const int kiri = tw(3361 + i * 1439);
+        const int kiri = tw(3361 + i * 1439) + geser_;
         auto* lbl = new QLabel(kolom, this);
         lbl->setObjectName(QStringLiteral("lbl") + kolom);
         lbl->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
@@ -177,7 +179,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     ip.setColor(QPalette::Window, QColor(255, 255, 192));
     ip.setColor(QPalette::WindowText, QColor(255, 128, 0));
     informasi_->setPalette(ip);
-    informasi_->move(tw(3360), 0);
+    informasi_->move(tw(3360) + geser_, 0);
     informasi_->hide();
 
     timerInformasi_ = new QTimer(this);
@@ -358,8 +360,9 @@ void FrmMasterList::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     QPainter p(this);
     p.setPen(QColor(255, 0, 0));
-    p.drawLine(tw(120), tw(240), tw(2040), tw(240));
-    p.drawLine(tw(120), tw(600), tw(2040), tw(600));
+    const int kanan = tw(2040) + geser_;  // the rules run under the whole title
+    p.drawLine(tw(120), tw(240), kanan, tw(240));
+    p.drawLine(tw(120), tw(600), kanan, tw(600));
 }
 
 bool FrmMasterList::eventFilter(QObject* o, QEvent* e) {

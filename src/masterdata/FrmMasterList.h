@@ -57,6 +57,7 @@ private:
 
     Master::Deskriptor d_;
     Hak::Hak hak_;
+    int geser_ = 0;  // how far the title pushes the controls right of it
     QLabel* judul_;
     TombolWarna* cmdRefresh_;
     QPushButton* cmdEksport_;

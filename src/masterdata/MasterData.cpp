@@ -172,6 +172,12 @@ bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan) {
     return true;
 }
 
+QString teksLabelUang(const QString& teks) {
+    qint64 x = 0;
+    if (!Angka::parseMasukan(teks, &x, false)) x = Angka::bulat(teks);
+    return localeTetap().toString(x);
+}
+
 HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
     HasilPeriksa h;
     auto gagal = [&h](const QString& pesan, const QString& kolom) {

@@ -51,6 +51,11 @@ HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai);
 // The amount rule alone: empty stays empty; otherwise a whole number, as plain digits.
 bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan);
 
+// The text of the amount label beside an amount box: the amount a save would store, grouped
+// with "," (150,000); a text that is no whole amount shows the number its leading characters
+// form, rounded (so "Rp150000" shows 0).
+QString teksLabelUang(const QString& teks);
+
 enum class Status { Ok, Duplikat, TidakAda, Gagal };
 struct HasilSimpan {
     Status status = Status::Gagal;

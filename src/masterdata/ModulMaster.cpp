@@ -6,4 +6,6 @@
 void daftarModulMaster() {
     Modul::daftar(QStringLiteral("Kelas"), [] { return new FrmMasterList(Master::kelas()); });
     Modul::daftar(QStringLiteral("Siswa"), [] { return new FrmMasterList(Master::siswa()); });
+    Modul::daftar(QStringLiteral("Akun"), [] { return new FrmMasterList(Master::akun()); });
+    Modul::daftar(QStringLiteral("AkunTagihan"), [] { return new FrmMasterList(Master::akunTagihan()); });
 }

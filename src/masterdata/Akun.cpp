@@ -1,0 +1,148 @@
+#include "masterdata/Akun.h"
+
+#include "masterdata/FrmMasterInput.h"
+
+#include "core/Angka.h"
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/Schema.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace Master::Akun {
+
+namespace {
+
+const QString kKode = QStringLiteral("Kode");
+const QString kNama = QStringLiteral("Nama");
+const QString kKelas = QStringLiteral("Kelas");
+const QString kAkunKode = QStringLiteral("AkunKode");
+const QString kAkunNama = QStringLiteral("AkunNama");
+const QString kKategori = QStringLiteral("Kategori");
+const QString kTahunAjaran = QStringLiteral("TahunAjaran");
+
+bool awalKata(QChar c) {
+    switch (c.unicode()) {
+    case ' ': case '\t': case '\n': case '\r': case '\v': case '\f': case 0:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool angka(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A click into the account-name box composes the name, as a pick does.
+class KlikNama : public QObject {
+public:
+    KlikNama(FrmMasterInput* f, std::function<void()> aksi) : QObject(f), aksi_(std::move(aksi)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) aksi_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> aksi_;
+};
+
+}  // namespace
+
+qint64 jumlah(const QString& teks) { return Angka::bulat(teks); }
+
+bool bulanan(const QString& kategori) {
+    const QString k = kategori.trimmed().toLower();
+    return k == QLatin1String("perbulan") || k == QLatin1String("bulanan");
+}
+
+Tahun tahun(const QString& tahunAjaran) {
+    Tahun t;
+    t.teksMulai = tahunAjaran.trimmed().left(4);
+    t.mulai = qint64(Angka::nilai(t.teksMulai));  // the whole part of the leading number
+    t.akhir = t.mulai + 1;
+    return t;
+}
+
+bool tahunAjaranSah(const QString& tahunAjaran) {
+    const QString t = tahunAjaran.trimmed();
+    if (t.size() < 4 || t[0] == QLatin1Char('0')) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!angka(t[i])) return false;
+    return t.size() == 4 || !angka(t[4]);
+}
+
+bool periksaTagihan(Nilai& nilai, QString* pesan, QString* kolom) {
+    const QString ta = nilai.value(kTahunAjaran);
+    // The import passes only the cells it writes: no school year there leaves the stored one.
+    if (ta.isEmpty() || tahunAjaranSah(ta)) return true;
+    if (pesan)
+        *pesan = QStringLiteral("TahunAjaran harus diawali tahun empat angka, misalnya 2024/2025 "
+                                "(tanggal jatuh tempo tagihan dihitung dari tahun itu)");
+    if (kolom) *kolom = kTahunAjaran;
+    return false;
+}
+
+QString properCase(const QString& teks) {
+    QString s = teks.toLower();
+    bool awal = true;
+    for (QChar& c : s) {
+        if (awal) c = c.toUpper();
+        awal = awalKata(c);
+    }
+    return s;
+}
+
+QString aturNama(const QString& akunNama, const QString& kelas, const QString& kategori,
+                 const QString& tahunAjaran) {
+    return properCase(akunNama + QLatin1Char(' ') + kelas + QLatin1Char(' ') + kategori + QLatin1Char(' ') +
+                      tahunAjaran);
+}
+
+std::optional<QString> namaAkun(QSqlDatabase db, const QString& kode) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                  .arg(Schema::kutip(kNama), Schema::kutip(akun().tabel), Schema::kutip(kKode)));
+    q.addBindValue(kode.trimmed());
+    if (!q.exec()) return std::nullopt;
+    return q.next() ? q.value(0).toString() : QString(QStringLiteral(""));
+}
+
+void siapkanInputTagihan(FrmMasterInput& f) {
+    FrmMasterInput* d = &f;
+    // The composed name is only a proposal: it shows in the dialog's colour and can be typed over.
+    // It is the widest box, so that a composed name shows whole.
+    if (QWidget* nama = f.kotak(kNama)) {
+        QPalette p = nama->palette();
+        p.setColor(QPalette::Base, App::warna1());
+        nama->setPalette(p);
+        nama->setMinimumWidth(nama->minimumWidth() * 4 / 3);
+    }
+    // The amount box is narrower: its label shows the amount beside it.
+    if (QWidget* jumlah = f.kotak(QStringLiteral("Jumlah"))) jumlah->setMinimumWidth(jumlah->minimumWidth() * 2 / 3);
+
+    auto atur = [d] {
+        d->setTeks(kNama, aturNama(d->teks(kAkunNama), d->teks(kKelas), d->teks(kKategori), d->teks(kTahunAjaran)));
+    };
+    // TampilkanAkun: a query that fails leaves the name as it is.
+    auto tampilkanAkun = [d] {
+        if (const std::optional<QString> n = namaAkun(Db::koneksi(), d->teks(kAkunKode))) d->setTeks(kAkunNama, *n);
+    };
+
+    if (auto* akunKode = qobject_cast<QComboBox*>(f.kotak(kAkunKode))) {
+        QObject::connect(akunKode, &QComboBox::editTextChanged, d, tampilkanAkun);
+        QObject::connect(akunKode, &QComboBox::activated, d, [tampilkanAkun, atur] {
+            tampilkanAkun();
+            atur();
+        });
+    }
+    for (const QString& k : {kKelas, kKategori, kTahunAjaran})
+        if (auto* c = qobject_cast<QComboBox*>(f.kotak(k))) QObject::connect(c, &QComboBox::activated, d, atur);
+    if (QWidget* akunNama = f.kotak(kAkunNama)) akunNama->installEventFilter(new KlikNama(d, atur));
+}
+
+}  // namespace Master::Akun
