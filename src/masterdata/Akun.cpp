@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QVariant>
@@ -36,19 +37,21 @@ bool awalKata(QChar c) {
 
 bool angka(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// A click into the account-name box composes the name, as a pick does.
-class KlikNama : public QObject {
+// Runs an action on one kind of event of a box (a click into it, its getting the focus).
+class SaatEvent : public QObject {
 public:
-    KlikNama(FrmMasterInput* f, std::function<void()> aksi) : QObject(f), aksi_(std::move(aksi)) {}
+    SaatEvent(QObject* induk, QEvent::Type jenis, std::function<void(QEvent*)> aksi)
+        : QObject(induk), jenis_(jenis), aksi_(std::move(aksi)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress) aksi_();
+        if (e->type() == jenis_) aksi_(e);
         return QObject::eventFilter(o, e);
     }
 
 private:
-    std::function<void()> aksi_;
+    QEvent::Type jenis_;
+    std::function<void(QEvent*)> aksi_;
 };
 
 }  // namespace
@@ -139,10 +142,18 @@ void siapkanInputTagihan(FrmMasterInput& f) {
             tampilkanAkun();
             atur();
         });
+        // Entering the box refills its codes and looks the account up again, so a changed row
+        // shows the account's current name.
+        akunKode->installEventFilter(new SaatEvent(d, QEvent::FocusIn, [tampilkanAkun](QEvent* e) {
+            // Focus back from a popup or from another window is no entering of the box.
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) tampilkanAkun();
+        }));
     }
     for (const QString& k : {kKelas, kKategori, kTahunAjaran})
         if (auto* c = qobject_cast<QComboBox*>(f.kotak(k))) QObject::connect(c, &QComboBox::activated, d, atur);
-    if (QWidget* akunNama = f.kotak(kAkunNama)) akunNama->installEventFilter(new KlikNama(d, atur));
+    if (QWidget* akunNama = f.kotak(kAkunNama))
+        akunNama->installEventFilter(new SaatEvent(d, QEvent::MouseButtonPress, [atur](QEvent*) { atur(); }));
 }
 
 }  // namespace Master::Akun

@@ -234,7 +234,7 @@ void TestShell::buttonBringsWindowToFront() {
     u->bukaAnak("akun");  // ids are compared exactly
     QCOMPARE(u->mdi()->subWindowList().size(), 2);
     // "Tutup" goes back to the front page and closes the window.
-    QTest::mouseClick(akun->findChild<QPushButton*>("CmdTutup"), Qt::LeftButton);
+    QTest::mouseClick(akun->findChild<QPushButton*>("CmdKeluar"), Qt::LeftButton);
     QTRY_VERIFY(!u->anak("Akun"));
     QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("FrmMuka"));
 }
