@@ -38,6 +38,7 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     txtKode_->setMaxLength(250);
     txtKode_->setGeometry(tw(120), tw(7680), tw(3255), tw(360));
     connect(txtKode_, &QLineEdit::returnPressed, this, &FrmKategori::tambah);
+    txtKode_->setFocus();  // the window opens ready to type a value
 
     auto* plus = new TombolWarna(QStringLiteral("+"), this);
     plus->setObjectName(QStringLiteral("CmdTambah"));
@@ -62,6 +63,7 @@ void FrmKategori::setTabel(const QString& tabel) {
     tabel_ = tabel;
     setWindowTitle(tabel);
     IsiLV1();
+    txtKode_->setFocus();
 }
 
 void FrmKategori::IsiLV1() {
@@ -98,4 +100,10 @@ void FrmKategori::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     // Coming back to the window shows the table as it stands now.
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) IsiLV1();
+}
+
+void FrmKategori::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    // Closing gives the input dialog back the focus, so its next click acts at once.
+    if (QWidget* w = parentWidget(); w && w->isVisible()) w->activateWindow();
 }

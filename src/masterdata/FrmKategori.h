@@ -25,6 +25,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     QString tabel_;

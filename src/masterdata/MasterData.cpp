@@ -173,6 +173,7 @@ bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan) {
 }
 
 QString teksLabelUang(const QString& teks) {
+    if (teks.trimmed().isEmpty()) return QStringLiteral(" ");  // an empty box shows no amount
     qint64 x = 0;
     if (!Angka::parseMasukan(teks, &x, false)) x = Angka::bulat(teks);
     return localeTetap().toString(x);

@@ -53,7 +53,7 @@ bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan);
 
 // The text of the amount label beside an amount box: the amount a save would store, grouped
 // with "," (150,000); a text that is no whole amount shows the number its leading characters
-// form, rounded (so "Rp150000" shows 0).
+// form, rounded (so "Rp150000" shows 0); an empty box shows a blank.
 QString teksLabelUang(const QString& teks);
 
 enum class Status { Ok, Duplikat, TidakAda, Gagal };

@@ -236,7 +236,8 @@ private slots:
         QTest::newRow("grouped with points") << "150.000" << "150,000";
         QTest::newRow("grouped with commas") << "1,250,000" << "1,250,000";
         QTest::newRow("no leading number") << "Rp150000" << "0";
-        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("empty") << "" << " ";
+        QTest::newRow("blanks") << "  " << " ";
         QTest::newRow("text after the number") << "12abc" << "12";
     }
     void labelUang() {

@@ -310,6 +310,7 @@ private slots:
         auto* lv = anak<DaftarBergaris>(k, "LV1");
         auto* txt = anak<QLineEdit>(k, "TxtKode");
         QCOMPARE(lv->jumlahBaris(), 0);
+        QCOMPARE(k->focusWidget(), txt);  // ready to type a value
         for (const char* v : {" 150.000 ", "200000", "200000"}) {
             txt->setText(v);
             QTest::keyClick(txt, Qt::Key_Return);
