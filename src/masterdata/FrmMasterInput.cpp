@@ -118,6 +118,8 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
             auto* b = tombol(is.namaTombolLookup, QString(), fKecil, this);
             b->setFixedWidth(tw(300));
             b->setVisible(is.tombolLookupTampil);
+            // The button has no caption; say what it opens.
+            b->setToolTip(QStringLiteral("Daftar ") + is.tabelLookup);
             const QString tabel = is.tabelLookup;
             connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
             h->addWidget(b);
