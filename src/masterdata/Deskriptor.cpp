@@ -28,6 +28,25 @@ QStringList kolomTabel(const char* tabel) {
     return t ? t->namaKolom() : QStringList();
 }
 
+// What every master table shares: window names from the ordering prefix and the table, the
+// table's declared columns (also searched), the numbering key, and the Kode and Nama boxes
+// first in the input window.
+Deskriptor dasar(const char* awalan, const char* tabel) {
+    Deskriptor x;
+    x.tabel = QString::fromLatin1(tabel);
+    x.namaList = QString::fromLatin1(awalan) + x.tabel;
+    x.namaInput = x.namaList + QStringLiteral("Input");
+    x.namaImport = x.namaList + QStringLiteral("Import");
+    x.namaKategori = x.namaList + QStringLiteral("Kategori");
+    x.judulInput = x.tabel;
+    x.kolom = kolomTabel(tabel);
+    x.kolomCari = x.kolom;
+    x.kunciNomor = x.tabel + QStringLiteral("Kode");
+    x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
+               teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true)};
+    return x;
+}
+
 }  // namespace
 
 const Isian* Deskriptor::isianKolom(const QString& k) const {
@@ -38,18 +57,7 @@ const Isian* Deskriptor::isianKolom(const QString& k) const {
 
 const Deskriptor& kelas() {
     static const Deskriptor d = [] {
-        Deskriptor x;
-        x.tabel = QStringLiteral("Kelas");
-        x.namaList = QStringLiteral("AaKelas");
-        x.namaInput = QStringLiteral("AaKelasInput");
-        x.namaImport = QStringLiteral("AaKelasImport");
-        x.namaKategori = QStringLiteral("AaKelasKategori");
-        x.judulInput = QStringLiteral("Kelas");
-        x.kolom = kolomTabel("Kelas");
-        x.kolomCari = x.kolom;
-        x.kunciNomor = QStringLiteral("KelasKode");
-        x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
-                   teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true)};
+        Deskriptor x = dasar("Aa", "Kelas");
         return x;
     }();
     return d;
@@ -57,17 +65,8 @@ const Deskriptor& kelas() {
 
 const Deskriptor& siswa() {
     static const Deskriptor d = [] {
-        Deskriptor x;
-        x.tabel = QStringLiteral("Siswa");
-        x.namaList = QStringLiteral("AaSiswa");
-        x.namaInput = QStringLiteral("AaSiswaInput");
-        x.namaImport = QStringLiteral("AaSiswaImport");
-        x.namaKategori = QStringLiteral("AaSiswaKategori");
-        x.judulInput = QStringLiteral("Siswa");
-        x.kolom = kolomTabel("Siswa");
+        Deskriptor x = dasar("Aa", "Siswa");
         x.filter = {Filter{QStringLiteral("Kelas")}};
-        x.kolomCari = x.kolom;
-        x.kunciNomor = QStringLiteral("SiswaKode");
 
         Isian kls = teks(QStringLiteral("Kelas"), QStringLiteral("txtKelas"), QStringLiteral("lblKelas"));
         kls.jenis = JenisIsian::Combo;
@@ -82,12 +81,10 @@ const Deskriptor& siswa() {
         saldo.uang = true;
         saldo.latar = QColor(200, 226, 255);
 
-        x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
-                   teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true),
-                   kls,
-                   teks(QStringLiteral("Alamat"), QStringLiteral("TxtAlamat"), QStringLiteral("LblAlamat")),
-                   teks(QStringLiteral("NomorHP"), QStringLiteral("TxtNomorHP"), QStringLiteral("LblNomorHP")),
-                   saldo};
+        x.isian += {kls,
+                    teks(QStringLiteral("Alamat"), QStringLiteral("TxtAlamat"), QStringLiteral("LblAlamat")),
+                    teks(QStringLiteral("NomorHP"), QStringLiteral("TxtNomorHP"), QStringLiteral("LblNomorHP")),
+                    saldo};
         return x;
     }();
     return d;
@@ -95,22 +92,11 @@ const Deskriptor& siswa() {
 
 const Deskriptor& akun() {
     static const Deskriptor d = [] {
-        Deskriptor x;
-        x.tabel = QStringLiteral("Akun");
-        x.namaList = QStringLiteral("AeAkun");
-        x.namaInput = QStringLiteral("AeAkunInput");
-        x.namaImport = QStringLiteral("AeAkunImport");
-        x.namaKategori = QStringLiteral("AeAkunKategori");
-        x.judulInput = QStringLiteral("Akun");
-        x.kolom = kolomTabel("Akun");
+        Deskriptor x = dasar("Ae", "Akun");
         x.filter = {Filter{QStringLiteral("Kategori")}};
-        x.kolomCari = x.kolom;
-        x.kunciNomor = QStringLiteral("AkunKode");
         Isian kategori = combo(QStringLiteral("Kategori"));
         kategori.sumber.tetap = {QStringLiteral("KAS MASUK"), QStringLiteral("KAS KELUAR")};
-        x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
-                   teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true),
-                   kategori};
+        x.isian += {kategori};
         return x;
     }();
     return d;
@@ -118,18 +104,10 @@ const Deskriptor& akun() {
 
 const Deskriptor& akunTagihan() {
     static const Deskriptor d = [] {
-        Deskriptor x;
-        x.tabel = QStringLiteral("AkunTagihan");
-        x.namaList = QStringLiteral("AfAkunTagihan");
-        x.namaInput = QStringLiteral("AfAkunTagihanInput");
-        x.namaImport = QStringLiteral("AfAkunTagihanImport");
-        x.namaKategori = QStringLiteral("AfAkunTagihanKategori");
+        Deskriptor x = dasar("Af", "AkunTagihan");
         x.judulInput = QStringLiteral("Akuntagihan");  // the table name in proper case
-        x.kolom = kolomTabel("AkunTagihan");
         for (const char* f : {"Kelas", "AkunKode", "AkunNama", "Jumlah", "Kategori", "TahunAjaran"})
             x.filter << Filter{QString::fromLatin1(f)};
-        x.kolomCari = x.kolom;
-        x.kunciNomor = QStringLiteral("AkunTagihanKode");
 
         Isian kelas = combo(QStringLiteral("Kelas"));
         kelas.sumber.tabel = QStringLiteral("Kelas");
@@ -150,14 +128,12 @@ const Deskriptor& akunTagihan() {
         tahunAjaran.tabelLookup = QStringLiteral("AkunTagihanTahunAjaran");
         tahunAjaran.namaTombolLookup = QStringLiteral("CmdTahunAjaran");
 
-        x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
-                   teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true),
-                   kelas,
-                   akunKode,
-                   teks(QStringLiteral("AkunNama"), QStringLiteral("txtAkunNama"), QStringLiteral("lblAkunNama"), true),
-                   jumlah,
-                   kategori,
-                   tahunAjaran};
+        x.isian += {kelas,
+                    akunKode,
+                    teks(QStringLiteral("AkunNama"), QStringLiteral("txtAkunNama"), QStringLiteral("lblAkunNama"), true),
+                    jumlah,
+                    kategori,
+                    tahunAjaran};
         x.periksa = Akun::periksaTagihan;
         x.siapkanInput = Akun::siapkanInputTagihan;
         return x;
