@@ -13,6 +13,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/Gui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,27 +30,14 @@ namespace {
 
 QString fixture(const QString& nama) { return QStringLiteral(ARK_FIXTURES "/masterdata/") + nama; }
 
-template <typename T = QWidget>
-T* anak(QObject* induk, const char* nama) {
-    T* w = induk->findChild<T*>(QLatin1String(nama));
-    if (!w) qFatal("no child %s", nama);
-    return w;
-}
-
-void klik(QObject* induk, const char* nama) { anak<QPushButton>(induk, nama)->click(); }
+using Uji::anak;
+using Uji::klik;
+using Uji::pilih;
 
 // The box gets the focus as the user gives it (not back from a popup).
 void fokus(QWidget* w) {
     QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w, &e);
-}
-
-// A pick from a combo box's list, as the user makes it.
-void pilih(QComboBox* c, const QString& teks) {
-    const int i = c->findText(teks);
-    if (i < 0) qFatal("no item %s", qPrintable(teks));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
 }
 
 QStringList item(QComboBox* c) {
@@ -66,11 +54,7 @@ class TstAkunJendela : public QObject {
     std::unique_ptr<Fixture> fx;
 
     FrmMasterList* bukaList(const QString& id) {
-        frmLogin::bukaUtama();
-        FrmUtama* u = FrmUtama::instance();
-        if (!u) qFatal("no main window");
-        u->bukaAnak(id);
-        auto* list = qobject_cast<FrmMasterList*>(u->anak(id));
+        auto* list = qobject_cast<FrmMasterList*>(Uji::bukaModul(id));
         if (!list) qFatal("no list window %s", qPrintable(id));
         return list;
     }
@@ -95,9 +79,7 @@ private slots:
     }
     void cleanup() {
         Master::pasangPemilihFile({});
-        if (auto* u = FrmUtama::instance()) delete u;
-        if (auto* l = frmLogin::instance()) delete l;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Uji::tutupSemua();
         fx.reset();
     }
 

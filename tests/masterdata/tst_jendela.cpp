@@ -11,6 +11,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/Gui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,23 +28,11 @@ namespace {
 
 QString fixture(const QString& nama) { return QStringLiteral(ARK_FIXTURES "/masterdata/") + nama; }
 
-template <typename T = QWidget>
-T* anak(QObject* induk, const char* nama) {
-    T* w = induk->findChild<T*>(QLatin1String(nama));
-    if (!w) qFatal("no child %s", nama);
-    return w;
-}
-
-void klik(QObject* induk, const char* nama) { anak<QPushButton>(induk, nama)->click(); }
+using Uji::anak;
+using Uji::klik;
+using Uji::pilih;
 
 void tekanEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
-
-// A pick from the sheet list, as the user makes it.
-void pilihSheet(QComboBox* c, const QString& nama) {
-    const int i = c->findText(nama);
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 }  // namespace
 
@@ -53,11 +42,7 @@ class TstJendela : public QObject {
     std::unique_ptr<Fixture> fx;
 
     FrmMasterList* bukaList(const QString& id) {
-        frmLogin::bukaUtama();
-        FrmUtama* u = FrmUtama::instance();
-        if (!u) qFatal("no main window");
-        u->bukaAnak(id);
-        auto* list = qobject_cast<FrmMasterList*>(u->anak(id));
+        auto* list = qobject_cast<FrmMasterList*>(Uji::bukaModul(id));
         if (!list) qFatal("no list window %s", qPrintable(id));
         return list;
     }
@@ -66,9 +51,7 @@ private slots:
     void init() { fx = std::make_unique<Fixture>(); }
     void cleanup() {
         Master::pasangPemilihFile({});
-        if (auto* u = FrmUtama::instance()) delete u;
-        if (auto* l = frmLogin::instance()) delete l;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Uji::tutupSemua();
         fx.reset();
     }
 
@@ -336,7 +319,7 @@ private slots:
         QCOMPARE(sheets->count(), 3);
         QCOMPARE(sheets->currentIndex(), -1);
         // Steps 3 and 4: the chosen sheet's rows, columns found by their names.
-        pilihSheet(sheets, "Siswa");
+        pilih(sheets, "Siswa");
         QCOMPARE(lv->jumlahBaris(), 9);
         QCOMPARE(lv->baris(0), (QStringList{"1", "SIS0001", "Budi", "", "", "", "150000"}));
 
@@ -345,7 +328,7 @@ private slots:
         klik(w, "CmdCari");
         QCOMPARE(sheets->count(), 3);
         QCOMPARE(lv->jumlahBaris(), 0);
-        pilihSheet(sheets, "Siswa");
+        pilih(sheets, "Siswa");
         QCOMPARE(lv->jumlahBaris(), 9);
         pilihan.clear();
         klik(w, "CmdCari");
@@ -413,7 +396,7 @@ private slots:
         Master::pasangPemilihFile([](QWidget*, const QString&, const QString&) { return fixture("impor.xls"); });
         klik(&w, "CmdCari");
         auto* sheets = anak<QComboBox>(&w, "cmbSheets");
-        pilihSheet(sheets, "Kelas");
+        pilih(sheets, "Kelas");
         QCOMPARE(w.pratinjau()->jumlahBaris(), 2);
         auto* mode = anak<QComboBox>(&w, "TxtMode");
         mode->setCurrentIndex(1);

@@ -8,6 +8,7 @@
 #include "shell/Judul.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/Gui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,11 +37,9 @@ T* jendela() {
 }
 
 void tutupSemua() {
-    if (auto* u = FrmUtama::instance()) delete u;
-    if (auto* l = frmLogin::instance()) delete l;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<FrmLokasiDatabase*>(w)) delete w;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Uji::tutupSemua();
 }
 }  // namespace
 
