@@ -2,12 +2,13 @@
 
 #include "core/AppState.h"
 #include "core/Schema.h"
-#include "core/TeksItem.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -107,8 +108,18 @@ void tutupKoneksi() {
 QString pathDatabaseIni() { return App::diFolderProgram(QStringLiteral("database.ini")); }
 
 void BacaLokasiDatabase() {
-    App::State& s = App::state();
-    s.LokasiDatabase = TeksItem::itemTerakhirFile(pathDatabaseIni(), s.LokasiDatabase);
+    QFile f(pathDatabaseIni());
+    if (!f.open(QIODevice::ReadOnly)) return;  // no file: the path stays as it was
+    // One path per line, read whole: a comma belongs to the path, it does not end it.
+    const QStringList baris = QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("[\r\n]")));
+    for (auto it = baris.crbegin(); it != baris.crend(); ++it) {
+        QString p = it->trimmed();
+        if (p.isEmpty()) continue;
+        if (p.size() >= 2 && p.startsWith(QLatin1Char('"')) && p.endsWith(QLatin1Char('"')))
+            p = p.mid(1, p.size() - 2).trimmed();
+        App::state().LokasiDatabase = p;
+        return;
+    }
 }
 
 bool SimpanLokasiDatabase() {

@@ -26,7 +26,8 @@ void tutupKoneksi();
 
 // database.ini beside the program.
 QString pathDatabaseIni();
-// Reads database.ini into LokasiDatabase (last item wins; missing file keeps the value).
+// Reads database.ini into LokasiDatabase: its last non-empty line, trimmed, without
+// surrounding double quotes. A missing file, or one with no such line, keeps the value.
 void BacaLokasiDatabase();
 // Writes LokasiDatabase + CR LF to database.ini; false when the write failed.
 bool SimpanLokasiDatabase();

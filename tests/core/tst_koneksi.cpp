@@ -34,10 +34,10 @@ void TestKoneksi::databaseIni_data() {
     QTest::newRow("one line") << QByteArray("/data/sekolah.db\r\n") << "/data/sekolah.db";
     QTest::newRow("no line end") << QByteArray("/data/a.db") << "/data/a.db";
     QTest::newRow("two lines: last wins") << QByteArray("/a.db\r\n/b.db\r\n") << "/b.db";
-    QTest::newRow("last line empty") << QByteArray("/a.db\r\n\r\n") << "";
+    QTest::newRow("empty last line skipped") << QByteArray("/a.db\r\n\r\n  \r\n") << "/a.db";
     QTest::newRow("blanks trimmed") << QByteArray("   /a b/c.db   \r\n") << "/a b/c.db";
-    QTest::newRow("comma splits") << QByteArray("/data/x,y.db\r\n") << "y.db";
-    QTest::newRow("quoted keeps comma") << QByteArray("\"/data/x,y.db\"\r\n") << "/data/x,y.db";
+    QTest::newRow("comma is part of the path") << QByteArray("/data/x,y.db\r\n") << "/data/x,y.db";
+    QTest::newRow("quotes removed") << QByteArray(" \"/data/x,y.db\" \r\n") << "/data/x,y.db";
     QTest::newRow("LF only") << QByteArray("/a.db\n/b.db\n") << "/b.db";
 }
 
@@ -67,6 +67,10 @@ void TestKoneksi::saveWritesPathAndCrLf() {
     QFile ini(Db::pathDatabaseIni());
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray("/data/a,b.db\r\n"));
+    // ... and the next start reads the same path back.
+    App::state().LokasiDatabase.clear();
+    Db::BacaLokasiDatabase();
+    QCOMPARE(App::state().LokasiDatabase, QString("/data/a,b.db"));
     // A folder that cannot be written reports the failure.
     qputenv("ARKAVENA_HOME", "/proc/tidak-ada");
     QVERIFY(!Db::SimpanLokasiDatabase());
