@@ -120,7 +120,8 @@ void FrmUtama::bukaAnak(const QString& id) {
     const TombolRibbon* cocok = nullptr;
     for (const TombolRibbon& t : daftarTombol())
         if (id == QLatin1String(t.id)) cocok = &t;
-    if (!cocok) return;
+    // Only what the ribbon offers this user opens: the rights were read when it was built.
+    if (!cocok || !ribbon_->tombol(id)) return;
     bukaJendela(id, [cocok, id]() -> QWidget* {
         if (Modul::Pembuat buat = Modul::cari(id))
             if (QWidget* w = buat()) return w;

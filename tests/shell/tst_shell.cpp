@@ -211,6 +211,9 @@ void TestShell::ribbonFollowsRights() {
     App::state().KodeLogin = "Ani";
     frmLogin::bukaUtama();
     QCOMPARE(FrmUtama::instance()->ribbon()->idTombol(), tombol);
+    // A module without its button does not open by its id either.
+    FrmUtama::instance()->bukaAnak("Jurnal");
+    QCOMPARE(FrmUtama::instance()->anak("Jurnal") != nullptr, tombol.contains("Jurnal"));
     QCOMPARE(FrmUtama::instance()->ribbon()->judulGrup(),
              QStringList({"MASTER", "TABUNGAN", "PEMBAYARAN", "LAPORAN", "PENGATURAN"}));
 }
