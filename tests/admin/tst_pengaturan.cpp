@@ -392,6 +392,7 @@ void TestPengaturan::otherButtons() {
 void TestPengaturan::openedFromTheRibbon() {
     Fixture f;
     QPointer<FrmUtama> u = new FrmUtama;
+    u->muat();  // the ribbon offers the settings button (no user: every right)
     u->show();
     u->bukaAnak("pengaturan");
     QPointer<QWidget> w = u->anak("pengaturan");
