@@ -79,8 +79,12 @@ void FrmKategori::IsiLV1() {
 }
 
 void FrmKategori::tambah() {
-    if (!Kategori::tambah(Db::koneksi(), tabel_, txtKode_->text()))
+    if (!Kategori::tambah(Db::koneksi(), tabel_, txtKode_->text())) {
+        // What was typed stays, to be added again once the table can take it.
         Pesan::peringatan(this, QStringLiteral("Nilai tidak bisa disimpan ke %1.").arg(tabel_));
+        IsiLV1();
+        return;
+    }
     IsiLV1();
     txtKode_->clear();
 }

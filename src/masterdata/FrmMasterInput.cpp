@@ -176,9 +176,11 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
 
     if (d_.siapkanInput) d_.siapkanInput(*this);
 
-    if (modeUbah())
+    if (modeUbah()) {
         for (const QString& k : d_.kolom)
             if (kotak_.contains(k)) setTeks(k, nilai.value(k));
+        awal_ = nilaiKotak();
+    }
 }
 
 FrmKategori* FrmMasterInput::kategori() const { return kategori_; }
@@ -230,13 +232,19 @@ bool FrmMasterInput::simpan() {
         return false;
     }
     Nilai n = nilaiKotak();
+    // A change writes the boxes the user changed: the others keep what is stored at the moment
+    // of the save (a balance moved by another copy of the program since the dialog opened).
+    QStringList diubah{QStringLiteral("Kode")};  // never empty: an empty list would write every box
+    if (ubah)
+        for (const Isian& is : d_.isian)
+            if (n.value(is.kolom) != awal_.value(is.kolom)) diubah << is.kolom;
     const HasilPeriksa cek = periksa(d_, n);
     if (!cek.ok) {
         Pesan::tampil(this, cek.pesan);
         if (QWidget* w = kotak(cek.kolom)) w->setFocus();
         return false;
     }
-    const HasilSimpan h = ubah ? simpanUbah(Db::koneksi(), d_, kodeLama_, n) : simpanBaru(Db::koneksi(), d_, n);
+    const HasilSimpan h = ubah ? simpanUbah(Db::koneksi(), d_, kodeLama_, n, diubah) : simpanBaru(Db::koneksi(), d_, n);
     if (!h.ok()) {
         Pesan::peringatan(this, h.pesan, d_.judulInput);
         if (QWidget* w = kotak(QStringLiteral("Kode"))) w->setFocus();

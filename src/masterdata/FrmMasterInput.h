@@ -58,6 +58,7 @@ private:
     Master::Deskriptor d_;
     QPointer<FrmMasterList> daftar_;
     QString kodeLama_;
+    Master::Nilai awal_;  // change mode: the boxes as the dialog opened
     QHash<QString, QWidget*> kotak_;
     QHash<QString, QHBoxLayout*> baris_;
     QHash<QComboBox*, Master::Sumber> sumber_;

@@ -228,8 +228,12 @@ HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai)
     return hasil(Status::Ok);
 }
 
-HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kodeLama, const Nilai& nilai) {
-    const QStringList kolom = kolomIsian(d);
+HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kodeLama, const Nilai& nilai,
+                       const QStringList& kolomTulis) {
+    // The names written still come from the descriptor alone.
+    QStringList kolom;
+    for (const QString& c : kolomIsian(d))
+        if (kolomTulis.isEmpty() || c == QLatin1String("Kode") || kolomTulis.contains(c)) kolom << c;
     const QString kode = nilai.value(QStringLiteral("Kode"));
     Db::Transaksi tx(db);
     if (!tx.aktif()) return gagalDb(tx.galat());

@@ -67,8 +67,11 @@ struct HasilSimpan {
 // refuses a Kode that is stored already.
 HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai);
 // Rewrites the row whose Kode was kodeLama when the dialog opened (its Kode may change);
-// refuses when that row is gone or the new Kode belongs to another row.
-HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kodeLama, const Nilai& nilai);
+// refuses when that row is gone or the new Kode belongs to another row. With kolomTulis only
+// those boxes' columns are written (Kode always), so a column the user left alone keeps what
+// is stored at this moment (a balance moved meanwhile is not put back); empty writes every box.
+HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kodeLama, const Nilai& nilai,
+                       const QStringList& kolomTulis = {});
 
 // A drawn master code: the prefix followed by the counter in at least four digits, never cut.
 QString kodeOtomatis(const QString& prefix, const QString& nomor);

@@ -285,7 +285,41 @@ private slots:
         QCOMPARE(k->windowTitle(), QString("AaUjiBaru"));
         QCOMPARE(lv->jumlahBaris(), 0);
         QCOMPARE(fx->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'AaUjiBaru'").toInt(), 1);
+
+        // A value the table refuses is reported and stays typed.
+        fx->exec("DROP TABLE AaUjiBaru");
+        txt->setText("C");
+        tekanEnter(txt);
+        QVERIFY(fx->pesan->terakhir().contains("tidak bisa disimpan"));
+        QCOMPARE(txt->text(), QString("C"));
         in->close();
+    }
+
+    void ubahHanyaYangDiubah() {
+        // A change writes the boxes the user changed; a balance moved meanwhile (another copy
+        // of the program) is not put back to what the dialog opened with.
+        fx->exec("INSERT INTO Siswa VALUES ('SIS0001','Budi','X-A','Jl. Lama','0811','1000')");
+        FrmMasterList list(Master::siswa());
+        list.IsiLV1();
+        list.daftar()->pilih(0);
+        FrmMasterInput* in = list.ubah();
+        QVERIFY(in);
+        QCOMPARE(in->teks("Saldo"), QString("1000"));
+        fx->exec("UPDATE Siswa SET Saldo = '1500', Nama = 'Budi S'");
+        anak<QLineEdit>(in, "TxtAlamat")->setText("Jl. Baru");
+        klik(in, "CmdSimpanEdit");
+        QTRY_VERIFY(!list.input());
+        QCOMPARE(fx->scalar("SELECT Nama || '|' || Alamat || '|' || Saldo FROM Siswa").toString(),
+                 QString("Budi S|Jl. Baru|1500"));
+
+        // A balance the user types is written.
+        list.daftar()->pilih(0);
+        in = list.ubah();
+        QVERIFY(in);
+        anak<QLineEdit>(in, "TxtSaldo")->setText("2.000");
+        klik(in, "CmdSimpanEdit");
+        QTRY_VERIFY(!list.input());
+        QCOMPARE(fx->scalar("SELECT Saldo FROM Siswa").toString(), QString("2000"));
     }
 
     void impor() {
