@@ -30,4 +30,17 @@ bool Transaksi::commit() {
     return true;
 }
 
+bool Transaksi::masihAktif() {
+    if (!aktif_) return false;
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("BEGIN"))) {
+        // The work was already rolled back; drop the empty transaction just begun.
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        aktif_ = false;
+        galat_ = QStringLiteral("Transaksi dibatalkan oleh database");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Db

@@ -17,6 +17,12 @@ public:
     bool commit();
     QString galat() const { return galat_; }
 
+    // After a failed statement: true when the transaction still stands (the statement was
+    // refused on its own, like a duplicate key). Some failures (disk full, I/O) end the whole
+    // transaction inside SQLite; later writes would then commit one by one, so the caller
+    // must stop. A BEGIN succeeds only outside a transaction, which tells the two apart.
+    bool masihAktif();
+
 private:
     QSqlDatabase db_;
     bool aktif_ = false;

@@ -147,6 +147,13 @@ HasilImpor impor(QSqlDatabase db, const Deskriptor& d, const QList<QStringList>&
         ++h.ditolak;
         if (h.alasan.size() < kAlasanMaks) h.alasan << QStringLiteral("Baris NO %1: %2").arg(no).arg(alasan);
     };
+    // A write that failed for more than its own row ends the import: nothing of it is kept.
+    auto gagalTulis = [](const QSqlError& e) {
+        HasilImpor g;
+        g.gagal = true;
+        g.galat = e.text();
+        return g;
+    };
     auto cariRowid = [&cariKode](const QString& kode, qint64* rowid) -> bool {
         cariKode.addBindValue(kode);
         if (!cariKode.exec()) return false;
@@ -227,6 +234,7 @@ HasilImpor impor(QSqlDatabase db, const Deskriptor& d, const QList<QStringList>&
                 if (topeng & (1u << i)) q->addBindValue(nilai.value(d.kolom[i]));
             q->addBindValue(rowid);
             if (!q->exec()) {
+                if (!tx.masihAktif()) return gagalTulis(q->lastError());
                 tolak(no, q->lastError().text());
                 continue;
             }
@@ -245,6 +253,7 @@ HasilImpor impor(QSqlDatabase db, const Deskriptor& d, const QList<QStringList>&
             for (int i = 0; i < d.kolom.size(); ++i)
                 if (topeng & (1u << i)) q->addBindValue(nilai.value(d.kolom[i]));
             if (!q->exec()) {
+                if (!tx.masihAktif()) return gagalTulis(q->lastError());
                 tolak(no, q->lastError().text());
                 continue;
             }

@@ -174,6 +174,27 @@ private slots:
         QCOMPARE(h2.alasan, QStringList{"Baris NO 1: Nama X tidak boleh"});
     }
 
+    // A failure that ends the database's transaction mid-import (here a trigger that rolls
+    // back; disk full does the same) stops the import: no row of it stays, not even those
+    // after the failure, which would otherwise be committed one by one.
+    void kegagalanDatabaseMembatalkanSemua() {
+        fx->exec("CREATE TRIGGER gagal BEFORE INSERT ON Kelas WHEN NEW.Kode = 'K2' "
+                 "BEGIN SELECT RAISE(ROLLBACK, 'disk penuh'); END");
+        const HasilImpor h = impor(fx->db(), kelas(), {{"K1", "Satu"}, {"K2", "Dua"}, {"K3", "Tiga"}},
+                                   ModeImpor::Normal, true);
+        QVERIFY(h.gagal);
+        QVERIFY(h.galat.contains("disk penuh"));
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Kelas").toInt(), 0);
+        // A refused row alone (a duplicate key) leaves the transaction standing.
+        fx->exec("DROP TRIGGER gagal");
+        fx->exec("CREATE UNIQUE INDEX ux_nama ON Kelas (Nama)");
+        const HasilImpor h2 = impor(fx->db(), kelas(), {{"K1", "Satu"}, {"K2", "Satu"}, {"K3", "Tiga"}},
+                                    ModeImpor::Normal, true);
+        QVERIFY(!h2.gagal);
+        QCOMPARE(h2.ditambah, 2);
+        QCOMPARE(h2.ditolak, 1);
+    }
+
     void ringkasanTeks() {
         HasilImpor h;
         h.ditambah = 2;
