@@ -2,7 +2,6 @@
 
 #include "core/Hak.h"
 #include "platform/Messages.h"
-#include "shell/FrmUtama.h"
 
 #include <QWidget>
 
@@ -14,11 +13,6 @@ bool periksa(QWidget* induk) {
     if (boleh()) return true;
     Pesan::peringatan(induk, QStringLiteral("Anda tidak memiliki hak akses Pengaturan."));
     return false;
-}
-
-QWidget* pemilik(QWidget* w) {
-    if (FrmUtama* u = FrmUtama::instance()) return u;
-    return w ? w->window() : nullptr;
 }
 
 }  // namespace Atur

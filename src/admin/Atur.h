@@ -1,5 +1,7 @@
 #pragma once
 // What the settings windows share: the settings right and the owner of their dialogs.
+#include "core/AppState.h"
+
 class QWidget;
 
 namespace Atur {
@@ -10,9 +12,6 @@ namespace Atur {
 bool boleh();
 // boleh(), telling the user when not.
 bool periksa(QWidget* induk);
-// The owner of the settings dialogs: the main window when there is one, else w's window.
-QWidget* pemilik(QWidget* w);
-// Whole-pixel size of a measure in twips.
-constexpr int twip(int t) { return t / 15; }
+using App::twip;
 
 }  // namespace Atur

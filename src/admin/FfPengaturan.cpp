@@ -126,12 +126,11 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     JudulKolom();
     TxtJudul->setText(QStringLiteral("PENGATURAN"));
     TxtJudul->adjustSize();
-    if (FrmUtama* u = FrmUtama::instance()) {
+    if (FrmUtama::instance()) {
+        const QColor latar = FrmUtama::pasangLatar(this);
         QPalette p = palette();
-        p.setBrush(QPalette::Window, QBrush(u->ribbon()->LoadBackground()));
-        p.setColor(QPalette::Base, u->ribbon()->BackColor());
+        p.setColor(QPalette::Base, latar);
         setPalette(p);
-        setAutoFillBackground(true);
     }
     LihatHeader();
     IsiLV1();
@@ -160,7 +159,7 @@ void FfPengaturan::IsiLV1() {
 
 void FfPengaturan::ubahHeader() {
     if (!Atur::periksa(this)) return;
-    auto* d = new FfPengaturanHeader(Atur::pemilik(this));
+    auto* d = new FfPengaturanHeader(FrmUtama::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     connect(d, &FfPengaturanHeader::tersimpan, this, &FfPengaturan::LihatHeader);
     d->show();
@@ -168,7 +167,7 @@ void FfPengaturan::ubahHeader() {
 
 void FfPengaturan::tambahUser() {
     if (!Atur::periksa(this)) return;
-    auto* d = new AaUserInput(Atur::pemilik(this));
+    auto* d = new AaUserInput(FrmUtama::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     d->modeBaru();
     connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::IsiLV1);
@@ -179,7 +178,7 @@ void FfPengaturan::ubahUser() {
     const int r = LV1->barisAktif();
     if (r < 0) return;  // no user chosen
     if (!Atur::periksa(this)) return;
-    auto* d = new AaUserInput(Atur::pemilik(this));
+    auto* d = new AaUserInput(FrmUtama::pemilikDialog(this));
     if (!d->IsiUser(LV1->teks(r, 1))) {
         delete d;
         Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.")
@@ -216,7 +215,7 @@ void FfPengaturan::lokasiDatabase() {
 
 void FfPengaturan::hapusData() {
     if (!Atur::periksa(this)) return;
-    auto* w = new FfDbHapus(Atur::pemilik(this));
+    auto* w = new FfDbHapus(FrmUtama::pemilikDialog(this));
     w->show();
 }
 
@@ -232,10 +231,7 @@ void FfPengaturan::repairTable() {
                                           "lalu coba lagi."));
 }
 
-void FfPengaturan::tutup() {
-    if (FrmUtama* u = FrmUtama::instance()) u->fokusMuka();
-    close();
-}
+void FfPengaturan::tutup() { FrmUtama::tutupAnak(this); }
 
 void FfPengaturan::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);

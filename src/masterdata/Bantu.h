@@ -18,20 +18,9 @@ QFont huruf(const QString& nama, double titik, bool tebal = false);
 // design's).
 int lebarPas(const QWidget* w, int lebarDesain);
 
-// The window takes the main window's ribbon picture and colour as its background (the design
-// colour when there is no main window); returns the colour.
-QColor pasangLatarRibbon(QWidget* w);
-
-// The parent of a window-modal input dialog: the main window when it is open, else `cadangan`'s
-// top-level window.
-QWidget* indukDialog(QWidget* cadangan);
-
 // Brings the child window of the main window whose objectName is `nama` to the front, making it
 // with `buat` when it is not open (shown maximised without a control box). Without a main
 // window the window is shown on its own. Returns the window.
 QWidget* bukaAnak(const QString& nama, const std::function<QWidget*()>& buat);
-
-// "Tutup" and "Keluar" of a child window: the front page takes the focus, then the window closes.
-void tutupAnak(QWidget* w);
 
 }  // namespace Master

@@ -1,5 +1,7 @@
 #include "masterdata/FrmImport.h"
 
+#include "shell/FrmUtama.h"
+
 #include "masterdata/Bantu.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/PilihFile.h"
@@ -53,7 +55,7 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     if (QString galat; !sah(d_, &galat)) qFatal("deskriptor %s: %s", qPrintable(d_.tabel), qPrintable(galat));
     setObjectName(d_.namaImport);
     setWindowTitle(d_.judulImport());
-    pasangLatarRibbon(this);
+    FrmUtama::pasangLatar(this);
     Db::BukaKoneksi();
 
     judul_ = label(d_.judulImport(), huruf(QStringLiteral("Arial Black"), 14.25, true), QColor(192, 0, 0), tw(8640),
@@ -229,7 +231,7 @@ HasilImpor FrmImport::IMPORT() {
     return h;
 }
 
-void FrmImport::tutup() { tutupAnak(this); }
+void FrmImport::tutup() { FrmUtama::tutupAnak(this); }
 
 void FrmImport::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);

@@ -78,7 +78,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
 
     Db::BukaKoneksi();
     hak_ = Hak::hakSaatIni();
-    const QColor latar = pasangLatarRibbon(this);
+    const QColor latar = FrmUtama::pasangLatar(this);
 
     cmdRefresh_ = new TombolWarna(QStringLiteral("Refresh"), this);
     cmdRefresh_->setObjectName(QStringLiteral("CmdRefresh"));
@@ -254,7 +254,7 @@ FrmMasterInput* FrmMasterList::bukaInput(const QString& kodeLama, const Nilai& n
         input_->activateWindow();
         return input_;
     }
-    input_ = new FrmMasterInput(d_, this, indukDialog(this), kodeLama, nilai);
+    input_ = new FrmMasterInput(d_, this, FrmUtama::pemilikDialog(this), kodeLama, nilai);
     input_->show();
     return input_;
 }
@@ -329,7 +329,7 @@ QWidget* FrmMasterList::bukaImport() {
     return bukaAnak(d_.namaImport, [d] { return new FrmImport(d); });
 }
 
-void FrmMasterList::tutup() { tutupAnak(this); }
+void FrmMasterList::tutup() { FrmUtama::tutupAnak(this); }
 
 void FrmMasterList::aktif() { txtCari_->setText(kCari); }
 

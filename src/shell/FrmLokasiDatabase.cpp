@@ -15,7 +15,7 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int twip(int t) { return t / 15; }
+using App::twip;
 
 FrmLokasiDatabase::PilihFile& pilihFile() {
     static FrmLokasiDatabase::PilihFile f = [](QWidget* induk, const QString& judul, const QString& folder,

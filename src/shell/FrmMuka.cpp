@@ -13,7 +13,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int twip(int t) { return t / 15; }
+using App::twip;
 
 QPixmap gambarSendiri() {
     QPixmap pm(320, 200);

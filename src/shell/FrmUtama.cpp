@@ -153,6 +153,30 @@ void FrmUtama::fokusMuka() {
     muka_ = pasangAnak(muka, QStringLiteral("FrmMuka"));
 }
 
+QColor FrmUtama::pasangLatar(QWidget* w) {
+    QColor warna(142, 176, 218);
+    QPalette p = w->palette();
+    if (FrmUtama* u = instance()) {
+        warna = u->ribbon()->BackColor();
+        p.setBrush(QPalette::Window, QBrush(u->ribbon()->LoadBackground()));
+    } else {
+        p.setColor(QPalette::Window, warna);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    return warna;
+}
+
+QWidget* FrmUtama::pemilikDialog(QWidget* w) {
+    if (FrmUtama* u = instance()) return u;
+    return w ? w->window() : nullptr;
+}
+
+void FrmUtama::tutupAnak(QWidget* w) {
+    if (FrmUtama* u = instance()) u->fokusMuka();
+    w->close();
+}
+
 QStringList FrmUtama::programTutup() {
     QStringList out;
     QFile f(App::diFolderProgram(QStringLiteral("ProgramTutup.txt")));

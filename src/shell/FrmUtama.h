@@ -1,6 +1,7 @@
 #pragma once
 // The main window: a ribbon cut to the current user's rights over an MDI area that holds the
 // front page and the module list windows as maximised children.
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -45,6 +46,14 @@ public:
     void fokusMuka();
     // The open child window of a ribbon id, or nullptr.
     QWidget* anak(const QString& id) const;
+
+    // What every module window takes from the main window: the ribbon's background picture and
+    // back colour (a plain design colour without a main window); returns the colour.
+    static QColor pasangLatar(QWidget* w);
+    // The owner of a window-modal dialog: the main window when it is open, else w's window.
+    static QWidget* pemilikDialog(QWidget* w);
+    // "Tutup" of a child window: the front page takes the focus, then the window closes.
+    static void tutupAnak(QWidget* w);
 
     // The programs started when the main window closes (ProgramTutup.txt beside the program,
     // one name per line; none by default).

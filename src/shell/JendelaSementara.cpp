@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/Hak.h"
-#include "platform/Ribbon.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
 
@@ -15,12 +14,7 @@ JendelaSementara::JendelaSementara(const QString& namaObjek, const QString& judu
     : QWidget(parent) {
     setObjectName(namaObjek);
     setWindowTitle(judul);
-    if (FrmUtama* u = FrmUtama::instance()) {
-        QPalette p = palette();
-        p.setBrush(QPalette::Window, QBrush(u->ribbon()->LoadBackground()));
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
+    FrmUtama::pasangLatar(this);
     auto* v = new QVBoxLayout(this);
     auto* label = new QLabel(judul, this);
     label->setObjectName(QStringLiteral("LblJudul"));
@@ -51,10 +45,7 @@ JendelaSementara::JendelaSementara(const QString& namaObjek, const QString& judu
     auto* tutup = new TombolWarna(QStringLiteral("Tutup"), this);
     tutup->setObjectName(QStringLiteral("CmdTutup"));
     tutup->setWarnaAtas(App::warna1());
-    connect(tutup, &QPushButton::clicked, this, [this] {
-        if (FrmUtama* u = FrmUtama::instance()) u->fokusMuka();
-        close();
-    });
+    connect(tutup, &QPushButton::clicked, this, [this] { FrmUtama::tutupAnak(this); });
     h->addWidget(tutup);
     v->addLayout(h);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 frmLogin* gLogin = nullptr;
-constexpr int twip(int t) { return t / 15; }
+using App::twip;
 
 QWidget* panel(QWidget* induk, const QColor& warna) {
     auto* w = new QWidget(induk);
