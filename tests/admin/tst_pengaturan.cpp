@@ -11,6 +11,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/Modul.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/Gui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,13 +43,6 @@ private slots:
     void editorUsersGetExactlyTheirRibbon();
 
 private:
-    template <typename T>
-    static T* jendela(const char* nama) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(nama) && w->isVisible())
-                if (auto* t = qobject_cast<T*>(w)) return t;
-        return nullptr;
-    }
     template <typename T = QPushButton>
     static T* anak(QWidget* w, const char* nama) {
         T* c = w->findChild<T*>(QLatin1String(nama));
@@ -118,7 +112,7 @@ void TestPengaturan::headerDialog() {
     FfPengaturan w;
     w.show();
     anak(&w, "CmdHeaderUbah")->click();
-    QPointer<FfPengaturanHeader> d = jendela<FfPengaturanHeader>("FfPengaturanHeader");
+    QPointer<FfPengaturanHeader> d = Uji::jendela<FfPengaturanHeader>();
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QString("Instansi"));
     QCOMPARE(anak<QLineEdit>(d, "TxtHeader11")->text(), QString("Terima kasih"));
@@ -135,7 +129,7 @@ void TestPengaturan::headerDialog() {
 
     // "Keluar" saves nothing.
     anak(&w, "CmdHeaderUbah")->click();
-    d = jendela<FfPengaturanHeader>("FfPengaturanHeader");
+    d = Uji::jendela<FfPengaturanHeader>();
     anak<QLineEdit>(d, "TxtHeader01")->setText("lain");
     anak(d, "CmdKeluar")->click();
     QTRY_VERIFY(d.isNull());
@@ -147,7 +141,7 @@ void TestPengaturan::headerSaveFailureKeepsDialog() {
     FfPengaturan w;
     w.show();
     anak(&w, "CmdHeaderUbah")->click();
-    auto* d = jendela<FfPengaturanHeader>("FfPengaturanHeader");
+    auto* d = Uji::jendela<FfPengaturanHeader>();
     QVERIFY(d);
     f.exec("DROP TABLE Pengaturan");
     anak<QLineEdit>(d, "TxtHeader02")->setText("Jl. Merdeka 1");
@@ -164,7 +158,7 @@ void TestPengaturan::addUser() {
     FfPengaturan w;
     w.show();
     anak(&w, "CmdUserTambah")->click();
-    QPointer<AaUserInput> d = jendela<AaUserInput>("AaUserInput");
+    QPointer<AaUserInput> d = Uji::jendela<AaUserInput>();
     QVERIFY(d);
     QVERIFY(!d->modeUbah());
     QVERIFY(anak(d, "CmdSimpan")->isVisible());
@@ -212,7 +206,7 @@ void TestPengaturan::editorRefusesDuplicateAndStaysOpen() {
     for (const QString& nama : {QString("  ani "), QString("   ")}) {
         f.pesan->catatan.clear();
         anak(&w, "CmdUserTambah")->click();
-        auto* d = jendela<AaUserInput>("AaUserInput");
+        auto* d = Uji::jendela<AaUserInput>();
         QVERIFY(d);
         anak<QLineEdit>(d, "TxtNama")->setText(nama);
         anak<QLineEdit>(d, "TxtPassword")->setText("pw");
@@ -242,7 +236,7 @@ void TestPengaturan::changeUser() {
     w.show();
     pilih(w, "Ani");
     anak(&w, "CmdUserUbah")->click();
-    QPointer<AaUserInput> d = jendela<AaUserInput>("AaUserInput");
+    QPointer<AaUserInput> d = Uji::jendela<AaUserInput>();
     QVERIFY(d);
     QVERIFY(d->modeUbah());
     QVERIFY(!anak(d, "CmdSimpan")->isVisible());
@@ -265,7 +259,7 @@ void TestPengaturan::changeUser() {
 
     // A double click does what "Ubah" does, on the row clicked.
     emit anak<DaftarBergaris>(&w, "LV1")->barisDiklikDua(1);
-    d = jendela<AaUserInput>("AaUserInput");
+    d = Uji::jendela<AaUserInput>();
     QVERIFY(d);
     QCOMPARE(anak<QLineEdit>(d, "TxtNama")->text(), QString("Budi"));
 }
@@ -340,7 +334,7 @@ void TestPengaturan::actionsCheckTheSettingsRight() {
     // An editor left open does not save once the right is gone.
     App::state().KodeLogin = "Boss";
     anak(&w, "CmdUserTambah")->click();
-    auto* d = jendela<AaUserInput>("AaUserInput");
+    auto* d = Uji::jendela<AaUserInput>();
     QVERIFY(d);
     App::state().KodeLogin = "Ani";
     anak<QLineEdit>(d, "TxtNama")->setText("Penyusup");
@@ -379,14 +373,14 @@ void TestPengaturan::otherButtons() {
     FfPengaturan w;
     w.show();
     anak(&w, "CmdHapusData")->click();
-    auto* hapus = jendela<FfDbHapus>("FfDbHapus");
+    auto* hapus = Uji::jendela<FfDbHapus>();
     QVERIFY(hapus);
     QVERIFY(!hapus->isModal());
     hapus->close();
 
     FrmLokasiDatabase::setPilihFile([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
     anak(&w, "CmdLD")->click();
-    QVERIFY(jendela<FrmLokasiDatabase>("FrmLokasiDatabase"));
+    QVERIFY(Uji::jendela<FrmLokasiDatabase>());
 }
 
 void TestPengaturan::openedFromTheRibbon() {
@@ -402,19 +396,19 @@ void TestPengaturan::openedFromTheRibbon() {
 
     // Its dialogs belong to the main window; the input dialogs hold it until they close.
     anak(w, "CmdHeaderUbah")->click();
-    auto* header = jendela<FfPengaturanHeader>("FfPengaturanHeader");
+    auto* header = Uji::jendela<FfPengaturanHeader>();
     QVERIFY(header);
     QCOMPARE(header->parentWidget(), u.data());
     QCOMPARE(header->windowModality(), Qt::WindowModal);
     header->close();
     anak(w, "CmdUserTambah")->click();
-    auto* editor = jendela<AaUserInput>("AaUserInput");
+    auto* editor = Uji::jendela<AaUserInput>();
     QVERIFY(editor);
     QCOMPARE(editor->parentWidget(), u.data());
     QCOMPARE(editor->windowModality(), Qt::WindowModal);
     editor->close();
     anak(w, "CmdHapusData")->click();
-    auto* hapus = jendela<FfDbHapus>("FfDbHapus");
+    auto* hapus = Uji::jendela<FfDbHapus>();
     QVERIFY(hapus);
     QCOMPARE(hapus->parentWidget(), u.data());
     QCOMPARE(hapus->windowModality(), Qt::NonModal);

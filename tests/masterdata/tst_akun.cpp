@@ -13,7 +13,7 @@ using namespace Master;
 
 namespace {
 
-QString fixture(const QString& nama) { return QStringLiteral(ARK_FIXTURES "/masterdata/") + nama; }
+QString fixture(const QString& nama) { return fixturePath(QStringLiteral("masterdata/") + nama); }
 
 QList<QStringList> bacaSheet(const Deskriptor& d, const QString& file) {
     Sheet::Tabel t;

@@ -28,7 +28,7 @@ using Pesan::Jawaban;
 
 namespace {
 
-QString fixture(const QString& nama) { return QStringLiteral(ARK_FIXTURES "/masterdata/") + nama; }
+QString fixture(const QString& nama) { return fixturePath(QStringLiteral("masterdata/") + nama); }
 
 using Uji::anak;
 using Uji::klik;
@@ -53,11 +53,7 @@ class TstAkunJendela : public QObject {
 
     std::unique_ptr<Fixture> fx;
 
-    FrmMasterList* bukaList(const QString& id) {
-        auto* list = qobject_cast<FrmMasterList*>(Uji::bukaModul(id));
-        if (!list) qFatal("no list window %s", qPrintable(id));
-        return list;
-    }
+    FrmMasterList* bukaList(const QString& id) { return Uji::bukaModul<FrmMasterList>(id); }
 
     // Opens the import window of the list, chooses the fixture workbook and the sheet.
     FrmImport* bukaImport(FrmMasterList* list, const QString& file, const QString& sheet) {

@@ -11,7 +11,7 @@ using namespace Master;
 
 namespace {
 
-QString fixture(const QString& nama) { return QStringLiteral(ARK_FIXTURES "/masterdata/") + nama; }
+QString fixture(const QString& nama) { return fixturePath(QStringLiteral("masterdata/") + nama); }
 
 QList<QStringList> bacaSiswa(const QString& file) {
     Sheet::Tabel t;

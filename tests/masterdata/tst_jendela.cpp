@@ -26,7 +26,7 @@ using Pesan::Jawaban;
 
 namespace {
 
-QString fixture(const QString& nama) { return QStringLiteral(ARK_FIXTURES "/masterdata/") + nama; }
+QString fixture(const QString& nama) { return fixturePath(QStringLiteral("masterdata/") + nama); }
 
 using Uji::anak;
 using Uji::klik;
@@ -41,11 +41,7 @@ class TstJendela : public QObject {
 
     std::unique_ptr<Fixture> fx;
 
-    FrmMasterList* bukaList(const QString& id) {
-        auto* list = qobject_cast<FrmMasterList*>(Uji::bukaModul(id));
-        if (!list) qFatal("no list window %s", qPrintable(id));
-        return list;
-    }
+    FrmMasterList* bukaList(const QString& id) { return Uji::bukaModul<FrmMasterList>(id); }
 
 private slots:
     void init() { fx = std::make_unique<Fixture>(); }

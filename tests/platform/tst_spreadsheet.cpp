@@ -160,7 +160,7 @@ void TestSpreadsheet::fixtures_data() {
 
 void TestSpreadsheet::fixtures() {
     QFETCH(QString, file);
-    const QString path = QDir(ARK_FIXTURES).filePath(file);
+    const QString path = fixturePath(file);
     QString galat;
     QCOMPARE(Sheet::daftarSheet(path, &galat), QStringList({"Data Siswa", "Kelas", "Kosong", "Banyak"}));
 
@@ -193,10 +193,10 @@ void TestSpreadsheet::formatByContent() {
     Fixture f(false);
     // The extension lies; the content decides.
     const QString salah = f.path("sebenarnya-xlsx.xls");
-    QVERIFY(QFile::copy(QDir(ARK_FIXTURES).filePath("contoh.xlsx"), salah));
+    QVERIFY(QFile::copy(fixturePath("contoh.xlsx"), salah));
     QCOMPARE(Sheet::daftarSheet(salah).size(), 4);
     const QString salah2 = f.path("sebenarnya-xls.xlsx");
-    QVERIFY(QFile::copy(QDir(ARK_FIXTURES).filePath("contoh.xls"), salah2));
+    QVERIFY(QFile::copy(fixturePath("contoh.xls"), salah2));
     QCOMPARE(Sheet::daftarSheet(salah2).size(), 4);
 
     QFile teks(f.path("bukan.xlsx"));
@@ -258,7 +258,7 @@ void TestSpreadsheet::numberText() {
 
 void TestSpreadsheet::workbookOpenReplaceFail() {
     Fixture f(false);
-    const QString xls = QDir(ARK_FIXTURES).filePath("contoh.xls");
+    const QString xls = fixturePath("contoh.xls");
     const QString lain = f.path("lain.xlsx");
     QVERIFY(Sheet::tulisXlsx(lain, "Sheet1", {"Kode", "Nama"}, {{"K1", "Satu"}}));
 

@@ -29,12 +29,7 @@ void tulis(const QString& path, const QByteArray& isi) {
     f.write(isi);
 }
 
-template <typename T>
-T* jendela() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && !t->testAttribute(Qt::WA_WState_Hidden) && t->isVisible()) return t;
-    return nullptr;
-}
+using Uji::jendela;
 
 void tutupSemua() {
     for (QWidget* w : QApplication::topLevelWidgets())

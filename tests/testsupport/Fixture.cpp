@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+QString fixturePath(const QString& relatif) { return QDir(QStringLiteral(ARK_FIXTURES)).filePath(relatif); }
+
 Fixture::Fixture(bool withDb) {
     qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
     pesan = std::make_shared<Pesan::Rekaman>();

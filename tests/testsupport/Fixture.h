@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// A file of tests/fixtures, by its path below that folder ("masterdata/impor.xls").
+QString fixturePath(const QString& relatif);
+
 class Fixture {
 public:
     // Creates the folder and (when withDb) a new database opened as the shared connection.
