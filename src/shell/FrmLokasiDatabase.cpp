@@ -62,25 +62,26 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
     CmdOK->setDefault(true);
     for (TombolWarna* b : {CmdCari, CmdKeluar, CmdOK}) b->setWarnaAtas(w1);
 
-    auto* Label2 = new QLabel(
-        QStringLiteral("Software ini menyimpan datanya di dalam satu file database SQLite (*.db, *.sqlite). "
-                       "Lokasi database bisa anda tentukan di dalam komputer ini sendiri atau di drive atau "
-                       "folder di jaringan yang di sharing secara penuh (boleh baca dan modifikasi)."),
-        Frames1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Label2->setGeometry(twip(120), twip(1920) - 20, twip(10695), twip(615) + 10);
+    // The two explanations, Indonesian above the rule and English below it.
+    auto penjelasan = [Frames1](const char* nama, const QString& teks, int atas) {
+        auto* l = new QLabel(teks, Frames1);
+        l->setObjectName(QLatin1String(nama));
+        l->setWordWrap(true);
+        l->setGeometry(twip(120), atas, twip(10695), twip(615) + 10);
+    };
+    penjelasan("Label2",
+               QStringLiteral("Software ini menyimpan datanya di dalam satu file database SQLite (*.db, *.sqlite). "
+                              "Lokasi database bisa anda tentukan di dalam komputer ini sendiri atau di drive atau "
+                              "folder di jaringan yang di sharing secara penuh (boleh baca dan modifikasi)."),
+               twip(1920) - 20);
     auto* garis = new QFrame(Frames1);
     garis->setFrameShape(QFrame::HLine);
     garis->setGeometry(twip(120), twip(2640), twip(10920) - twip(120), 2);
-    auto* Label3 = new QLabel(
-        QStringLiteral("This software keeps its data in one SQLite database file (*.db, *.sqlite). You can "
-                       "specify the database location within the computer itself or on the drive or folder on "
-                       "the network in sharing in full (may read and modify)."),
-        Frames1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setWordWrap(true);
-    Label3->setGeometry(twip(120), twip(2760) - 6, twip(10695), twip(615) + 10);
+    penjelasan("Label3",
+               QStringLiteral("This software keeps its data in one SQLite database file (*.db, *.sqlite). You can "
+                              "specify the database location within the computer itself or on the drive or folder "
+                              "on the network in sharing in full (may read and modify)."),
+               twip(2760) - 6);
 
     connect(CmdCari, &QPushButton::clicked, this, &FrmLokasiDatabase::cari);
     connect(CmdOK, &QPushButton::clicked, this, &FrmLokasiDatabase::ok);
