@@ -10,7 +10,6 @@
 #include "platform/Shell.h"
 #include "shell/FrmMuka.h"
 #include "shell/JendelaSementara.h"
-#include "shell/Judul.h"
 #include "shell/Modul.h"
 #include "shell/frmLogin.h"
 
@@ -75,9 +74,8 @@ void FrmUtama::muat() {
     ribbon_->setButtonCenter(false);
     bangunRibbon();
     if (auto* login = frmLogin::instance()) login->hide();
+    // The front page's title step sets JudulWindow and this window's caption.
     fokusMuka();
-    App::state().JudulWindow = Judul::hitung();
-    setWindowTitle(App::state().JudulWindow);
 }
 
 void FrmUtama::bangunRibbon() {
