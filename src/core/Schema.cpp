@@ -41,11 +41,8 @@ bool jalan(QSqlDatabase& db, const QString& sql) {
     return ok;
 }
 
-bool tambahSatu(QSqlDatabase& db, const QString& tabel, const QString& kolom, Tipe t, bool kunci) {
-    if (!adaTabel(db, tabel))
-        return jalan(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), definisi(kolom, t, kunci)));
-    const QStringList ada = kolomAda(db, tabel);
-    if (ada.contains(kolom, Qt::CaseInsensitive)) return true;
+// Adds one column to an existing table; a key column gets a unique index.
+bool tambahKeTabel(QSqlDatabase& db, const QString& tabel, const QString& kolom, Tipe t, bool kunci) {
     if (!jalan(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(kutip(tabel), definisi(kolom, t, false))))
         return false;
     if (kunci)
@@ -53,6 +50,24 @@ bool tambahSatu(QSqlDatabase& db, const QString& tabel, const QString& kolom, Ti
                              .arg(kutip(QStringLiteral("ux_%1_%2").arg(tabel, kolom)), kutip(tabel), kutip(kolom)));
     return true;
 }
+
+// Makes the table with its given columns when it is missing, else adds those it lacks;
+// the table's columns are read once.
+bool pastikanKolom(QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom) {
+    if (!adaTabel(db, tabel)) {
+        QStringList defs;
+        for (const Kolom& k : kolom) defs << definisi(QString::fromLatin1(k.nama), k.tipe, k.kunci);
+        return jalan(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), defs.join(QStringLiteral(", "))));
+    }
+    const QStringList ada = kolomAda(db, tabel);
+    bool ok = true;
+    for (const Kolom& k : kolom) {
+        const QString nama = QString::fromLatin1(k.nama);
+        if (!ada.contains(nama, Qt::CaseInsensitive)) ok = tambahKeTabel(db, tabel, nama, k.tipe, k.kunci) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 QString Tabel::kolomKunci() const {
@@ -173,20 +188,13 @@ QStringList kolomAda(QSqlDatabase db, const QString& tabel) {
 
 bool TambahKolom(QSqlDatabase db, const QString& tabel, const QString& kolom, bool isKey, const QString& tipe) {
     if (!db.isOpen() || !namaSah(tabel) || !namaSah(kolom)) return false;
-    return tambahSatu(db, tabel, kolom, dariKata(tipe), isKey);
+    const QByteArray nama = kolom.toLatin1();
+    return pastikanKolom(db, tabel, {Kolom{nama.constData(), dariKata(tipe), isKey}});
 }
 
 bool pastikanTabel(QSqlDatabase db, const Tabel& t) {
     if (!db.isOpen()) return false;
-    const QString nama = QString::fromLatin1(t.nama);
-    if (!adaTabel(db, nama)) {
-        QStringList defs;
-        for (const Kolom& k : t.kolom) defs << definisi(QString::fromLatin1(k.nama), k.tipe, k.kunci);
-        return jalan(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(nama), defs.join(QStringLiteral(", "))));
-    }
-    bool ok = true;
-    for (const Kolom& k : t.kolom) ok = tambahSatu(db, nama, QString::fromLatin1(k.nama), k.tipe, k.kunci) && ok;
-    return ok;
+    return pastikanKolom(db, QString::fromLatin1(t.nama), t.kolom);
 }
 
 bool RepairTable(QSqlDatabase db) {
@@ -204,8 +212,7 @@ bool pastikanSemua(QSqlDatabase db) {
     if (!db.isOpen()) return false;
     bool ok = RepairTable(db);
     ok = BuatKolum(db) && ok;
-    for (const Kolom& k : kolomTambahanPembayaran())
-        ok = tambahSatu(db, QStringLiteral("Pembayaran"), QString::fromLatin1(k.nama), k.tipe, false) && ok;
+    ok = pastikanKolom(db, QStringLiteral("Pembayaran"), kolomTambahanPembayaran()) && ok;
     return ok;
 }
 
