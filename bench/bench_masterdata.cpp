@@ -4,7 +4,7 @@
 // (offscreen; a temporary program folder).
 #include "core/AppState.h"
 #include "core/Koneksi.h"
-#include "core/Transaksi.h"
+#include "core/UnitKerja.h"
 #include "masterdata/Deskriptor.h"
 #include "masterdata/FrmImport.h"
 #include "masterdata/FrmMasterList.h"
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     {
-        Db::Transaksi tx(Db::koneksi());
+        Db::UnitKerja tx(Db::koneksi());
         QSqlQuery q(Db::koneksi());
         q.prepare(QStringLiteral("INSERT INTO Siswa (Kode, Nama, Kelas, Alamat, NomorHP, Saldo) VALUES (?,?,?,?,?,?)"));
         for (int i = 1; i <= kSiswa; ++i) {

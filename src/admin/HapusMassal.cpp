@@ -1,7 +1,7 @@
 #include "admin/HapusMassal.h"
 
 #include "core/Schema.h"
-#include "core/Transaksi.h"
+#include "core/UnitKerja.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -72,7 +72,7 @@ Hasil hapusSemua(QSqlDatabase db, const QString& tabel) {
         h.galat = QStringLiteral("Tabel tidak dikenal");
         return h;
     }
-    Db::Transaksi t(db);
+    Db::UnitKerja t(db);
     if (!t.aktif()) {
         h.galat = t.galat();
         return h;

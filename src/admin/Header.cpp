@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Koneksi.h"
-#include "core/Transaksi.h"
+#include "core/UnitKerja.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,7 +53,7 @@ bool simpanHeader(QSqlDatabase db, const BarisHeader& h, QString* galat) {
         if (galat) *galat = teks;
         return false;
     };
-    Db::Transaksi t(db);
+    Db::UnitKerja t(db);
     if (!t.aktif()) return gagal(t.galat());
 
     QSqlQuery cari(db);

@@ -3,7 +3,7 @@
 #include "core/Cipher.h"
 #include "core/Sandi.h"
 #include "core/Schema.h"
-#include "core/Transaksi.h"
+#include "core/UnitKerja.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,7 +96,7 @@ Hasil simpanBaru(QSqlDatabase db, const QString& nama, const QString& password, 
     if (hashSandi.isEmpty())
         return hasil(Hasil::Galat, QStringLiteral("Password tidak dapat diproses; data pengguna tidak disimpan."));
 
-    Db::Transaksi t(db);
+    Db::UnitKerja t(db);
     if (!t.aktif()) return galatDb(t.galat());
     QList<BarisUser> ada;
     QString galat;
@@ -135,7 +135,7 @@ Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
         QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.").arg(kodeAsal);
     if (kodeAsal.trimmed().isEmpty()) return hasil(Hasil::TidakDitemukan, tidakAda);
 
-    Db::Transaksi t(db);
+    Db::UnitKerja t(db);
     if (!t.aktif()) return galatDb(t.galat());
 
     QSqlQuery cari(db);

@@ -5,7 +5,7 @@
 #include "core/Koneksi.h"
 #include "core/Schema.h"
 #include "core/TeksItem.h"
-#include "core/Transaksi.h"
+#include "core/UnitKerja.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -15,25 +15,24 @@
 
 namespace {
 
-QString langkah(const QString& kunci, int arah) {
-    const QString satu = QStringLiteral("1");
+std::optional<QString> langkah(const QString& kunci, int arah) {
     QSqlDatabase db = Db::koneksi();
-    if (!db.isOpen()) return satu;
-    Db::Transaksi tx(db);
-    if (!tx.aktif()) return satu;
+    Db::UnitKerja unit(db);
+    if (!unit.aktif()) return std::nullopt;
 
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT rowid, Nilai01 FROM Pengaturan WHERE Kode = ? ORDER BY rowid LIMIT 1"));
     q.addBindValue(kunci);
-    if (!q.exec()) return satu;  // table missing: nothing stored
+    if (!unit.jalankan(q)) return std::nullopt;  // table missing: no number
 
     if (!q.next()) {
         q.finish();
+        const QString satu = QStringLiteral("1");
         QSqlQuery ins(db);
         ins.prepare(QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01) VALUES (?, ?)"));
         ins.addBindValue(kunci);
         ins.addBindValue(satu);
-        if (ins.exec()) tx.commit();
+        if (!unit.jalankan(ins) || !unit.commit()) return std::nullopt;
         return satu;
     }
 
@@ -51,7 +50,12 @@ QString langkah(const QString& kunci, int arah) {
     upd.prepare(QStringLiteral("UPDATE Pengaturan SET Nilai01 = ? WHERE rowid = ?"));
     upd.addBindValue(hasil);
     upd.addBindValue(rowid);
-    if (upd.exec()) tx.commit();
+    if (!unit.jalankan(upd)) return std::nullopt;
+    if (upd.numRowsAffected() != 1) {
+        unit.gagal(QStringLiteral("Nomor %1 tidak tersimpan").arg(kunci));
+        return std::nullopt;
+    }
+    if (!unit.commit()) return std::nullopt;
     return hasil;
 }
 
@@ -61,8 +65,8 @@ QString pathIni(const QString& kunci) {
 
 }  // namespace
 
-QString NomorNaik(const QString& kunci) { return langkah(kunci, +1); }
-QString NomorTurun(const QString& kunci) { return langkah(kunci, -1); }
+std::optional<QString> NomorNaik(const QString& kunci) { return langkah(kunci, +1); }
+std::optional<QString> NomorTurun(const QString& kunci) { return langkah(kunci, -1); }
 
 void SimpanIni(const QString& kunci, const QString& nilai) {
     // The key becomes a file name: only plain names, so no key can reach outside ini/.

@@ -1,13 +1,15 @@
 #pragma once
 // Numbering counters (rows of Pengaturan) and one-value files (ini/<key> beside the program).
 #include <QString>
+#include <optional>
 
 // Raises the key's counter by one and returns the new number ("1" for a new key).
-// One transaction reads and writes the counter row, so two copies of the program never
-// draw the same number. "1" and nothing stored when the database cannot be reached.
-QString NomorNaik(const QString& kunci);
+// The step is a unit of work (it joins the open one), so two copies of the program never
+// draw the same number, and a step inside a save is rolled back with it. No number (and
+// nothing stored) when the counter row cannot be read or written.
+std::optional<QString> NomorNaik(const QString& kunci);
 // Lowers the key's counter by one, never below 0; a new key starts at "1" too.
-QString NomorTurun(const QString& kunci);
+std::optional<QString> NomorTurun(const QString& kunci);
 
 // Replaces the key's one-value file with the value (UTF-8, CR LF). A key that is not a
 // plain name (letters, digits, underscore) is refused; failures are silent.

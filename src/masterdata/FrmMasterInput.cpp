@@ -218,9 +218,14 @@ Nilai FrmMasterInput::nilaiKotak() const {
 
 void FrmMasterInput::tarikKode(bool naik) {
     if (!txtKode_) return;
-    const QString kode = Master::tarikKode(d_.kunciNomor, naik);
+    const std::optional<QString> kode = Master::tarikKode(d_.kunciNomor, naik);
+    if (!kode) {
+        Pesan::peringatan(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
+                                               "Kode tidak diubah; coba lagi atau isikan kode sendiri."));
+        return;
+    }
     menarik_ = true;
-    txtKode_->setText(kode);
+    txtKode_->setText(*kode);
     menarik_ = false;
 }
 

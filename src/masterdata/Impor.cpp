@@ -3,7 +3,7 @@
 #include "masterdata/MasterData.h"
 
 #include "core/Schema.h"
-#include "core/Transaksi.h"
+#include "core/UnitKerja.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -111,7 +111,7 @@ HasilImpor impor(QSqlDatabase db, const Deskriptor& d, const QList<QStringList>&
     HasilImpor h;
     const bool modeNama = mode == ModeImpor::UpdateKolom2;
 
-    Db::Transaksi tx(db);
+    Db::UnitKerja tx(db);
     if (!tx.aktif()) {
         h.gagal = true;
         h.galat = tx.galat();

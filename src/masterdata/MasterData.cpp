@@ -5,7 +5,7 @@
 #include "core/Fungsi.h"
 #include "core/Nomor.h"
 #include "core/Schema.h"
-#include "core/Transaksi.h"
+#include "core/UnitKerja.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -205,7 +205,7 @@ HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
 HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai) {
     const QStringList kolom = kolomIsian(d);
     const QString kode = nilai.value(QStringLiteral("Kode"));
-    Db::Transaksi tx(db);
+    Db::UnitKerja tx(db);
     if (!tx.aktif()) return gagalDb(tx.galat());
 
     QSqlQuery cek(db);
@@ -235,7 +235,7 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
     for (const QString& c : kolomIsian(d))
         if (kolomTulis.isEmpty() || c == QLatin1String("Kode") || kolomTulis.contains(c)) kolom << c;
     const QString kode = nilai.value(QStringLiteral("Kode"));
-    Db::Transaksi tx(db);
+    Db::UnitKerja tx(db);
     if (!tx.aktif()) return gagalDb(tx.galat());
 
     QSqlQuery cari(db);
@@ -276,10 +276,11 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
 
 QString kodeOtomatis(const QString& prefix, const QString& nomor) { return prefix + empatDigit(nomor); }
 
-QString tarikKode(const QString& kunciNomor, bool naik) {
+std::optional<QString> tarikKode(const QString& kunciNomor, bool naik) {
     const QString prefix = BacaIni(kunciNomor);
-    const QString n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
-    return kodeOtomatis(prefix, n);
+    const std::optional<QString> n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
+    if (!n) return std::nullopt;
+    return kodeOtomatis(prefix, *n);
 }
 
 QString pathBaru(const QString& folder, const QString& dasar, const QString& ext) {

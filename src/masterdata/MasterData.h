@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Master {
 
@@ -75,8 +76,9 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
 
 // A drawn master code: the prefix followed by the counter in at least four digits, never cut.
 QString kodeOtomatis(const QString& prefix, const QString& nomor);
-// "Auto" (naik) or "-": reads the key's prefix, moves its counter and returns the code.
-QString tarikKode(const QString& kunciNomor, bool naik);
+// "Auto" (naik) or "-": reads the key's prefix, moves its counter and returns the code;
+// no code when the counter could not be moved.
+std::optional<QString> tarikKode(const QString& kunciNomor, bool naik);
 
 // A free file name in folder: dasar.ext, else "dasar (2).ext", "dasar (3).ext", ...
 QString pathBaru(const QString& folder, const QString& dasar, const QString& ext);

@@ -16,8 +16,8 @@ private slots:
     void stepFromStoredValue();
     void turunStopsAtZero();
     void sameKeyTwiceStepsFirstRowOnly();
-    void unreachableDatabaseGivesOne();
-    void missingTableGivesOne();
+    void unreachableDatabaseGivesNoNumber();
+    void missingTableGivesNoNumber();
     void empatDigit_data();
     void empatDigit();
 
@@ -42,10 +42,10 @@ void TestNomor::firstDrawCreatesRow_data() {
 void TestNomor::firstDrawCreatesRow() {
     QFETCH(bool, naik);
     Fixture f;
-    QCOMPARE(naik ? NomorNaik("KelasKode") : NomorTurun("KelasKode"), QString("1"));
+    QCOMPARE((naik ? NomorNaik("KelasKode") : NomorTurun("KelasKode")).value_or("-"), QString("1"));
     QCOMPARE(barisKunci(f, "KelasKode"), 1);
     QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode='KelasKode'").toString(), QString("1"));
-    QCOMPARE(NomorNaik("KelasKode"), QString("2"));
+    QCOMPARE(NomorNaik("KelasKode").value_or("-"), QString("2"));
     QCOMPARE(barisKunci(f, "KelasKode"), 1);
 }
 
@@ -69,41 +69,41 @@ void TestNomor::stepFromStoredValue() {
     QFETCH(QString, turun);
     Fixture f;
     f.exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES ('A', ?), ('B', ?)", {stored, stored});
-    QCOMPARE(NomorNaik("A"), naik);
+    QCOMPARE(NomorNaik("A").value_or("-"), naik);
     QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode='A'").toString(), naik);
-    QCOMPARE(NomorTurun("B"), turun);
+    QCOMPARE(NomorTurun("B").value_or("-"), turun);
     QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode='B'").toString(), turun);
 }
 
 void TestNomor::turunStopsAtZero() {
     Fixture f;
     f.exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES ('JurnalFaktur', '1')");
-    QCOMPARE(NomorTurun("JurnalFaktur"), QString("0"));
-    QCOMPARE(NomorTurun("JurnalFaktur"), QString("0"));
+    QCOMPARE(NomorTurun("JurnalFaktur").value_or("-"), QString("0"));
+    QCOMPARE(NomorTurun("JurnalFaktur").value_or("-"), QString("0"));
     QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode='JurnalFaktur'").toString(), QString("0"));
-    QCOMPARE(NomorNaik("JurnalFaktur"), QString("1"));
+    QCOMPARE(NomorNaik("JurnalFaktur").value_or("-"), QString("1"));
 }
 
 void TestNomor::sameKeyTwiceStepsFirstRowOnly() {
     Fixture f;
     f.exec("INSERT INTO Pengaturan (Kode, Jenis, Nilai01) VALUES ('SiswaKode', 'a', '5'), ('SiswaKode', 'b', '9')");
-    QCOMPARE(NomorNaik("SiswaKode"), QString("6"));
+    QCOMPARE(NomorNaik("SiswaKode").value_or("-"), QString("6"));
     QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Jenis='a'").toString(), QString("6"));
     QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Jenis='b'").toString(), QString("9"));
     // The other columns of a counter row are left alone.
     QCOMPARE(f.scalar("SELECT count(*) FROM Pengaturan").toInt(), 2);
 }
 
-void TestNomor::unreachableDatabaseGivesOne() {
+void TestNomor::unreachableDatabaseGivesNoNumber() {
     Fixture f(false);
-    QCOMPARE(NomorNaik("KelasKode"), QString("1"));
-    QCOMPARE(NomorTurun("KelasKode"), QString("1"));
+    QVERIFY(!NomorNaik("KelasKode"));
+    QVERIFY(!NomorTurun("KelasKode"));
 }
 
-void TestNomor::missingTableGivesOne() {
+void TestNomor::missingTableGivesNoNumber() {
     Fixture f;
     f.exec("DROP TABLE Pengaturan");
-    QCOMPARE(NomorNaik("KelasKode"), QString("1"));
+    QVERIFY(!NomorNaik("KelasKode"));
     // The failed step left no transaction open.
     QSqlQuery q(f.db());
     QVERIFY(q.exec("BEGIN IMMEDIATE"));

@@ -166,12 +166,12 @@ private slots:
     void tarikKodeNaikTurun() {
         SimpanIni("KelasKode", "KLS");
         fx->exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES ('KelasKode', '11')");
-        QCOMPARE(tarikKode("KelasKode", true), QString("KLS0012"));
+        QCOMPARE(tarikKode("KelasKode", true).value_or("-"), QString("KLS0012"));
         QCOMPARE(fx->scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode = 'KelasKode'").toString(), QString("12"));
-        QCOMPARE(tarikKode("KelasKode", false), QString("KLS0011"));
+        QCOMPARE(tarikKode("KelasKode", false).value_or("-"), QString("KLS0011"));
         // A new key: no prefix, the counter starts at 1.
-        QCOMPARE(tarikKode("SiswaKode", true), QString("0001"));
-        QCOMPARE(tarikKode("SiswaKode", true), QString("0002"));
+        QCOMPARE(tarikKode("SiswaKode", true).value_or("-"), QString("0001"));
+        QCOMPARE(tarikKode("SiswaKode", true).value_or("-"), QString("0002"));
     }
 };
 

@@ -1,0 +1,104 @@
+#include "core/UnitKerja.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Db {
+
+// What the units open on one connection share.
+struct UnitKerja::Bersama {
+    int kedalaman = 0;
+    bool gagal = false;
+    bool mulai = false;  // BEGIN succeeded
+    QString sebab;
+};
+
+namespace {
+
+// The open unit of each connection, by connection name. The program has one thread.
+QHash<QString, std::weak_ptr<UnitKerja::Bersama>>& terbukaPerKoneksi() {
+    static QHash<QString, std::weak_ptr<UnitKerja::Bersama>> h;
+    return h;
+}
+
+}  // namespace
+
+UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
+    auto& peta = terbukaPerKoneksi();
+    if (auto ada = peta.value(db_.connectionName()).lock()) {
+        b_ = ada;
+        ++b_->kedalaman;
+        return;
+    }
+    b_ = std::make_shared<Bersama>();
+    b_->kedalaman = 1;
+    luar_ = true;
+    peta.insert(db_.connectionName(), b_);
+    if (!db_.isOpen()) {
+        gagal(QStringLiteral("Database tidak terbuka"));
+        return;
+    }
+    QSqlQuery q(db_);
+    b_->mulai = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!b_->mulai) gagal(q.lastError().text());
+}
+
+UnitKerja::~UnitKerja() {
+    if (!selesai_ && !luar_) gagal(QStringLiteral("Penulisan tidak selesai"));
+    --b_->kedalaman;
+    if (!luar_) return;
+    if (!selesai_ && b_->mulai) QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+    terbukaPerKoneksi().remove(db_.connectionName());
+}
+
+bool UnitKerja::aktif() const { return !b_->gagal && !selesai_; }
+
+bool UnitKerja::gagal(const QString& sebab) {
+    if (!b_->gagal) {
+        b_->gagal = true;
+        b_->sebab = sebab.trimmed().isEmpty() ? QStringLiteral("Penulisan gagal") : sebab.trimmed();
+    }
+    return false;
+}
+
+QString UnitKerja::galat() const { return b_->sebab; }
+
+bool UnitKerja::commit() {
+    if (selesai_) return false;
+    if (!luar_) {
+        selesai_ = true;
+        return !b_->gagal;
+    }
+    if (b_->gagal) return false;  // the destructor rolls back
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("COMMIT"))) return gagal(q.lastError().text());
+    selesai_ = true;
+    return true;
+}
+
+bool UnitKerja::jalankan(QSqlQuery& q, const QString& konteks) {
+    if (b_->gagal) return false;
+    if (q.exec()) return true;
+    const QString teks = q.lastError().text().trimmed();
+    gagal(konteks.isEmpty() ? teks : konteks + QStringLiteral(": ") + teks);
+    return false;
+}
+
+bool UnitKerja::masihAktif() {
+    if (b_->gagal || !b_->mulai) return false;
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("BEGIN"))) {
+        // The work was already rolled back; drop the empty transaction just begun.
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        b_->mulai = false;
+        return gagal(QStringLiteral("Transaksi dibatalkan oleh database"));
+    }
+    return true;
+}
+
+bool UnitKerja::terbuka(const QSqlDatabase& db) {
+    return !terbukaPerKoneksi().value(db.connectionName()).expired();
+}
+
+}  // namespace Db

@@ -1,0 +1,62 @@
+#pragma once
+// A unit of work on one connection: writes that belong together are stored all or nothing.
+//
+// The outermost unit on a connection begins (BEGIN IMMEDIATE) and commits; a unit made while
+// another is open on the same connection joins it. Any failure inside — a unit marked failed,
+// an inner unit left without commit(), a COMMIT refused — fails the whole unit: the outermost
+// then rolls back and galat() of every unit reports the first cause. So a write helper simply
+// makes its own unit; called alone it is its own transaction, called inside a save it becomes
+// a part of that save.
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+
+class QSqlQuery;
+
+namespace Db {
+
+class UnitKerja {
+public:
+    explicit UnitKerja(QSqlDatabase db);
+    ~UnitKerja();
+    UnitKerja(const UnitKerja&) = delete;
+    UnitKerja& operator=(const UnitKerja&) = delete;
+
+    // True while the unit stands: begun (or joined) and nothing has failed.
+    bool aktif() const;
+    // True for the unit that began the transaction.
+    bool luar() const { return luar_; }
+    QSqlDatabase db() const { return db_; }
+
+    // Marks the whole unit failed with this cause (the first cause is kept). Returns false,
+    // so a helper can write `return unit.gagal("...")`.
+    bool gagal(const QString& sebab);
+    // Inner unit: true while the whole unit stands (nothing is written yet). Outermost unit:
+    // COMMIT, checked; false (and everything rolled back) after any failure.
+    bool commit();
+    // The first cause of failure; empty while none.
+    QString galat() const;
+
+    // Runs a prepared query; a failure marks the unit failed with the query's error text
+    // after `konteks` (when given) and returns false. Also false when the unit has failed.
+    bool jalankan(QSqlQuery& q, const QString& konteks = QString());
+
+    // After a failed statement: true when the transaction still stands (the statement was
+    // refused on its own, like a duplicate key). Some failures (disk full, I/O) end the whole
+    // transaction inside SQLite; the unit is then marked failed. A BEGIN succeeds only outside
+    // a transaction, which tells the two apart.
+    bool masihAktif();
+
+    // True when a unit is open on the connection.
+    static bool terbuka(const QSqlDatabase& db);
+
+    struct Bersama;
+
+private:
+    QSqlDatabase db_;
+    std::shared_ptr<Bersama> b_;
+    bool luar_ = false;
+    bool selesai_ = false;
+};
+
+}  // namespace Db
