@@ -22,6 +22,12 @@ QHash<QString, std::weak_ptr<UnitKerja::Bersama>>& terbukaPerKoneksi() {
     return h;
 }
 
+// The query's error after the caller's words for what failed.
+QString sebabQuery(const QSqlQuery& q, const QString& konteks) {
+    const QString teks = q.lastError().text().trimmed();
+    return konteks.isEmpty() ? teks : konteks + QStringLiteral(": ") + teks;
+}
+
 }  // namespace
 
 UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
@@ -80,9 +86,14 @@ bool UnitKerja::commit() {
 bool UnitKerja::jalankan(QSqlQuery& q, const QString& konteks) {
     if (b_->gagal) return false;
     if (q.exec()) return true;
-    const QString teks = q.lastError().text().trimmed();
-    gagal(konteks.isEmpty() ? teks : konteks + QStringLiteral(": ") + teks);
-    return false;
+    return gagal(sebabQuery(q, konteks));
+}
+
+bool UnitKerja::jalankan(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks) {
+    if (b_->gagal) return false;
+    if (!q.prepare(sql)) return gagal(sebabQuery(q, konteks));
+    for (const QVariant& v : nilai) q.addBindValue(v);
+    return jalankan(q, konteks);
 }
 
 bool UnitKerja::masihAktif() {

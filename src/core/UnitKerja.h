@@ -9,6 +9,7 @@
 // a part of that save.
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class QSqlQuery;
@@ -40,6 +41,10 @@ public:
     // Runs a prepared query; a failure marks the unit failed with the query's error text
     // after `konteks` (when given) and returns false. Also false when the unit has failed.
     bool jalankan(QSqlQuery& q, const QString& konteks = QString());
+    // Prepares sql on the unit's connection, binds the values in order and runs it as above.
+    // A statement the database cannot prepare (a missing table or column) fails the unit with
+    // the database's own reason, not with the count of values it was given afterwards.
+    bool jalankan(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks = QString());
 
     // After a failed statement: true when the transaction still stands (the statement was
     // refused on its own, like a duplicate key). Some failures (disk full, I/O) end the whole

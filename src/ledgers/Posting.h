@@ -1,0 +1,49 @@
+#pragma once
+// The rows that a save adds to the journal and to the cash flow. A save of a payment, a
+// deposit or a withdrawal posts its rows inside its own unit of work, so they are stored with
+// it or not at all; a hand entry is a save of one row.
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace Db {
+class UnitKerja;
+}
+
+namespace Ledger {
+
+// One row of `Jurnal`, every column of it.
+struct BarisJurnal {
+    QString Faktur;     // the transaction's number, the key
+    QDateTime Tanggal;  // the transaction's date
+    QString Keterangan;
+    qint64 Nominal = 0;  // stored as plain digits
+    // Payments and hand entries store text here (empty text included); deposits and
+    // withdrawals store no value, which the list's bill-code filter tells apart.
+    std::optional<QString> TagihanKode;
+    std::optional<QString> TagihanNama;
+    QString SiswaKode;
+    QString SiswaNama;
+    QString Operator;  // the logged-in user's name; empty when the program runs without users
+};
+
+// One row of `CashFlow`, every column of it.
+struct BarisCashFlow {
+    QString Faktur;
+    QDateTime Tanggal;
+    QString Keterangan;
+    qint64 KasMasuk = 0;   // stored as plain digits
+    qint64 KasKeluar = 0;  // stored as plain digits
+    QString PihakKode;
+    QString PihakNama;
+    QString Kategori;
+    QString Operator;
+};
+
+// Adds the row in the unit. False, with the unit failed, when the number is empty, the date is
+// not valid or the database refuses the row (a number already used among them); the cause
+// names the row.
+bool tambahJurnal(Db::UnitKerja& unit, const BarisJurnal& b);
+bool tambahCashFlow(Db::UnitKerja& unit, const BarisCashFlow& b);
+
+}  // namespace Ledger
