@@ -1,0 +1,58 @@
+#pragma once
+// Bill generation: every student of a billing account's class gets the bills that account
+// charges (twelve monthly bills, July to June, or one single bill). A bill whose code is
+// stored already is left exactly as it is, so a run adds only what is missing.
+//
+// A run is one unit of work: it stores all of its new bills or none. It reads the billing
+// accounts in Kode order and each class's students in Kode order, so when two billing
+// accounts give the same code the same one wins every time.
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace Hak {
+class Hak;
+}
+
+namespace Billing {
+
+// A billing account as stored (AkunTagihan), before any reading rule.
+struct AkunTagihan {
+    QString kode;
+    QString kelas;
+    QString akunKode;
+    QString akunNama;
+    QString jumlah;
+    QString kategori;
+    QString tahunAjaran;
+};
+
+// Why no bill can be generated from the billing account (its Kode first); empty when bills
+// can be. Its school year must begin with a four-digit year (the due dates come from it) and
+// its amount must be a whole number as the program stores amounts: plain digits. "150.000"
+// is refused rather than read as 150.
+QString alasanTolak(const AkunTagihan& a);
+
+struct HasilGenerasi {
+    bool ok = false;        // the run ended whole: its new bills are stored (maybe none)
+    bool tanpaHak = false;  // the user may not add bills; nothing ran
+    int ditambah = 0;       // bills stored by this run
+    int sudahAda = 0;       // bills whose code was stored already (also by an earlier account of this run)
+    int akunDitolak = 0;    // billing accounts that gave no bill, see alasan
+    QStringList alasan;     // the first reasons for refusing billing accounts
+    QString galat;          // why nothing was stored (ok false)
+
+    // The one line the user is shown when the run ends.
+    QString ringkasan() const;
+};
+
+// How many refusal reasons a result keeps.
+inline constexpr int kAlasanDisimpan = 3;
+
+// Runs the generation with the rights given (adding bills needs TagihanA); `hariIni` is the
+// date the new bills are entered on.
+HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni = QDate::currentDate());
+
+}  // namespace Billing

@@ -1,0 +1,67 @@
+#include "billing/StrukTagihan.h"
+
+#include "core/Angka.h"
+
+namespace Billing {
+
+namespace {
+
+// The item lines of both layouts: the bill from its code to what is still owed.
+const QStringList& kolomStruk() {
+    static const QStringList k = {"Kode",      "Nama",      "Kelas",  "AkunKode", "AkunNama", "Kategori",
+                                  "SiswaKode", "SiswaNama", "Jumlah", "Dibayar",  "Kurang"};
+    return k;
+}
+
+// A box amount for a total line: the whole number typed (grouped or not), else what the
+// stored-amount rule reads.
+QString jumlahTotal(const QString& teks) {
+    qint64 x = 0;
+    if (!Angka::parseMasukan(teks, &x, true)) x = Angka::bulat(teks);
+    return Angka::simpan(x);
+}
+
+}  // namespace
+
+const QStringList& kolomTagihan() {
+    static const QStringList k = {"Kode",      "Nama",      "Kelas",  "AkunKode", "AkunNama", "Kategori",
+                                  "SiswaKode", "SiswaNama", "Jumlah", "Dibayar",  "Kurang",   "Status",
+                                  "TglJT",     "TglLunas",  "TahunAjaran", "Tanggal"};
+    return k;
+}
+
+Transaksi::ModulStruk strukTagihan(const QHash<QString, QString>& nilai) {
+    auto item = [nilai](Transaksi::Struk& s) {
+        for (const QString& k : kolomStruk()) s.baris(k, nilai.value(k));
+    };
+    // A bill's receipt has no detail rows; its totals are the bill's own amounts.
+    auto total = [nilai](Transaksi::Struk& s) {
+        s.total(QStringLiteral("TotalJumlah"), jumlahTotal(nilai.value(QStringLiteral("Jumlah"))));
+        s.total(QStringLiteral("TotalDibayar"), jumlahTotal(nilai.value(QStringLiteral("Dibayar"))));
+        s.total(QStringLiteral("TotalKurang"), jumlahTotal(nilai.value(QStringLiteral("Kurang"))));
+    };
+    Transaksi::ModulStruk m;
+    m.judulSempit = m.judulBesar = kTabelTagihan;
+    m.garisBesar = 100;
+    m.isiSempit = [item, total](Transaksi::Struk& s) {
+        item(s);
+        s.garis();
+        total(s);
+    };
+    m.isiBesar = [item, total](Transaksi::Struk& s) {
+        item(s);
+        s.garis(4);
+        s.garis();  // under the detail section, which a bill leaves empty
+        total(s);
+        s.garis();
+    };
+    return m;
+}
+
+QString templateTagihan() { return Transaksi::templateBawaan(kTabelTagihan, kolomTagihan()); }
+
+Transaksi::EntriHtml entriHtmlTagihan() {
+    return {kTabelTagihan, QStringLiteral("Kode"), kolomTagihan(), templateTagihan()};
+}
+
+}  // namespace Billing

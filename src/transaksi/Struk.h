@@ -1,0 +1,77 @@
+#pragma once
+// Receipts of the transaction input windows. The receipt-kind setting picks the layout: the
+// narrow "kecil58", the default one, the delivery note "suratjalan" (its title alone) or
+// "faktur" (nothing printed). The narrow and default layouts share their frame: the report
+// header lines, a line of five blanks and the title open the receipt, the footer lines close
+// it, all in Arial at the font-size setting; a module writes only the lines in between.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Cetak {
+class Printer;
+}
+
+namespace Transaksi {
+
+enum class JenisStruk { Kecil58, Kecil, SuratJalan, Faktur };
+
+// The kind chosen by the receipt-kind text: compared whole in any case, without trimming, so a
+// text with a blank in it (or anything unknown, or empty) gives the default layout.
+JenisStruk jenisStruk(const QString& teks);
+
+// The font size of the font-size text: the number it begins with; 7 when that is no size a
+// printer can use (empty, 0, negative, absurdly large).
+double ukuranFont(const QString& teks);
+
+// The stored receipt settings of a window, one-value files "FontSize" and "Cetak" followed by
+// the window's table name. A choice is stored in upper case.
+struct SettingStruk {
+    QString fontSize;
+    QString cetak;
+};
+SettingStruk bacaSetting(const QString& tabel);
+void simpanFontSize(const QString& tabel, const QString& teks);
+void simpanCetak(const QString& tabel, const QString& teks);
+
+// What a module writes between the title and the footer lines.
+class Struk {
+public:
+    Struk(Cetak::Printer& p, int panjangGaris) : p_(p), panjangGaris_(panjangGaris) {}
+    // A text at a print column (column 1 begins a new line).
+    void item(int kolom, const QString& teks);
+    // "label = nilai" at column 1, the value as given.
+    void baris(const QString& label, const QString& nilai);
+    // n rules of the layout's width, one under the other.
+    void garis(int n = 1);
+    // label at column 1, ":" at column 20, the amount right-aligned in ten characters at column 25.
+    void total(const QString& label, const QString& jumlah);
+    // The narrow detail section: of each row, the values after its first two (the list's
+    // running number and its key) at columns 1, 5, 15 and 30.
+    void detailSempit(const QList<QStringList>& baris);
+
+private:
+    Cetak::Printer& p_;
+    int panjangGaris_;
+};
+
+// A module's receipt: its titles, the rule width of its default layout and its lines.
+struct ModulStruk {
+    QString judulSempit;
+    QString judulBesar;
+    int garisBesar = 100;
+    std::function<void(Struk&)> isiSempit;
+    std::function<void(Struk&)> isiBesar;
+};
+
+// Rule width of the narrow layout.
+inline constexpr int kGarisSempit = 15;
+
+// Prints one receipt of the kind in the font size (the setting texts as the boxes hold them),
+// with the report header and footer lines of the program. True when the printer took the
+// document, or when the kind prints nothing.
+bool cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize);
+bool cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p);
+
+}  // namespace Transaksi

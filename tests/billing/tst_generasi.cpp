@@ -1,0 +1,284 @@
+// Bill generation: the bills each billing account gives its class's students, a code already
+// stored left alone and counted, refused billing accounts reported, a run stored whole or not
+// at all, and the right to add bills.
+#include "billing/GenerasiTagihan.h"
+#include "core/Hak.h"
+#include "testsupport/Fixture.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+using Billing::generasiTagihan;
+using Billing::HasilGenerasi;
+
+namespace {
+
+const QDate kHariIni(2024, 8, 1);
+const QString kTanggal = QStringLiteral("2024-08-01 00:00:00");
+
+void akun(const Fixture& f, const QString& kode, const QString& kelas, const QString& akunKode, const QString& jumlah,
+          const QString& kategori, const QString& tahunAjaran, const QString& akunNama = QStringLiteral("SPP")) {
+    f.exec("INSERT INTO AkunTagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+           {kode, kode, kelas, akunKode, akunNama, jumlah, kategori, tahunAjaran});
+}
+
+void siswa(const Fixture& f, const QString& kode, const QString& nama, const QString& kelas) {
+    f.exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES (?, ?, ?, '0')", {kode, nama, kelas});
+}
+
+int jumlahTagihan(const Fixture& f, const QString& where = QStringLiteral("1"), const QVariantList& args = {}) {
+    return f.scalar("SELECT count(*) FROM Tagihan WHERE " + where, args).toInt();
+}
+
+HasilGenerasi jalankan(const Fixture& f) { return generasiTagihan(f.db(), Hak::Hak::semua(), kHariIni); }
+
+// The stored bills of a student, in due-date order: code | name | due date.
+QStringList tagihanSiswa(const Fixture& f, const QString& siswaKode) {
+    QSqlQuery q(f.db());
+    q.prepare("SELECT Kode, Nama, TglJT FROM Tagihan WHERE SiswaKode = ? ORDER BY TglJT, Kode");
+    q.addBindValue(siswaKode);
+    if (!q.exec()) qFatal("query failed");
+    QStringList out;
+    while (q.next()) out << q.value(0).toString() + " | " + q.value(1).toString() + " | " + q.value(2).toString();
+    return out;
+}
+
+}  // namespace
+
+class TestGenerasi : public QObject {
+    Q_OBJECT
+private slots:
+    void aturan_data();
+    void aturan();
+    void nilaiTagihanBaru();
+    void keduaKaliTidakMenambah();
+    void siswaPindahKelas();
+    void akunBertabrakan();
+    void akunDitolak_data();
+    void akunDitolak();
+    void alasanPertamaSaja();
+    void semuaAtauTidakSama();
+    void perluHakTambah_data();
+    void perluHakTambah();
+};
+
+void TestGenerasi::aturan_data() {
+    QTest::addColumn<QString>("kategori");
+    QTest::addColumn<QString>("tahunAjaran");
+    QTest::addColumn<QStringList>("tagihan");  // code | name | due date, in due-date order
+
+    const QString s = QStringLiteral("AKN0001SIS0001 | ");
+    auto bulanan = [&](const QString& sebut) {
+        static const char* bulan[] = {"Juli",    "Agustus", "September", "Oktober", "November", "Desember",
+                                      "Januari", "Februari", "Maret",    "April",   "Mei",      "Juni"};
+        QStringList out;
+        for (int i = 0; i < 12; ++i) {
+            const int m = (i + 6) % 12 + 1;
+            const QString y = m >= 7 ? "2024" : "2025";
+            const QString mm = QString::number(m).rightJustified(2, '0');
+            out << y + mm + s + sebut + " " + bulan[i] + " " + y + " Spp (sis0001 Anak Pertama) | " + y + "-" + mm +
+                       "-15 00:00:00";
+        }
+        return out;
+    };
+    QTest::newRow("PERBULAN 2024/2025") << "PERBULAN" << "2024/2025" << bulanan("Perbulan");
+    QTest::newRow("Bulanan, school year 2024") << "Bulanan" << "2024" << bulanan("Bulanan");
+    QTest::newRow("perbulan with blanks, 2024-2025") << " perbulan " << " 2024-2025 " << bulanan("Perbulan");
+    QTest::newRow("SEKALI") << "SEKALI" << "2024/2025"
+                            << QStringList{"202400" + s + "Sekali 2024 Spp (sis0001 Anak Pertama) | 2025-05-05 00:00:00"};
+    QTest::newRow("empty category is single") << "" << "2024/2025"
+                                              << QStringList{"202400" + s + " 2024 Spp (sis0001 Anak Pertama) | 2025-05-05 00:00:00"};
+    QTest::newRow("other word is single") << "Tahunan" << "2024"
+                                          << QStringList{"202400" + s + "Tahunan 2024 Spp (sis0001 Anak Pertama) | 2025-05-05 00:00:00"};
+}
+
+void TestGenerasi::aturan() {
+    QFETCH(QString, kategori);
+    QFETCH(QString, tahunAjaran);
+    QFETCH(QStringList, tagihan);
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", kategori, tahunAjaran);
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    siswa(f, "SIS0002", "ANAK KEDUA", "8A");  // another class: nothing
+    const HasilGenerasi h = jalankan(f);
+    QVERIFY2(h.ok, qPrintable(h.galat));
+    QCOMPARE(h.ditambah, tagihan.size());
+    QCOMPARE(h.sudahAda, 0);
+    QCOMPARE(tagihanSiswa(f, "SIS0001"), tagihan);
+    QCOMPARE(jumlahTagihan(f), tagihan.size());
+}
+
+void TestGenerasi::nilaiTagihanBaru() {
+    Fixture f;
+    // Values around which the stored account has blanks are stored trimmed; names as stored.
+    akun(f, "AT0001", " 7A ", " AKN0001 ", " 150000 ", " SEKALI ", " 2024/2025 ", " Uang Gedung ");
+    siswa(f, " SIS0001 ", "ANAK PERTAMA", "7A");
+    QVERIFY(jalankan(f).ok);
+    QSqlQuery q(f.db());
+    QVERIFY(q.exec("SELECT Kode, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, Dibayar, Kurang, "
+                   "Status, TahunAjaran, Tanggal, TglLunas IS NULL FROM Tagihan"));
+    QVERIFY(q.next());
+    const QStringList nilai = {q.value(0).toString(),  q.value(1).toString(),  q.value(2).toString(),
+                               q.value(3).toString(),  q.value(4).toString(),  q.value(5).toString(),
+                               q.value(6).toString(),  q.value(7).toString(),  q.value(8).toString(),
+                               q.value(9).toString(),  q.value(10).toString(), q.value(11).toString(),
+                               q.value(12).toString(), q.value(13).toString()};
+    QCOMPARE(nilai, (QStringList{"202400AKN0001SIS0001", "7A", "AKN0001", " Uang Gedung ", "SEKALI", "SIS0001",
+                                 "ANAK PERTAMA", "150000", "", "150000", "belum lunas", "2024/2025", kTanggal, "1"}));
+    QVERIFY(!q.next());
+}
+
+void TestGenerasi::keduaKaliTidakMenambah() {
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "PERBULAN", "2024/2025");
+    akun(f, "AT0002", "7A", "AKN0002", "500000", "SEKALI", "2024/2025");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    siswa(f, "SIS0002", "ANAK KEDUA", "7A");
+    // A bill stored with its code in other letter case is the same bill to the key.
+    f.exec("INSERT INTO Tagihan (Kode, Nama, Jumlah, Status) VALUES ('202400akn0002sis0002', 'lama', '1', 'LUNAS')");
+    HasilGenerasi h = jalankan(f);
+    QVERIFY2(h.ok, qPrintable(h.galat));
+    QCOMPARE(h.ditambah, 25);
+    QCOMPARE(h.sudahAda, 1);
+
+    // A paid bill and a changed billing account: the stored bills stay exactly as they are.
+    f.exec("UPDATE Tagihan SET Dibayar = '150000', Kurang = '0', Status = 'LUNAS' WHERE Kode = '202407AKN0001SIS0001'");
+    f.exec("UPDATE AkunTagihan SET Jumlah = '175000', AkunNama = 'Baru' WHERE Kode = 'AT0001'");
+    const QString sebelum = f.scalar("SELECT group_concat(Kode || Nama || Jumlah || Dibayar || Kurang || Status || "
+                                     "TglJT || Tanggal, '/') FROM (SELECT * FROM Tagihan ORDER BY Kode)")
+                                .toString();
+    h = generasiTagihan(f.db(), Hak::Hak::semua(), kHariIni.addDays(30));
+    QVERIFY2(h.ok, qPrintable(h.galat));
+    QCOMPARE(h.ditambah, 0);
+    QCOMPARE(h.sudahAda, 26);
+    QCOMPARE(h.ringkasan(), QString("Tagihan baru: 0, sudah ada: 26, akun tagihan ditolak: 0"));
+    QCOMPARE(f.scalar("SELECT group_concat(Kode || Nama || Jumlah || Dibayar || Kurang || Status || TglJT || Tanggal, "
+                      "'/') FROM (SELECT * FROM Tagihan ORDER BY Kode)")
+                 .toString(),
+             sebelum);
+}
+
+void TestGenerasi::siswaPindahKelas() {
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "PERBULAN", "2024/2025");
+    akun(f, "AT0002", "8A", "AKN0001", "175000", "PERBULAN", "2024/2025");  // same account and year
+    akun(f, "AT0003", "8A", "AKN0002", "50000", "SEKALI", "2024/2025");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    QCOMPARE(jalankan(f).ditambah, 12);
+
+    f.exec("UPDATE Siswa SET Kelas = '8A' WHERE Kode = 'SIS0001'");
+    const HasilGenerasi h = jalankan(f);
+    QVERIFY2(h.ok, qPrintable(h.galat));
+    // The new class's single bill is new; its monthly bills have the codes of the old ones.
+    QCOMPARE(h.ditambah, 1);
+    QCOMPARE(h.sudahAda, 12);
+    QCOMPARE(jumlahTagihan(f, "Kelas = '7A' AND Jumlah = '150000'"), 12);
+    QCOMPARE(jumlahTagihan(f, "Kelas = '8A' AND Kode = '202400AKN0002SIS0001'"), 1);
+}
+
+void TestGenerasi::akunBertabrakan() {
+    Fixture f;
+    // Stored in the other order: the run goes by billing-account Kode, not by storage order.
+    akun(f, "AT0002", "7A", "AKN0001", "200000", "PERBULAN", "2024/2025");
+    akun(f, "AT0001", "7A", "AKN0001", "100000", "Bulanan", "2024");
+    akun(f, "AT0003", "7A", "AKN0001", "300000", "SEKALI", "2024/2025");  // month part 00: no collision
+    siswa(f, "SIS0002", "ANAK KEDUA", "7A");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    const HasilGenerasi h = jalankan(f);
+    QVERIFY2(h.ok, qPrintable(h.galat));
+    QCOMPARE(h.ditambah, 26);
+    QCOMPARE(h.sudahAda, 24);
+    QCOMPARE(jumlahTagihan(f, "Jumlah = '100000' AND Kategori = 'Bulanan'"), 24);
+    QCOMPARE(jumlahTagihan(f, "Jumlah = '200000'"), 0);
+    QCOMPARE(jumlahTagihan(f, "Jumlah = '300000' AND Kode LIKE '202400%'"), 2);
+}
+
+void TestGenerasi::akunDitolak_data() {
+    QTest::addColumn<QString>("jumlah");
+    QTest::addColumn<QString>("tahunAjaran");
+    QTest::addColumn<QString>("alasan");
+    QTest::newRow("two-digit year") << "150000" << "24/25" << "AT0002: TahunAjaran \"24/25\" tidak diawali tahun empat angka";
+    QTest::newRow("empty year") << "150000" << "" << "AT0002: TahunAjaran \"\" tidak diawali tahun empat angka";
+    QTest::newRow("five digits") << "150000" << "20245" << "AT0002: TahunAjaran \"20245\" tidak diawali tahun empat angka";
+    QTest::newRow("amount with dots") << "150.000" << "2024/2025" << "AT0002: Jumlah \"150.000\" bukan angka bulat";
+    QTest::newRow("amount with text") << "Rp150000" << "2024/2025" << "AT0002: Jumlah \"Rp150000\" bukan angka bulat";
+    QTest::newRow("empty amount") << "" << "2024/2025" << "AT0002: Jumlah \"\" bukan angka bulat";
+    QTest::newRow("negative amount") << "-5000" << "2024/2025" << "AT0002: Jumlah \"-5000\" bukan angka bulat";
+}
+
+void TestGenerasi::akunDitolak() {
+    QFETCH(QString, jumlah);
+    QFETCH(QString, tahunAjaran);
+    QFETCH(QString, alasan);
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "SEKALI", "2024/2025");
+    akun(f, "AT0002", "7A", "AKN0002", jumlah, "PERBULAN", tahunAjaran);
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    const HasilGenerasi h = jalankan(f);
+    QVERIFY2(h.ok, qPrintable(h.galat));
+    QCOMPARE(h.ditambah, 1);  // the other billing account still gives its bill
+    QCOMPARE(h.akunDitolak, 1);
+    QCOMPARE(h.alasan, QStringList{alasan});
+    QCOMPARE(h.ringkasan(), "Tagihan baru: 1, sudah ada: 0, akun tagihan ditolak: 1 (" + alasan + ")");
+    QCOMPARE(jumlahTagihan(f, "AkunKode = 'AKN0002'"), 0);
+}
+
+void TestGenerasi::alasanPertamaSaja() {
+    Fixture f;
+    for (int i = 1; i <= 5; ++i) akun(f, QString("AT000%1").arg(i), "7A", "AKN0001", "x", "SEKALI", "2024");
+    const HasilGenerasi h = jalankan(f);
+    QCOMPARE(h.akunDitolak, 5);
+    QCOMPARE(h.alasan.size(), Billing::kAlasanDisimpan);
+    QVERIFY(h.alasan.first().startsWith("AT0001:"));
+    QVERIFY2(h.ringkasan().endsWith("; dan 2 lainnya)"), qPrintable(h.ringkasan()));
+}
+
+void TestGenerasi::semuaAtauTidakSama() {
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "PERBULAN", "2024/2025");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    siswa(f, "SIS0002", "ANAK KEDUA", "7A");
+    siswa(f, "SIS0003", "ANAK KETIGA", "7A");
+    f.exec("INSERT INTO Tagihan (Kode, Nama, Jumlah) VALUES ('TAG-1', 'manual', '1')");
+    // The database refuses one bill in the middle of the run.
+    f.exec("CREATE TRIGGER tolak BEFORE INSERT ON Tagihan WHEN NEW.Kode = '202412AKN0001SIS0002' "
+           "BEGIN SELECT RAISE(ABORT, 'tagihan ini ditolak'); END");
+    const HasilGenerasi h = jalankan(f);
+    QVERIFY(!h.ok);
+    QCOMPARE(h.ditambah, 0);
+    QVERIFY2(h.galat.contains("202412AKN0001SIS0002") && h.galat.contains("tagihan ini ditolak"), qPrintable(h.galat));
+    QVERIFY(h.ringkasan().startsWith("Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: "));
+    QCOMPARE(jumlahTagihan(f), 1);
+
+    f.exec("DROP TRIGGER tolak");
+    const HasilGenerasi lagi = jalankan(f);
+    QVERIFY2(lagi.ok, qPrintable(lagi.galat));
+    QCOMPARE(lagi.ditambah, 36);
+}
+
+void TestGenerasi::perluHakTambah_data() {
+    QTest::addColumn<QString>("hakTambah");
+    QTest::addColumn<bool>("jalan");
+    QTest::newRow("TagihanA 1") << "1" << true;
+    QTest::newRow("TagihanA 0") << "0" << false;
+    QTest::newRow("TagihanA empty") << "" << false;
+}
+
+void TestGenerasi::perluHakTambah() {
+    QFETCH(QString, hakTambah);
+    QFETCH(bool, jalan);
+    Fixture f;
+    f.tambahUser("budi", "rahasia");
+    f.exec("UPDATE MasterUser SET TagihanA = ? WHERE Kode = 'budi'", {hakTambah});
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "SEKALI", "2024");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    const HasilGenerasi h = generasiTagihan(f.db(), Hak::Hak::muat(f.db(), "budi"), kHariIni);
+    QCOMPARE(h.tanpaHak, !jalan);
+    QCOMPARE(h.ok, jalan);
+    QCOMPARE(jumlahTagihan(f), jalan ? 1 : 0);
+    if (!jalan) QCOMPARE(h.ringkasan(), QString("Anda tidak berhak menambah tagihan."));
+}
+
+QTEST_GUILESS_MAIN(TestGenerasi)
+#include "tst_generasi.moc"
