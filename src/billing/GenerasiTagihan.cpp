@@ -1,5 +1,7 @@
 #include "billing/GenerasiTagihan.h"
 
+#include "core/Waktu.h"
+
 #include "core/Angka.h"
 #include "core/Fungsi.h"
 #include "core/Hak.h"
@@ -18,7 +20,6 @@ namespace {
 const QString kBelumLunas = QStringLiteral("belum lunas");
 
 // Dates are stored as ISO text; a generated date carries no time of day.
-QString teksTanggal(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"); }
 
 // Bill codes compare as the Kode column does (COLLATE NOCASE: ASCII letters without case), so a
 // code that the key would refuse is counted as present instead of failing the whole run.
@@ -51,13 +52,13 @@ QList<Bagian> bagianAkun(const AkunTagihan& a) {
             const QString teksTahun = awal ? t.teksMulai : teksAkhir;
             out.append({teksTahun + QStringLiteral("%1").arg(bulan, 2, 10, QLatin1Char('0')) + akunKode,
                         kategori + QLatin1Char(' ') + NamaBulan(QString::number(bulan)) + QLatin1Char(' ') + teksTahun,
-                        teksTanggal(QDate(int(awal ? t.mulai : t.akhir), bulan, 15))});
+                        Waktu::simpan(QDate(int(awal ? t.mulai : t.akhir), bulan, 15))});
         }
     } else {
         // One bill, month part "00", due on 5 May of the second year.
         const QString teksMulai = QString::number(t.mulai);
         out.append({teksMulai + QStringLiteral("00") + akunKode, kategori + QLatin1Char(' ') + teksMulai,
-                    teksTanggal(QDate(int(t.akhir), 5, 5))});
+                    Waktu::simpan(QDate(int(t.akhir), 5, 5))});
     }
     for (Bagian& b : out) b.namaAwal += QLatin1Char(' ') + a.akunNama + QStringLiteral(" (");
     return out;
@@ -137,7 +138,7 @@ HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate&
         "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, "
         "Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT, TglLunas) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, NULL)"));
-    const QString tanggal = teksTanggal(hariIni);
+    const QString tanggal = Waktu::simpan(hariIni);
 
     for (const AkunTagihan& a : akun) {
         const QString alasan = alasanTolak(a);

@@ -8,5 +8,11 @@ namespace Waktu {
 
 // The stored form of a date and time; empty for an invalid one.
 QString simpan(const QDateTime& d);
+inline QString simpan(const QDate& d) { return simpan(QDateTime(d, QTime(0, 0))); }
+// A stored text read back ("yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd"); invalid when neither.
+QDateTime baca(const QString& simpan);
+// A stored date as the lists and pages show it: "M/d/yyyy", with " h:mm:ss AP" only when it
+// has a time of day; a text that is no stored date is shown as it is.
+QString tampil(const QString& simpan);
 
 }  // namespace Waktu

@@ -1,5 +1,7 @@
 #include "transaksi/CetakHtml.h"
 
+#include "core/Waktu.h"
+
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/Schema.h"
@@ -18,16 +20,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The dates of the tables are ISO text; the page shows them as the program's lists do.
-QString teksTanggal(const QString& simpan) {
-    QDateTime d = QDateTime::fromString(simpan, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!d.isValid()) d = QDateTime(QDate::fromString(simpan, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-    if (!d.isValid()) return simpan;
-    const QLocale l = localeTetap();
-    QString s = l.toString(d.date(), QStringLiteral("M/d/yyyy"));
-    if (d.time() != QTime(0, 0)) s += QLatin1Char(' ') + l.toString(d.time(), QStringLiteral("h:mm:ss AP"));
-    return s;
-}
 
 bool kolomTanggal(const QString& tabel, const QString& kolom) {
     const Schema::Tabel* t = Schema::cari(tabel);
@@ -135,7 +127,7 @@ HasilHtml cetakHtml(QSqlDatabase db, const EntriHtml& e, const QString& kunci) {
     };
     for (int i = 0; i < e.kolom.size(); ++i) {
         const QString v = q.value(i).toString();
-        nilai.append({e.kolom[i], kolomTanggal(e.tabel, e.kolom[i]) ? teksTanggal(v) : v});
+        nilai.append({e.kolom[i], kolomTanggal(e.tabel, e.kolom[i]) ? Waktu::tampil(v) : v});
     }
 
     QString teks = BacaFile(QDir(folderTemplate).filePath(e.tabel + QStringLiteral("Input.htm")));
