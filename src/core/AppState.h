@@ -24,7 +24,8 @@ struct State {
 
 State& state();
 
-// Sets the start values (AturVariabel).
+// Sets the start values (AturVariabel) and hands the program folder, the title and the colours
+// to the platform layers.
 void aturVariabel();
 
 // A colour stored as the decimal text of red + 256*green + 65536*blue.
