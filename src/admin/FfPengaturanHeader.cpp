@@ -1,8 +1,8 @@
 #include "admin/FfPengaturanHeader.h"
 
 #include "admin/Atur.h"
-#include "admin/Header.h"
 #include "core/AppState.h"
+#include "core/HeaderLaporan.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"

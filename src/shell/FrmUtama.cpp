@@ -1,9 +1,9 @@
 #include "shell/FrmUtama.h"
 
-#include "admin/Header.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/Hak.h"
+#include "core/HeaderLaporan.h"
 #include "core/Koneksi.h"
 #include "core/Regional.h"
 #include "platform/Ribbon.h"
