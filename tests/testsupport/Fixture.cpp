@@ -21,6 +21,7 @@ Fixture::Fixture(bool withDb) {
     cetak = std::make_shared<Cetak::Rekaman>();
     Cetak::pasang(cetak);
     Cetak::printer().reset();
+    Sandi::aturBiaya(Sandi::Biaya::Terendah);
     App::state() = App::State{};
     App::aturVariabel();
     Db::tutupKoneksi();
