@@ -3,6 +3,7 @@
 // and the two import windows, driven through their controls.
 #include "core/AppState.h"
 #include "core/Nomor.h"
+#include "masterdata/Akun.h"
 #include "masterdata/FrmImport.h"
 #include "masterdata/FrmKategori.h"
 #include "masterdata/FrmMasterInput.h"
