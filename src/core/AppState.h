@@ -34,9 +34,6 @@ inline QColor warna1() { return warna(state().Warna1); }
 inline QColor warna2() { return warna(state().Warna2); }
 inline QColor warna3() { return warna(state().Warna3); }
 
-// Window measures are designed in twips: 15 twips make one pixel.
-constexpr int twip(int t) { return t / 15; }
-
 // The program folder: $ARKAVENA_HOME when set, else the folder of the executable.
 QString folderProgram();
 // A path inside the program folder.
