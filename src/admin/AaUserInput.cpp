@@ -7,6 +7,7 @@
 #include "core/Schema.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Ukuran.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,13 +17,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-QFont huruf(const char* nama, qreal ukuran) {
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    return f;
-}
-}  // namespace
+using Jendela::huruf;
 
 AaUserInput::AaUserInput(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {

@@ -1,7 +1,5 @@
 #pragma once
 // What the settings windows share: the settings right and the owner of their dialogs.
-#include "core/AppState.h"
-
 class QWidget;
 
 namespace Atur {
@@ -12,6 +10,5 @@ namespace Atur {
 bool boleh();
 // boleh(), telling the user when not.
 bool periksa(QWidget* induk);
-using App::twip;
 
 }  // namespace Atur

@@ -6,18 +6,19 @@
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/KursorTunggu.h"
+#include "ui/Ukuran.h"
 
-#include <QApplication>
 #include <QTimer>
 
-using Atur::twip;
+using Jendela::tw;
 
 FfDbHapus::FfDbHapus(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FfDbHapus"));
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twip(9315), twip(8940));
+    setFixedSize(tw(9315), tw(8940));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -26,21 +27,21 @@ FfDbHapus::FfDbHapus(QWidget* parent)
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(9);
     const QColor merah = App::warna(QStringLiteral("12632319"));
-    int atas = twip(600);
+    int atas = tw(600);
     for (const HapusMassal::Tombol& t : HapusMassal::tombol()) {
         const QString tabel = QLatin1String(t.tabel);
         auto* b = new TombolWarna(HapusMassal::captionAwal(tabel), this);
         b->setObjectName(QLatin1String(t.nama));
         b->setFont(tahoma);
         b->setWarnaAtas(merah);
-        b->setGeometry(twip(240), atas, twip(8775), 20);
-        atas += twip(360);
+        b->setGeometry(tw(240), atas, tw(8775), 20);
+        atas += tw(360);
         tombol_.insert(tabel, b);
         connect(b, &QPushButton::clicked, this, [this, tabel] { HAPUSDATAMASSAL(tabel); });
     }
     auto* CmdClose = new TombolWarna(QStringLiteral("Close"), this);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    CmdClose->setGeometry(twip(4200), twip(8400), twip(1095), twip(375));
+    CmdClose->setGeometry(tw(4200), tw(8400), tw(1095), tw(375));
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     // The counts follow a moment after the window shows, so it opens at once.
@@ -77,9 +78,11 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     // Nothing else can be pressed while the table is emptied.
     setEnabled(false);
     setWindowTitle(QStringLiteral("Prosessing.... "));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const HapusMassal::Hasil h = HapusMassal::hapusSemua(db, tabel);
-    QApplication::restoreOverrideCursor();
+    HapusMassal::Hasil h;
+    {
+        Jendela::KursorTunggu tunggu;
+        h = HapusMassal::hapusSemua(db, tabel);
+    }
     setEnabled(true);
 
     if (h.ok) {

@@ -17,20 +17,22 @@
 #include "shell/FrmLokasiDatabase.h"
 #include "shell/FrmUtama.h"
 #include "shell/Modul.h"
+#include "ui/KursorTunggu.h"
+#include "ui/Ukuran.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QResizeEvent>
 
-using Atur::twip;
+using Jendela::huruf;
+using Jendela::tw;
 
 namespace {
 
 PanelBingkai* panel(QWidget* induk, const char* nama, const char* judul, int kiri, int atas, int lebar, int tinggi) {
     auto* p = new PanelBingkai(induk);
     p->setObjectName(QLatin1String(nama));
-    p->setGeometry(twip(kiri), twip(atas), twip(lebar), twip(tinggi));
+    p->setGeometry(tw(kiri), tw(atas), tw(lebar), tw(tinggi));
     const QColor w1 = App::warna1();
     p->setWarna(w1, w1, w1);
     auto* l = new QLabel(QLatin1String(judul), p);
@@ -38,22 +40,15 @@ PanelBingkai* panel(QWidget* induk, const char* nama, const char* judul, int kir
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->move(twip(120), twip(90));
+    l->move(tw(120), tw(90));
     return p;
 }
 
 TombolWarna* tombol(QWidget* induk, const char* nama, const char* teks, int kiri, int atas, int lebar, int tinggi) {
     auto* b = new TombolWarna(QLatin1String(teks), induk);
     b->setObjectName(QLatin1String(nama));
-    b->setGeometry(twip(kiri), twip(atas), twip(lebar), qMax(twip(tinggi), 20));
+    b->setGeometry(tw(kiri), tw(atas), tw(lebar), qMax(tw(tinggi), 20));
     return b;
-}
-
-QFont huruf(const char* nama, qreal ukuran, bool tebal = false) {
-    QFont f{QString::fromLatin1(nama)};
-    f.setPointSizeF(ukuran);
-    f.setBold(tebal);
-    return f;
 }
 
 }  // namespace
@@ -66,11 +61,11 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
     TxtJudul->setFont(huruf("Arial Black", 14.25, true));
     TxtJudul->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
-    TxtJudul->move(twip(120), twip(240));
+    TxtJudul->move(tw(120), tw(240));
     for (int y : {240, 600}) {
         auto* garis = new QFrame(this);
         garis->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
-        garis->setGeometry(twip(120), twip(y), twip(3000 - 120), 1);
+        garis->setGeometry(tw(120), tw(y), tw(3000 - 120), 1);
     }
 
     auto* Frame1 = panel(this, "Frame1", "Pengaturan Header", 120, 960, 4815, 2535);
@@ -80,7 +75,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
         l->setObjectName(QStringLiteral("TxtHeader0%1").arg(i + 1));
         l->setFont(huruf("Arial Narrow", 12, i == 0));
         l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-        l->setGeometry(twip(240), twip(720 + 360 * i), twip(4335), twip(375));
+        l->setGeometry(tw(240), tw(720 + 360 * i), tw(4335), tw(375));
         *header[i] = l;
     }
     auto* CmdHeaderUbah = tombol(Frame1, "CmdHeaderUbah", "Ubah", 2160, 2040, 1095, 375);
@@ -88,7 +83,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     auto* Frame2 = panel(this, "Frame2", "Hak Akses Pengguna", 5040, 960, 4815, 2535);
     LV1 = new DaftarBergaris(Frame2);
     LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setGeometry(twip(120), twip(480), twip(4575), twip(1575));
+    LV1->setGeometry(tw(120), tw(480), tw(4575), tw(1575));
     // Wide enough for their captions in any font.
     auto* CmdUserTambah = tombol(Frame2, "CmdUserTambah", "Tambah", 120, 2160, 1020, 315);
     auto* CmdUserUbah = tombol(Frame2, "CmdUserUbah", "Ubah", 1200, 2160, 1020, 315);
@@ -101,7 +96,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     TxtLD->setWordWrap(true);
     TxtLD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TxtLD->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); padding: 2px;"));
-    TxtLD->setGeometry(twip(360), twip(1200), twip(4095), twip(975));
+    TxtLD->setGeometry(tw(360), tw(1200), tw(4095), tw(975));
 
     auto* Frame4 = panel(this, "Frame4", "Hapus Data", 5040, 3600, 4815, 2415);
     auto* CmdHapusData = tombol(Frame4, "CmdHapusData", "Hapus Data", 1320, 600, 2055, 375);
@@ -146,7 +141,7 @@ void FfPengaturan::LihatHeader() {
 }
 
 void FfPengaturan::JudulKolom() {
-    LV1->setKolom({QStringLiteral("NO"), QStringLiteral("Kode"), QStringLiteral("Nama")}, {0, twip(1500), twip(2500)});
+    LV1->setKolom({QStringLiteral("NO"), QStringLiteral("Kode"), QStringLiteral("Nama")}, {0, tw(1500), tw(2500)});
     LV1->setColumnHidden(0, true);
 }
 
@@ -221,11 +216,13 @@ void FfPengaturan::hapusData() {
 
 void FfPengaturan::repairTable() {
     if (!Atur::periksa(this)) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QSqlDatabase db = Db::koneksi();
-    bool ok = Schema::RepairTable(db);
-    ok = Schema::BuatKolum(db) && ok;
-    QApplication::restoreOverrideCursor();
+    bool ok;
+    {
+        Jendela::KursorTunggu tunggu;
+        const QSqlDatabase db = Db::koneksi();
+        ok = Schema::RepairTable(db);
+        ok = Schema::BuatKolum(db) && ok;
+    }
     if (!ok)
         Pesan::galat(this, QStringLiteral("Sebagian tabel tidak dapat diperbaiki. Periksa lokasi database, "
                                           "lalu coba lagi."));
@@ -236,7 +233,7 @@ void FfPengaturan::tutup() { FrmUtama::tutupAnak(this); }
 void FfPengaturan::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // "Tutup" keeps to the bottom right corner.
-    if (CmdKeluar) CmdKeluar->move(width() - twip(1600), height() - twip(1000));
+    if (CmdKeluar) CmdKeluar->move(width() - tw(1600), height() - tw(1000));
 }
 
 void daftarModulAdmin() {

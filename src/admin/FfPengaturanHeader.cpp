@@ -1,24 +1,25 @@
 #include "admin/FfPengaturanHeader.h"
 
 #include "admin/Atur.h"
-#include "admin/Header.h"
 #include "core/AppState.h"
+#include "core/HeaderLaporan.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Ukuran.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
-using Atur::twip;
+using Jendela::tw;
 
 FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FfPengaturanHeader"));
     setWindowTitle(QStringLiteral("Instansi"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twip(8760), twip(5085));
+    setFixedSize(tw(8760), tw(5085));
     Db::BukaKoneksi();
 
     QPalette p = palette();
@@ -30,13 +31,13 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
     arial.setPointSizeF(12);
     auto kotak = [&](const char* nama, const char* label, int atas, const QString& isi) {
         auto* l = new QLabel(QLatin1String(label), this);
-        l->move(twip(240), twip(atas) + 4);
+        l->move(tw(240), tw(atas) + 4);
         auto* t = new QLineEdit(isi, this);
         t->setObjectName(QLatin1String(nama));
         t->setFont(arial);
         t->setStyleSheet(QStringLiteral("background: white;"));
         t->setMaxLength(250);  // the width of the stored column
-        t->setGeometry(twip(1680), twip(atas), twip(6615), twip(405));
+        t->setGeometry(tw(1680), tw(atas), tw(6615), tw(405));
         return t;
     };
     const App::State& s = App::state();
@@ -45,17 +46,17 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
     TxtHeader03 = kotak("TxtHeader03", "Header 3", 1200, s.Header03);
     auto* garis = new QFrame(this);
     garis->setStyleSheet(QStringLiteral("background: white;"));
-    garis->setGeometry(twip(240), twip(1800), twip(8280 - 240), 1);
+    garis->setGeometry(tw(240), tw(1800), tw(8280 - 240), 1);
     TxtHeader11 = kotak("TxtHeader11", "Footer 1", 2160, s.Header11);
     TxtHeader12 = kotak("TxtHeader12", "Footer 2", 2640, s.Header12);
     TxtHeader13 = kotak("TxtHeader13", "Footer 3", 3120, s.Header13);
 
     auto* CmdSimpanEdit = new TombolWarna(QStringLiteral("Simpan"), this);
     CmdSimpanEdit->setObjectName(QStringLiteral("CmdSimpanEdit"));
-    CmdSimpanEdit->setGeometry(twip(1680), twip(4440), twip(1215), twip(375));
+    CmdSimpanEdit->setGeometry(tw(1680), tw(4440), tw(1215), tw(375));
     auto* CmdKeluar = new TombolWarna(QStringLiteral("Keluar"), this);
     CmdKeluar->setObjectName(QStringLiteral("CmdKeluar"));
-    CmdKeluar->setGeometry(twip(7080), twip(4440), twip(1215), twip(375));
+    CmdKeluar->setGeometry(tw(7080), tw(4440), tw(1215), tw(375));
     for (TombolWarna* b : {CmdSimpanEdit, CmdKeluar}) b->setWarnaAtas(App::warna1());
     connect(CmdSimpanEdit, &QPushButton::clicked, this, &FfPengaturanHeader::simpan);
     connect(CmdKeluar, &QPushButton::clicked, this, &QDialog::reject);

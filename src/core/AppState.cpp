@@ -1,5 +1,7 @@
 #include "core/AppState.h"
 
+#include "platform/Lingkungan.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -18,6 +20,8 @@ void aturVariabel() {
     s.Warna2 = QStringLiteral("15196114");
     s.Warna3 = QStringLiteral("14600359");
     s.JudulProgram = QStringLiteral("Arkavena");
+    // The platform layers know nothing of this state: they get what they use from it now.
+    Platform::aturLingkungan({folderProgram(), s.JudulProgram, warna1(), warna2(), warna3()});
 }
 
 QColor warna(const QString& desimal) {

@@ -24,7 +24,8 @@ struct State {
 
 State& state();
 
-// Sets the start values (AturVariabel).
+// Sets the start values (AturVariabel) and hands the program folder, the title and the colours
+// to the platform layers.
 void aturVariabel();
 
 // A colour stored as the decimal text of red + 256*green + 65536*blue.
@@ -32,9 +33,6 @@ QColor warna(const QString& desimal);
 inline QColor warna1() { return warna(state().Warna1); }
 inline QColor warna2() { return warna(state().Warna2); }
 inline QColor warna3() { return warna(state().Warna3); }
-
-// Window measures are designed in twips: 15 twips make one pixel.
-constexpr int twip(int t) { return t / 15; }
 
 // The program folder: $ARKAVENA_HOME when set, else the folder of the executable.
 QString folderProgram();

@@ -11,14 +11,23 @@ bool siap() {
     static const bool ok = sodium_init() >= 0;
     return ok;
 }
+
+Biaya& biaya() {
+    static Biaya b = Biaya::Interaktif;
+    return b;
+}
 }  // namespace
+
+void aturBiaya(Biaya b) { biaya() = b; }
 
 QString hash(const QString& password) {
     if (!siap()) return QString();
     const QByteArray p = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, p.constData(), quint64(p.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const bool rendah = biaya() == Biaya::Terendah;
+    const unsigned long long ops = rendah ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = rendah ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, p.constData(), quint64(p.size()), ops, mem) != 0)
         return QString();
     return QString::fromLatin1(out);
 }

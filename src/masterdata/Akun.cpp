@@ -157,3 +157,59 @@ void siapkanInputTagihan(FrmMasterInput& f) {
 }
 
 }  // namespace Master::Akun
+
+namespace Master {
+
+const Deskriptor& akun() {
+    static const Deskriptor d = [] {
+        Deskriptor x = deskriptorDasar("Ae", "Akun");
+        x.filter = {Filter{QStringLiteral("Kategori")}};
+        Isian kategori = isianCombo(QStringLiteral("Kategori"));
+        kategori.sumber.tetap = {QStringLiteral("KAS MASUK"), QStringLiteral("KAS KELUAR")};
+        x.isian += {kategori};
+        return x;
+    }();
+    return d;
+}
+
+const Deskriptor& akunTagihan() {
+    static const Deskriptor d = [] {
+        Deskriptor x = deskriptorDasar("Af", "AkunTagihan");
+        x.judulInput = QStringLiteral("Akuntagihan");  // the table name in proper case
+        for (const char* f : {"Kelas", "AkunKode", "AkunNama", "Jumlah", "Kategori", "TahunAjaran"})
+            x.filter << Filter{QString::fromLatin1(f)};
+
+        Isian kelas = isianCombo(QStringLiteral("Kelas"));
+        kelas.sumber.tabel = QStringLiteral("Kelas");
+        Isian akunKode = isianCombo(QStringLiteral("AkunKode"));
+        akunKode.sumber.tabel = QStringLiteral("Akun");
+        Isian jumlah = isianCombo(QStringLiteral("Jumlah"));
+        jumlah.uang = true;
+        jumlah.labelUang = true;
+        jumlah.sumber.tabel = QStringLiteral("AkunTagihanJumlah");
+        jumlah.sumber.distinct = true;
+        jumlah.tabelLookup = QStringLiteral("AkunTagihanJumlah");
+        jumlah.namaTombolLookup = QStringLiteral("CmdJumlah");
+        Isian kategori = isianCombo(QStringLiteral("Kategori"));
+        kategori.sumber.tetap = {QStringLiteral("PERBULAN"), QStringLiteral("SEKALI")};
+        Isian tahunAjaran = isianCombo(QStringLiteral("TahunAjaran"));
+        tahunAjaran.sumber.tabel = QStringLiteral("AkunTagihanTahunAjaran");
+        tahunAjaran.sumber.distinct = true;
+        tahunAjaran.tabelLookup = QStringLiteral("AkunTagihanTahunAjaran");
+        tahunAjaran.namaTombolLookup = QStringLiteral("CmdTahunAjaran");
+
+        x.isian += {kelas,
+                    akunKode,
+                    isianTeks(QStringLiteral("AkunNama"), QStringLiteral("txtAkunNama"), QStringLiteral("lblAkunNama"),
+                              true),
+                    jumlah,
+                    kategori,
+                    tahunAjaran};
+        x.periksa = Akun::periksaTagihan;
+        x.siapkanInput = Akun::siapkanInputTagihan;
+        return x;
+    }();
+    return d;
+}
+
+}  // namespace Master

@@ -10,6 +10,11 @@
 
 class FrmMasterInput;
 
+namespace Master {
+const Deskriptor& akun();
+const Deskriptor& akunTagihan();
+}  // namespace Master
+
 namespace Master::Akun {
 
 // The amount of a stored billing account: the number its leading characters form, as a whole

@@ -1,14 +1,19 @@
 #include "masterdata/Deskriptor.h"
 
-#include "masterdata/Akun.h"
-
 #include "core/Schema.h"
 
 namespace Master {
 
 namespace {
 
-Isian teks(const QString& kolom, const QString& kotak, const QString& label, bool wajib = false) {
+QStringList kolomTabel(const char* tabel) {
+    const Schema::Tabel* t = Schema::cari(QString::fromLatin1(tabel));
+    return t ? t->namaKolom() : QStringList();
+}
+
+}  // namespace
+
+Isian isianTeks(const QString& kolom, const QString& kotak, const QString& label, bool wajib) {
     Isian i;
     i.kolom = kolom;
     i.namaKotak = kotak;
@@ -17,21 +22,13 @@ Isian teks(const QString& kolom, const QString& kotak, const QString& label, boo
     return i;
 }
 
-Isian combo(const QString& kolom, bool wajib = true) {
-    Isian i = teks(kolom, QStringLiteral("txt") + kolom, QStringLiteral("lbl") + kolom, wajib);
+Isian isianCombo(const QString& kolom, bool wajib) {
+    Isian i = isianTeks(kolom, QStringLiteral("txt") + kolom, QStringLiteral("lbl") + kolom, wajib);
     i.jenis = JenisIsian::Combo;
     return i;
 }
 
-QStringList kolomTabel(const char* tabel) {
-    const Schema::Tabel* t = Schema::cari(QString::fromLatin1(tabel));
-    return t ? t->namaKolom() : QStringList();
-}
-
-// What every master table shares: window names from the ordering prefix and the table, the
-// table's declared columns (also searched), the numbering key, and the Kode and Nama boxes
-// first in the input window.
-Deskriptor dasar(const char* awalan, const char* tabel) {
+Deskriptor deskriptorDasar(const char* awalan, const char* tabel) {
     Deskriptor x;
     x.tabel = QString::fromLatin1(tabel);
     x.namaList = QString::fromLatin1(awalan) + x.tabel;
@@ -42,12 +39,10 @@ Deskriptor dasar(const char* awalan, const char* tabel) {
     x.kolom = kolomTabel(tabel);
     x.kolomCari = x.kolom;
     x.kunciNomor = x.tabel + QStringLiteral("Kode");
-    x.isian = {teks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
-               teks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true)};
+    x.isian = {isianTeks(QStringLiteral("Kode"), QStringLiteral("TxtKode"), QStringLiteral("lblKode"), true),
+               isianTeks(QStringLiteral("Nama"), QStringLiteral("TxtNama"), QStringLiteral("lblNama"), true)};
     return x;
 }
-
-}  // namespace
 
 const Isian* Deskriptor::isianKolom(const QString& k) const {
     for (const Isian& i : isian)
@@ -57,7 +52,7 @@ const Isian* Deskriptor::isianKolom(const QString& k) const {
 
 const Deskriptor& kelas() {
     static const Deskriptor d = [] {
-        Deskriptor x = dasar("Aa", "Kelas");
+        Deskriptor x = deskriptorDasar("Aa", "Kelas");
         return x;
     }();
     return d;
@@ -65,10 +60,10 @@ const Deskriptor& kelas() {
 
 const Deskriptor& siswa() {
     static const Deskriptor d = [] {
-        Deskriptor x = dasar("Aa", "Siswa");
+        Deskriptor x = deskriptorDasar("Aa", "Siswa");
         x.filter = {Filter{QStringLiteral("Kelas")}};
 
-        Isian kls = teks(QStringLiteral("Kelas"), QStringLiteral("txtKelas"), QStringLiteral("lblKelas"));
+        Isian kls = isianTeks(QStringLiteral("Kelas"), QStringLiteral("txtKelas"), QStringLiteral("lblKelas"));
         kls.jenis = JenisIsian::Combo;
         kls.sumber.tabel = QStringLiteral("Kelas");  // the class codes, stored as typed
         // The lookup list of the student family; its button stays hidden, as nothing reads
@@ -77,65 +72,14 @@ const Deskriptor& siswa() {
         kls.namaTombolLookup = QStringLiteral("CmdKelas");
         kls.tombolLookupTampil = false;
 
-        Isian saldo = teks(QStringLiteral("Saldo"), QStringLiteral("TxtSaldo"), QStringLiteral("LblSaldo"));
+        Isian saldo = isianTeks(QStringLiteral("Saldo"), QStringLiteral("TxtSaldo"), QStringLiteral("LblSaldo"));
         saldo.uang = true;
         saldo.latar = QColor(200, 226, 255);
 
         x.isian += {kls,
-                    teks(QStringLiteral("Alamat"), QStringLiteral("TxtAlamat"), QStringLiteral("LblAlamat")),
-                    teks(QStringLiteral("NomorHP"), QStringLiteral("TxtNomorHP"), QStringLiteral("LblNomorHP")),
+                    isianTeks(QStringLiteral("Alamat"), QStringLiteral("TxtAlamat"), QStringLiteral("LblAlamat")),
+                    isianTeks(QStringLiteral("NomorHP"), QStringLiteral("TxtNomorHP"), QStringLiteral("LblNomorHP")),
                     saldo};
-        return x;
-    }();
-    return d;
-}
-
-const Deskriptor& akun() {
-    static const Deskriptor d = [] {
-        Deskriptor x = dasar("Ae", "Akun");
-        x.filter = {Filter{QStringLiteral("Kategori")}};
-        Isian kategori = combo(QStringLiteral("Kategori"));
-        kategori.sumber.tetap = {QStringLiteral("KAS MASUK"), QStringLiteral("KAS KELUAR")};
-        x.isian += {kategori};
-        return x;
-    }();
-    return d;
-}
-
-const Deskriptor& akunTagihan() {
-    static const Deskriptor d = [] {
-        Deskriptor x = dasar("Af", "AkunTagihan");
-        x.judulInput = QStringLiteral("Akuntagihan");  // the table name in proper case
-        for (const char* f : {"Kelas", "AkunKode", "AkunNama", "Jumlah", "Kategori", "TahunAjaran"})
-            x.filter << Filter{QString::fromLatin1(f)};
-
-        Isian kelas = combo(QStringLiteral("Kelas"));
-        kelas.sumber.tabel = QStringLiteral("Kelas");
-        Isian akunKode = combo(QStringLiteral("AkunKode"));
-        akunKode.sumber.tabel = QStringLiteral("Akun");
-        Isian jumlah = combo(QStringLiteral("Jumlah"));
-        jumlah.uang = true;
-        jumlah.labelUang = true;
-        jumlah.sumber.tabel = QStringLiteral("AkunTagihanJumlah");
-        jumlah.sumber.distinct = true;
-        jumlah.tabelLookup = QStringLiteral("AkunTagihanJumlah");
-        jumlah.namaTombolLookup = QStringLiteral("CmdJumlah");
-        Isian kategori = combo(QStringLiteral("Kategori"));
-        kategori.sumber.tetap = {QStringLiteral("PERBULAN"), QStringLiteral("SEKALI")};
-        Isian tahunAjaran = combo(QStringLiteral("TahunAjaran"));
-        tahunAjaran.sumber.tabel = QStringLiteral("AkunTagihanTahunAjaran");
-        tahunAjaran.sumber.distinct = true;
-        tahunAjaran.tabelLookup = QStringLiteral("AkunTagihanTahunAjaran");
-        tahunAjaran.namaTombolLookup = QStringLiteral("CmdTahunAjaran");
-
-        x.isian += {kelas,
-                    akunKode,
-                    teks(QStringLiteral("AkunNama"), QStringLiteral("txtAkunNama"), QStringLiteral("lblAkunNama"), true),
-                    jumlah,
-                    kategori,
-                    tahunAjaran};
-        x.periksa = Akun::periksaTagihan;
-        x.siapkanInput = Akun::siapkanInputTagihan;
         return x;
     }();
     return d;

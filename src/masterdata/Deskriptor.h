@@ -86,8 +86,17 @@ struct Deskriptor {
 
 const Deskriptor& kelas();
 const Deskriptor& siswa();
-const Deskriptor& akun();
-const Deskriptor& akunTagihan();
+// The accounts' descriptors are made with the accounts (Akun.h).
+
+// Building blocks of a descriptor, for the code that owns its table.
+// A text box of `kolom`, with the objectNames of the box and of its caption.
+Isian isianTeks(const QString& kolom, const QString& kotak, const QString& label, bool wajib = false);
+// An editable combo box of `kolom`, named "txt" + kolom, its caption "lbl" + kolom.
+Isian isianCombo(const QString& kolom, bool wajib = true);
+// What every master table shares: window names from the ordering prefix ("Aa") and the table,
+// the table's declared columns (also searched), the numbering key, and the Kode and Nama boxes
+// first in the input window.
+Deskriptor deskriptorDasar(const char* awalan, const char* tabel);
 
 // Checks that every name of the descriptor is a plain identifier and a declared column of its
 // table; the windows refuse to run on a descriptor that fails (a programming error).

@@ -2,9 +2,7 @@
 
 #include "shell/FrmUtama.h"
 
-#include "masterdata/Bantu.h"
 #include "masterdata/MasterData.h"
-#include "masterdata/PilihFile.h"
 
 #include "core/AppState.h"
 #include "core/Hak.h"
@@ -13,8 +11,11 @@
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/KursorTunggu.h"
+#include "ui/PilihFile.h"
+#include "ui/Tombol.h"
+#include "ui/Ukuran.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -22,13 +23,9 @@
 #include <QPainter>
 
 using namespace Master;
+using namespace Jendela;
 
 namespace {
-
-struct KursorTunggu {
-    KursorTunggu() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorTunggu() { QApplication::restoreOverrideCursor(); }
-};
 
 QLabel* label(const QString& teks, const QFont& f, const QColor& warna, int x, int y, QWidget* induk) {
     auto* l = new QLabel(teks, induk);
@@ -41,14 +38,6 @@ QLabel* label(const QString& teks, const QFont& f, const QColor& warna, int x, i
     return l;
 }
 
-TombolWarna* tombol(const QString& nama, const QString& teks, QWidget* induk) {
-    auto* b = new TombolWarna(teks, induk);
-    b->setObjectName(nama);
-    b->setFont(huruf(QStringLiteral("Tahoma"), 9));
-    b->setWarnaAtas(App::warna1());
-    return b;
-}
-
 }  // namespace
 
 FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_(d) {
@@ -57,6 +46,7 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     setWindowTitle(d_.judulImport());
     FrmUtama::pasangLatar(this);
     Db::BukaKoneksi();
+    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
 
     judul_ = label(d_.judulImport(), huruf(QStringLiteral("Arial Black"), 14.25, true), QColor(192, 0, 0), tw(8640),
                    tw(240), this);
@@ -82,7 +72,7 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
         QStringLiteral("5. Klik Proses untuk memulai Import data.")};
     for (int i = 0; i < petunjuk.size(); ++i) label(petunjuk[i], fPetunjuk, biru, tw(8640), tw(840 + 240 * i), this);
 
-    auto* cmdTemplate = tombol(QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), this);
+    auto* cmdTemplate = tombol(QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), fTombol, this);
     cmdTemplate->setGeometry(tw(720), tw(360), tw(1575), tw(375));
     connect(cmdTemplate, &QPushButton::clicked, this, &FrmImport::TEMPLATE);
 
@@ -93,7 +83,7 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     txtExcelFile_->setObjectName(QStringLiteral("txtExcelFile"));
     txtExcelFile_->setReadOnly(true);  // the chosen file shows here; the dialog chooses it
     txtExcelFile_->setGeometry(tw(120), tw(120), tw(2715), tw(405));
-    auto* cmdCari = tombol(QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls, *.xlsx)"), frame);
+    auto* cmdCari = tombol(QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls, *.xlsx)"), fTombol, frame);
     cmdCari->setGeometry(tw(2880), tw(120), tw(2175) + 40, tw(375));
     connect(cmdCari, &QPushButton::clicked, this, &FrmImport::cariFile);
 
@@ -113,7 +103,7 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     lv_->setKolom(QStringList{QStringLiteral("NO")} + d_.kolom);
     lv_->setGeometry(tw(720), tw(2325), tw(10095), tw(330));
 
-    cmdProses_ = tombol(QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), this);
+    cmdProses_ = tombol(QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), fTombol, this);
     cmdProses_->setGeometry(tw(720), tw(3000), tw(2415), tw(375));
     connect(cmdProses_, &QPushButton::clicked, this, &FrmImport::IMPORT);
 
@@ -125,7 +115,7 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     txtMode_->setCurrentIndex(0);
     txtMode_->setGeometry(tw(3720), tw(3000), tw(2655), tw(375));
 
-    cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), this);
+    cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), fTombol, this);
     cmdKeluar_->setGeometry(tw(6000), tw(3360), tw(1095), tw(375));
     connect(cmdKeluar_, &QPushButton::clicked, this, &FrmImport::tutup);
     resize(tw(16000), tw(9000));
@@ -142,8 +132,8 @@ void FrmImport::TEMPLATE() {
 }
 
 void FrmImport::cariFile() {
-    const QString p = pilihFile(this, QStringLiteral("Pilih file Excel"),
-                                QStringLiteral("Excel file (*.xls *.xlsx);;Semua file (*)"));
+    const QString p = PilihFile::buka(this, QStringLiteral("Pilih file Excel"), QString(),
+                                      QStringLiteral("Excel file (*.xls *.xlsx);;Semua file (*)"));
     if (p.isEmpty()) return;  // cancelled: nothing changes
     bukaWorkbook(p);
 }

@@ -1,6 +1,5 @@
 #include "masterdata/FrmKategori.h"
 
-#include "masterdata/Bantu.h"
 #include "masterdata/Kategori.h"
 
 #include "core/AppState.h"
@@ -8,11 +7,14 @@
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Tombol.h"
+#include "ui/Ukuran.h"
 
 #include <QEvent>
 #include <QLineEdit>
 
 using namespace Master;
+using namespace Jendela;
 
 FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), tabel_(tabel) {
@@ -40,20 +42,13 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     connect(txtKode_, &QLineEdit::returnPressed, this, &FrmKategori::tambah);
     txtKode_->setFocus();  // the window opens ready to type a value
 
-    auto* plus = new TombolWarna(QStringLiteral("+"), this);
-    plus->setObjectName(QStringLiteral("CmdTambah"));
-    plus->setFont(huruf(QStringLiteral("Verdana"), 8.25));
-    plus->setWarnaAtas(App::warna1());
+    const QFont fTombol = huruf(QStringLiteral("Verdana"), 8.25);
+    auto* plus = tombol(QStringLiteral("CmdTambah"), QStringLiteral("+"), fTombol, this);
     plus->setGeometry(tw(3480), tw(7680), tw(375), tw(375));
-    plus->setAutoDefault(false);
     connect(plus, &QPushButton::clicked, this, &FrmKategori::tambah);
 
-    auto* minus = new TombolWarna(QStringLiteral("-"), this);
-    minus->setObjectName(QStringLiteral("CmdHapus"));
-    minus->setFont(huruf(QStringLiteral("Verdana"), 8.25));
-    minus->setWarnaAtas(App::warna1());
+    auto* minus = tombol(QStringLiteral("CmdHapus"), QStringLiteral("-"), fTombol, this);
     minus->setGeometry(tw(3960), tw(7680), tw(375), tw(375));
-    minus->setAutoDefault(false);
     connect(minus, &QPushButton::clicked, this, &FrmKategori::hapus);
 
     IsiLV1();

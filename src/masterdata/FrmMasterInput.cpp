@@ -1,8 +1,6 @@
 #include "masterdata/FrmMasterInput.h"
 
-#include "masterdata/Bantu.h"
 #include "masterdata/FrmKategori.h"
-#include "masterdata/FrmMasterList.h"
 #include "masterdata/Kategori.h"
 #include "masterdata/MasterData.h"
 
@@ -12,6 +10,8 @@
 #include "core/Nomor.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Tombol.h"
+#include "ui/Ukuran.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,26 +22,11 @@
 #include <QLineEdit>
 
 using namespace Master;
+using namespace Jendela;
 
-namespace {
-
-TombolWarna* tombol(const QString& nama, const QString& teks, const QFont& f, QWidget* induk) {
-    auto* b = new TombolWarna(teks, induk);
-    b->setObjectName(nama);
-    b->setFont(f);
-    b->setWarnaAtas(App::warna1());
-    // The dialog handles no key: Enter in a box never saves by accident.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-}  // namespace
-
-FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidget* parent, const QString& kodeLama,
-                               const Nilai& nilai)
+FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QString& kodeLama, const Nilai& nilai)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      d_(d), daftar_(daftar), kodeLama_(kodeLama) {
+      d_(d), kodeLama_(kodeLama) {
     setObjectName(d_.namaInput);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(d_.judulInput);
@@ -184,7 +169,6 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
 }
 
 FrmKategori* FrmMasterInput::kategori() const { return kategori_; }
-FrmMasterList* FrmMasterInput::daftar() const { return daftar_; }
 
 QWidget* FrmMasterInput::kotak(const QString& kolom) const { return kotak_.value(kolom); }
 
@@ -255,10 +239,7 @@ bool FrmMasterInput::simpan() {
         if (QWidget* w = kotak(QStringLiteral("Kode"))) w->setFocus();
         return false;
     }
-    if (daftar_) {
-        daftar_->tampilkanInformasi(ubah ? QStringLiteral("Sukses update data") : QStringLiteral("Sukses tambah data"));
-        daftar_->IsiLV1();
-    }
+    emit disimpan(n, ubah);
     close();
     return true;
 }
@@ -286,7 +267,7 @@ void FrmMasterInput::isiCombo(QComboBox* c, const Sumber& s) {
 
 void FrmMasterInput::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && daftar_) daftar_->sembunyikanInformasi();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) emit diaktifkan();
 }
 
 bool FrmMasterInput::eventFilter(QObject* o, QEvent* e) {

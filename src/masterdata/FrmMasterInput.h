@@ -1,8 +1,8 @@
 #pragma once
 // The input dialog of a master table (AaKelasInput, AaSiswaInput, ...): one box per field of
 // the descriptor, a drawn code ("Auto" and "-"), and one "Simpan" for a new row or for a change.
-// It is window-modal over the main window; after a successful save it tells its list window,
-// refills it and closes. A refused save keeps everything that was typed.
+// It is window-modal over the main window; after a successful save it signals what it saved
+// and closes. A refused save keeps everything that was typed.
 #include "masterdata/Deskriptor.h"
 
 #include <QDialog>
@@ -14,7 +14,6 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class TombolWarna;
-class FrmMasterList;
 class FrmKategori;
 
 class FrmMasterInput : public QDialog {
@@ -22,13 +21,12 @@ class FrmMasterInput : public QDialog {
 public:
     // New row when kodeLama is null; otherwise change of the row stored under kodeLama, the
     // boxes filled from `nilai`.
-    FrmMasterInput(const Master::Deskriptor& d, FrmMasterList* daftar, QWidget* parent, const QString& kodeLama = QString(),
+    FrmMasterInput(const Master::Deskriptor& d, QWidget* parent, const QString& kodeLama = QString(),
                    const Master::Nilai& nilai = {});
 
     const Master::Deskriptor& deskriptor() const { return d_; }
     bool modeUbah() const { return !kodeLama_.isNull(); }
     QString kodeLama() const { return kodeLama_; }
-    FrmMasterList* daftar() const;
 
     // The box of a column (a QLineEdit or a QComboBox), its text, and the row layout beside it
     // where a descriptor's own widgets go.
@@ -43,6 +41,12 @@ public:
     // The lookup-list window opened from this dialog (nullptr when none is open).
     FrmKategori* kategori() const;
 
+signals:
+    // A row was written: the values as stored; `ubah` for a change, false for a new row.
+    void disimpan(const Master::Nilai& nilai, bool ubah);
+    // The dialog became the active window.
+    void diaktifkan();
+
 public slots:
     void tarikKode(bool naik);     // "Auto" (naik) and "-"
     bool simpan();                 // the visible "Simpan"; true when the row was written
@@ -56,7 +60,6 @@ private:
     void isiCombo(QComboBox* c, const Master::Sumber& s);
 
     Master::Deskriptor d_;
-    QPointer<FrmMasterList> daftar_;
     QString kodeLama_;
     Master::Nilai awal_;  // change mode: the boxes as the dialog opened
     QHash<QString, QWidget*> kotak_;

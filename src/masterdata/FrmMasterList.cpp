@@ -1,6 +1,5 @@
 #include "masterdata/FrmMasterList.h"
 
-#include "masterdata/Bantu.h"
 #include "masterdata/FrmImport.h"
 #include "masterdata/FrmMasterInput.h"
 #include "masterdata/MasterData.h"
@@ -12,6 +11,10 @@
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
+#include "ui/BukaAnak.h"
+#include "ui/KursorTunggu.h"
+#include "ui/Tombol.h"
+#include "ui/Ukuran.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,38 +28,11 @@
 #include <QTimer>
 
 using namespace Master;
+using namespace Jendela;
 
 namespace {
 
 const QString kCari = QStringLiteral("Cari...");
-
-// The wait cursor while a long fill or export runs.
-struct KursorTunggu {
-    KursorTunggu() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KursorTunggu() { QApplication::restoreOverrideCursor(); }
-};
-
-TombolWarna* tombolBawah(const QString& nama, const QString& teks, const QColor& warna, QWidget* induk) {
-    auto* b = new TombolWarna(teks, induk);
-    b->setObjectName(nama);
-    b->setFont(huruf(QStringLiteral("Arial"), 8.25));
-    b->setWarnaAtas(warna);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    b->setPalette(p);
-    return b;
-}
-
-QPushButton* tombolKecil(const QString& nama, const QString& teks, QWidget* induk) {
-    auto* b = new TombolWarna(teks, induk);
-    b->setObjectName(nama);
-    b->setFont(huruf(QStringLiteral("Arial"), 8.25));
-    b->setWarnaAtas(QColor(80, 153, 233));
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, QColor(192, 0, 0));
-    b->setPalette(p);
-    return b;
-}
 
 }  // namespace
 
@@ -254,7 +230,12 @@ FrmMasterInput* FrmMasterList::bukaInput(const QString& kodeLama, const Nilai& n
         input_->activateWindow();
         return input_;
     }
-    input_ = new FrmMasterInput(d_, this, FrmUtama::pemilikDialog(this), kodeLama, nilai);
+    input_ = new FrmMasterInput(d_, FrmUtama::pemilikDialog(this), kodeLama, nilai);
+    connect(input_, &FrmMasterInput::disimpan, this, [this](const Nilai&, bool ubah) {
+        tampilkanInformasi(ubah ? QStringLiteral("Sukses update data") : QStringLiteral("Sukses tambah data"));
+        IsiLV1();
+    });
+    connect(input_, &FrmMasterInput::diaktifkan, this, &FrmMasterList::sembunyikanInformasi);
     input_->show();
     return input_;
 }

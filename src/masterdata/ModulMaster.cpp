@@ -1,4 +1,5 @@
 // The master-data list windows that the ribbon opens.
+#include "masterdata/Akun.h"
 #include "masterdata/Deskriptor.h"
 #include "masterdata/FrmMasterList.h"
 #include "shell/Modul.h"

@@ -1,6 +1,6 @@
 #include "platform/DaftarBergaris.h"
 
-#include "core/AppState.h"
+#include "platform/Lingkungan.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -70,7 +70,7 @@ DaftarBergaris::DaftarBergaris(QWidget* parent) : QTreeView(parent), m_model(new
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) emit barisDiklikDua(i.row());
     });
-    setWarnaGaris(App::warna2(), App::warna3());
+    setWarnaGaris(Platform::lingkungan().warna2, Platform::lingkungan().warna3);
 }
 
 void DaftarBergaris::setKolom(const QStringList& judul, const QList<int>& lebar) {

@@ -1,6 +1,6 @@
 #include "platform/PanelBingkai.h"
 
-#include "core/AppState.h"
+#include "platform/Lingkungan.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +8,8 @@
 PanelBingkai::PanelBingkai(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(3, 3, 3, 3);
-    setWarna(App::warna1().darker(140), App::warna1().lighter(120), App::warna2());
+    const Platform::Lingkungan& l = Platform::lingkungan();
+    setWarna(l.warna1.darker(140), l.warna1.lighter(120), l.warna2);
 }
 
 void PanelBingkai::setWarna(const QColor& dari, const QColor& ke, const QColor& latar) {

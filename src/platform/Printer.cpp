@@ -1,6 +1,6 @@
 #include "platform/Printer.h"
 
-#include "core/AppState.h"
+#include "platform/Lingkungan.h"
 #include "platform/Shell.h"
 
 #include <QFont>
@@ -110,7 +110,7 @@ bool tulisPdf(const Dokumen& dok, const QString& path, QString* galat) {
     }
     {
         QPdfWriter pdf(&file);
-        pdf.setCreator(App::state().JudulProgram);
+        pdf.setCreator(Platform::lingkungan().judulProgram);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                       QPageLayout::Millimeter));
         if (!gambar(dok, &pdf)) {
@@ -143,11 +143,11 @@ bool QtLayer::kirim(const Dokumen& dok) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
-        printer.setDocName(App::state().JudulProgram);
+        printer.setDocName(Platform::lingkungan().judulProgram);
         return gambar(dok, &printer);
     }
     // No printer installed: the receipt becomes a PDF beside the program, shown in the viewer.
-    const QString path = App::diFolderProgram(QStringLiteral("Cetak.pdf"));
+    const QString path = Platform::diFolderProgram(QStringLiteral("Cetak.pdf"));
     if (!tulisPdf(dok, path)) return false;
     return Shell::layer().bukaFile(path);
 }

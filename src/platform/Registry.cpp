@@ -1,6 +1,6 @@
 #include "platform/Registry.h"
 
-#include "core/AppState.h"
+#include "platform/Lingkungan.h"
 
 #include <QSettings>
 
@@ -15,7 +15,7 @@ QString namaPenuh(const QString& kunci, const QString& nama) {
 }
 }  // namespace
 
-QString pathFile() { return App::diFolderProgram(QStringLiteral("registry.ini")); }
+QString pathFile() { return Platform::diFolderProgram(QStringLiteral("registry.ini")); }
 
 bool TulisRegistry(const QString& kunci, const QString& nama, const QString& data) {
     QSettings ini(pathFile(), QSettings::IniFormat);

@@ -1,6 +1,6 @@
 #include "platform/Spreadsheet.h"
 
-#include "core/AppState.h"
+#include "platform/Lingkungan.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -158,7 +158,7 @@ QByteArray xmlStyles() {
         "</cellXfs>"
         "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
         "<dxfs count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium9\" defaultPivotStyle=\"PivotStyleLight16\"/>"
-        "</styleSheet>").arg(QLatin1String(kNsMain), argb(App::warna2()));
+        "</styleSheet>").arg(QLatin1String(kNsMain), argb(Platform::lingkungan().warna2));
     return isi.toUtf8();
 }
 

@@ -1,11 +1,11 @@
 #include "platform/TombolWarna.h"
 
-#include "core/AppState.h"
+#include "platform/Lingkungan.h"
 
 TombolWarna::TombolWarna(QWidget* parent) : TombolWarna(QString(), parent) {}
 
 TombolWarna::TombolWarna(const QString& teks, QWidget* parent) : QPushButton(teks, parent) {
-    setWarnaAtas(App::warna1());
+    setWarnaAtas(Platform::lingkungan().warna1);
 }
 
 void TombolWarna::setWarnaAtas(const QColor& warna) {

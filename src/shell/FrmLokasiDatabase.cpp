@@ -8,34 +8,25 @@
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
+#include "ui/PilihFile.h"
+#include "ui/Ukuran.h"
 
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
-using App::twip;
-
-FrmLokasiDatabase::PilihFile& pilihFile() {
-    static FrmLokasiDatabase::PilihFile f = [](QWidget* induk, const QString& judul, const QString& folder,
-                                               const QString& filter) {
-        return QFileDialog::getOpenFileName(induk, judul, folder, filter);
-    };
-    return f;
-}
+using Jendela::tw;
 
 const char* kFilter = "File database (*.db *.sqlite *.sqlite3 *.db3);;Semua file (*)";
 }  // namespace
-
-void FrmLokasiDatabase::setPilihFile(PilihFile f) { pilihFile() = std::move(f); }
 
 FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FrmLokasiDatabase"));
     setWindowTitle(QStringLiteral("Select Database Location"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twip(11205), twip(3510));
+    setFixedSize(tw(11205), tw(3510));
 
     auto* Frames1 = new PanelBingkai(this);
     Frames1->setObjectName(QStringLiteral("Frames1"));
@@ -45,20 +36,20 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
 
     auto* Label1 = new QLabel(QStringLiteral("Database location"), Frames1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(twip(120), twip(120));
+    Label1->move(tw(120), tw(120));
     TxtLokasi = new QLineEdit(Frames1);
     TxtLokasi->setObjectName(QStringLiteral("TxtLokasi"));
-    TxtLokasi->setGeometry(twip(120), twip(360), twip(9855), twip(360));
+    TxtLokasi->setGeometry(tw(120), tw(360), tw(9855), tw(360));
     TxtLokasi->setStyleSheet(QStringLiteral("background: white;"));
     auto* CmdCari = new TombolWarna(QStringLiteral("Browse"), Frames1);
     CmdCari->setObjectName(QStringLiteral("CmdCari"));
-    CmdCari->setGeometry(twip(10080), twip(360), twip(975), twip(345));
+    CmdCari->setGeometry(tw(10080), tw(360), tw(975), tw(345));
     auto* CmdKeluar = new TombolWarna(QStringLiteral("Cancel"), Frames1);
     CmdKeluar->setObjectName(QStringLiteral("CmdKeluar"));
-    CmdKeluar->setGeometry(twip(7200), twip(960), twip(1215), twip(375));
+    CmdKeluar->setGeometry(tw(7200), tw(960), tw(1215), tw(375));
     auto* CmdOK = new TombolWarna(QStringLiteral("Ok"), Frames1);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK->setGeometry(twip(8760), twip(960), twip(1215), twip(375));
+    CmdOK->setGeometry(tw(8760), tw(960), tw(1215), tw(375));
     CmdOK->setDefault(true);
     for (TombolWarna* b : {CmdCari, CmdKeluar, CmdOK}) b->setWarnaAtas(w1);
 
@@ -67,21 +58,21 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
         auto* l = new QLabel(teks, Frames1);
         l->setObjectName(QLatin1String(nama));
         l->setWordWrap(true);
-        l->setGeometry(twip(120), atas, twip(10695), twip(615) + 10);
+        l->setGeometry(tw(120), atas, tw(10695), tw(615) + 10);
     };
     penjelasan("Label2",
                QStringLiteral("Software ini menyimpan datanya di dalam satu file database SQLite (*.db, *.sqlite). "
                               "Lokasi database bisa anda tentukan di dalam komputer ini sendiri atau di drive atau "
                               "folder di jaringan yang di sharing secara penuh (boleh baca dan modifikasi)."),
-               twip(1920) - 20);
+               tw(1920) - 20);
     auto* garis = new QFrame(Frames1);
     garis->setFrameShape(QFrame::HLine);
-    garis->setGeometry(twip(120), twip(2640), twip(10920) - twip(120), 2);
+    garis->setGeometry(tw(120), tw(2640), tw(10920) - tw(120), 2);
     penjelasan("Label3",
                QStringLiteral("This software keeps its data in one SQLite database file (*.db, *.sqlite). You can "
                               "specify the database location within the computer itself or on the drive or folder "
                               "on the network in sharing in full (may read and modify)."),
-               twip(2760) - 6);
+               tw(2760) - 6);
 
     connect(CmdCari, &QPushButton::clicked, this, &FrmLokasiDatabase::cari);
     connect(CmdOK, &QPushButton::clicked, this, &FrmLokasiDatabase::ok);
@@ -96,8 +87,8 @@ void FrmLokasiDatabase::muat() {
 }
 
 void FrmLokasiDatabase::cari() {
-    const QString dipilih = pilihFile()(this, QStringLiteral("Lokasi File Database"), App::folderProgram(),
-                                        QLatin1String(kFilter));
+    const QString dipilih = PilihFile::buka(this, QStringLiteral("Lokasi File Database"), App::folderProgram(),
+                                             QLatin1String(kFilter));
     // A cancel puts back what the dialog held before: empty until a file was chosen here.
     if (!dipilih.isEmpty()) terakhirDipilih_ = dipilih;
     TxtLokasi->setText(dipilih.isEmpty() ? terakhirDipilih_ : dipilih);

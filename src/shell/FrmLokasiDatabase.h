@@ -2,7 +2,6 @@
 // Lets the user choose the database file, tests that it opens, then stores the path in
 // database.ini and goes on to the login.
 #include <QDialog>
-#include <functional>
 
 class QLineEdit;
 class TombolWarna;
@@ -11,11 +10,6 @@ class FrmLokasiDatabase : public QDialog {
     Q_OBJECT
 public:
     explicit FrmLokasiDatabase(QWidget* parent = nullptr);
-
-    // The file dialog; tests replace it. Returns the chosen path, or empty on cancel.
-    using PilihFile = std::function<QString(QWidget*, const QString& judul, const QString& folder,
-                                            const QString& filter)>;
-    static void setPilihFile(PilihFile f);
 
     // The load: closes the main and login windows, fills the box from database.ini.
     void muat();

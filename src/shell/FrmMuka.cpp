@@ -4,6 +4,7 @@
 #include "core/Fungsi.h"
 #include "shell/FrmUtama.h"
 #include "shell/Judul.h"
+#include "ui/Ukuran.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -13,7 +14,7 @@
 #include <QTimer>
 
 namespace {
-using App::twip;
+using Jendela::tw;
 
 QPixmap gambarSendiri() {
     QPixmap pm(320, 200);
@@ -26,7 +27,7 @@ QPixmap gambarSendiri() {
 }
 
 QPixmap gambarKotak() {
-    QPixmap pm(twip(2535), twip(2415));
+    QPixmap pm(tw(2535), tw(2415));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -48,7 +49,7 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
     imgKotak->setObjectName(QStringLiteral("imgKotak"));
     imgKotak->setPixmap(gambarKotak());
     imgKotak->setScaledContents(true);
-    imgKotak->resize(twip(2535), twip(2415));
+    imgKotak->resize(tw(2535), tw(2415));
     imgKotak->hide();
 
     TxtJudul = new QLabel(QStringLiteral("SOFTWARE"), this);
@@ -66,7 +67,7 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
     fc.setPointSizeF(13.5);
     LblLihatSekarang->setFont(fc);
     LblLihatSekarang->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    LblLihatSekarang->resize(twip(3615) + 60, twip(375) + 4);
+    LblLihatSekarang->resize(tw(3615) + 60, tw(375) + 4);
     LblLihatSekarang->hide();
 
     TimerJam = new QTimer(this);
@@ -112,7 +113,7 @@ void FrmMuka::resizeEvent(QResizeEvent* e) {
 void FrmMuka::aturLetak() {
     const int w = width();
     const int h = height();
-    LblLihatSekarang->move(w - LblLihatSekarang->width(), twip(240));
+    LblLihatSekarang->move(w - LblLihatSekarang->width(), tw(240));
     imgKotak->hide();
     TxtJudul->hide();
     TxtJudul->move((w - (w / 6 + TxtJudul->width())) / 2, (h - TxtJudul->height()) / 2);

@@ -1,9 +1,9 @@
 #include "shell/FrmUtama.h"
 
-#include "admin/Header.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/Hak.h"
+#include "core/HeaderLaporan.h"
 #include "core/Koneksi.h"
 #include "core/Regional.h"
 #include "platform/Ribbon.h"
@@ -12,6 +12,7 @@
 #include "shell/JendelaSementara.h"
 #include "shell/Modul.h"
 #include "shell/frmLogin.h"
+#include "ui/BukaAnak.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -57,10 +58,16 @@ FrmUtama::FrmUtama(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(pusat);
     connect(ribbon_, &Ribbon::ButtonClick, this, [this](const QString& id, const QString&) { bukaAnak(id); });
     Modul::daftarSemua();
+    // Module windows open their own children (an import window) through this window.
+    Jendela::pasangPembukaAnak([this](const QString& nama, const Jendela::Pembuat& buat) {
+        return bukaJendela(nama, buat);
+    });
 }
 
 FrmUtama::~FrmUtama() {
-    if (gUtama == this) gUtama = nullptr;
+    if (gUtama != this) return;
+    gUtama = nullptr;
+    Jendela::pasangPembukaAnak({});
 }
 
 FrmUtama* FrmUtama::instance() { return gUtama; }

@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
+#include "ui/Ukuran.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +20,7 @@
 
 namespace {
 frmLogin* gLogin = nullptr;
-using App::twip;
+using Jendela::tw;
 
 QWidget* panel(QWidget* induk, const QColor& warna) {
     auto* w = new QWidget(induk);
@@ -36,14 +37,14 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twip(6870), twip(2790));
+    setFixedSize(tw(6870), tw(2790));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 128, 0));  // the orange band around the panels
     setPalette(p);
 
     auto* luar = new QGridLayout(this);
-    luar->setContentsMargins(twip(120), twip(120), twip(120), twip(120));
+    luar->setContentsMargins(tw(120), tw(120), tw(120), tw(120));
     QWidget* dalam = panel(this, App::warna1());
     dalam->setObjectName(QStringLiteral("Frames1"));
     luar->addWidget(dalam, 0, 0);

@@ -1,5 +1,5 @@
-#include "admin/Header.h"
 #include "core/AppState.h"
+#include "core/HeaderLaporan.h"
 #include "testsupport/Fixture.h"
 
 #include <QtTest>

@@ -56,11 +56,7 @@ private:
     }
 };
 
-void TestPengaturan::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TestPengaturan::cleanup() { Uji::tutupSemua(); }
 
 void TestPengaturan::opensWithItsPanels() {
     Fixture f;
@@ -97,10 +93,10 @@ void TestPengaturan::opensWithItsPanels() {
         QVERIFY2(anak(&w, nama), nama);
         QCOMPARE(anak(&w, nama)->text(), QString(teks));
     }
-    // "Tutup" sits near the bottom right corner, and stays there.
-    QCOMPARE(anak(&w, "CmdKeluar")->pos(), QPoint(1000 - 106, 700 - 66));
+    // "Tutup" sits near the bottom right corner (1600 and 1000 twips in), and stays there.
+    QCOMPARE(anak(&w, "CmdKeluar")->pos(), QPoint(1000 - 107, 700 - 67));
     w.resize(900, 600);
-    QTRY_COMPARE(anak(&w, "CmdKeluar")->pos(), QPoint(900 - 106, 600 - 66));
+    QTRY_COMPARE(anak(&w, "CmdKeluar")->pos(), QPoint(900 - 107, 600 - 67));
 
     anak(&w, "CmdKeluar")->click();
     QVERIFY(!w.isVisible());
@@ -378,7 +374,6 @@ void TestPengaturan::otherButtons() {
     QVERIFY(!hapus->isModal());
     hapus->close();
 
-    FrmLokasiDatabase::setPilihFile([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
     anak(&w, "CmdLD")->click();
     QVERIFY(Uji::jendela<FrmLokasiDatabase>());
 }

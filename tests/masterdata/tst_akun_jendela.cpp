@@ -3,11 +3,11 @@
 // and the two import windows, driven through their controls.
 #include "core/AppState.h"
 #include "core/Nomor.h"
+#include "masterdata/Akun.h"
 #include "masterdata/FrmImport.h"
 #include "masterdata/FrmKategori.h"
 #include "masterdata/FrmMasterInput.h"
 #include "masterdata/FrmMasterList.h"
-#include "masterdata/PilihFile.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
@@ -31,27 +31,17 @@ namespace {
 QString fixture(const QString& nama) { return fixturePath(QStringLiteral("masterdata/") + nama); }
 
 using Uji::anak;
+using Uji::fokus;
+using Uji::item;
 using Uji::klik;
 using Uji::pilih;
-
-// The box gets the focus as the user gives it (not back from a popup).
-void fokus(QWidget* w) {
-    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
-
-QStringList item(QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
 
 }  // namespace
 
 class TstAkunJendela : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
+    std::unique_ptr<Uji::FixtureJendela> fx;
 
     FrmMasterList* bukaList(const QString& id) { return Uji::bukaModul<FrmMasterList>(id); }
 
@@ -59,8 +49,7 @@ class TstAkunJendela : public QObject {
     FrmImport* bukaImport(FrmMasterList* list, const QString& file, const QString& sheet) {
         auto* w = qobject_cast<FrmImport*>(list->bukaImport());
         if (!w) qFatal("no import window");
-        const QString p = fixture(file);
-        Master::pasangPemilihFile([p](QWidget*, const QString&, const QString&) { return p; });
+        fx->pilihFile->jawab(fixture(file));
         klik(w, "CmdCari");
         pilih(anak<QComboBox>(w, "cmbSheets"), sheet);
         return w;
@@ -68,16 +57,12 @@ class TstAkunJendela : public QObject {
 
 private slots:
     void init() {
-        fx = std::make_unique<Fixture>();
+        fx = std::make_unique<Uji::FixtureJendela>();
         fx->exec("INSERT INTO Kelas VALUES ('X-IPA','Sepuluh IPA'),('7A','Tujuh A')");
         fx->exec("INSERT INTO Akun VALUES ('AKN0001','SPP','KAS MASUK'),('AKN0002','Uang Gedung','KAS MASUK'),"
                  "('AKN0003','Listrik','KAS KELUAR')");
     }
-    void cleanup() {
-        Master::pasangPemilihFile({});
-        Uji::tutupSemua();
-        fx.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void daftarAkun() {
         FrmMasterList* list = bukaList("Akun");

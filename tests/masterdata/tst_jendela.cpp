@@ -6,7 +6,6 @@
 #include "masterdata/FrmKategori.h"
 #include "masterdata/FrmMasterInput.h"
 #include "masterdata/FrmMasterList.h"
-#include "masterdata/PilihFile.h"
 #include "platform/DaftarBergaris.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
@@ -19,7 +18,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using Pesan::Jawaban;
@@ -31,25 +32,20 @@ QString fixture(const QString& nama) { return fixturePath(QStringLiteral("master
 using Uji::anak;
 using Uji::klik;
 using Uji::pilih;
-
-void tekanEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+using Uji::tekanEnter;
 
 }  // namespace
 
 class TstJendela : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fx;
+    std::unique_ptr<Uji::FixtureJendela> fx;
 
     FrmMasterList* bukaList(const QString& id) { return Uji::bukaModul<FrmMasterList>(id); }
 
 private slots:
-    void init() { fx = std::make_unique<Fixture>(); }
-    void cleanup() {
-        Master::pasangPemilihFile({});
-        Uji::tutupSemua();
-        fx.reset();
-    }
+    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
+    void cleanup() { fx.reset(); }
 
     void daftarKelas() {
         fx->exec("INSERT INTO Kelas VALUES ('KLS0002','Dua'),('KLS0001','Satu')");
@@ -213,8 +209,7 @@ private slots:
         QCOMPARE(in->objectName(), QString("AaSiswaInput"));
         auto* txtKelas = anak<QComboBox>(in, "txtKelas");
         txtKelas->setEditText("Bukan Kelas");
-        QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(txtKelas, &fokus);
+        Uji::fokus(txtKelas);
         QCOMPARE(txtKelas->count(), 2);
         QCOMPARE(txtKelas->currentText(), QString("Bukan Kelas"));
         anak<QLineEdit>(in, "TxtKode")->setText("SIS0042");
@@ -338,14 +333,12 @@ private slots:
         QCOMPARE(fx->shell->dibuka.last(), fx->path("TemplateSiswa.xlsx"));
 
         // Step 2: a cancelled dialog before any choice changes nothing.
-        Master::pasangPemilihFile([](QWidget*, const QString&, const QString&) { return QString(); });
         klik(w, "CmdCari");
         QCOMPARE(sheets->count(), 0);
 
-        QString pilihan = fixture("impor.xls");
-        Master::pasangPemilihFile([&pilihan](QWidget*, const QString&, const QString&) { return pilihan; });
+        fx->pilihFile->jawab(fixture("impor.xls"));
         klik(w, "CmdCari");
-        QCOMPARE(anak<QLineEdit>(w, "txtExcelFile")->text(), pilihan);
+        QCOMPARE(anak<QLineEdit>(w, "txtExcelFile")->text(), fixture("impor.xls"));
         QCOMPARE(sheets->count(), 3);
         QCOMPARE(sheets->currentIndex(), -1);
         // Steps 3 and 4: the chosen sheet's rows, columns found by their names.
@@ -354,14 +347,13 @@ private slots:
         QCOMPARE(lv->baris(0), (QStringList{"1", "SIS0001", "Budi", "", "", "", "150000"}));
 
         // Another workbook replaces the sheets and clears the preview; a later cancel keeps both.
-        pilihan = fixture("impor.xlsx");
+        fx->pilihFile->jawab(fixture("impor.xlsx"));
         klik(w, "CmdCari");
         QCOMPARE(sheets->count(), 3);
         QCOMPARE(lv->jumlahBaris(), 0);
         pilih(sheets, "Siswa");
         QCOMPARE(lv->jumlahBaris(), 9);
-        pilihan.clear();
-        klik(w, "CmdCari");
+        klik(w, "CmdCari");  // cancelled
         QCOMPARE(sheets->count(), 3);
         QCOMPARE(lv->jumlahBaris(), 9);
         QCOMPARE(w->workbook(), fixture("impor.xlsx"));
@@ -384,6 +376,26 @@ private slots:
         klik(w, "CmdKeluar");
         QTRY_VERIFY(!u->findChild<FrmImport*>());
         QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("FrmMuka"));
+    }
+
+    void inputMemberitahukanSimpanan() {
+        // The input window knows no list window: it signals what it stored, once, and only
+        // after the row is written; a refused save signals nothing.
+        QPointer<FrmMasterInput> in = new FrmMasterInput(Master::kelas(), nullptr);
+        QSignalSpy spy(in.data(), &FrmMasterInput::disimpan);
+        anak<QLineEdit>(in, "TxtKode")->setText("KLS0007");
+        klik(in, "CmdSimpan");
+        QCOMPARE(fx->pesan->terakhir(), QString("Isikan Nama"));
+        QCOMPARE(spy.count(), 0);
+        anak<QLineEdit>(in, "TxtNama")->setText("Tujuh");
+        klik(in, "CmdSimpan");
+        QCOMPARE(spy.count(), 1);
+        const Master::Nilai n = spy[0][0].value<Master::Nilai>();
+        QCOMPARE(n.value("Kode"), QString("KLS0007"));
+        QCOMPARE(n.value("Nama"), QString("Tujuh"));
+        QCOMPARE(spy[0][1].toBool(), false);  // a new row
+        QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = 'KLS0007'").toString(), QString("Tujuh"));
+        QTRY_VERIFY(!in);
     }
 
     void kaitDeskriptor() {
@@ -423,7 +435,7 @@ private slots:
         fx->exec("UPDATE MasterUser SET KelasB = '0'");
         App::state().KodeLogin = "Ani";
         FrmImport w(Master::kelas());
-        Master::pasangPemilihFile([](QWidget*, const QString&, const QString&) { return fixture("impor.xls"); });
+        fx->pilihFile->jawab(fixture("impor.xls"));
         klik(&w, "CmdCari");
         auto* sheets = anak<QComboBox>(&w, "cmbSheets");
         pilih(sheets, "Kelas");

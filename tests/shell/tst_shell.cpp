@@ -30,12 +30,7 @@ void tulis(const QString& path, const QByteArray& isi) {
 }
 
 using Uji::jendela;
-
-void tutupSemua() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<FrmLokasiDatabase*>(w)) delete w;
-    Uji::tutupSemua();
-}
+using Uji::tutupSemua;
 }  // namespace
 
 class TestShell : public QObject {
@@ -45,6 +40,7 @@ private slots:
     void startWithoutIniAsksForLocation();
     void locationWindow_data();
     void locationWindow();
+    void locationBrowse();
     void startWithUsersShowsLogin();
     void loginChecks_data();
     void loginChecks();
@@ -125,6 +121,26 @@ void TestShell::locationWindow() {
             QVERIFY(!FrmUtama::instance());
         }
     }
+}
+
+void TestShell::locationBrowse() {
+    // "Browse" opens the file dialog in the program folder on database files; a cancel puts back
+    // the last choice.
+    Fixture f(false);
+    auto* lokasi = new FrmLokasiDatabase;
+    lokasi->muat();
+    auto* box = lokasi->findChild<QLineEdit*>("TxtLokasi");
+    const QString dipilih = f.path("sekolah.db");
+    f.pilihFile->jawab(dipilih);
+    QTest::mouseClick(lokasi->findChild<QPushButton*>("CmdCari"), Qt::LeftButton);
+    QCOMPARE(box->text(), dipilih);
+    QCOMPARE(f.pilihFile->catatan.size(), 1);
+    QCOMPARE(f.pilihFile->catatan[0].folder, f.folder());
+    QVERIFY(f.pilihFile->catatan[0].filter.startsWith("File database (*.db "));
+    box->setText("diketik");
+    QTest::mouseClick(lokasi->findChild<QPushButton*>("CmdCari"), Qt::LeftButton);
+    QCOMPARE(box->text(), dipilih);
+    delete lokasi;
 }
 
 void TestShell::startWithUsersShowsLogin() {

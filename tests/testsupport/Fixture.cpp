@@ -21,6 +21,9 @@ Fixture::Fixture(bool withDb) {
     cetak = std::make_shared<Cetak::Rekaman>();
     Cetak::pasang(cetak);
     Cetak::printer().reset();
+    pilihFile = std::make_shared<PilihFile::Rekaman>();
+    PilihFile::pasang(pilihFile);
+    Sandi::aturBiaya(Sandi::Biaya::Terendah);
     App::state() = App::State{};
     App::aturVariabel();
     Db::tutupKoneksi();
@@ -38,6 +41,7 @@ Fixture::~Fixture() {
     Pesan::pasang(nullptr);
     Shell::pasang(nullptr);
     Cetak::pasang(nullptr);
+    PilihFile::pasang(nullptr);
     qunsetenv("ARKAVENA_HOME");
 }
 

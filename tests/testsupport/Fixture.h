@@ -1,9 +1,11 @@
 #pragma once
-// A temporary program folder with a fresh database, and the message, shell and printer doubles
-// installed, so a test never touches the real folder or blocks on a dialog.
+// A temporary program folder with a fresh database, and the message, shell, printer and
+// file-dialog doubles installed, so a test never touches the real folder or blocks on a dialog.
+// Passwords are hashed at the lowest cost.
 #include "platform/Messages.h"
 #include "platform/Printer.h"
 #include "platform/Shell.h"
+#include "ui/PilihFile.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -34,4 +36,5 @@ public:
     std::shared_ptr<Pesan::Rekaman> pesan;
     std::shared_ptr<Shell::Rekaman> shell;
     std::shared_ptr<Cetak::Rekaman> cetak;
+    std::shared_ptr<PilihFile::Rekaman> pilihFile;  // answers a cancel until a test scripts a path
 };

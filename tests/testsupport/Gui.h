@@ -1,12 +1,15 @@
 #pragma once
-// Small helpers of the offscreen window tests: find a control by its name, click it, pick
-// from a combo box as the user does, open a module's list window from the ribbon, and close
-// every window a test left open.
+// Small helpers of the offscreen window tests: the fixture of a window test, find a control by
+// its name, click it, give it the focus, read and pick from a combo box as the user does, open a
+// module's list window from the ribbon, and close every window a test left open.
+#include "testsupport/Fixture.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,6 +32,12 @@ T* jendela() {
 
 inline void klik(QObject* induk, const char* nama) { anak<QPushButton>(induk, nama)->click(); }
 
+// The box gets the focus as the user gives it (not back from a popup or from another window).
+void fokus(QWidget* w);
+void tekanEnter(QWidget* w);
+
+// The items of a combo box's list, in order.
+QStringList item(const QComboBox* c);
 // A pick from a combo box's list, as the user makes it.
 void pilih(QComboBox* c, const QString& teks);
 
@@ -41,7 +50,16 @@ T* bukaModul(const QString& id) {
     return w;
 }
 
-// Closes the main and login windows and runs the pending deletions.
+// Closes every window a test left open (the main, login and location windows included) and
+// runs the pending deletions.
 void tutupSemua();
+
+// The fixture of a window test: on the way out every window the test left open closes before
+// the database and the doubles go.
+class FixtureJendela : public Fixture {
+public:
+    using Fixture::Fixture;
+    ~FixtureJendela();
+};
 
 }  // namespace Uji

@@ -1,4 +1,4 @@
-#include "admin/Header.h"
+#include "core/HeaderLaporan.h"
 
 #include "core/AppState.h"
 #include "core/Koneksi.h"
