@@ -1,0 +1,437 @@
+#include "billing/Pembayaran.h"
+
+#include "billing/Pelunasan.h"
+#include "core/Angka.h"
+#include "core/NomorFaktur.h"
+#include "core/UnitKerja.h"
+#include "core/Waktu.h"
+#include "ledgers/Posting.h"
+#include "masterdata/MasterData.h"
+#include "masterdata/Saldo.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QtNumeric>
+
+namespace Billing {
+
+namespace {
+
+// The columns of `Pembayaran` in the table's order, with the member each one is kept in;
+// `Tanggal`, a date, has none.
+struct Kolom {
+    const char* nama;
+    QString BarisPembayaran::*isi;
+};
+const Kolom kolomPembayaran[] = {
+    {"SiswaKode", &BarisPembayaran::SiswaKode},
+    {"SiswaNama", &BarisPembayaran::SiswaNama},
+    {"SiswaKelas", &BarisPembayaran::SiswaKelas},
+    {"SiswaAlamat", &BarisPembayaran::SiswaAlamat},
+    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo},
+    {"TagihanKode", &BarisPembayaran::TagihanKode},
+    {"TagihanNama", &BarisPembayaran::TagihanNama},
+    {"TagihanAkunKode", &BarisPembayaran::TagihanAkunKode},
+    {"TagihanAkunNama", &BarisPembayaran::TagihanAkunNama},
+    {"TagihanJumlah", &BarisPembayaran::TagihanJumlah},
+    {"Faktur", &BarisPembayaran::Faktur},
+    {"Tanggal", nullptr},
+    {"CaraBayar", &BarisPembayaran::CaraBayar},
+    {"TotalTagihan", &BarisPembayaran::TotalTagihan},
+    {"Bayar", &BarisPembayaran::Bayar},
+    {"Kembali", &BarisPembayaran::Kembali},
+    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru},
+};
+
+// The amounts of a row, which a change stores as plain digits, with the box each is typed in.
+struct KolomUang {
+    const char* nama;
+    QString BarisPembayaran::*isi;
+    const char* kotak;
+};
+const KolomUang kolomUang[] = {
+    {"TotalTagihan", &BarisPembayaran::TotalTagihan, "txtTotalTagihan"},
+    {"Bayar", &BarisPembayaran::Bayar, "txtBayar"},
+    {"Kembali", &BarisPembayaran::Kembali, "txtKembali"},
+    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, "TxtSiswaSaldo"},
+    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, "txtSiswaSaldoBaru"},
+};
+
+const QString lunas = QStringLiteral("LUNAS");
+
+// A text column's value: never NULL, so an empty box is stored as empty text.
+QVariant teks(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+QVariant nilai(const BarisPembayaran& b, const Kolom& k) {
+    return k.isi ? teks(b.*k.isi) : QVariant(Waktu::simpan(b.Tanggal));
+}
+
+// A stored date and time; older rows may hold the date alone.
+QDateTime waktuTersimpan(const QVariant& v) {
+    const QString s = v.toString().trimmed();
+    QDateTime d = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!d.isValid()) d = QDateTime::fromString(s, Qt::ISODate);
+    if (!d.isValid()) d = QDateTime(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return d;
+}
+
+// Runs a read outside any unit; false when the query failed.
+bool baca(QSqlQuery& q, const QString& sql, const QVariantList& nilaiIkat) {
+    if (!q.prepare(sql)) return false;
+    for (const QVariant& v : nilaiIkat) q.addBindValue(v);
+    return q.exec();
+}
+
+const QString sqlSiswa = QStringLiteral("SELECT Kode, Nama, Kelas, Alamat, Saldo FROM Siswa WHERE Kode = ?");
+DataSiswa siswaDari(const QSqlQuery& q) {
+    return DataSiswa{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                     q.value(4).toString()};
+}
+
+const QString sqlTagihan =
+    QStringLiteral("SELECT Kode, Nama, Jumlah, AkunKode, AkunNama, Kategori, Status, SiswaKode FROM Tagihan");
+InfoTagihan tagihanDari(const QSqlQuery& q) {
+    InfoTagihan t;
+    t.Kode = q.value(0).toString().trimmed();
+    t.Nama = q.value(1).toString();
+    t.Jumlah = q.value(2).toString();
+    t.AkunKode = q.value(3).toString();
+    t.AkunNama = q.value(4).toString();
+    t.Kategori = q.value(5).toString();
+    t.Status = q.value(6).toString();
+    t.SiswaKode = q.value(7).toString();
+    return t;
+}
+
+QString sqlKolom() {
+    QStringList nama;
+    for (const Kolom& k : kolomPembayaran) nama << QString::fromLatin1(k.nama);
+    return nama.join(QStringLiteral(", "));
+}
+
+BarisPembayaran barisDari(const QSqlQuery& q) {
+    BarisPembayaran b;
+    int i = 0;
+    for (const Kolom& k : kolomPembayaran) {
+        if (k.isi)
+            b.*k.isi = q.value(i).toString();
+        else
+            b.Tanggal = waktuTersimpan(q.value(i));
+        ++i;
+    }
+    return b;
+}
+
+HasilPembayaran gagal(Db::UnitKerja& unit, const QString& kotak) {
+    HasilPembayaran h;
+    h.pesan = unit.galat();
+    h.kotak = kotak;
+    return h;
+}
+
+// A refusal: the unit fails with the message (unless it failed before) and nothing is written.
+HasilPembayaran tolak(Db::UnitKerja& unit, const QString& pesan, const QString& kotak) {
+    unit.gagal(pesan);
+    return gagal(unit, kotak);
+}
+
+// Runs a save in a unit of its own and commits it; a refused COMMIT reports its cause.
+template <typename Simpan>
+HasilPembayaran dalamUnit(QSqlDatabase db, Simpan simpan) {
+    Db::UnitKerja unit(db);
+    HasilPembayaran h = simpan(unit);
+    if (h.ok && !unit.commit()) {
+        h.ok = false;
+        h.pesan = unit.galat();
+        h.kotak.clear();
+    }
+    return h;
+}
+
+}  // namespace
+
+Cara cara(const QString& teks) {
+    const QString m = teks.trimmed().toLower();
+    if (m == QLatin1String("tunai")) return Cara::Tunai;
+    if (m == QLatin1String("saldo")) return Cara::Saldo;
+    return Cara::Lain;
+}
+
+QString teksCara(Cara c) {
+    switch (c) {
+    case Cara::Tunai: return QStringLiteral("TUNAI");
+    case Cara::Saldo: return QStringLiteral("SALDO");
+    case Cara::Lain: break;
+    }
+    return QString();
+}
+
+bool InfoTagihan::lunas() const { return Status.compare(Billing::lunas, Qt::CaseInsensitive) == 0; }
+
+HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, const QString& operatorNama,
+                                 const QDate& hariIni) {
+    if (!unit.aktif()) return gagal(unit, QString());
+
+    // What the window holds, in the order of its boxes.
+    const QString faktur = p.Faktur.trimmed();
+    if (faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("txtFaktur"));
+    if (!p.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("txtTanggal"));
+    if (p.CaraBayar.trimmed().isEmpty())
+        return tolak(unit, QStringLiteral("Isikan CaraBayar"), QStringLiteral("txtCaraBayar"));
+    const Cara metode = cara(p.CaraBayar);
+    if (metode == Cara::Lain)
+        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("txtCaraBayar"));
+    if (p.tagihan.isEmpty())
+        return tolak(unit, QStringLiteral("Belum ada tagihan yang akan dibayar"), QStringLiteral("txtTagihanKode"));
+    if (p.SiswaKode.trimmed().isEmpty())
+        return tolak(unit, QStringLiteral("Isikan SiswaKode"), QStringLiteral("txtSiswaKode"));
+    QString bayar = p.Bayar.trimmed();
+    if (metode == Cara::Tunai) {
+        QString pesan;
+        if (bayar.isEmpty())
+            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
+        if (!Master::rapikanUang(QStringLiteral("Bayar"), bayar, &pesan))
+            return tolak(unit, pesan, QStringLiteral("txtBayar"));
+    }
+
+    // What the payment depends on, read again inside the unit: nobody can change it from here on.
+    if (!NomorFaktur::bebas(unit, faktur,
+                            {NomorFaktur::Tabel::Pembayaran, NomorFaktur::Tabel::Jurnal, NomorFaktur::Tabel::CashFlow}))
+        return gagal(unit, QStringLiteral("txtFaktur"));
+
+    const QString kodeSiswa = p.SiswaKode.trimmed();
+    QSqlQuery qs(unit.db());
+    if (!unit.jalankan(qs, sqlSiswa, {kodeSiswa}, QStringLiteral("Siswa %1 tidak dapat dibaca").arg(kodeSiswa)))
+        return gagal(unit, QStringLiteral("txtSiswaKode"));
+    if (!qs.next())
+        return tolak(unit, QStringLiteral("Siswa %1 tidak ditemukan").arg(kodeSiswa), QStringLiteral("txtSiswaKode"));
+    const DataSiswa siswa = siswaDari(qs);
+    qs.finish();
+
+    const QString kotakTagihan = QStringLiteral("txtTagihanKode");
+    QList<TagihanDibayar> dibayar;
+    QSet<QString> sudahAda;
+    qint64 total = 0;
+    for (const QString& tercantum : p.tagihan) {
+        const QString kode = tercantum.trimmed();
+        if (kode.isEmpty()) return tolak(unit, QStringLiteral("Ada kode tagihan yang kosong"), kotakTagihan);
+        if (sudahAda.contains(kode.toCaseFolded()))
+            return tolak(unit, QStringLiteral("Tagihan %1 tercantum lebih dari sekali").arg(kode), kotakTagihan);
+        sudahAda.insert(kode.toCaseFolded());
+
+        QSqlQuery qt(unit.db());
+        if (!unit.jalankan(qt, sqlTagihan + QStringLiteral(" WHERE Kode = ?"), {kode},
+                           QStringLiteral("Tagihan %1 tidak dapat dibaca").arg(kode)))
+            return gagal(unit, kotakTagihan);
+        if (!qt.next()) return tolak(unit, QStringLiteral("Tagihan %1 tidak ditemukan").arg(kode), kotakTagihan);
+        const InfoTagihan t = tagihanDari(qt);
+        qt.finish();
+        if (t.SiswaKode.compare(siswa.Kode, Qt::CaseInsensitive) != 0)
+            return tolak(unit, QStringLiteral("Tagihan %1 bukan milik siswa %2").arg(kode, siswa.Kode), kotakTagihan);
+        if (t.lunas()) return tolak(unit, QStringLiteral("Tagihan %1 sudah lunas").arg(kode), kotakTagihan);
+
+        const TagihanDibayar d{kode, t.Nama, Angka::bulat(t.Jumlah), t.AkunKode, t.AkunNama};
+        if (qAddOverflow(total, d.Jumlah, &total))
+            return tolak(unit, QStringLiteral("Total tagihan melampaui batas"), kotakTagihan);
+        dibayar << d;
+    }
+
+    // The stored balance at this moment: a deposit made while the window was open counts.
+    const qint64 saldo = Angka::bulat(siswa.Saldo);
+    qint64 kembali = 0;
+    if (metode == Cara::Tunai) {
+        if (qSubOverflow(bayar.toLongLong(), total, &kembali) || kembali < 0)
+            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
+    } else if (saldo < total) {
+        return tolak(unit, QStringLiteral("Saldo tidak cukup"), QStringLiteral("txtCaraBayar"));
+    }
+
+    BarisPembayaran b;
+    b.SiswaKode = siswa.Kode;
+    b.SiswaNama = siswa.Nama;
+    b.SiswaKelas = siswa.Kelas;
+    b.SiswaAlamat = siswa.Alamat;
+    b.SiswaSaldo = Angka::simpan(saldo);
+    b.TagihanKode = p.kotak.Kode;
+    b.TagihanNama = p.kotak.Nama;
+    b.TagihanAkunKode = p.kotak.AkunKode;
+    b.TagihanAkunNama = p.kotak.AkunNama;
+    b.TagihanJumlah = p.kotak.Jumlah;
+    b.Faktur = faktur;
+    b.Tanggal = p.Tanggal;
+    b.CaraBayar = teksCara(metode);
+    b.TotalTagihan = Angka::simpan(total);
+    if (metode == Cara::Tunai) {
+        b.Bayar = bayar;
+        b.Kembali = Angka::simpan(kembali);
+    } else {
+        b.SiswaSaldoBaru = Angka::simpan(saldo - total);
+    }
+
+    QVariantList isi;
+    for (const Kolom& k : kolomPembayaran) isi << nilai(b, k);
+    QSqlQuery tulis(unit.db());
+    const QString konteks = QStringLiteral("Baris pembayaran %1 tidak tersimpan").arg(faktur);
+    if (!unit.jalankan(tulis,
+                       QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
+                           .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                       isi, konteks))
+        return gagal(unit, QString());
+    if (tulis.numRowsAffected() != 1) return tolak(unit, konteks, QString());
+
+    if (metode == Cara::Tunai) {
+        Ledger::BarisCashFlow c;
+        c.Faktur = faktur;
+        c.Tanggal = p.Tanggal;
+        c.Keterangan = QStringLiteral("Pembayaran Tagihan ") + siswa.Kode + QStringLiteral(", ") + siswa.Nama;
+        c.KasMasuk = total;
+        c.KasKeluar = 0;
+        c.PihakKode = siswa.Kode;
+        c.PihakNama = siswa.Nama;
+        c.Kategori = QStringLiteral("Kas Masuk");
+        c.Operator = operatorNama;
+        if (!Ledger::tambahCashFlow(unit, c)) return gagal(unit, QString());
+    }
+
+    Ledger::BarisJurnal j;
+    j.Faktur = faktur;
+    j.Tanggal = p.Tanggal;
+    j.Keterangan = QStringLiteral("Pembayaran Tagihan");
+    j.Nominal = total;
+    j.TagihanKode = QStringLiteral("");
+    j.TagihanNama = QStringLiteral("");
+    j.SiswaKode = siswa.Kode;
+    j.SiswaNama = siswa.Nama;
+    j.Operator = operatorNama;
+    if (!Ledger::tambahJurnal(unit, j)) return gagal(unit, QString());
+
+    const QDateTime tglLunas(hariIni, QTime(0, 0));
+    for (const TagihanDibayar& d : dibayar)
+        if (!lunasiTagihan(unit, d.Kode, siswa.Kode, tglLunas)) return gagal(unit, kotakTagihan);
+
+    if (metode == Cara::Saldo &&
+        !Master::Saldo::geser(unit, siswa.Kode, -total, Master::Saldo::Batas::TidakDiBawahNol))
+        return gagal(unit, QStringLiteral("txtCaraBayar"));
+
+    HasilPembayaran h;
+    h.ok = unit.aktif();
+    if (!h.ok) return gagal(unit, QString());
+    h.baris = b;
+    h.tagihan = dibayar;
+    return h;
+}
+
+HasilPembayaran simpanPembayaran(QSqlDatabase db, const PembayaranBaru& p, const QString& operatorNama,
+                                 const QDate& hariIni) {
+    return dalamUnit(db, [&](Db::UnitKerja& unit) { return simpanPembayaran(unit, p, operatorNama, hariIni); });
+}
+
+HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, const BarisPembayaran& baris) {
+    if (!unit.aktif()) return gagal(unit, QString());
+
+    BarisPembayaran b = baris;
+    b.Faktur = fakturAsal.trimmed();
+    if (b.Faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("txtFaktur"));
+    if (!b.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("txtTanggal"));
+    const struct {
+        const QString& isi;
+        const char* kolom;
+        const char* kotak;
+    } wajib[] = {
+        {b.CaraBayar, "CaraBayar", "txtCaraBayar"},     {b.TotalTagihan, "TotalTagihan", "txtTotalTagihan"},
+        {b.SiswaKode, "SiswaKode", "txtSiswaKode"},     {b.SiswaNama, "SiswaNama", "txtSiswaNama"},
+        {b.SiswaKelas, "SiswaKelas", "TxtSiswaKelas"},  {b.SiswaAlamat, "SiswaAlamat", "TxtSiswaAlamat"},
+        {b.SiswaSaldo, "SiswaSaldo", "TxtSiswaSaldo"},
+    };
+    for (const auto& w : wajib)
+        if (w.isi.isEmpty())
+            return tolak(unit, QStringLiteral("Isikan ") + QLatin1String(w.kolom), QString::fromLatin1(w.kotak));
+    const Cara metode = cara(b.CaraBayar);
+    if (metode == Cara::Lain)
+        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("txtCaraBayar"));
+    b.CaraBayar = teksCara(metode);
+    for (const KolomUang& k : kolomUang) {
+        QString pesan;
+        QString& v = b.*k.isi;
+        v = v.trimmed();
+        if (!Master::rapikanUang(QString::fromLatin1(k.nama), v, &pesan))
+            return tolak(unit, pesan, QString::fromLatin1(k.kotak));
+    }
+
+    QSqlQuery ada(unit.db());
+    if (!unit.jalankan(ada, QStringLiteral("SELECT 1 FROM Pembayaran WHERE Faktur = ?"), {b.Faktur},
+                       QStringLiteral("Pembayaran %1 tidak dapat dibaca").arg(b.Faktur)))
+        return gagal(unit, QString());
+    if (!ada.next())
+        return tolak(unit, QStringLiteral("Pembayaran %1 tidak ditemukan").arg(b.Faktur), QStringLiteral("txtFaktur"));
+    ada.finish();
+
+    // Every column but the number, which is the row's key.
+    QStringList set;
+    QVariantList isi;
+    for (const Kolom& k : kolomPembayaran) {
+        if (k.isi == &BarisPembayaran::Faktur) continue;
+        set << QString::fromLatin1(k.nama) + QStringLiteral(" = ?");
+        isi << nilai(b, k);
+    }
+    isi << b.Faktur;
+    QSqlQuery ubah(unit.db());
+    const QString konteks = QStringLiteral("Pembayaran %1 tidak tersimpan").arg(b.Faktur);
+    if (!unit.jalankan(ubah,
+                       QStringLiteral("UPDATE Pembayaran SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
+                       isi, konteks))
+        return gagal(unit, QString());
+    if (ubah.numRowsAffected() != 1) return tolak(unit, konteks, QString());
+
+    HasilPembayaran h;
+    h.ok = true;
+    h.baris = b;
+    return h;
+}
+
+HasilPembayaran ubahPembayaran(QSqlDatabase db, const QString& fakturAsal, const BarisPembayaran& baris) {
+    return dalamUnit(db, [&](Db::UnitKerja& unit) { return ubahPembayaran(unit, fakturAsal, baris); });
+}
+
+std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode) {
+    QSqlQuery q(db);
+    if (!baca(q, sqlSiswa, {kode.trimmed()}) || !q.next()) return std::nullopt;
+    return siswaDari(q);
+}
+
+QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok) {
+    QList<InfoTagihan> out;
+    QSqlQuery q(db);
+    // Unpaid first; a bill without a status is unpaid too.
+    const bool jalan = baca(q,
+                            sqlTagihan + QStringLiteral(" WHERE SiswaKode = ? "
+                                                        "ORDER BY IFNULL(Status = ?, 0), Kode"),
+                            {siswaKode.trimmed(), lunas});
+    if (ok) *ok = jalan;
+    if (!jalan) return out;
+    int belum = 0, sudah = 0;
+    while (q.next()) {
+        InfoTagihan t = tagihanDari(q);
+        t.nomor = t.lunas() ? ++sudah : ++belum;
+        out << t;
+    }
+    return out;
+}
+
+std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode) {
+    QSqlQuery q(db);
+    if (!baca(q, sqlTagihan + QStringLiteral(" WHERE Kode = ?"), {kode.trimmed()}) || !q.next()) return std::nullopt;
+    return tagihanDari(q);
+}
+
+std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur) {
+    QSqlQuery q(db);
+    if (!baca(q, QStringLiteral("SELECT %1 FROM Pembayaran WHERE Faktur = ?").arg(sqlKolom()), {faktur.trimmed()}) ||
+        !q.next())
+        return std::nullopt;
+    return barisDari(q);
+}
+
+}  // namespace Billing
