@@ -1,5 +1,7 @@
 #include "billing/PembayaranCetak.h"
 
+#include "core/Waktu.h"
+
 #include "core/Angka.h"
 #include "core/Fungsi.h"
 
@@ -29,12 +31,7 @@ void blokSiswa(Struk& s, const BarisPembayaran& b) {
 
 }  // namespace
 
-QString teksTanggal(const QDateTime& d) {
-    if (!d.isValid()) return QString();
-    QString t = localeTetap().toString(d.date(), QStringLiteral("M/d/yyyy"));
-    if (d.time() != QTime(0, 0)) t += QLatin1Char(' ') + localeTetap().toString(d.time(), QStringLiteral("h:mm:ss AP"));
-    return t;
-}
+QString teksTanggal(const QDateTime& d) { return d.isValid() ? Waktu::tampil(Waktu::simpan(d)) : QString(); }
 
 Struk strukKecil58(const StrukPembayaran& s) {
     const BarisPembayaran& b = s.baris;

@@ -35,11 +35,16 @@ bool tambahBaris(Db::UnitKerja& unit, const char* tabel, const QString& label, c
         nilai << k.second;
     }
     QSqlQuery q(unit.db());
-    return unit.jalankan(q,
-                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(QString::fromLatin1(tabel), nama.join(QStringLiteral(", ")),
-                                  QStringList(nama.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                         nilai, QStringLiteral("Baris %1 %2 tidak tersimpan").arg(label, faktur));
+    const QString gagal = QStringLiteral("Baris %1 %2 tidak tersimpan").arg(label, faktur);
+    if (!unit.jalankan(q,
+                       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(QString::fromLatin1(tabel), nama.join(QStringLiteral(", ")),
+                                QStringList(nama.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                       nilai, gagal))
+        return false;
+    // A trigger can skip an insert without an error; a save must not commit without its posting.
+    if (q.numRowsAffected() != 1) return unit.gagal(gagal);
+    return true;
 }
 
 }  // namespace

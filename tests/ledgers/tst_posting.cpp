@@ -149,16 +149,20 @@ void TestPosting::ditolakDatabaseDalamUnit_data() {
     QTest::addColumn<QString>("ditolak");   // the table whose row the database refuses
     QTest::addColumn<QString>("sebelumnya");  // the table written before it in the same unit
     QTest::addColumn<QString>("label");
-    QTest::newRow("jurnal") << "Jurnal" << "CashFlow" << "jurnal";
-    QTest::newRow("cash flow") << "CashFlow" << "Jurnal" << "cash flow";
+    QTest::addColumn<QString>("pesan");  // empty: the trigger skips the insert without an error
+    QTest::newRow("jurnal") << "Jurnal" << "CashFlow" << "jurnal" << "buku ditutup";
+    QTest::newRow("cash flow") << "CashFlow" << "Jurnal" << "cash flow" << "buku ditutup";
+    QTest::newRow("jurnal dilewati diam-diam") << "Jurnal" << "CashFlow" << "jurnal" << "";
+    QTest::newRow("cash flow dilewati diam-diam") << "CashFlow" << "Jurnal" << "cash flow" << "";
 }
 
 void TestPosting::ditolakDatabaseDalamUnit() {
     QFETCH(QString, ditolak);
     QFETCH(QString, sebelumnya);
     QFETCH(QString, label);
+    QFETCH(QString, pesan);
     Fixture f;
-    Uji::tolakDenganTrigger(f.db(), "INSERT ON " + ditolak, "buku ditutup");
+    Uji::tolakDenganTrigger(f.db(), "INSERT ON " + ditolak, pesan);
     {
         Db::UnitKerja luar(f.db());
         QVERIFY(tambah(luar, sebelumnya, "TAM-1"));
@@ -166,7 +170,7 @@ void TestPosting::ditolakDatabaseDalamUnit() {
         QVERIFY(!tambah(luar, sebelumnya, "TAM-2"));  // nothing more is written after a refusal
         QVERIFY(!luar.commit());
         QVERIFY2(luar.galat().startsWith("Baris " + label + " TAM-1 tidak tersimpan"), qPrintable(luar.galat()));
-        QVERIFY2(luar.galat().contains("buku ditutup"), qPrintable(luar.galat()));
+        QVERIFY2(luar.galat().contains(pesan), qPrintable(luar.galat()));
     }
     QVERIFY(Uji::isiTabel(f.db(), "Jurnal").isEmpty());
     QVERIFY(Uji::isiTabel(f.db(), "CashFlow").isEmpty());
