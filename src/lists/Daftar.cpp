@@ -1,0 +1,180 @@
+#include "lists/Daftar.h"
+
+#include "core/Angka.h"
+#include "core/Schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <limits>
+
+namespace Lists {
+
+namespace {
+
+QString k(const QString& nama) { return Schema::kutip(nama); }
+
+QStringList kolomTerdaftar(const Schema::Tabel& t) {
+    QStringList ada = t.namaKolom();
+    if (QLatin1String(t.nama) == QLatin1String("Pembayaran"))
+        for (const Schema::Kolom& c : Schema::kolomTambahanPembayaran()) ada << QString::fromLatin1(c.nama);
+    return ada;
+}
+
+// How often a long read looks at the cancel flag and reports its progress.
+constexpr qint64 kSetiap = 1024;
+
+}  // namespace
+
+Permintaan Permintaan::isi(const QStringList& teksFilter, std::optional<Rentang> rentang) {
+    Permintaan p;
+    p.jenis = Jenis::Isi;
+    p.teksFilter = teksFilter;
+    p.rentang = rentang;
+    return p;
+}
+
+Permintaan Permintaan::cari(const QString& teks) {
+    Permintaan p;
+    p.jenis = Jenis::Cari;
+    p.teksCari = teks;
+    return p;
+}
+
+bool semua(const QString& teksFilter) {
+    return teksFilter.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
+}
+
+bool sah(const Deskripsi& d, QString* galat) {
+    auto gagal = [galat](const QString& s) {
+        if (galat) *galat = s;
+        return false;
+    };
+    const Schema::Tabel* t = Schema::cari(d.tabel);
+    if (!t || !Schema::namaSah(d.tabel)) return gagal(QStringLiteral("tabel tidak dikenal: ") + d.tabel);
+    const QStringList ada = kolomTerdaftar(*t);
+    auto periksa = [&](const QStringList& kolom, const QString& apa) {
+        for (const QString& c : kolom)
+            if (!Schema::namaSah(c) || !ada.contains(c)) return gagal(QStringLiteral("kolom %1 tidak dikenal: %2").arg(apa, c));
+        return true;
+    };
+    if (d.kunci.isEmpty() || d.urut.isEmpty() || d.kolom.isEmpty() || d.cari.isEmpty())
+        return gagal(QStringLiteral("kunci, urutan, kolom dan kolom cari wajib ada"));
+    if (!periksa({d.kunci}, QStringLiteral("kunci")) || !periksa(d.urut, QStringLiteral("urut")) ||
+        !periksa(d.kolom, QStringLiteral("daftar")) || !periksa(d.filter, QStringLiteral("filter")) ||
+        !periksa(d.cari, QStringLiteral("cari")))
+        return false;
+    if (!d.kolomTanggal.isEmpty() && !periksa({d.kolomTanggal}, QStringLiteral("tanggal"))) return false;
+    for (const QString& c : d.total)
+        if (!d.kolom.contains(c)) return gagal(QStringLiteral("kolom total bukan kolom daftar: ") + c);
+    return true;
+}
+
+Sql susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
+    Sql s;
+    if (!sah(d, galat)) return s;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(Schema::kutipDaftar(d.kolom), k(d.tabel));
+    if (p.jenis == Permintaan::Jenis::Cari) {
+        QStringList gabung;
+        for (const QString& c : d.cari) gabung << QStringLiteral("IFNULL(%1, '')").arg(k(c));
+        sql += QStringLiteral("(%1) LIKE '%' || ? || '%'").arg(gabung.join(QStringLiteral(" || ")));
+        s.nilai << p.teksCari;
+    } else {
+        sql += QStringLiteral("%1 <> ''").arg(k(d.kunci));
+        if (p.rentang) {
+            if (d.kolomTanggal.isEmpty() || !p.rentang->dari.isValid() || !p.rentang->sampai.isValid()) {
+                if (galat) *galat = QStringLiteral("rentang tanggal tidak sah");
+                return s;
+            }
+            // Dates are ISO text, so the whole end day is everything before the next day begins.
+            sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(k(d.kolomTanggal));
+            s.nilai << p.rentang->dari.toString(Qt::ISODate) << p.rentang->sampai.addDays(1).toString(Qt::ISODate);
+        }
+        for (int i = 0; i < d.filter.size(); ++i) {
+            const QString t = p.teksFilter.value(i, QStringLiteral("SEMUA"));
+            if (semua(t)) continue;
+            sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i]));
+            s.nilai << t;
+        }
+    }
+    sql += QStringLiteral(" ORDER BY ") + Schema::kutipDaftar(d.urut);
+    s.teks = sql;
+    return s;
+}
+
+Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali* kendali) {
+    Hasil h;
+    const Sql s = susun(d, p, &h.galat);
+    if (s.teks.isEmpty()) return h;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(s.teks)) {
+        h.galat = q.lastError().text();
+        return h;
+    }
+    for (const QVariant& v : s.nilai) q.addBindValue(v);
+    if (!q.exec()) {
+        h.galat = q.lastError().text();
+        qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
+        return h;
+    }
+    const int n = int(d.kolom.size());
+    TabelTeks t(n);
+    qint64 baris = 0;
+    while (q.next()) {
+        for (int i = 0; i < n; ++i) {
+            const QVariant v = q.value(i);
+            // Text comes as a QString: encode it in place, no copy on the way (Null is empty).
+            if (v.typeId() == QMetaType::QString)
+                t.tambahSel(QStringView(*static_cast<const QString*>(v.constData())));
+            else
+                t.tambahSel(v.toString());
+        }
+        if (++baris % kSetiap == 0 && kendali) {
+            kendali->baris.store(baris, std::memory_order_relaxed);
+            if (kendali->batal.load(std::memory_order_relaxed)) {
+                h.dibatalkan = true;
+                h.galat = QStringLiteral("dibatalkan");
+                return h;
+            }
+        }
+    }
+    if (q.lastError().isValid()) {
+        h.galat = q.lastError().text();
+        return h;
+    }
+    if (kendali) kendali->baris.store(baris, std::memory_order_relaxed);
+    h.total = jumlahkan(d, t);
+    h.baris.tukar(t);
+    h.ok = true;
+    return h;
+}
+
+QList<qint64> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
+    QList<qint64> out;
+    for (const QString& c : d.total) {
+        const int kol = int(d.kolom.indexOf(c));
+        qint64 jumlah = 0;
+        if (kol >= 0 && kol < t.jumlahKolom())
+            for (qsizetype r = 0, n = t.jumlahBaris(); r < n; ++r) {
+                const qint64 v = Angka::bulatUtf8(t.selUtf8(r, kol));
+                if (__builtin_add_overflow(jumlah, v, &jumlah))
+                    jumlah = v > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+            }
+        out << jumlah;
+    }
+    return out;
+}
+
+QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom) {
+    QStringList out{QStringLiteral("SEMUA")};
+    if (!d.filter.contains(kolom) || !sah(d)) return out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(k(kolom), k(d.tabel)))) return out;
+    while (q.next())
+        if (!q.value(0).isNull()) out << q.value(0).toString();
+    return out;
+}
+
+}  // namespace Lists
