@@ -3,10 +3,13 @@
 #include "core/Angka.h"
 #include "core/Schema.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <limits>
+#include <memory>
+#include <sqlite3.h>
 
 namespace Lists {
 
@@ -19,6 +22,15 @@ QStringList kolomTerdaftar(const Schema::Tabel& t) {
     if (QLatin1String(t.nama) == QLatin1String("Pembayaran"))
         for (const Schema::Kolom& c : Schema::kolomTambahanPembayaran()) ada << QString::fromLatin1(c.nama);
     return ada;
+}
+
+// The connection's own SQLite handle. The rows are read as the UTF-8 the file holds: through
+// QSqlQuery each cell would become a QVariant and two QStrings on the way, four times the
+// work of the read itself. Null when the connection is closed or is no SQLite one.
+sqlite3* handel(QSqlDatabase& db) {
+    const QVariant v = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 // How often a long read looks at the cancel flag and reports its progress.
@@ -106,29 +118,33 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
     Hasil h;
     const Sql s = susun(d, p, &h.galat);
     if (s.teks.isEmpty()) return h;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(s.teks)) {
-        h.galat = q.lastError().text();
+    sqlite3* sq = handel(db);
+    if (!sq) {
+        h.galat = QStringLiteral("Database tidak terbuka.");
         return h;
     }
-    for (const QVariant& v : s.nilai) q.addBindValue(v);
-    if (!q.exec()) {
-        h.galat = q.lastError().text();
+    auto gagal = [&h, sq, &d] {
+        h.galat = QString::fromUtf8(sqlite3_errmsg(sq));
         qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
-        return h;
+        return std::move(h);
+    };
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = s.teks.toUtf8();
+    if (sqlite3_prepare_v2(sq, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) return gagal();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> selesai(st, sqlite3_finalize);
+    for (int i = 0; i < s.nilai.size(); ++i) {
+        const QByteArray v = s.nilai[i].toString().toUtf8();
+        if (sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) return gagal();
     }
     const int n = int(d.kolom.size());
     TabelTeks t(n);
     qint64 baris = 0;
-    while (q.next()) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
-            const QVariant v = q.value(i);
-            // Text comes as a QString: encode it in place, no copy on the way (Null is empty).
-            if (v.typeId() == QMetaType::QString)
-                t.tambahSel(QStringView(*static_cast<const QString*>(v.constData())));
-            else
-                t.tambahSel(v.toString());
+            // The text first, then its length (a Null is an empty cell).
+            const char* teks = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            t.tambahSel(QByteArrayView(teks, sqlite3_column_bytes(st, i)));
         }
         if (++baris % kSetiap == 0 && kendali) {
             kendali->baris.store(baris, std::memory_order_relaxed);
@@ -139,10 +155,7 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
             }
         }
     }
-    if (q.lastError().isValid()) {
-        h.galat = q.lastError().text();
-        return h;
-    }
+    if (rc != SQLITE_DONE) return gagal();
     if (kendali) kendali->baris.store(baris, std::memory_order_relaxed);
     h.total = jumlahkan(d, t);
     h.baris.tukar(t);

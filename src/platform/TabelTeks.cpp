@@ -6,22 +6,18 @@
 namespace Lists {
 
 void TabelTeks::siapkan(qsizetype baris, qsizetype byte) {
-    awal_.reserve(baris * kolom_ + 1);
-    data_.reserve(byte);
+    awal_.siapkan(baris * kolom_ + 1);
+    data_.siapkan(byte);
 }
 
 void TabelTeks::tambahSel(QStringView teks) {
-    if (teks.isEmpty()) {
-        awal_.push_back(quint32(data_.size()));
-        return;
+    if (!teks.isEmpty()) {
+        // Room for the worst case; only what the encoder wrote is kept.
+        char* awal = data_.ruang(teks.size() * 3);
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        data_.pakai(utf8.appendToBuffer(awal, teks) - awal);
     }
-    const qsizetype awal = data_.size();
-    // Room for the worst case first; the resize back keeps the capacity for the next cell.
-    data_.resize(awal + teks.size() * 3);
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const char* akhir = utf8.appendToBuffer(data_.data() + awal, teks);
-    data_.resize(akhir - data_.constData());
-    awal_.push_back(quint32(data_.size()));
+    awal_.tambah(quint32(data_.size()));
 }
 
 void TabelTeks::tambahBaris(const QStringList& sel) {
@@ -41,21 +37,22 @@ void TabelTeks::hapusBaris(qsizetype b) {
     const qsizetype i1 = i0 + kolom_;
     const quint32 dari = awal_[i0];
     const quint32 panjang = awal_[i1] - dari;
-    data_.remove(dari, panjang);
-    awal_.remove(i0, kolom_);
+    data_.hapus(dari, panjang);
+    awal_.hapus(i0, kolom_);
     quint32* p = awal_.data();
     for (qsizetype i = i0; i < awal_.size(); ++i) p[i] -= panjang;
 }
 
 void TabelTeks::kosongkan() {
-    data_ = QByteArray();
-    awal_ = QList<quint32>{0};
+    data_.bebaskan();
+    awal_.bebaskan();
+    awal_.tambah(0);
 }
 
 void TabelTeks::tukar(TabelTeks& lain) noexcept {
     std::swap(kolom_, lain.kolom_);
-    data_.swap(lain.data_);
-    awal_.swap(lain.awal_);
+    data_.tukar(lain.data_);
+    awal_.tukar(lain.awal_);
 }
 
 }  // namespace Lists
