@@ -1,5 +1,6 @@
-// The list of the list windows over its compact table: the "No" column worked out from the
-// row's place, gaps after a deletion, a refill that replaces every row, the loading state.
+// The list of the list windows over its compact table: the table itself, the "No" column
+// worked out from the row's place, gaps after a deletion, a refill that replaces every row,
+// the loading state.
 #include "platform/DaftarBergaris.h"
 #include "testsupport/Fixture.h"
 
@@ -27,6 +28,44 @@ class TstDaftarBergaris : public QObject {
     Q_OBJECT
 
 private slots:
+    void tabelTeks() {
+        // Cells come back as they went in, past the first growth of the buffers.
+        Lists::TabelTeks t(3);
+        const QString aneh = QStringLiteral("Ünïcödé \u20AC \U0001F600");
+        t.tambahBaris({"a", aneh, QString()});
+        t.tambahBaris({"lebih", "dari", "tiga", "sel"});  // the fourth is dropped
+        t.tambahBaris({"pendek"});                        // the rest are empty
+        for (int i = 0; i < 20000; ++i) t.tambahBaris({QString::number(i), QString(i % 300, QChar('x')), ""});
+        QCOMPARE(t.jumlahBaris(), 20003);
+        QCOMPARE(t.baris(0), (QStringList{"a", aneh, ""}));
+        QCOMPARE(t.selUtf8(0, 1), QByteArrayView(aneh.toUtf8()));
+        QCOMPARE(t.baris(1), (QStringList{"lebih", "dari", "tiga"}));
+        QCOMPARE(t.baris(2), (QStringList{"pendek", "", ""}));
+        QCOMPARE(t.sel(20002, 1), QString(19999 % 300, QChar('x')));
+
+        // A copy is its own; a deletion closes up the cells after it.
+        Lists::TabelTeks salinan = t;
+        QVERIFY(salinan == t);
+        salinan.hapusBaris(1);
+        salinan.hapusBaris(0);
+        salinan.hapusBaris(salinan.jumlahBaris() - 1);
+        QCOMPARE(salinan.jumlahBaris(), 20000);
+        QCOMPARE(salinan.baris(0), (QStringList{"pendek", "", ""}));
+        QCOMPARE(salinan.baris(19999), (QStringList{"19998", QString(19998 % 300, QChar('x')), ""}));
+        QCOMPARE(t.jumlahBaris(), 20003);
+        QVERIFY(!(salinan == t));
+
+        t.tukar(salinan);
+        QCOMPARE(t.jumlahBaris(), 20000);
+        QCOMPARE(salinan.jumlahBaris(), 20003);
+        t.kosongkan();
+        QVERIFY(t.kosong());
+        QCOMPARE(t.jumlahByte(), 0);
+        QCOMPARE(t.jumlahKolom(), 3);
+        t.tambahBaris({"baru"});
+        QCOMPARE(t.baris(0), (QStringList{"baru", "", ""}));
+    }
+
     void nomorDanUrutan() {
         Fixture f(false);
         DaftarBergaris d;
