@@ -47,6 +47,39 @@ qint64 bulat(const QString& teks) {
     return qint64(std::llround(v));
 }
 
+qint64 bulatUtf8(QByteArrayView t) {
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto lewatiKosong = [&] {
+        while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    };
+    auto angka = [&] { return i < n && t[i] >= '0' && t[i] <= '9'; };
+    lewatiKosong();
+    bool neg = false;
+    if (i < n && (t[i] == '-' || t[i] == '+')) {
+        neg = t[i] == '-';
+        ++i;
+    }
+    constexpr quint64 kBatas = quint64(std::numeric_limits<qint64>::max()) + 1;
+    quint64 v = 0;
+    bool adaAngka = false;
+    for (lewatiKosong(); angka(); ++i, lewatiKosong()) {
+        adaAngka = true;
+        v = v > kBatas / 10 ? kBatas : qMin(kBatas, v * 10 + quint64(t[i] - '0'));
+    }
+    if (i < n && t[i] == '.') {
+        ++i;
+        lewatiKosong();
+        if (angka()) {
+            adaAngka = true;
+            if (t[i] >= '5' && v < kBatas) ++v;  // half away from zero
+        }
+    }
+    if (!adaAngka) return 0;
+    if (neg) return v >= kBatas ? std::numeric_limits<qint64>::min() : -qint64(v);
+    return v >= kBatas ? std::numeric_limits<qint64>::max() : qint64(v);
+}
+
 bool parseMasukan(const QString& teks, qint64* hasil, bool bolehNegatif) {
     static const QRegularExpression polos(QStringLiteral("^-?[0-9]{1,18}$"));
     static const QRegularExpression titik(QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{3})+$"));

@@ -1,5 +1,6 @@
 #pragma once
 // Amounts: stored as text, read by the leading-number rule, typed as whole numbers.
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,6 +11,10 @@ namespace Angka {
 double nilai(const QString& teks);
 // The same, rounded to a whole 64-bit number (half away from zero).
 qint64 bulat(const QString& teks);
+
+// The same rule on stored UTF-8 bytes, worked in whole numbers so that it stays exact past
+// 2^53 (the first decimal decides the rounding); saturates at the 64-bit limits.
+qint64 bulatUtf8(QByteArrayView teks);
 
 // A typed amount: digits, optionally grouped in threes with "." or ","; a leading "-" only
 // when bolehNegatif. Blanks around it are ignored. False for anything else or an empty box.

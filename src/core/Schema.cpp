@@ -170,6 +170,13 @@ QString kutip(const QString& nama) {
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
+QString kutipDaftar(const QStringList& nama) {
+    QStringList out;
+    out.reserve(nama.size());
+    for (const QString& n : nama) out << kutip(n);
+    return out.join(QStringLiteral(", "));
+}
+
 bool adaTabel(QSqlDatabase db, const QString& tabel) {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"));

@@ -42,6 +42,8 @@ QStringList kolomHak();
 bool namaSah(const QString& nama);
 // A double-quoted identifier; callers only pass names from the code.
 QString kutip(const QString& nama);
+// The names, each double-quoted, parted by ", " (a column list).
+QString kutipDaftar(const QStringList& nama);
 
 // Makes the table when missing (with this column) and adds the column when missing. A key
 // column is NOT NULL PRIMARY KEY when it comes with the new table and gets a unique index

@@ -10,7 +10,9 @@ namespace Master {
 
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path, QString* galat) {
     bool ok = false;
-    const QList<QStringList> baris = barisEksport(db, d, teksFilter, &ok);
+    const Lists::TabelTeks tabel = barisEksport(db, d, teksFilter, &ok);
+    QList<QStringList> baris;
+    for (qsizetype r = 0; r < tabel.jumlahBaris(); ++r) baris << tabel.baris(r);
     if (!ok) {
         if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca.").arg(d.tabel);
         return false;

@@ -211,9 +211,7 @@ HasilImpor FrmImport::IMPORT() {
     {
         KursorTunggu tunggu;
         QList<QStringList> baris;
-        const QList<QStringList>& semua = lv_->semuaBaris();
-        baris.reserve(semua.size());
-        for (const QStringList& b : semua) baris.append(b.mid(1));
+        for (int r = 0, n = lv_->jumlahBaris(); r < n; ++r) baris.append(lv_->baris(r).mid(1));
         h = impor(Db::koneksi(), d_, baris, *mode, Hak::boleh(d_.hakUbah()));
     }
     Pesan::tampil(this, ringkasan(h), QStringLiteral("Status Import"),

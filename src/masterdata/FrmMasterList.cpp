@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
+#include "lists/DaftarPengisi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
@@ -114,6 +115,9 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
         lebar << tw(2111);
     }
     lv_->setKolom(judulKolom, lebar);
+    pengisi_ = new Lists::PengisiDaftar(this);
+    connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &FrmMasterList::terimaIsi);
+    connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
     lv_->move(tw(120), tw(840));
     connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
         if (!cmdRubah_->isHidden()) ubah();
@@ -192,15 +196,26 @@ QString FrmMasterList::kodeTerpilih() const {
     return r < 0 ? QString() : lv_->teks(r, 1);
 }
 
+bool FrmMasterList::sedangMengisi() const { return pengisi_->sibuk(); }
+
 void FrmMasterList::IsiLV1() {
     timerLoad_->stop();
-    KursorTunggu tunggu;
-    lv_->setBaris(Master::isi(Db::koneksi(), d_, teksFilter()));
+    mulaiIsi(Lists::Permintaan::isi(teksFilter()));
 }
 
-void FrmMasterList::Pencarian() {
-    KursorTunggu tunggu;
-    lv_->setBaris(Master::cari(Db::koneksi(), d_, txtCari_->text()));
+void FrmMasterList::Pencarian() { mulaiIsi(Lists::Permintaan::cari(txtCari_->text())); }
+
+void FrmMasterList::mulaiIsi(const Lists::Permintaan& p) {
+    // The old rows go before the new ones are read: a refresh never holds two lists.
+    lv_->kosongkan();
+    lv_->mulaiMuat();
+    pengisi_->mulai(Db::koneksi(), deskripsiDaftar(d_), p);
+}
+
+void FrmMasterList::terimaIsi() {
+    Lists::Hasil h = pengisi_->ambil();
+    lv_->setTabel(std::move(h.baris));
+    lv_->selesaiMuat();
 }
 
 void FrmMasterList::TampilkanFilter(int i) {
@@ -291,11 +306,8 @@ void FrmMasterList::eksport() {
 
 void FrmMasterList::eksportHtml() {
     QList<QStringList> baris;
-    {
-        const QList<QStringList>& semua = lv_->semuaBaris();
-        baris.reserve(semua.size());
-        for (const QStringList& b : semua) baris.append(b.mid(1));
-    }
+    const Lists::TabelTeks& tabel = lv_->tabel();
+    for (qsizetype r = 0; r < tabel.jumlahBaris(); ++r) baris.append(tabel.baris(r));
     QString galat;
     bool ok;
     {

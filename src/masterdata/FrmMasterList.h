@@ -16,6 +16,10 @@ class QTimer;
 class TombolWarna;
 class QPushButton;
 class FrmMasterInput;
+namespace Lists {
+class PengisiDaftar;
+struct Permintaan;
+}
 
 class FrmMasterList : public QWidget {
     Q_OBJECT
@@ -30,6 +34,8 @@ public:
     QString kodeTerpilih() const;
     // The input dialog opened from this window, while it is open.
     FrmMasterInput* input() const;
+    // A fill or search is being read; the list shows its rows when it ends.
+    bool sedangMengisi() const;
 
 public slots:
     void IsiLV1();
@@ -53,6 +59,8 @@ protected:
 
 private:
     FrmMasterInput* bukaInput(const QString& kodeLama, const Master::Nilai& nilai);
+    void mulaiIsi(const Lists::Permintaan& p);
+    void terimaIsi();
     void aktif();
 
     Master::Deskriptor d_;
@@ -74,4 +82,5 @@ private:
     QTimer* timerLoad_;
     QTimer* timerInformasi_;
     QPointer<FrmMasterInput> input_;
+    Lists::PengisiDaftar* pengisi_;
 };

@@ -21,12 +21,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString k(const QString& nama) { return Schema::kutip(nama); }
 
-QString daftarKolom(const QStringList& kolom) {
-    QStringList out;
-    out.reserve(kolom.size());
-    for (const QString& c : kolom) out << k(c);
-    return out.join(QStringLiteral(", "));
-}
+QString daftarKolom(const QStringList& kolom) { return Schema::kutipDaftar(kolom); }
 
 // A box's text, never Null: an empty box stores an empty text.
 QString teksKotak(const Nilai& n, const QString& kolom) {
@@ -38,49 +33,6 @@ QStringList kolomIsian(const Deskriptor& d) {
     QStringList out;
     for (const Isian& i : d.isian) out << i.kolom;
     return out;
-}
-
-// Runs a prepared SELECT of d.kolom and reads every row; with nomor, the row number first.
-QList<QStringList> baca(QSqlQuery& q, int jumlahKolom, bool nomor, bool* ok) {
-    QList<QStringList> out;
-    if (!q.exec()) {
-        qWarning("master: %s", qPrintable(q.lastError().text()));
-        if (ok) *ok = false;
-        return out;
-    }
-    int n = 0;
-    while (q.next()) {
-        QStringList b;
-        b.reserve(jumlahKolom + 1);
-        if (nomor) b << QString::number(++n);
-        for (int i = 0; i < jumlahKolom; ++i) b << q.value(i).toString();
-        out.append(std::move(b));
-    }
-    if (ok) *ok = true;
-    return out;
-}
-
-// The fill's statement: the filter boxes that do not read "SEMUA" each add one bound equality.
-QList<QStringList> isiDasar(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool nomor,
-                            bool* ok) {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''")
-                      .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
-    QVariantList nilai;
-    for (int i = 0; i < d.filter.size(); ++i) {
-        const QString t = teksFilter.value(i, QStringLiteral("SEMUA"));
-        if (semua(t)) continue;
-        sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i].kolom));
-        nilai << t;
-    }
-    sql += QStringLiteral(" ORDER BY %1").arg(k(QStringLiteral("Kode")));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        if (ok) *ok = false;
-        return {};
-    }
-    for (const QVariant& v : nilai) q.addBindValue(v);
-    return baca(q, int(d.kolom.size()), nomor, ok);
 }
 
 HasilSimpan hasil(Status s, const QString& pesan = QString()) {
@@ -96,42 +48,41 @@ HasilSimpan gagalDb(const QString& galat) {
 
 }  // namespace
 
-bool semua(const QString& teksFilter) {
-    return teksFilter.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
+namespace {
+
+Lists::TabelTeks baris(QSqlDatabase db, const Deskriptor& d, const Lists::Permintaan& p, bool* ok) {
+    Lists::Hasil h = Lists::jalankan(db, deskripsiDaftar(d), p);
+    if (ok) *ok = h.ok;
+    return std::move(h.baris);
 }
 
-QList<QStringList> isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
-    return isiDasar(db, d, teksFilter, true, ok);
+}  // namespace
+
+Lists::Deskripsi deskripsiDaftar(const Deskriptor& d) {
+    Lists::Deskripsi l;
+    l.tabel = d.tabel;
+    l.kunci = QStringLiteral("Kode");
+    l.urut = {QStringLiteral("Kode")};
+    l.kolom = d.kolom;
+    for (const Filter& f : d.filter) l.filter << f.kolom;
+    l.cari = d.kolomCari;
+    return l;
 }
 
-QList<QStringList> barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
-    return isiDasar(db, d, teksFilter, false, ok);
+Lists::TabelTeks isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
+    return baris(db, d, Lists::Permintaan::isi(teksFilter), ok);
 }
 
-QList<QStringList> cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok) {
-    QStringList gabung;
-    for (const QString& c : d.kolomCari) gabung << QStringLiteral("IFNULL(%1, '')").arg(k(c));
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3) LIKE '%' || ? || '%' ORDER BY %4")
-                            .arg(daftarKolom(d.kolom), k(d.tabel), gabung.join(QStringLiteral(" || ")),
-                                 k(QStringLiteral("Kode")));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        if (ok) *ok = false;
-        return {};
-    }
-    q.addBindValue(teks);
-    return baca(q, int(d.kolom.size()), true, ok);
+Lists::TabelTeks barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
+    return isi(db, d, teksFilter, ok);
+}
+
+Lists::TabelTeks cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok) {
+    return baris(db, d, Lists::Permintaan::cari(teks), ok);
 }
 
 QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolom) {
-    QStringList out{QStringLiteral("SEMUA")};
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(k(kolom), k(d.tabel)))) return out;
-    while (q.next())
-        if (!q.value(0).isNull()) out << q.value(0).toString();
-    return out;
+    return Lists::itemFilter(db, deskripsiDaftar(d), kolom);
 }
 
 QStringList itemSumber(QSqlDatabase db, const Sumber& s) {

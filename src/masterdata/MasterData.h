@@ -2,6 +2,7 @@
 // The logic of the master-data windows, without a screen: list fills with their filters,
 // searches, reading and saving one row, drawn codes and the list exports. Every value is
 // bound; table and column names come only from the descriptor.
+#include "lists/Daftar.h"
 #include "masterdata/Deskriptor.h"
 
 #include <QDateTime>
@@ -14,22 +15,26 @@
 namespace Master {
 
 // A filter box applies no filter when it reads "SEMUA" (any case, blanks around it).
-bool semua(const QString& teksFilter);
+using Lists::semua;
+
+// The list of a master table: key and order Kode, the descriptor's columns, filter boxes and
+// search columns; no date range, no totals.
+Lists::Deskripsi deskripsiDaftar(const Deskriptor& d);
 
 // The list fill: every row whose Kode is not empty, under the filter boxes (their texts in
-// the order of d.filter, each compared untrimmed), ordered by Kode. Each row is the row
-// number (1..n) followed by the columns of d.kolom; a Null value is an empty text.
+// the order of d.filter, each compared untrimmed), ordered by Kode. Each row holds the columns
+// of d.kolom (the list numbers the rows itself); a Null value is an empty text.
 // *ok is false when the query failed (the result is then empty).
-QList<QStringList> isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok = nullptr);
+Lists::TabelTeks isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok = nullptr);
 
 // The search: rows whose search columns, joined (a Null joins as empty), contain the text
-// (LIKE, so % and _ work as wildcards), ordered by Kode, numbered like the fill. It ignores
-// the filter boxes and also finds rows with an empty Kode.
-QList<QStringList> cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok = nullptr);
+// (LIKE, so % and _ work as wildcards), ordered by Kode. It ignores the filter boxes and also
+// finds rows with an empty Kode.
+Lists::TabelTeks cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok = nullptr);
 
-// The rows of the .xlsx export: the fill's rows without the row number.
-QList<QStringList> barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter,
-                                bool* ok = nullptr);
+// The rows of the .xlsx export: the fill's rows.
+Lists::TabelTeks barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter,
+                              bool* ok = nullptr);
 
 // The items of a filter box: "SEMUA", then the distinct values of its column (no Null).
 QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolom);

@@ -3,22 +3,29 @@
 #include "platform/Lingkungan.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
 
 class ModelDaftar : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(baris.size());
+        return parent.isValid() ? 0 : int(tabel.jumlahBaris());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(judul.size());
     }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-        return baris.at(i.row()).value(i.column());
+        return teks(i.row(), i.column());
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return judul.value(s);
@@ -29,30 +36,57 @@ public:
                            : Qt::NoItemFlags;
     }
 
+    QString teks(qsizetype r, int c) const {
+        if (r < 0 || r >= tabel.jumlahBaris() || c < 0) return QString();
+        if (bernomor) {
+            if (c == 0) return QString::number(nomor(r));
+            --c;
+        }
+        return c < tabel.jumlahKolom() ? tabel.sel(r, c) : QString();
+    }
+    // The row's number in its fill: its place, plus the deleted rows that stood before it.
+    qsizetype nomor(qsizetype r) const {
+        for (qsizetype g : celah) {
+            if (g > r) break;
+            ++r;
+        }
+        return r + 1;
+    }
+
     void setJudul(const QStringList& j) {
         beginResetModel();
         judul = j;
         endResetModel();
     }
-    void setBaris(QList<QStringList> b) {
+    void setTabel(Lists::TabelTeks& t, bool nomor) {
         beginResetModel();
-        baris = std::move(b);
+        tabel.tukar(t);
+        t.kosongkan();  // the old rows go now, not when the caller lets go of them
+        bernomor = nomor;
+        celah.clear();
         endResetModel();
     }
     void tambah(const QStringList& b) {
-        const int n = int(baris.size());
+        const int n = int(tabel.jumlahBaris());
+        if (n == 0 && !bernomor && tabel.jumlahKolom() != b.size()) tabel = Lists::TabelTeks(int(b.size()));
         beginInsertRows({}, n, n);
-        baris.append(b);
+        tabel.tambahBaris(b);
         endInsertRows();
     }
     void hapus(int r) {
         beginRemoveRows({}, r, r);
-        baris.removeAt(r);
+        if (bernomor) {
+            const qsizetype tempat = nomor(r) - 1;
+            celah.insert(std::upper_bound(celah.begin(), celah.end(), tempat), tempat);
+        }
+        tabel.hapusBaris(r);
         endRemoveRows();
     }
 
     QStringList judul;
-    QList<QStringList> baris;
+    Lists::TabelTeks tabel;
+    bool bernomor = false;
+    QList<qsizetype> celah;  // the fill places of the rows deleted since the fill, ascending
 };
 
 DaftarBergaris::DaftarBergaris(QWidget* parent) : QTreeView(parent), m_model(new ModelDaftar(this)) {
@@ -81,23 +115,91 @@ void DaftarBergaris::setKolom(const QStringList& judul, const QList<int>& lebar)
 QStringList DaftarBergaris::kolom() const { return m_model->judul; }
 int DaftarBergaris::jumlahKolom() const { return int(m_model->judul.size()); }
 
-void DaftarBergaris::setBaris(QList<QStringList> baris) { m_model->setBaris(std::move(baris)); }
-void DaftarBergaris::tambahBaris(const QStringList& baris) { m_model->tambah(baris); }
-void DaftarBergaris::kosongkan() { m_model->setBaris({}); }
-
-int DaftarBergaris::jumlahBaris() const { return int(m_model->baris.size()); }
-
-QString DaftarBergaris::teks(int baris, int kolom) const {
-    if (baris < 0 || baris >= jumlahBaris()) return QString();
-    return m_model->baris.at(baris).value(kolom);
+void DaftarBergaris::setBaris(const QList<QStringList>& baris) {
+    qsizetype kolom = 0;
+    for (const QStringList& b : baris) kolom = qMax(kolom, b.size());
+    Lists::TabelTeks t{int(kolom)};
+    t.siapkan(baris.size(), 0);
+    for (const QStringList& b : baris) t.tambahBaris(b);
+    m_model->setTabel(t, false);
 }
+
+void DaftarBergaris::setTabel(Lists::TabelTeks&& t, bool bernomor) { m_model->setTabel(t, bernomor); }
+void DaftarBergaris::tambahBaris(const QStringList& baris) { m_model->tambah(baris); }
+
+void DaftarBergaris::kosongkan() {
+    Lists::TabelTeks kosong(m_model->tabel.jumlahKolom());
+    m_model->setTabel(kosong, m_model->bernomor);
+}
+
+int DaftarBergaris::jumlahBaris() const { return int(m_model->tabel.jumlahBaris()); }
+
+QString DaftarBergaris::teks(int baris, int kolom) const { return m_model->teks(baris, kolom); }
 
 QStringList DaftarBergaris::baris(int baris) const {
     if (baris < 0 || baris >= jumlahBaris()) return {};
-    return m_model->baris.at(baris);
+    QStringList r = m_model->tabel.baris(baris);
+    if (m_model->bernomor) r.prepend(m_model->teks(baris, 0));
+    return r;
 }
 
-const QList<QStringList>& DaftarBergaris::semuaBaris() const { return m_model->baris; }
+const Lists::TabelTeks& DaftarBergaris::tabel() const { return m_model->tabel; }
+bool DaftarBergaris::bernomor() const { return m_model->bernomor; }
+
+void DaftarBergaris::mulaiMuat() {
+    if (!m_muat) QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_muat = true;
+    m_kemajuan = 0;
+    if (!m_timerMuat) {
+        m_timerMuat = new QTimer(this);
+        m_timerMuat->setSingleShot(true);
+        m_timerMuat->setInterval(1000);
+        connect(m_timerMuat, &QTimer::timeout, this, &DaftarBergaris::tampilkanIndikator);
+    }
+    if (!m_indikator || m_indikator->isHidden()) m_timerMuat->start();
+}
+
+void DaftarBergaris::setKemajuan(qint64 barisTerbaca) {
+    m_kemajuan = barisTerbaca;
+    if (m_indikator && !m_indikator->isHidden())
+        m_indikator->findChild<QLabel*>()->setText(
+            QStringLiteral("Memuat data... %1 baris")
+                .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(m_kemajuan)));
+}
+
+void DaftarBergaris::selesaiMuat() {
+    if (!m_muat) return;
+    m_muat = false;
+    m_timerMuat->stop();
+    if (m_indikator) m_indikator->hide();
+    QApplication::restoreOverrideCursor();
+}
+
+void DaftarBergaris::tampilkanIndikator() {
+    if (!m_muat) return;
+    if (!m_indikator) {
+        m_indikator = new QFrame(this);
+        m_indikator->setObjectName(QStringLiteral("IndikatorMuat"));
+        static_cast<QFrame*>(m_indikator)->setFrameShape(QFrame::StyledPanel);
+        m_indikator->setAutoFillBackground(true);
+        auto* lay = new QVBoxLayout(m_indikator);
+        lay->addWidget(new QLabel(m_indikator));
+        auto* bar = new QProgressBar(m_indikator);
+        bar->setRange(0, 0);  // the row count is known only at the end
+        bar->setTextVisible(false);
+        lay->addWidget(bar);
+    }
+    setKemajuan(m_kemajuan);
+    m_indikator->adjustSize();
+    m_indikator->resize(qMax(m_indikator->width(), 240), m_indikator->height());
+    m_indikator->move((width() - m_indikator->width()) / 2, (height() - m_indikator->height()) / 2);
+    m_indikator->show();
+    m_indikator->raise();
+}
+
+DaftarBergaris::~DaftarBergaris() {
+    if (m_muat) QApplication::restoreOverrideCursor();
+}
 
 int DaftarBergaris::barisAktif() const {
     const QModelIndex i = currentIndex();

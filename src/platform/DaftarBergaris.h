@@ -1,9 +1,13 @@
 #pragma once
 // The report-style list of the list windows: rows of text in columns, striped in two
-// colours (Warna2/Warna3 unless set otherwise). It holds its rows in its own table model and
-// never measures rows one by one, so a fill of a hundred thousand rows stays quick.
+// colours (Warna2/Warna3 unless set otherwise). Its rows are one compact table (TabelTeks):
+// a cell becomes a QString only when the view asks for it, for the rows on screen, and the
+// row number "No" of a list window is worked out from the row's place, not stored. It never
+// measures rows one by one, so a fill of a million rows stays quick.
 // An empty list paints the stripes in its empty area, but it holds no row: commands and
 // exports only ever see real rows.
+#include "platform/TabelTeks.h"
+
 #include <QColor>
 #include <QList>
 #include <QStringList>
@@ -15,22 +19,39 @@ class DaftarBergaris : public QTreeView {
     Q_OBJECT
 public:
     explicit DaftarBergaris(QWidget* parent = nullptr);
+    ~DaftarBergaris() override;
 
     // Column headings and widths in pixels (a missing width takes 100).
     void setKolom(const QStringList& judul, const QList<int>& lebar = {});
     QStringList kolom() const;
     int jumlahKolom() const;
 
-    // Replaces every row.
-    void setBaris(QList<QStringList> baris);
-    // Adds one row at the end.
+    // Replaces every row with these, each cell as given (a list that numbers its own rows).
+    void setBaris(const QList<QStringList>& baris);
+    // Replaces every row with the table's, taking it over (nothing is copied; t is left
+    // empty). With bernomor, column 0 is "No": 1 for the first row of the table, and after a
+    // deletion the other rows keep their numbers until the next fill; the table's columns
+    // follow it. Without, the table's columns are the list's.
+    void setTabel(Lists::TabelTeks&& t, bool bernomor = true);
+    // Adds one row at the end: every cell, or without "No" in a numbered list.
     void tambahBaris(const QStringList& baris);
+    // Drops every row and gives their memory back.
     void kosongkan();
 
     int jumlahBaris() const;
+    // A cell as the list shows it ("No" included); empty out of range.
     QString teks(int baris, int kolom) const;
     QStringList baris(int baris) const;
-    const QList<QStringList>& semuaBaris() const;
+    // The rows as stored: in a numbered list without "No" (what the exports write).
+    const Lists::TabelTeks& tabel() const;
+    bool bernomor() const;
+
+    // A fill runs elsewhere: the wait cursor now, and when it lasts over a second a progress
+    // indication over the list (with the rows read so far) until selesaiMuat().
+    void mulaiMuat();
+    void setKemajuan(qint64 barisTerbaca);
+    void selesaiMuat();
+    bool sedangMuat() const { return m_muat; }
 
     // The current row, -1 when none.
     int barisAktif() const;
@@ -52,5 +73,10 @@ private:
     ModelDaftar* m_model;
     QColor m_a, m_b;
     bool m_bergaris = true;
+    bool m_muat = false;
+    qint64 m_kemajuan = 0;
+    QWidget* m_indikator = nullptr;
+    class QTimer* m_timerMuat = nullptr;
     void terapkanWarna();
+    void tampilkanIndikator();
 };

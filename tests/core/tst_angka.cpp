@@ -33,6 +33,7 @@ void TestAngka::leadingNumber() {
     QFETCH(qint64, bulat);
     QCOMPARE(Angka::nilai(teks), nilai);
     QCOMPARE(Angka::bulat(teks), bulat);
+    QCOMPARE(Angka::bulatUtf8(teks.toUtf8()), bulat);
 }
 
 void TestAngka::typedAmount_data() {

@@ -250,7 +250,8 @@ private slots:
         // Filters in their order, each compared untrimmed; "semua" in any case is no filter.
         auto kode = [this](const QStringList& f) {
             QStringList out;
-            for (const QStringList& b : isi(fx->db(), akunTagihan(), f)) out << b.value(1);
+            const Lists::TabelTeks t = isi(fx->db(), akunTagihan(), f);
+            for (qsizetype r = 0; r < t.jumlahBaris(); ++r) out << t.sel(r, 0);
             return out;
         };
         QCOMPARE(kode({"SEMUA", "SEMUA", "SEMUA", "SEMUA", "SEMUA", "SEMUA"}),
@@ -260,7 +261,7 @@ private slots:
                  (QStringList{"ATG0001", "ATG0003"}));
         QCOMPARE(kode({"7A ", "SEMUA", "SEMUA", "SEMUA", "SEMUA", "SEMUA"}), QStringList{});
         // The account list's one filter.
-        QCOMPARE(isi(fx->db(), akun(), {"KAS KELUAR"}).size(), 1);
+        QCOMPARE(isi(fx->db(), akun(), {"KAS KELUAR"}).jumlahBaris(), 1);
     }
 
     void laporan() {

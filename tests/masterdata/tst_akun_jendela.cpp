@@ -80,7 +80,7 @@ private slots:
         fokus(kategori);
         QCOMPARE(item(kategori), (QStringList{"SEMUA", "KAS MASUK", "KAS KELUAR"}));
         pilih(kategori, "KAS KELUAR");
-        QCOMPARE(lv->jumlahBaris(), 1);
+        QTRY_COMPARE(lv->jumlahBaris(), 1);
 
         // Add: the category box offers the fixed list and takes other text too.
         SimpanIni("AkunKode", "AKN");
@@ -105,7 +105,7 @@ private slots:
         klik(in, "CmdSimpan");
         QTRY_VERIFY(!list->input());
         QCOMPARE(anak<QLabel>(list, "TxtInformasi")->text(), QString("Sukses tambah data"));
-        QCOMPARE(lv->jumlahBaris(), 2);  // the fill keeps the filter
+        QTRY_COMPARE(lv->jumlahBaris(), 2);  // the fill keeps the filter
         QCOMPARE(fx->scalar("SELECT Nama || '|' || Kategori FROM Akun WHERE Kode = 'AKN0012'").toString(),
                  QString("Donasi|KAS KELUAR"));
 
@@ -123,7 +123,7 @@ private slots:
 
         // Delete after the question; exports; the import window.
         klik(list, "CmdRefresh");
-        QCOMPARE(lv->jumlahBaris(), 1);
+        QTRY_COMPARE(lv->jumlahBaris(), 1);
         lv->pilih(0);
         fx->pesan->jawab(Jawaban::Yes);
         klik(list, "CmdHapus");
@@ -160,7 +160,7 @@ private slots:
         auto* kategori = anak<QComboBox>(list, "txtKategori");
         fokus(kategori);
         pilih(kategori, "SEKALI");
-        QCOMPARE(lv->jumlahBaris(), 1);
+        QTRY_COMPARE(lv->jumlahBaris(), 1);
         pilih(kategori, "SEMUA");
 
         // New billing account.
@@ -223,7 +223,7 @@ private slots:
         simpan->click();
         QTRY_VERIFY(!list->input());
         QCOMPARE(anak<QLabel>(list, "TxtInformasi")->text(), QString("Sukses tambah data"));
-        QCOMPARE(lv->jumlahBaris(), 3);
+        QTRY_COMPARE(lv->jumlahBaris(), 3);
         QCOMPARE(fx->scalar("SELECT Nama || '|' || Kelas || '|' || AkunKode || '|' || AkunNama || '|' || Jumlah || '|' "
                             "|| Kategori || '|' || TahunAjaran FROM AkunTagihan WHERE Kode = 'ATG0003'")
                      .toString(),

@@ -11,9 +11,9 @@ class TstDaftar : public QObject {
 
     std::unique_ptr<Fixture> fx;
 
-    static QStringList kode(const QList<QStringList>& baris) {
+    static QStringList kode(const Lists::TabelTeks& baris) {
         QStringList out;
-        for (const QStringList& b : baris) out << b.value(1);
+        for (qsizetype r = 0; r < baris.jumlahBaris(); ++r) out << baris.sel(r, 0);
         return out;
     }
 
@@ -57,14 +57,9 @@ private slots:
         const auto baris = isi(fx->db(), siswa(), {teks}, &ok);
         QVERIFY(ok);
         QCOMPARE(kode(baris), hasil);
-        for (int i = 0; i < baris.size(); ++i) {
-            QCOMPARE(baris[i].value(0), QString::number(i + 1));
-            QCOMPARE(baris[i].size(), 7);
-        }
-        // The export takes the same rows, without the number.
-        const auto eks = barisEksport(fx->db(), siswa(), {teks});
-        QCOMPARE(eks.size(), baris.size());
-        for (int i = 0; i < eks.size(); ++i) QCOMPARE(eks[i], baris[i].mid(1));
+        QCOMPARE(baris.jumlahKolom(), 6);  // the list numbers the rows itself
+        // The export takes the same rows.
+        QCOMPARE(barisEksport(fx->db(), siswa(), {teks}), baris);
     }
 
     void pencarian_data() {
@@ -88,13 +83,12 @@ private slots:
         const auto baris = cari(fx->db(), siswa(), teks, &ok);
         QVERIFY(ok);
         QCOMPARE(kode(baris), hasil);
-        for (int i = 0; i < baris.size(); ++i) QCOMPARE(baris[i].value(0), QString::number(i + 1));
     }
 
     void nilaiApaAdanya() {
         const auto baris = isi(fx->db(), siswa(), {"SEMUA"});
-        QCOMPARE(baris[0], (QStringList{"1", "SIS0001", "Budi", "X-A", "Jl. Mawar", "0812", "1000"}));
-        QCOMPARE(baris[1], (QStringList{"2", "SIS0002", "Ani", "X-B", "", "0813", ""}));
+        QCOMPARE(baris.baris(0), (QStringList{"SIS0001", "Budi", "X-A", "Jl. Mawar", "0812", "1000"}));
+        QCOMPARE(baris.baris(1), (QStringList{"SIS0002", "Ani", "X-B", "", "0813", ""}));
     }
 
     void urutanTeksKode() {
@@ -126,10 +120,10 @@ private slots:
     void tabelHilang() {
         fx->exec("DROP TABLE Siswa");
         bool ok = true;
-        QVERIFY(isi(fx->db(), siswa(), {"SEMUA"}, &ok).isEmpty());
+        QVERIFY(isi(fx->db(), siswa(), {"SEMUA"}, &ok).kosong());
         QVERIFY(!ok);
         ok = true;
-        QVERIFY(cari(fx->db(), siswa(), "a", &ok).isEmpty());
+        QVERIFY(cari(fx->db(), siswa(), "a", &ok).kosong());
         QVERIFY(!ok);
         QCOMPARE(itemFilter(fx->db(), siswa(), "Kelas"), QStringList{"SEMUA"});
     }

@@ -142,7 +142,7 @@ private slots:
 
         // The export read back through the import gives the same rows.
         QVERIFY(eksportXlsx(fx->db(), siswa(), {"SEMUA"}, &path));
-        const QList<QStringList> sebelum = isi(fx->db(), siswa(), {"SEMUA"});
+        const Lists::TabelTeks sebelum = isi(fx->db(), siswa(), {"SEMUA"});
         fx->exec("DELETE FROM Siswa");
         QVERIFY(Sheet::bacaSheet(path, "Siswa", &t));
         const HasilImpor h = impor(fx->db(), siswa(), petakan(siswa(), t.header, t.baris), ModeImpor::Normal, true);

@@ -94,7 +94,7 @@ private slots:
         QLabel* info = anak<QLabel>(list, "TxtInformasi");
         QVERIFY(!info->isHidden());
         QCOMPARE(info->text(), QString("Sukses tambah data"));
-        QCOMPARE(lv->jumlahBaris(), 3);
+        QTRY_COMPARE(lv->jumlahBaris(), 3);
         QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = 'KLS0003'").toString(), QString("Satu Lagi"));
         QTRY_VERIFY(info->isHidden());  // 2 seconds later
 
@@ -115,6 +115,7 @@ private slots:
         QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = 'KLS0009'").toString(), QString("Sembilan"));
 
         // "Keluar" saves nothing.
+        QTRY_VERIFY(!list->sedangMengisi());
         lv->pilih(0);
         emit lv->barisDiklikDua(0);
         in = list->input();
@@ -128,7 +129,7 @@ private slots:
         auto* cari = anak<QLineEdit>(list, "TxtCari");
         cari->setText("0009Semb");
         tekanEnter(cari);
-        QCOMPARE(lv->jumlahBaris(), 1);
+        QTRY_COMPARE(lv->jumlahBaris(), 1);
         lv->pilih(0);
         fx->pesan->jawab(Jawaban::Yes);
         klik(list, "CmdHapus");
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(info->text(), QString("Data telah dihapus"));
         QCOMPARE(fx->scalar("SELECT count(*) FROM Kelas").toInt(), 2);
         klik(list, "CmdRefresh");
-        QCOMPARE(lv->jumlahBaris(), 2);
+        QTRY_COMPARE(lv->jumlahBaris(), 2);
 
         // Exports: the HTML report of the rows shown, a workbook of the table.
         klik(list, "CmdEksportHTML");
@@ -192,12 +193,12 @@ private slots:
         const int i = kelas->findText("X-A");
         kelas->setCurrentIndex(i);
         emit kelas->activated(i);
-        QCOMPARE(lv->jumlahBaris(), 2);
+        QTRY_COMPARE(lv->jumlahBaris(), 2);
         // A search ignores the filter; the export takes the filter, not the search.
         auto* cari = anak<QLineEdit>(list, "TxtCari");
         cari->setText("Ani");
         tekanEnter(cari);
-        QCOMPARE(lv->jumlahBaris(), 1);
+        QTRY_COMPARE(lv->jumlahBaris(), 1);
         klik(list, "CmdEksport");
         QCOMPARE(fx->shell->dibuka.last(), fx->path("Siswa.xlsx"));
 
@@ -225,7 +226,7 @@ private slots:
                  QString("Bukan Kelas|1500000"));
         QCOMPARE(BacaIni("SiswaKode"), QString("SIS"));
         // The fill after the save keeps the class filter.
-        QCOMPARE(lv->jumlahBaris(), 2);
+        QTRY_COMPARE(lv->jumlahBaris(), 2);
     }
 
     void kategori() {
@@ -292,6 +293,7 @@ private slots:
         fx->exec("INSERT INTO Siswa VALUES ('SIS0001','Budi','X-A','Jl. Lama','0811','1000')");
         FrmMasterList list(Master::siswa());
         list.IsiLV1();
+        QTRY_VERIFY(!list.sedangMengisi());
         list.daftar()->pilih(0);
         FrmMasterInput* in = list.ubah();
         QVERIFY(in);
@@ -304,6 +306,7 @@ private slots:
                  QString("Budi S|Jl. Baru|1500"));
 
         // A balance the user types is written.
+        QTRY_VERIFY(!list.sedangMengisi());
         list.daftar()->pilih(0);
         in = list.ubah();
         QVERIFY(in);
@@ -418,6 +421,7 @@ private slots:
         };
         FrmMasterList list(d);
         list.IsiLV1();
+        QTRY_VERIFY(!list.sedangMengisi());
         list.daftar()->pilih(0);
         FrmMasterInput* in = list.ubah();
         QVERIFY(in);

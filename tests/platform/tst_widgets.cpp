@@ -57,7 +57,7 @@ void TestWidgets::daftarFillSelectDelete() {
     d.setBaris({});
     QCOMPARE(d.jumlahBaris(), 0);
     QCOMPARE(d.barisAktif(), -1);
-    QVERIFY(d.semuaBaris().isEmpty());
+    QVERIFY(d.tabel().kosong());
     d.pilih(0);
     QCOMPARE(d.barisAktif(), -1);
 }

@@ -1,0 +1,255 @@
+// Hand-run timings of a list window at 100,000 and 1,000,000 students: the fill of the empty
+// window, the refresh of a full list, and the opening from the ribbon until the last row is in
+// the list. Each run is a fresh process that first runs the same SQL raw (the SQLite C API),
+// then the window's own way; the table
+// gives medians over the pairs: time, the ratio to raw, memory per row above the window as it
+// stood before (peak resident set), and the longest the window went without answering.
+//
+//   build/bench_bench_daftar [pairs]      (default 5; offscreen; a temporary program folder)
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/UnitKerja.h"
+#include "lists/Daftar.h"
+#include "masterdata/Deskriptor.h"
+#include "masterdata/FrmMasterList.h"
+#include "masterdata/MasterData.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+#include "shell/FrmUtama.h"
+#include "shell/frmLogin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include <sqlite3.h>
+
+namespace {
+
+qint64 statusKib(const char* kunci) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& b : f.readAll().split('\n'))
+        if (b.startsWith(kunci)) return b.mid(qstrlen(kunci)).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+qint64 rssKib() { return statusKib("VmRSS:"); }
+qint64 puncakKib() { return statusKib("VmHWM:"); }
+// The peak resident set starts again from the present one.
+void ulangPuncak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// The same statement as the window's fill, read to the last cell.
+qint64 jalankanMentah(const QString& db, const Lists::Sql& s) {
+    QElapsedTimer t;
+    t.start();
+    qint64 byte = 0;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) qFatal("open");
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = s.teks.toUtf8();
+    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) qFatal("prepare");
+    for (int i = 0; i < s.nilai.size(); ++i) {
+        const QByteArray v = s.nilai[i].toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    }
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int i = 0; i < n; ++i) {
+            sqlite3_column_text(st, i);
+            byte += sqlite3_column_bytes(st, i);
+        }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    const qint64 ms = t.elapsed();
+    if (byte == 0) qFatal("raw read nothing");
+    return ms;
+}
+
+// Measures the longest time the window's thread went without running its timers.
+struct Jeda {
+    QTimer timer;
+    QElapsedTimer jam;
+    qint64 terakhir = 0;
+    qint64 terlama = 0;
+    Jeda() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 kini = jam.elapsed();
+            terlama = qMax(terlama, kini - terakhir);
+            terakhir = kini;
+        });
+    }
+    void mulai() {
+        jam.start();
+        terakhir = 0;
+        terlama = 0;
+        timer.start();
+    }
+    qint64 selesai() {
+        timer.stop();
+        return qMax(terlama, jam.elapsed() - terakhir);
+    }
+};
+
+void tungguIsi(QApplication& app, FrmMasterList* list) {
+    while (list->sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
+    app.processEvents();  // the first paint of the filled list
+}
+
+// One measured run in this process; prints one line for the parent.
+int anak(QApplication& app, const QString& op, const QString& db, int jumlah) {
+    auto pesan = std::make_shared<Pesan::Rekaman>();
+    Pesan::pasang(pesan);
+    Shell::pasang(std::make_shared<Shell::Rekaman>());
+    App::aturVariabel();
+    App::state().LokasiDatabase = db;
+    QString galat;
+    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    const Master::Deskriptor& d = Master::siswa();
+    const qint64 mentah = jalankanMentah(db, Lists::susun(Master::deskripsiDaftar(d), Lists::Permintaan::isi({"SEMUA"})));
+
+    Jeda jeda;
+    QElapsedTimer t;
+    FrmMasterList* list = nullptr;
+    std::unique_ptr<FrmMasterList> milik;
+    qint64 dasar = 0;
+    if (op == QLatin1String("buka")) {
+        frmLogin::bukaUtama();
+        FrmUtama* u = FrmUtama::instance();
+        u->resize(1280, 800);
+        app.processEvents();
+        dasar = rssKib();
+        ulangPuncak();
+        jeda.mulai();
+        t.start();
+        u->bukaAnak(QStringLiteral("Siswa"));  // what the ribbon button does
+        list = qobject_cast<FrmMasterList*>(u->anak(QStringLiteral("Siswa")));
+        if (!list) qFatal("no list window");
+        while (list->daftar()->jumlahBaris() == 0 || list->sedangMengisi())
+            app.processEvents(QEventLoop::WaitForMoreEvents);
+        app.processEvents();
+    } else {
+        milik = std::make_unique<FrmMasterList>(d);
+        list = milik.get();
+        if (auto* muat = list->findChild<QTimer*>(QStringLiteral("TimerLoad"))) muat->stop();
+        list->resize(1280, 800);
+        list->show();
+        app.processEvents();
+        if (op == QLatin1String("segar")) {
+            list->IsiLV1();
+            tungguIsi(app, list);
+        }
+        dasar = rssKib();
+        ulangPuncak();
+        jeda.mulai();
+        t.start();
+        list->IsiLV1();
+        tungguIsi(app, list);
+    }
+    const qint64 ms = t.elapsed();
+    const qint64 terlama = jeda.selesai();
+    const qint64 puncak = puncakKib();
+    if (list->daftar()->jumlahBaris() != jumlah) qFatal("%d rows instead of %d", list->daftar()->jumlahBaris(), jumlah);
+    std::printf("HASIL %lld %lld %lld %lld\n", static_cast<long long>(mentah), static_cast<long long>(ms),
+                static_cast<long long>(puncak - dasar), static_cast<long long>(terlama));
+    std::fflush(stdout);
+    if (FrmUtama* u = FrmUtama::instance()) delete u;
+    return 0;
+}
+
+void tulisSiswa(const QString& db, int jumlah) {
+    QString galat;
+    if (!Db::buatDatabaseBaru(db, &galat)) qFatal("%s", qPrintable(galat));
+    App::state().LokasiDatabase = db;
+    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    {
+        Db::UnitKerja tx(Db::koneksi());
+        QSqlQuery q(Db::koneksi());
+        q.prepare(QStringLiteral("INSERT INTO Siswa (Kode, Nama, Kelas, Alamat, NomorHP, Saldo) VALUES (?,?,?,?,?,?)"));
+        for (int i = 1; i <= jumlah; ++i) {
+            q.addBindValue(QStringLiteral("SIS%1").arg(i, 7, 10, QLatin1Char('0')));
+            q.addBindValue(QStringLiteral("Siswa Nomor %1").arg(i));
+            q.addBindValue(QStringLiteral("K-%1").arg(i % 30));
+            q.addBindValue(QStringLiteral("Jl. Contoh No. %1").arg(i));
+            q.addBindValue(QStringLiteral("08%1").arg(1000000000 + i));
+            q.addBindValue(QString::number(qint64(i) * 1000));
+            if (!q.exec()) qFatal("insert failed");
+        }
+        if (!tx.commit()) qFatal("commit failed");
+    }
+    Db::tutupKoneksi();
+}
+
+qint64 median(QList<qint64> v) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arg = app.arguments();
+    if (arg.value(1) == QLatin1String("--anak")) {
+        qputenv("ARKAVENA_HOME", arg.value(5).toLocal8Bit());
+        return anak(app, arg.value(2), arg.value(3), arg.value(4).toInt());
+    }
+    const int pasangan = qMax(1, arg.value(1, QStringLiteral("5")).toInt());
+    QTemporaryDir dir;
+    qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
+    Pesan::pasang(std::make_shared<Pesan::Rekaman>());
+    Shell::pasang(std::make_shared<Shell::Rekaman>());
+    App::aturVariabel();
+    std::printf("raw: the SQLite C API (%s)\n", sqlite3_libversion());
+    std::printf("%d pairs per line, medians; memory: peak resident set above the window before the run\n\n",
+                pasangan);
+    std::printf("%-10s %9s %9s %9s %7s %10s %12s\n", "rows", "operation", "raw ms", "list ms", "ratio",
+                "KiB/row", "longest ms");
+    for (int jumlah : {100000, 1000000}) {
+        const QString db = dir.filePath(QStringLiteral("siswa-%1.db").arg(jumlah));
+        QElapsedTimer t;
+        t.start();
+        tulisSiswa(db, jumlah);
+        std::fprintf(stderr, "%d students written in %lld ms\n", jumlah, static_cast<long long>(t.elapsed()));
+        for (const char* op : {"isi", "segar", "buka"}) {
+            QList<qint64> mentah, kita, memori, jeda;
+            for (int i = 0; i < pasangan; ++i) {
+                QProcess p;
+                p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                p.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--anak"), QLatin1String(op), db, QString::number(jumlah), dir.path()});
+                if (!p.waitForFinished(600000) || p.exitCode() != 0) qFatal("run %s failed", op);
+                for (const QByteArray& b : p.readAllStandardOutput().split('\n')) {
+                    if (!b.startsWith("HASIL ")) continue;
+                    const QList<QByteArray> v = b.mid(6).split(' ');
+                    mentah << v.value(0).toLongLong();
+                    kita << v.value(1).toLongLong();
+                    memori << v.value(2).toLongLong();
+                    jeda << v.value(3).toLongLong();
+                }
+            }
+            const qint64 m = median(mentah), k = median(kita);
+            const char* nama = QByteArray(op) == "isi" ? "fill" : QByteArray(op) == "segar" ? "refresh" : "open";
+            std::printf("%-10d %9s %9lld %9lld %6.2fx %10.3f %12lld\n", jumlah, nama, static_cast<long long>(m),
+                        static_cast<long long>(k), m ? double(k) / double(m) : 0.0,
+                        double(median(memori)) / double(jumlah), static_cast<long long>(median(jeda)));
+            std::fflush(stdout);
+        }
+        QFile::remove(db);
+    }
+    std::printf("\nfill: the empty window to the list painted; refresh: a full list refilled;\n"
+                "open: the ribbon's \"Siswa\" to the last row painted (window built, 20 ms start timer).\n"
+                "Targets: fill and refresh within 2x raw, open within 2.5x; <= 0.15 KiB/row; longest <= 200 ms.\n");
+    return 0;
+}

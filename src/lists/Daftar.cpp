@@ -1,0 +1,193 @@
+#include "lists/Daftar.h"
+
+#include "core/Angka.h"
+#include "core/Schema.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <limits>
+#include <memory>
+#include <sqlite3.h>
+
+namespace Lists {
+
+namespace {
+
+QString k(const QString& nama) { return Schema::kutip(nama); }
+
+QStringList kolomTerdaftar(const Schema::Tabel& t) {
+    QStringList ada = t.namaKolom();
+    if (QLatin1String(t.nama) == QLatin1String("Pembayaran"))
+        for (const Schema::Kolom& c : Schema::kolomTambahanPembayaran()) ada << QString::fromLatin1(c.nama);
+    return ada;
+}
+
+// The connection's own SQLite handle. The rows are read as the UTF-8 the file holds: through
+// QSqlQuery each cell would become a QVariant and two QStrings on the way, four times the
+// work of the read itself. Null when the connection is closed or is no SQLite one.
+sqlite3* handel(QSqlDatabase& db) {
+    const QVariant v = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// How often a long read looks at the cancel flag and reports its progress.
+constexpr qint64 kSetiap = 1024;
+
+}  // namespace
+
+Permintaan Permintaan::isi(const QStringList& teksFilter, std::optional<Rentang> rentang) {
+    Permintaan p;
+    p.jenis = Jenis::Isi;
+    p.teksFilter = teksFilter;
+    p.rentang = rentang;
+    return p;
+}
+
+Permintaan Permintaan::cari(const QString& teks) {
+    Permintaan p;
+    p.jenis = Jenis::Cari;
+    p.teksCari = teks;
+    return p;
+}
+
+bool semua(const QString& teksFilter) {
+    return teksFilter.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
+}
+
+bool sah(const Deskripsi& d, QString* galat) {
+    auto gagal = [galat](const QString& s) {
+        if (galat) *galat = s;
+        return false;
+    };
+    const Schema::Tabel* t = Schema::cari(d.tabel);
+    if (!t || !Schema::namaSah(d.tabel)) return gagal(QStringLiteral("tabel tidak dikenal: ") + d.tabel);
+    const QStringList ada = kolomTerdaftar(*t);
+    auto periksa = [&](const QStringList& kolom, const QString& apa) {
+        for (const QString& c : kolom)
+            if (!Schema::namaSah(c) || !ada.contains(c)) return gagal(QStringLiteral("kolom %1 tidak dikenal: %2").arg(apa, c));
+        return true;
+    };
+    if (d.kunci.isEmpty() || d.urut.isEmpty() || d.kolom.isEmpty() || d.cari.isEmpty())
+        return gagal(QStringLiteral("kunci, urutan, kolom dan kolom cari wajib ada"));
+    if (!periksa({d.kunci}, QStringLiteral("kunci")) || !periksa(d.urut, QStringLiteral("urut")) ||
+        !periksa(d.kolom, QStringLiteral("daftar")) || !periksa(d.filter, QStringLiteral("filter")) ||
+        !periksa(d.cari, QStringLiteral("cari")))
+        return false;
+    if (!d.kolomTanggal.isEmpty() && !periksa({d.kolomTanggal}, QStringLiteral("tanggal"))) return false;
+    for (const QString& c : d.total)
+        if (!d.kolom.contains(c)) return gagal(QStringLiteral("kolom total bukan kolom daftar: ") + c);
+    return true;
+}
+
+Sql susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
+    Sql s;
+    if (!sah(d, galat)) return s;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(Schema::kutipDaftar(d.kolom), k(d.tabel));
+    if (p.jenis == Permintaan::Jenis::Cari) {
+        QStringList gabung;
+        for (const QString& c : d.cari) gabung << QStringLiteral("IFNULL(%1, '')").arg(k(c));
+        sql += QStringLiteral("(%1) LIKE '%' || ? || '%'").arg(gabung.join(QStringLiteral(" || ")));
+        s.nilai << p.teksCari;
+    } else {
+        sql += QStringLiteral("%1 <> ''").arg(k(d.kunci));
+        if (p.rentang) {
+            if (d.kolomTanggal.isEmpty() || !p.rentang->dari.isValid() || !p.rentang->sampai.isValid()) {
+                if (galat) *galat = QStringLiteral("rentang tanggal tidak sah");
+                return s;
+            }
+            // Dates are ISO text, so the whole end day is everything before the next day begins.
+            sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(k(d.kolomTanggal));
+            s.nilai << p.rentang->dari.toString(Qt::ISODate) << p.rentang->sampai.addDays(1).toString(Qt::ISODate);
+        }
+        for (int i = 0; i < d.filter.size(); ++i) {
+            const QString t = p.teksFilter.value(i, QStringLiteral("SEMUA"));
+            if (semua(t)) continue;
+            sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i]));
+            s.nilai << t;
+        }
+    }
+    sql += QStringLiteral(" ORDER BY ") + Schema::kutipDaftar(d.urut);
+    s.teks = sql;
+    return s;
+}
+
+Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali* kendali) {
+    Hasil h;
+    const Sql s = susun(d, p, &h.galat);
+    if (s.teks.isEmpty()) return h;
+    sqlite3* sq = handel(db);
+    if (!sq) {
+        h.galat = QStringLiteral("Database tidak terbuka.");
+        return h;
+    }
+    auto gagal = [&h, sq, &d] {
+        h.galat = QString::fromUtf8(sqlite3_errmsg(sq));
+        qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
+        return std::move(h);
+    };
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = s.teks.toUtf8();
+    if (sqlite3_prepare_v2(sq, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) return gagal();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> selesai(st, sqlite3_finalize);
+    for (int i = 0; i < s.nilai.size(); ++i) {
+        const QByteArray v = s.nilai[i].toString().toUtf8();
+        if (sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) return gagal();
+    }
+    const int n = int(d.kolom.size());
+    TabelTeks t(n);
+    qint64 baris = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            // The text first, then its length (a Null is an empty cell).
+            const char* teks = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            t.tambahSel(QByteArrayView(teks, sqlite3_column_bytes(st, i)));
+        }
+        if (++baris % kSetiap == 0 && kendali) {
+            kendali->baris.store(baris, std::memory_order_relaxed);
+            if (kendali->batal.load(std::memory_order_relaxed)) {
+                h.dibatalkan = true;
+                h.galat = QStringLiteral("dibatalkan");
+                return h;
+            }
+        }
+    }
+    if (rc != SQLITE_DONE) return gagal();
+    if (kendali) kendali->baris.store(baris, std::memory_order_relaxed);
+    h.total = jumlahkan(d, t);
+    h.baris.tukar(t);
+    h.ok = true;
+    return h;
+}
+
+QList<qint64> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
+    QList<qint64> out;
+    for (const QString& c : d.total) {
+        const int kol = int(d.kolom.indexOf(c));
+        qint64 jumlah = 0;
+        if (kol >= 0 && kol < t.jumlahKolom())
+            for (qsizetype r = 0, n = t.jumlahBaris(); r < n; ++r) {
+                const qint64 v = Angka::bulatUtf8(t.selUtf8(r, kol));
+                if (__builtin_add_overflow(jumlah, v, &jumlah))
+                    jumlah = v > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+            }
+        out << jumlah;
+    }
+    return out;
+}
+
+QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom) {
+    QStringList out{QStringLiteral("SEMUA")};
+    if (!d.filter.contains(kolom) || !sah(d)) return out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(k(kolom), k(d.tabel)))) return out;
+    while (q.next())
+        if (!q.value(0).isNull()) out << q.value(0).toString();
+    return out;
+}
+
+}  // namespace Lists
