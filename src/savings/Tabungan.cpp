@@ -1,0 +1,335 @@
+#include "savings/Tabungan.h"
+
+#include "core/Angka.h"
+#include "core/Schema.h"
+#include "core/UnitKerja.h"
+#include "core/Waktu.h"
+#include "ledgers/Posting.h"
+#include "masterdata/MasterData.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QtNumeric>
+#include <functional>
+
+namespace Tabungan {
+
+const QStringList& kolom() {
+    static const QStringList k = {
+        QStringLiteral("SiswaKode"), QStringLiteral("SiswaNama"), QStringLiteral("SiswaKelas"),
+        QStringLiteral("SiswaSaldo"), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
+        QStringLiteral("Nominal"), QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator")};
+    return k;
+}
+
+namespace {
+
+const QString saldoTidakCukup = QStringLiteral("Saldo tidak cukup");
+
+// A text column's value: never NULL, so an empty value is stored as empty text.
+QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// A stored date: the ISO text the program writes, or a date alone.
+QDateTime bacaTanggal(const QVariant& v) {
+    const QString s = v.toString().trimmed();
+    const QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (dt.isValid()) return dt;
+    return QDateTime(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+}
+
+Hasil tolak(const QString& pesan, const QString& kotak) {
+    Hasil h;
+    h.pesan = pesan;
+    h.kotak = kotak;
+    return h;
+}
+
+// The amount box: a whole number above 0, digits optionally grouped in threes.
+Hasil periksaNominal(const QString& teksNominal, qint64* nominal) {
+    if (teksNominal.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Nominal"), Kotak::Nominal);
+    qint64 x = 0;
+    if (Angka::parseMasukan(teksNominal, &x, true) && x <= 0)
+        return tolak(QStringLiteral("Nominal harus lebih dari 0"), Kotak::Nominal);
+    QString v = teksNominal;
+    QString pesan;
+    if (!Master::rapikanUang(QStringLiteral("Nominal"), v, &pesan)) return tolak(pesan, Kotak::Nominal);
+    if (nominal) *nominal = v.toLongLong();
+    Hasil h;
+    h.ok = true;
+    return h;
+}
+
+Hasil periksaTanggal(const QDateTime& tanggal) {
+    if (!tanggal.isValid()) return tolak(QStringLiteral("Isikan Tanggal"), Kotak::Tanggal);
+    Hasil h;
+    h.ok = true;
+    return h;
+}
+
+// Fails the unit with the refusal of a check and names its box.
+bool gagalkan(Db::UnitKerja& unit, const Hasil& h, QString* kotak) {
+    if (kotak) *kotak = h.kotak;
+    return unit.gagal(h.pesan);
+}
+
+// The checks of a new entry in the window's order; *nominal takes the amount.
+Hasil periksaMasukan(const Masukan& m, qint64* nominal) {
+    if (m.Faktur.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Faktur"), Kotak::Faktur);
+    if (Hasil h = periksaTanggal(m.Tanggal); !h.ok) return h;
+    if (Hasil h = periksaNominal(m.Nominal, nominal); !h.ok) return h;
+    if (m.SiswaKode.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan SiswaKode"), Kotak::SiswaKode);
+    Hasil h;
+    h.ok = true;
+    return h;
+}
+
+Ledger::BarisJurnal jurnal(const Jenis& j, const Baris& b, qint64 nominal) {
+    Ledger::BarisJurnal r;
+    r.Faktur = b.Faktur;
+    r.Tanggal = b.Tanggal;
+    r.Keterangan = j.keteranganJurnal + b.SiswaKode + QStringLiteral(", ") + b.SiswaNama;
+    r.Nominal = nominal;  // the amount itself for both kinds: the description tells them apart
+    r.SiswaKode = b.SiswaKode;
+    r.SiswaNama = b.SiswaNama;
+    r.Operator = b.Operator;
+    return r;
+}
+
+Ledger::BarisCashFlow cashFlow(const Jenis& j, const Baris& b, qint64 nominal) {
+    Ledger::BarisCashFlow r;
+    r.Faktur = b.Faktur;
+    r.Tanggal = b.Tanggal;
+    r.Keterangan = j.keteranganCashFlow + b.SiswaKode + QStringLiteral(", ") + b.SiswaNama;
+    r.KasMasuk = j.kasMasuk() ? nominal : 0;
+    r.KasKeluar = j.kasMasuk() ? 0 : nominal;
+    r.PihakKode = b.SiswaKode;
+    r.PihakNama = b.SiswaNama;
+    r.Kategori = j.tabel;
+    r.Operator = b.Operator;
+    return r;
+}
+
+// Writes the two postings in the kind's order.
+bool tulisBuku(const Jenis& j, const std::function<bool()>& tulisJurnal, const std::function<bool()>& tulisCashFlow) {
+    if (j.cashFlowDahulu) return tulisCashFlow() && tulisJurnal();
+    return tulisJurnal() && tulisCashFlow();
+}
+
+// An update that must change exactly one row.
+bool ubahSatu(Db::UnitKerja& unit, const QString& sql, const QVariantList& nilai, const QString& konteks) {
+    QSqlQuery q(unit.db());
+    if (!unit.jalankan(q, sql, nilai, konteks)) return false;
+    const int n = q.numRowsAffected();
+    if (n == 1) return true;
+    return unit.gagal(konteks + (n == 0 ? QStringLiteral(": baris tidak ditemukan")
+                                        : QStringLiteral(": nomor dipakai lebih dari satu baris")));
+}
+
+// Runs a save in its own unit of work and says how it went.
+Hasil dalamUnit(QSqlDatabase db, const std::function<bool(Db::UnitKerja&, Baris*, QString*)>& simpan) {
+    Hasil h;
+    Db::UnitKerja unit(db);
+    if (simpan(unit, &h.baris, &h.kotak) && unit.commit()) {
+        h.ok = true;
+        h.kotak.clear();
+        return h;
+    }
+    h.pesan = unit.galat();
+    h.baris = Baris{};
+    return h;
+}
+
+}  // namespace
+
+std::optional<Siswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString* galat) {
+    const QString k = kode.trimmed();
+    if (k.isEmpty()) return std::nullopt;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT Kode, Nama, Kelas, Saldo FROM Siswa WHERE Kode = ?"));
+    q.addBindValue(k);
+    if (!q.exec()) {
+        if (galat) *galat = q.lastError().text();
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    return Siswa{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+}
+
+std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur, QString* galat) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE Faktur = ?")
+                  .arg(kolom().join(QStringLiteral(", ")), Schema::kutip(j.tabel)));
+    q.addBindValue(faktur);
+    if (!q.exec()) {
+        if (galat) *galat = q.lastError().text();
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    Baris b;
+    b.SiswaKode = q.value(0).toString();
+    b.SiswaNama = q.value(1).toString();
+    b.SiswaKelas = q.value(2).toString();
+    b.SiswaSaldo = q.value(3).toString();
+    b.Faktur = q.value(4).toString();
+    b.Tanggal = bacaTanggal(q.value(5));
+    b.Nominal = q.value(6).toString();
+    b.SiswaSaldoBaru = q.value(7).toString();
+    b.Operator = q.value(8).toString();
+    return b;
+}
+
+Hasil periksa(const Masukan& m) { return periksaMasukan(m, nullptr); }
+
+bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* hasil, QString* kotak) {
+    if (!unit.aktif()) return false;
+    qint64 nominal = 0;
+    if (Hasil h = periksaMasukan(m, &nominal); !h.ok) return gagalkan(unit, h, kotak);
+
+    Baris b;
+    b.Faktur = m.Faktur.trimmed();
+    b.Tanggal = bacaTanggal(Waktu::simpan(m.Tanggal));  // to the second, as stored
+    b.Nominal = Angka::simpan(nominal);
+    b.Operator = m.Operator;
+    if (!NomorFaktur::bebas(unit, b.Faktur,
+                            {j.tabelNomor, NomorFaktur::Tabel::Jurnal, NomorFaktur::Tabel::CashFlow})) {
+        if (kotak) *kotak = Kotak::Faktur;
+        return false;
+    }
+
+    // The student and the balance as stored now: the unit holds the database's write lock,
+    // so nothing moves them before the balance is written below.
+    QString galat;
+    const auto s = bacaSiswa(unit.db(), m.SiswaKode, &galat);
+    if (!s) {
+        const QString kode = m.SiswaKode.trimmed();
+        if (kotak) *kotak = Kotak::SiswaKode;
+        return unit.gagal(galat.isEmpty() ? QStringLiteral("Siswa %1 tidak ditemukan").arg(kode)
+                                          : QStringLiteral("Siswa %1 tidak dapat dibaca: %2").arg(kode, galat));
+    }
+    b.SiswaKode = s->Kode;
+    b.SiswaNama = s->Nama;
+    b.SiswaKelas = s->Kelas;
+    const qint64 selisih = j.tanda * nominal;
+    const qint64 sebelum = Angka::bulat(s->Saldo);
+    qint64 sesudah = 0;
+    if (qAddOverflow(sebelum, selisih, &sesudah))
+        return unit.gagal(QStringLiteral("Saldo siswa %1 melampaui batas").arg(b.SiswaKode));
+    if (j.batas == Master::Saldo::Batas::TidakDiBawahNol && sesudah < 0) {
+        if (kotak) *kotak = Kotak::SiswaSaldo;
+        return unit.gagal(saldoTidakCukup);
+    }
+    b.SiswaSaldo = Angka::simpan(sebelum);
+    b.SiswaSaldoBaru = Angka::simpan(sesudah);
+
+    const QVariantList nilai{teks(b.SiswaKode), teks(b.SiswaNama), teks(b.SiswaKelas), b.SiswaSaldo, b.Faktur,
+                             Waktu::simpan(b.Tanggal), b.Nominal, b.SiswaSaldoBaru, teks(b.Operator)};
+    const QString konteks = QStringLiteral("Baris %1 %2 tidak tersimpan").arg(j.tabel, b.Faktur);
+    QSqlQuery tambah(unit.db());
+    if (!unit.jalankan(tambah,
+                       QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(Schema::kutip(j.tabel), kolom().join(QStringLiteral(", "))),
+                       nilai, konteks))
+        return false;
+    if (tambah.numRowsAffected() != 1) return unit.gagal(konteks);
+    if (!tulisBuku(
+            j, [&] { return Ledger::tambahJurnal(unit, jurnal(j, b, nominal)); },
+            [&] { return Ledger::tambahCashFlow(unit, cashFlow(j, b, nominal)); }))
+        return false;
+
+    const auto p = Master::Saldo::geser(unit, b.SiswaKode, selisih, j.batas);
+    if (!p) {
+        if (kotak && unit.galat() == saldoTidakCukup) *kotak = Kotak::SiswaSaldo;
+        return false;
+    }
+    if (p->sebelum != sebelum || p->sesudah != sesudah)
+        return unit.gagal(QStringLiteral("Saldo siswa %1 berubah selama penyimpanan").arg(b.SiswaKode));
+    if (hasil) *hasil = b;
+    return true;
+}
+
+Hasil simpanBaru(QSqlDatabase db, const Jenis& j, const Masukan& m) {
+    // The boxes are checked before the database is locked.
+    if (Hasil h = periksa(m); !h.ok) return h;
+    return dalamUnit(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) { return simpanBaru(unit, j, m, b, kotak); });
+}
+
+bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u, Baris* hasil,
+                QString* kotak) {
+    if (!unit.aktif()) return false;
+    if (fakturDibuka.trimmed().isEmpty()) return gagalkan(unit, tolak(QStringLiteral("Isikan Faktur"), Kotak::Faktur), kotak);
+    if (Hasil h = periksaTanggal(u.Tanggal); !h.ok) return gagalkan(unit, h, kotak);
+    qint64 nominal = 0;
+    if (Hasil h = periksaNominal(u.Nominal, &nominal); !h.ok) return gagalkan(unit, h, kotak);
+
+    QString galat;
+    const auto lama = baca(unit.db(), j, fakturDibuka, &galat);
+    if (!lama)
+        return unit.gagal(galat.isEmpty()
+                              ? QStringLiteral("%1 %2 tidak ditemukan").arg(j.tabel, fakturDibuka)
+                              : QStringLiteral("%1 %2 tidak dapat dibaca: %3").arg(j.tabel, fakturDibuka, galat));
+
+    // The stored amount is what moved the balance when the entry was saved.
+    qint64 beda = 0, selisih = 0, sesudahBaris = 0;
+    if (qSubOverflow(nominal, Angka::bulat(lama->Nominal), &beda) || qMulOverflow(qint64(j.tanda), beda, &selisih) ||
+        qAddOverflow(Angka::bulat(lama->SiswaSaldo), qint64(j.tanda) * nominal, &sesudahBaris))
+        return unit.gagal(QStringLiteral("Nominal %1 %2 melampaui batas").arg(j.tabel, lama->Faktur));
+
+    Baris b = *lama;
+    b.Tanggal = bacaTanggal(Waktu::simpan(u.Tanggal));
+    b.Nominal = Angka::simpan(nominal);
+    b.SiswaSaldoBaru = Angka::simpan(sesudahBaris);
+    b.Operator = u.Operator;
+    const QString tanggal = Waktu::simpan(b.Tanggal);
+    if (!ubahSatu(unit,
+                  QStringLiteral("UPDATE %1 SET Tanggal = ?, Nominal = ?, SiswaSaldoBaru = ?, Operator = ? WHERE Faktur = ?")
+                      .arg(Schema::kutip(j.tabel)),
+                  {tanggal, b.Nominal, b.SiswaSaldoBaru, teks(b.Operator), b.Faktur},
+                  QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(j.tabel, b.Faktur)))
+        return false;
+    // The postings keep who posted them; they take the entry's new amount and date.
+    const Ledger::BarisJurnal bj = jurnal(j, b, nominal);
+    const Ledger::BarisCashFlow bc = cashFlow(j, b, nominal);
+    if (!tulisBuku(
+            j,
+            [&] {
+                return ubahSatu(unit, QStringLiteral("UPDATE Jurnal SET Tanggal = ?, Nominal = ? WHERE Faktur = ?"),
+                                {tanggal, Angka::simpan(bj.Nominal), b.Faktur},
+                                QStringLiteral("Baris jurnal %1 tidak dapat diubah").arg(b.Faktur));
+            },
+            [&] {
+                return ubahSatu(unit,
+                                QStringLiteral("UPDATE CashFlow SET Tanggal = ?, KasMasuk = ?, KasKeluar = ? WHERE Faktur = ?"),
+                                {tanggal, Angka::simpan(bc.KasMasuk), Angka::simpan(bc.KasKeluar), b.Faktur},
+                                QStringLiteral("Baris cash flow %1 tidak dapat diubah").arg(b.Faktur));
+            }))
+        return false;
+
+    // Whatever moved the balance since, the change adds only its own difference; lowering it
+    // may not take it below 0, whichever kind is changed.
+    // An unchanged amount leaves the balance alone.
+    const auto batas = selisih < 0 ? Master::Saldo::Batas::TidakDiBawahNol : Master::Saldo::Batas::BolehNegatif;
+    if (selisih != 0 && !Master::Saldo::geser(unit, b.SiswaKode.trimmed(), selisih, batas)) {
+        if (kotak && unit.galat() == saldoTidakCukup) *kotak = Kotak::SiswaSaldo;
+        return false;
+    }
+    if (hasil) *hasil = b;
+    return true;
+}
+
+Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u) {
+    return dalamUnit(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) {
+        return simpanUbah(unit, j, fakturDibuka, u, b, kotak);
+    });
+}
+
+QString hitungSaldoBaru(const Jenis& j, const QString& saldoLama, const QString& nominal) {
+    qint64 x = 0;
+    if (!Angka::parseMasukan(nominal, &x, true)) x = Angka::bulat(nominal);
+    qint64 hasil = 0, selisih = 0;
+    if (qMulOverflow(qint64(j.tanda), x, &selisih) || qAddOverflow(Angka::bulat(saldoLama), selisih, &hasil))
+        return QString();
+    return Angka::simpan(hasil);
+}
+
+}  // namespace Tabungan

@@ -1,0 +1,117 @@
+#pragma once
+// A deposit or a withdrawal: reading one back, saving a new one and changing a saved one.
+//
+// A save moves money, so it is one unit of work: the entry's row, its journal row, its
+// cash-flow row and the student's balance are stored together or not at all. Inside the unit
+// the save reads again what it depends on — the number is free in the three tables, the
+// student exists, the balance as stored at that moment — and moves the balance from that
+// stored value; a figure the window worked out when it opened is never written back.
+#include "savings/Jenis.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace Db {
+class UnitKerja;
+}
+
+namespace Tabungan {
+
+// The nine columns of `TambahSaldo` and `TarikSaldo`, in table order.
+const QStringList& kolom();
+
+// One stored row of a kind's table. Amounts and balances are the stored texts.
+struct Baris {
+    QString SiswaKode;
+    QString SiswaNama;
+    QString SiswaKelas;
+    QString SiswaSaldo;  // the balance before the entry
+    QString Faktur;
+    QDateTime Tanggal;   // invalid when the stored value is not a date
+    QString Nominal;
+    QString SiswaSaldoBaru;  // the balance after the entry
+    QString Operator;
+};
+
+// The student as the input window shows them.
+struct Siswa {
+    QString Kode;  // as stored
+    QString Nama;
+    QString Kelas;
+    QString Saldo;  // the stored text
+};
+
+// The student whose `Kode` is the code without blanks around it (compared as the column
+// compares, without regard to case). No value when there is none or the code is empty; when
+// the query fails, also none, with the database's reason in *galat.
+std::optional<Siswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString* galat = nullptr);
+
+// The stored row with this number, to open it for a change. No value when there is none;
+// when the query fails, also none, with the database's reason in *galat.
+std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur, QString* galat = nullptr);
+
+// What the input window gives a new entry.
+struct Masukan {
+    QString Faktur;     // the number box; blanks around it are dropped
+    QDateTime Tanggal;  // the date picker
+    QString SiswaKode;  // typed or picked; the student is found as bacaSiswa finds them
+    QString Nominal;    // as typed: a whole number above 0, digits optionally grouped
+    QString Operator;   // the logged-in user (App::state().UserLogin); empty without users
+};
+
+// What the input window gives a change of a saved entry. Its number and student stay.
+struct Ubahan {
+    QDateTime Tanggal;
+    QString Nominal;
+    QString Operator;
+};
+
+// The objectNames of the boxes a refusal sends the focus to.
+namespace Kotak {
+inline const QString Faktur = QStringLiteral("txtFaktur");
+inline const QString Tanggal = QStringLiteral("txtTanggal");
+inline const QString Nominal = QStringLiteral("txtNominal");
+inline const QString SiswaKode = QStringLiteral("txtSiswaKode");
+inline const QString SiswaSaldo = QStringLiteral("TxtSiswaSaldo");
+}  // namespace Kotak
+
+struct Hasil {
+    bool ok = false;
+    QString pesan;  // why it was refused, for the message box; empty when ok
+    QString kotak;  // the box to focus (Kotak::...); empty when the cause lies in no box
+    Baris baris;    // the row as stored, when ok
+};
+
+// The checks of a new entry's boxes, in the window's order: the number, the date, the amount
+// (empty, not a whole number, not above 0), the student's code. Reads nothing.
+Hasil periksa(const Masukan& m);
+
+// Saves a new entry in its own unit of work: the checks, then in one transaction the row,
+// the two postings in the kind's order and the balance moved by the amount from its stored
+// value (a withdrawal that would leave less than 0 is refused with "Saldo tidak cukup").
+// Refused: everything stays as it was.
+Hasil simpanBaru(QSqlDatabase db, const Jenis& j, const Masukan& m);
+// The same inside a unit the caller holds (it joins it). False with the unit failed (the
+// cause in its galat()) and, where a box is to blame, *kotak set. The caller commits.
+bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* hasil = nullptr,
+                QString* kotak = nullptr);
+
+// Changes the saved entry whose number is the one the window was opened with, in its own
+// unit of work: its date, amount and operator; the balance moves by the difference between
+// the new and the stored amount, from the balance stored now; the journal and cash-flow rows
+// of the same number take the new amount and date. A change that lowers the balance may not
+// take it below 0 ("Saldo tidak cukup"). The row's balance before stays; its balance after
+// becomes that balance with the new amount. Refused: everything stays as it was.
+Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u);
+bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u,
+                Baris* hasil = nullptr, QString* kotak = nullptr);
+
+// The new balance the window shows while an entry is typed: the old balance box (read by the
+// leading-number rule) with the amount box added or taken away (the amount a save would
+// store; a text that is no whole amount counts by its leading number). Plain digits.
+QString hitungSaldoBaru(const Jenis& j, const QString& saldoLama, const QString& nominal);
+
+}  // namespace Tabungan
