@@ -31,7 +31,7 @@ void blokSiswa(Struk& s, const BarisPembayaran& b) {
 
 }  // namespace
 
-QString teksTanggal(const QDateTime& d) { return d.isValid() ? Waktu::tampil(Waktu::simpan(d)) : QString(); }
+QString teksTanggal(const QDateTime& d) { return Waktu::tampil(d); }
 
 Struk strukKecil58(const StrukPembayaran& s) {
     const BarisPembayaran& b = s.baris;

@@ -17,7 +17,11 @@ QDateTime baca(const QString& s) {
 
 QString tampil(const QString& s) {
     const QDateTime d = baca(s);
-    if (!d.isValid()) return s;
+    return d.isValid() ? tampil(d) : s;
+}
+
+QString tampil(const QDateTime& d) {
+    if (!d.isValid()) return QString();
     const QLocale l = localeTetap();
     QString t = l.toString(d.date(), QStringLiteral("M/d/yyyy"));
     if (d.time() != QTime(0, 0)) t += QLatin1Char(' ') + l.toString(d.time(), QStringLiteral("h:mm:ss AP"));

@@ -14,5 +14,7 @@ QDateTime baca(const QString& simpan);
 // A stored date as the lists and pages show it: "M/d/yyyy", with " h:mm:ss AP" only when it
 // has a time of day; a text that is no stored date is shown as it is.
 QString tampil(const QString& simpan);
+// A date and time as the lists and pages show them (empty for an invalid one).
+QString tampil(const QDateTime& d);
 
 }  // namespace Waktu

@@ -1,5 +1,7 @@
 #include "savings/Cetakan.h"
 
+#include "core/Waktu.h"
+
 #include "core/Angka.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
@@ -13,12 +15,6 @@ namespace {
 // An amount in the money form of the window's labels: rounded, grouped with ",".
 QString uang(const QString& teks) { return localeTetap().toString(Angka::bulat(teks)); }
 
-// A date as the system writes one in short form (5/3/2025), with the time when it holds one.
-QString tanggalPolos(const QDateTime& d) {
-    if (!d.isValid()) return QString();
-    if (d.time() == QTime(0, 0)) return localeTetap().toString(d.date(), QStringLiteral("M/d/yyyy"));
-    return localeTetap().toString(d, QStringLiteral("M/d/yyyy h:mm:ss AP"));
-}
 
 }  // namespace
 
@@ -37,7 +33,7 @@ QList<ItemStruk> struk(const Jenis& j, Tata tata, const Baris& b) {
     const QString garis(kecil58 ? 15 : 60, QLatin1Char('-'));
     const bool adaSiswa = !b.SiswaNama.trimmed().isEmpty();
     if (kecil58) {
-        item(QStringLiteral("Tanggal = ") + tanggalPolos(b.Tanggal));
+        item(QStringLiteral("Tanggal = ") + Waktu::tampil(b.Tanggal));
         item(QStringLiteral("Nominal = ") + b.Nominal);
         item(QStringLiteral("SiswaSaldoBaru = ") + b.SiswaSaldoBaru);
         item(QStringLiteral("Operator = ") + s.UserLogin);

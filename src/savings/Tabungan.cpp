@@ -30,13 +30,7 @@ const QString saldoTidakCukup = QStringLiteral("Saldo tidak cukup");
 // A text column's value: never NULL, so an empty value is stored as empty text.
 QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
-// A stored date: the ISO text the program writes, or a date alone.
-QDateTime bacaTanggal(const QVariant& v) {
-    const QString s = v.toString().trimmed();
-    const QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (dt.isValid()) return dt;
-    return QDateTime(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-}
+QDateTime bacaTanggal(const QVariant& v) { return Waktu::baca(v.toString().trimmed()); }
 
 Hasil tolak(const QString& pesan, const QString& kotak) {
     Hasil h;
