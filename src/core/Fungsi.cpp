@@ -90,33 +90,63 @@ QString UangRataKanan(const QString& x) {
     return Angka::kelompok(Angka::bulat(x)).rightJustified(10, QLatin1Char(' '), false);
 }
 
+namespace {
+// The entity written for a character that HTML would read as markup; null for the others.
+const char* entitasHtml(char16_t c) {
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&#39;";
+    default: return nullptr;
+    }
+}
+}  // namespace
+
 QString escapeHtml(const QString& s) {
     // Most values hold nothing to escape: hand them back without copying.
-    const auto khusus = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
-    };
+    const auto khusus = [](QChar c) { return entitasHtml(c.unicode()) != nullptr; };
     if (std::none_of(s.cbegin(), s.cend(), khusus)) return s;
     QString out;
     out.reserve(s.size() + s.size() / 8);
     for (QChar c : s) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&#39;"); break;
-        default: out += c;
-        }
+        if (const char* e = entitasHtml(c.unicode())) out += QLatin1String(e);
+        else out += c;
     }
     return out;
 }
 
+void tambahEscapeHtml(QByteArray& out, QByteArrayView s) {
+    qsizetype awal = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const uchar c = uchar(s[i]);
+        if (c > '>') continue;  // every special character is ASCII below '?'
+        if (const char* e = entitasHtml(c)) {
+            out.append(s.data() + awal, i - awal);
+            out.append(e);
+            awal = i + 1;
+        }
+    }
+    out.append(s.data() + awal, s.size() - awal);
+}
+
+void tambahBarisHTML(QByteArray& out, const QByteArrayView* sel, qsizetype jumlah) {
+    out += "\r\n  <tr>";
+    for (qsizetype i = 0; i < std::min<qsizetype>(jumlah, 21); ++i) {
+        out += "\r\n    <td>";
+        tambahEscapeHtml(out, sel[i]);
+        out += "</td>";
+    }
+    out += "\r\n  </tr>\r\n";
+}
+
 QString BarisHTML(const QStringList& sel) {
-    QString out = kCrLf + QStringLiteral("  <tr>");
-    const int n = qMin<int>(sel.size(), 21);
-    for (int i = 0; i < n; ++i)
-        out += kCrLf + QStringLiteral("    <td>") + escapeHtml(sel[i]) + QStringLiteral("</td>");
-    out += kCrLf + QStringLiteral("  </tr>") + kCrLf;
-    return out;
+    QList<QByteArray> utf8;
+    QList<QByteArrayView> v;
+    for (const QString& s : sel) utf8 << s.toUtf8();
+    for (const QByteArray& b : utf8) v << b;
+    QByteArray out;
+    tambahBarisHTML(out, v.constData(), v.size());
+    return QString::fromUtf8(out);
 }

@@ -8,6 +8,7 @@
 #include "core/AppState.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
+#include "lists/LaporanBaris.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
@@ -309,16 +310,12 @@ void FrmMasterList::eksport() {
 }
 
 void FrmMasterList::eksportHtml() {
-    QList<QStringList> baris;
-    {
-        const QList<QStringList>& semua = lv_->semuaBaris();
-        baris.reserve(semua.size());
-        for (const QStringList& b : semua) baris.append(b.mid(1));
-    }
     QString galat;
     bool ok;
     {
         KursorTunggu tunggu;
+        // The rows as the list holds them, read in place; column 0 is the row number.
+        Lists::BarisDaftar baris(lv_->semuaBaris(), int(d_.kolom.size()), 1);
         ok = Master::eksportHtml(d_, teksFilter(), baris, nullptr, &galat);
     }
     if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke HTML gagal.\n") + galat);

@@ -6,7 +6,9 @@
 #include "core/Nomor.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
+#include "lists/Laporan.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -16,8 +18,6 @@
 namespace Master {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString k(const QString& nama) { return Schema::kutip(nama); }
 
@@ -60,26 +60,13 @@ QList<QStringList> baca(QSqlQuery& q, int jumlahKolom, bool nomor, bool* ok) {
     return out;
 }
 
-// The fill's statement: the filter boxes that do not read "SEMUA" each add one bound equality.
 QList<QStringList> isiDasar(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool nomor,
                             bool* ok) {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''")
-                      .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
-    QVariantList nilai;
-    for (int i = 0; i < d.filter.size(); ++i) {
-        const QString t = teksFilter.value(i, QStringLiteral("SEMUA"));
-        if (semua(t)) continue;
-        sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i].kolom));
-        nilai << t;
-    }
-    sql += QStringLiteral(" ORDER BY %1").arg(k(QStringLiteral("Kode")));
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
+    if (!siapkanIsi(q, d, teksFilter)) {
         if (ok) *ok = false;
         return {};
     }
-    for (const QVariant& v : nilai) q.addBindValue(v);
     return baca(q, int(d.kolom.size()), nomor, ok);
 }
 
@@ -98,6 +85,24 @@ HasilSimpan gagalDb(const QString& galat) {
 
 bool semua(const QString& teksFilter) {
     return teksFilter.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
+}
+
+bool siapkanIsi(QSqlQuery& q, const Deskriptor& d, const QStringList& teksFilter) {
+    // The filter boxes that do not read "SEMUA" each add one bound equality.
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''")
+                      .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
+    QVariantList nilai;
+    for (int i = 0; i < d.filter.size(); ++i) {
+        const QString t = teksFilter.value(i, QStringLiteral("SEMUA"));
+        if (semua(t)) continue;
+        sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i].kolom));
+        nilai << t;
+    }
+    sql += QStringLiteral(" ORDER BY %1").arg(k(QStringLiteral("Kode")));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return false;
+    for (const QVariant& v : nilai) q.addBindValue(v);
+    return true;
 }
 
 QList<QStringList> isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
@@ -283,56 +288,45 @@ std::optional<QString> tarikKode(const QString& kunciNomor, bool naik) {
     return kodeOtomatis(prefix, *n);
 }
 
-QString pathBaru(const QString& folder, const QString& dasar, const QString& ext) {
-    const QDir dir(folder);
-    QString p = dir.filePath(dasar + QLatin1Char('.') + ext);
-    for (int n = 2; QFileInfo::exists(p); ++n)
-        p = dir.filePath(QStringLiteral("%1 (%2).%3").arg(dasar).arg(n).arg(ext));
-    return p;
+namespace {
+Lists::KepalaLaporan kepalaMaster(const Deskriptor& d, const QStringList& teksFilter) {
+    Lists::KepalaLaporan k = Lists::kepalaLaporan(d.judul());
+    for (int i = 0; i < d.filter.size(); ++i) k.filter.append({d.filter[i].kolom, teksFilter.value(i)});
+    return k;
 }
+}  // namespace
 
 QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                     const QDateTime& waktu) {
-    const App::State& st = App::state();
-    QString s;
-    s.reserve(256 + int(baris.size()) * 160);
-    auto tambah = [&s](const QString& potong) {
-        s += kCrLf;
-        s += potong;
-    };
-    tambah(QStringLiteral("<strong>") + escapeHtml(st.Header01.toUpper()) + QStringLiteral("</strong>"));
-    tambah(QStringLiteral("<br>") + escapeHtml(st.Header02));
-    tambah(QStringLiteral("<br>") + escapeHtml(st.Header03));
-    tambah(QStringLiteral("<br>"));
-    tambah(QStringLiteral("<br>"));
-    tambah(QStringLiteral("<strong>") + escapeHtml(d.judul()) + QStringLiteral("</strong>"));
-    tambah(QStringLiteral("<br>"));
-    tambah(QStringLiteral("<pre>"));
-    QString tanggal = FormatTanggal(waktu);
-    for (int i = 0; i < d.filter.size(); ++i)
-        tanggal += QStringLiteral("   ") + d.filter[i].kolom + QLatin1Char(':') + escapeHtml(teksFilter.value(i));
-    tambah(tanggal);
-    tambah(QStringLiteral("</pre>"));
-    tambah(QStringLiteral("<hr>"));
-    tambah(QStringLiteral("<table>"));
-    for (const QStringList& b : baris) tambah(BarisHTML(b));
-    tambah(QStringLiteral("</table>"));
-    tambah(QStringLiteral("<hr>"));
+    Lists::KepalaLaporan k = kepalaMaster(d, teksFilter);
+    k.waktuCetak = waktu;
+    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    Lists::tulisHtml(buf, k, sumber);
+    QString s = QString::fromUtf8(buf.data());
+    s.chop(2);  // the text without the file's closing line end
     return s;
 }
 
-bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris, QString* path,
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris, QString* path,
                  QString* galat) {
     const QString folder = App::diFolderProgram(QStringLiteral("htm"));
     const QString p = QDir(folder).filePath(d.fileHtml());
     if (path) *path = p;
-    if (!QDir().mkpath(folder) ||
-        !TulisFile(p, laporanHtml(d, teksFilter, baris, QDateTime::currentDateTime()))) {
+    if (!QDir().mkpath(folder)) {
         if (galat) *galat = QStringLiteral("File %1 tidak bisa ditulis.").arg(QDir::toNativeSeparators(p));
         return false;
     }
+    if (!Lists::simpanHtml(p, kepalaMaster(d, teksFilter), baris, galat)) return false;
     BukaFile(p);
     return true;
+}
+
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris, QString* path,
+                 QString* galat) {
+    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
+    return eksportHtml(d, teksFilter, sumber, path, galat);
 }
 
 }  // namespace Master

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <optional>
 
+class QSqlQuery;
+namespace Lists {
+class SumberBaris;
+}
+
 namespace Master {
 
 // A filter box applies no filter when it reads "SEMUA" (any case, blanks around it).
@@ -80,20 +85,26 @@ QString kodeOtomatis(const QString& prefix, const QString& nomor);
 // no code when the counter could not be moved.
 std::optional<QString> tarikKode(const QString& kunciNomor, bool naik);
 
-// A free file name in folder: dasar.ext, else "dasar (2).ext", "dasar (3).ext", ...
-QString pathBaru(const QString& folder, const QString& dasar, const QString& ext);
-
 // The HTML list report of the rows the list shows (without their row number): header lines,
-// title, print date with every filter box, one row per list row; every value escaped.
+// title, print date with every filter box, one row per list row; every value escaped. The
+// text without the file's closing line end.
 QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                     const QDateTime& waktu);
-// Writes the report to htm/<tabel>.htm beside the program and opens it. False (and nothing
-// opened) when the file could not be written.
+// Writes the report of these rows (the list's columns, without the row number) to
+// htm/<tabel>.htm beside the program and opens it. False (and nothing opened) when the file
+// could not be written.
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris,
+                 QString* path = nullptr, QString* galat = nullptr);
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                  QString* path = nullptr, QString* galat = nullptr);
 
+// The fill's query (the filter boxes as isi() reads them), prepared with its values bound,
+// forward only, not yet run: the .xlsx export reads it row by row.
+bool siapkanIsi(QSqlQuery& q, const Deskriptor& d, const QStringList& teksFilter);
+
 // Writes the filtered rows (ordered by Kode) to a new workbook beside the program, header
-// row bold and coloured, every cell a string, and opens it.
+// row bold and coloured, every cell a string, and opens it. The rows go from the query
+// straight into the file.
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path = nullptr,
                  QString* galat = nullptr);
 // Writes the empty import template (row 1 = the column names) beside the program and opens it.
