@@ -1,6 +1,7 @@
 #include "core/Fungsi.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/Angka.h"
 #include "platform/Shell.h"
@@ -117,28 +118,56 @@ QString escapeHtml(const QString& s) {
     return out;
 }
 
-void tambahEscapeHtml(QByteArray& out, QByteArrayView s) {
-    qsizetype awal = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const uchar c = uchar(s[i]);
-        if (c > '>') continue;  // every special character is ASCII below '?'
-        if (const char* e = entitasHtml(c)) {
-            out.append(s.data() + awal, i - awal);
-            out.append(e);
-            awal = i + 1;
+namespace {
+// The longest entity is 6 bytes for one: room made up front lets the rows be copied in
+// piece by piece without a check each (a report is millions of small pieces).
+constexpr qsizetype kKaliEscape = 6;
+
+char* salin(char* p, const char* s, size_t k) {
+    std::memcpy(p, s, k);
+    return p + k;
+}
+
+char* escapeKe(char* p, QByteArrayView s) {
+    const char* awal = s.data();
+    const char* const akhir = awal + s.size();
+    for (const char* c = awal; c < akhir; ++c) {
+        if (uchar(*c) > '>') continue;  // every special character is ASCII below '?'
+        if (const char* e = entitasHtml(uchar(*c))) {
+            p = salin(salin(p, awal, size_t(c - awal)), e, std::strlen(e));
+            awal = c + 1;
         }
     }
-    out.append(s.data() + awal, s.size() - awal);
+    return salin(p, awal, size_t(akhir - awal));
+}
+
+// Makes room for `paling` bytes at the end of out, lets tulis fill it, keeps what it wrote.
+template <typename F>
+void tambahDengan(QByteArray& out, qsizetype paling, F tulis) {
+    const qsizetype awal = out.size();
+    out.resize(awal + paling);
+    char* const mulai = out.data();
+    out.resize(tulis(mulai + awal) - mulai);
+}
+}  // namespace
+
+void tambahEscapeHtml(QByteArray& out, QByteArrayView s) {
+    tambahDengan(out, kKaliEscape * s.size(), [s](char* p) { return escapeKe(p, s); });
 }
 
 void tambahBarisHTML(QByteArray& out, const QByteArrayView* sel, qsizetype jumlah) {
-    out += "\r\n  <tr>";
-    for (qsizetype i = 0; i < std::min<qsizetype>(jumlah, 21); ++i) {
-        out += "\r\n    <td>";
-        tambahEscapeHtml(out, sel[i]);
-        out += "</td>";
-    }
-    out += "\r\n  </tr>\r\n";
+    const qsizetype n = std::min<qsizetype>(jumlah, 21);
+    qsizetype paling = 32;
+    for (qsizetype i = 0; i < n; ++i) paling += 16 + kKaliEscape * sel[i].size();
+    tambahDengan(out, paling, [sel, n](char* p) {
+        p = salin(p, "\r\n  <tr>", 8);
+        for (qsizetype i = 0; i < n; ++i) {
+            p = salin(p, "\r\n    <td>", 10);
+            p = escapeKe(p, sel[i]);
+            p = salin(p, "</td>", 5);
+        }
+        return salin(p, "\r\n  </tr>\r\n", 11);
+    });
 }
 
 QString BarisHTML(const QStringList& sel) {

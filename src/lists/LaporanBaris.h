@@ -9,7 +9,10 @@
 #include <QList>
 #include <QString>
 #include <QStringConverter>
+#include <QSqlDatabase>
 #include <QStringList>
+#include <QVariantList>
+#include <memory>
 #include <vector>
 
 class QSqlQuery;
@@ -72,6 +75,18 @@ private:
     BarisUtf8 baris_;
     QString galat_;
 };
+
+// A SELECT with its values, bound in order.
+struct Kueri {
+    QString sql;
+    QVariantList nilai;
+};
+
+// The rows of a SELECT run on this connection, read as they come. On SQLite (the program's
+// database) the statement is stepped through SQLite's own interface and a cell is the UTF-8
+// that SQLite holds, with no copy on the way; another driver is read through QSqlQuery.
+// Null (and *galat) when the statement cannot be prepared.
+std::unique_ptr<SumberBaris> bacaKueri(QSqlDatabase db, const Kueri& kueri, QString* galat = nullptr);
 
 // Rows held as lists of texts, from column kolomAwal on (1 leaves out a leading row number).
 class BarisDaftar : public SumberBaris {

@@ -6,21 +6,20 @@
 #include "lists/Laporan.h"
 #include "platform/Spreadsheet.h"
 
-#include <QSqlQuery>
 
 namespace Master {
 
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path, QString* galat) {
-    QSqlQuery q(db);
-    if (!siapkanIsi(q, d, teksFilter) || !q.exec()) {
-        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca.").arg(d.tabel);
+    QString sebab;
+    const std::unique_ptr<Lists::SumberBaris> baris = Lists::bacaKueri(db, kueriIsi(d, teksFilter), &sebab);
+    if (!baris) {
+        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(d.tabel, sebab);
         return false;
     }
     // Each export is a new workbook: an earlier one, perhaps kept and edited, is never replaced.
     const QString p = Lists::pathBaru(App::folderProgram(), d.tabel, QStringLiteral("xlsx"));
     if (path) *path = p;
-    Lists::BarisKueri baris(q);
-    if (!Lists::simpanXlsx(p, d.tabel, {}, d.kolom, baris, galat)) return false;
+    if (!Lists::simpanXlsx(p, d.tabel, {}, d.kolom, *baris, galat)) return false;
     BukaFile(p);
     return true;
 }

@@ -62,11 +62,14 @@ QList<QStringList> baca(QSqlQuery& q, int jumlahKolom, bool nomor, bool* ok) {
 
 QList<QStringList> isiDasar(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool nomor,
                             bool* ok) {
+    const Lists::Kueri kueri = kueriIsi(d, teksFilter);
     QSqlQuery q(db);
-    if (!siapkanIsi(q, d, teksFilter)) {
+    q.setForwardOnly(true);
+    if (!q.prepare(kueri.sql)) {
         if (ok) *ok = false;
         return {};
     }
+    for (const QVariant& v : kueri.nilai) q.addBindValue(v);
     return baca(q, int(d.kolom.size()), nomor, ok);
 }
 
@@ -87,22 +90,18 @@ bool semua(const QString& teksFilter) {
     return teksFilter.trimmed().compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
 }
 
-bool siapkanIsi(QSqlQuery& q, const Deskriptor& d, const QStringList& teksFilter) {
+Lists::Kueri kueriIsi(const Deskriptor& d, const QStringList& teksFilter) {
     // The filter boxes that do not read "SEMUA" each add one bound equality.
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''")
-                      .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
-    QVariantList nilai;
+    Lists::Kueri q;
+    q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''").arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
     for (int i = 0; i < d.filter.size(); ++i) {
         const QString t = teksFilter.value(i, QStringLiteral("SEMUA"));
         if (semua(t)) continue;
-        sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i].kolom));
-        nilai << t;
+        q.sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i].kolom));
+        q.nilai << t;
     }
-    sql += QStringLiteral(" ORDER BY %1").arg(k(QStringLiteral("Kode")));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) return false;
-    for (const QVariant& v : nilai) q.addBindValue(v);
-    return true;
+    q.sql += QStringLiteral(" ORDER BY %1").arg(k(QStringLiteral("Kode")));
+    return q;
 }
 
 QList<QStringList> isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {

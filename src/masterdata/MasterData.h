@@ -2,6 +2,7 @@
 // The logic of the master-data windows, without a screen: list fills with their filters,
 // searches, reading and saving one row, drawn codes and the list exports. Every value is
 // bound; table and column names come only from the descriptor.
+#include "lists/LaporanBaris.h"
 #include "masterdata/Deskriptor.h"
 
 #include <QDateTime>
@@ -11,10 +12,6 @@
 #include <QStringList>
 #include <optional>
 
-class QSqlQuery;
-namespace Lists {
-class SumberBaris;
-}
 
 namespace Master {
 
@@ -98,9 +95,9 @@ bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::Sumb
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                  QString* path = nullptr, QString* galat = nullptr);
 
-// The fill's query (the filter boxes as isi() reads them), prepared with its values bound,
-// forward only, not yet run: the .xlsx export reads it row by row.
-bool siapkanIsi(QSqlQuery& q, const Deskriptor& d, const QStringList& teksFilter);
+// The fill's statement and values (the filter boxes as isi() reads them): the .xlsx export
+// reads the same rows straight into the workbook.
+Lists::Kueri kueriIsi(const Deskriptor& d, const QStringList& teksFilter);
 
 // Writes the filtered rows (ordered by Kode) to a new workbook beside the program, header
 // row bold and coloured, every cell a string, and opens it. The rows go from the query

@@ -24,6 +24,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace Sheet {
 
@@ -88,17 +89,45 @@ QByteArray kolomHuruf(int k) {
 
 bool heksa(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-// Appends a cell's text as the content of <t>. XML 1.0 cannot carry most control
-// characters; the format writes them as _xHHHH_, and a literal "_xHHHH_" in the text gets
-// its underscore escaped so it reads back unchanged. A carriage return is written as a
-// character reference, which an XML reader does not turn into a line feed.
-void tambahTeksSel(QByteArray& out, QByteArrayView s) {
+// The sheet XML as it is made: room is made once per row for the most the row can take, and
+// the pieces are copied in without a check each (a sheet is millions of small pieces).
+class Keluaran {
+public:
+    void siapkan(qsizetype paling) {
+        if (n_ + paling > buf_.size()) buf_.resize(std::max(n_ + paling, buf_.size() * 2));
+    }
+    void tulis(const char* s, qsizetype k) {
+        std::memcpy(buf_.data() + n_, s, size_t(k));
+        n_ += k;
+    }
+    void tulis(QByteArrayView v) { tulis(v.data(), v.size()); }
+    template <size_t N>
+    void tulis(const char (&s)[N]) {
+        tulis(s, qsizetype(N - 1));
+    }
+    QByteArrayView isi() const { return QByteArrayView(buf_.constData(), n_); }
+    qsizetype ukuran() const { return n_; }
+    void kosongkan() { n_ = 0; }
+
+private:
+    QByteArray buf_;
+    qsizetype n_ = 0;
+};
+
+// The most room a text takes in the sheet: no byte becomes more than 7 ("_x001F_").
+constexpr qsizetype kKaliEscape = 7;
+
+// Writes a cell's text as the content of <t>. XML 1.0 cannot carry most control characters;
+// the format writes them as _xHHHH_, and a literal "_xHHHH_" in the text gets its underscore
+// escaped so it reads back unchanged. A carriage return is written as a character reference,
+// which an XML reader does not turn into a line feed.
+void tulisTeksSel(Keluaran& out, QByteArrayView s) {
     const char* p = s.data();
     const qsizetype n = s.size();
     qsizetype awal = 0;  // start of the run not yet copied
     auto ganti = [&](qsizetype i, const char* dengan, qsizetype lewati) {
-        out.append(p + awal, i - awal);
-        out.append(dengan);
+        out.tulis(p + awal, i - awal);
+        out.tulis(dengan, qsizetype(std::strlen(dengan)));
         awal = i + lewati;
     };
     char kode[8];
@@ -126,7 +155,7 @@ void tambahTeksSel(QByteArray& out, QByteArrayView s) {
             ganti(i, kode, 1);
         }
     }
-    out.append(p + awal, n - awal);
+    out.tulis(p + awal, n - awal);
 }
 
 QString argb(const QColor& c) { return QStringLiteral("FF%1").arg(c.name().mid(1).toUpper()); }
@@ -723,7 +752,7 @@ struct PenulisXlsx::Isi {
     QSaveFile file;
     std::unique_ptr<QuaZip> zip;
     std::unique_ptr<QuaZipFile> sheet;
-    QByteArray xml;           // sheet XML not yet handed to the zip
+    Keluaran xml;             // sheet XML not yet handed to the zip
     QList<QByteArray> huruf;  // the letters of each column
     QList<int> panjang;       // the longest text of each column, for the widths
     qint64 baris = 0;         // rows added
@@ -776,11 +805,16 @@ struct PenulisXlsx::Isi {
         return true;
     }
 
+    bool tulisKeZip(QByteArrayView v) {
+        if (sheet->write(v.data(), v.size()) != v.size()) return salahFile();
+        return true;
+    }
+
     // Hands the XML gathered to the zip: when a piece is full, or all of it.
     bool kirim(bool semua) {
-        if (xml.isEmpty() || (!semua && xml.size() < kPotongan)) return true;
-        if (sheet->write(xml) != xml.size()) return salahFile();
-        xml.resize(0);  // keeps its room for the next piece
+        if (xml.ukuran() == 0 || (!semua && xml.ukuran() < kPotongan)) return true;
+        if (!tulisKeZip(xml.isi())) return false;
+        xml.kosongkan();
         return true;
     }
 
@@ -805,7 +839,7 @@ struct PenulisXlsx::Isi {
             kepala += "</cols>";
         }
         kepala += "<sheetData>";
-        xml.prepend(kepala);
+        if (!tulisKeZip(kepala)) return false;
         mengalir = true;
         return kirim(true);
     }
@@ -813,7 +847,7 @@ struct PenulisXlsx::Isi {
 
 PenulisXlsx::PenulisXlsx(const QString& path, const QString& namaSheet)
     : d_(std::make_unique<Isi>(path, namaSheet)) {
-    d_->xml.reserve(kPotongan + 64 * 1024);
+    d_->xml.siapkan(kPotongan + 64 * 1024);
 }
 
 PenulisXlsx::~PenulisXlsx() {
@@ -844,38 +878,43 @@ bool PenulisXlsx::tambahBaris(const QByteArrayView* sel, qsizetype jumlah, Jenis
     const bool hitungLebar = !d.mengalir && jenis != Jenis::Keterangan;
     if (hitungLebar && d.panjang.size() < jumlah) d.panjang.resize(jumlah, 0);
 
+    qsizetype paling = 32;
+    for (qsizetype k = 0; k < jumlah; ++k) paling += 96 + kKaliEscape * sel[k].size();
+    Keluaran& x = d.xml;
+    x.siapkan(paling);
+
     char nomor[24];
     const auto [akhir, ec] = std::to_chars(nomor, nomor + sizeof nomor, r);
     const QByteArrayView teksNomor(nomor, akhir - nomor);
-    QByteArray& x = d.xml;
-    x += "<row r=\"";
-    x += teksNomor;
-    x += "\">";
+    x.tulis("<row r=\"");
+    x.tulis(teksNomor);
+    x.tulis("\">");
+    const bool judul = jenis == Jenis::NamaKolom;
     for (qsizetype k = 0; k < jumlah; ++k) {
         const QByteArrayView v = sel[k];
         if (v.size() > kMaksTeks && panjangUtf16(v) > kMaksTeks)
             return d.salah(QStringLiteral("Isi sel baris %1 kolom %2 terlalu panjang untuk Excel.").arg(r).arg(k + 1));
-        if (hitungLebar)
-            d.panjang[k] = std::max(d.panjang[k], panjangTeks(v) + (jenis == Jenis::NamaKolom ? 1 : 0));
-        const bool judul = jenis == Jenis::NamaKolom;
+        if (hitungLebar) d.panjang[k] = std::max(d.panjang[k], panjangTeks(v) + (judul ? 1 : 0));
         if (v.isEmpty() && !judul) continue;
-        x += "<c r=\"";
-        x += d.huruf[k];
-        x += teksNomor;
-        x += judul ? "\" s=\"1\"" : "\"";
+        x.tulis("<c r=\"");
+        x.tulis(d.huruf[k]);
+        x.tulis(teksNomor);
+        if (judul) x.tulis("\" s=\"1\"");
+        else x.tulis("\"");
         if (v.isEmpty()) {
-            x += "/>";
+            x.tulis("/>");
             continue;
         }
         // Always an inline string: a text such as "=1+1" or "007" stays that text.
         const char awal = v.front(), ujung = v.back();
         const bool jaga = awal == ' ' || awal == '\t' || awal == '\n' || awal == '\r' || ujung == ' ' ||
                           ujung == '\t' || ujung == '\n' || ujung == '\r' || v.contains('\n');
-        x += jaga ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">" : " t=\"inlineStr\"><is><t>";
-        tambahTeksSel(x, v);
-        x += "</t></is></c>";
+        if (jaga) x.tulis(" t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+        else x.tulis(" t=\"inlineStr\"><is><t>");
+        tulisTeksSel(x, v);
+        x.tulis("</t></is></c>");
     }
-    x += "</row>";
+    x.tulis("</row>");
     if (jenis == Jenis::Data && !d.mengalir && ++d.barisData >= kBarisContoh) return d.mulaiMengalir();
     return !d.mengalir || d.kirim(false);
 }
@@ -884,8 +923,10 @@ bool PenulisXlsx::selesai() {
     Isi& d = *d_;
     if (d.gagal || d.selesai) return !d.gagal;
     if (!d.mengalir && !d.mulaiMengalir()) return false;
-    d.xml += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
-             "footer=\"0.3\"/></worksheet>";
+    static const char akhir[] = "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                                "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+    d.xml.siapkan(sizeof akhir);
+    d.xml.tulis(akhir);
     if (!d.kirim(true)) return false;
     d.sheet->close();
     if (d.sheet->getZipError() != ZIP_OK) return d.salahFile();

@@ -1,6 +1,7 @@
 // The report builders both window families use: the HTML report in the transaction lists'
 // layout (the master layout is held by the master-data export tests), every value escaped;
-// workbooks with a header block above the table; rows from a query and from a list's table;
+// workbooks with a header block above the table; rows from a query (through Qt or straight
+// from SQLite) and from a list's table;
 // a source that fails part way leaves no report behind.
 #include "lists/Laporan.h"
 #include "platform/Spreadsheet.h"
@@ -130,9 +131,15 @@ private slots:
         BarisKueri dariKueri(q);
         const TabelTeks t = tabel(harap, 2);
         BarisTabel dariTabel(t);
-        for (SumberBaris* sumber : {static_cast<SumberBaris*>(&dariKueri), static_cast<SumberBaris*>(&dariTabel)}) {
+        QString galat;
+        const auto langsung =
+            bacaKueri(fx.db(), {"SELECT Kode, Nama FROM Kelas WHERE Kode <> ? ORDER BY Kode", {"K9"}}, &galat);
+        QVERIFY2(langsung, qPrintable(galat));
+        QVERIFY(!bacaKueri(fx.db(), {"SELECT Tidak FROM Ada", {}}, &galat));
+        QVERIFY(galat.contains("Ada"));
+        for (SumberBaris* sumber : {static_cast<SumberBaris*>(&dariKueri), static_cast<SumberBaris*>(&dariTabel),
+                                    langsung.get()}) {
             const QString path = pathBaru(fx.folder(), "Kelas", "xlsx");
-            QString galat;
             QVERIFY2(simpanXlsx(path, "Kelas", atas, {"Kode", "Nama"}, *sumber, &galat), qPrintable(galat));
             Sheet::Tabel hasil;
             QVERIFY(Sheet::bacaSheet(path, "Kelas", &hasil));
@@ -141,7 +148,7 @@ private slots:
                      (QList<QStringList>{{atas[1], ""}, {"  ", ""}, {"Kode", "Nama"}}));
             QCOMPARE(hasil.baris.mid(3), harap);
         }
-        QVERIFY(QFile::exists(fx.path("Kelas (2).xlsx")));  // the second went beside the first
+        QVERIFY(QFile::exists(fx.path("Kelas (3).xlsx")));  // each went beside the one before
     }
 
     // A source that fails part way: no report, the earlier file as it was, a message with the cause.
