@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -93,7 +92,8 @@ bool semua(const QString& teksFilter) {
 Lists::Kueri kueriIsi(const Deskriptor& d, const QStringList& teksFilter) {
     // The filter boxes that do not read "SEMUA" each add one bound equality.
     Lists::Kueri q;
-    q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''").arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
+    q.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> ''")
+                .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode")));
     for (int i = 0; i < d.filter.size(); ++i) {
         const QString t = teksFilter.value(i, QStringLiteral("SEMUA"));
         if (semua(t)) continue;

@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <optional>
 
-
 namespace Master {
 
 // A filter box applies no filter when it reads "SEMUA" (any case, blanks around it).
