@@ -163,6 +163,30 @@ bool simpanXlsx(const QString& path, const QString& namaSheet, const QStringList
     return ok;
 }
 
+bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBaris& baris, QString* path,
+                 QString* galat) {
+    const QString folder = App::diFolderProgram(QStringLiteral("htm"));
+    const QString p = QDir(folder).filePath(namaFile);
+    if (path) *path = p;
+    if (!QDir().mkpath(folder)) {
+        setGalat(galat, QStringLiteral("File %1 tidak bisa ditulis.").arg(QDir::toNativeSeparators(p)));
+        return false;
+    }
+    if (!simpanHtml(p, kepala, baris, galat)) return false;
+    BukaFile(p);
+    return true;
+}
+
+bool eksportXlsx(const QString& tabel, const QStringList& barisAtas, const QStringList& namaKolom,
+                 SumberBaris& baris, QString* path, QString* galat) {
+    // Each export is a new workbook: an earlier one, perhaps kept and edited, is never replaced.
+    const QString p = pathBaru(App::folderProgram(), tabel, QStringLiteral("xlsx"));
+    if (path) *path = p;
+    if (!simpanXlsx(p, tabel, barisAtas, namaKolom, baris, galat)) return false;
+    BukaFile(p);
+    return true;
+}
+
 QString pathBaru(const QString& folder, const QString& dasar, const QString& ext) {
     const QDir dir(folder);
     QString p = dir.filePath(dasar + QLatin1Char('.') + ext);

@@ -49,6 +49,16 @@ bool simpanHtml(const QString& path, const KepalaLaporan& kepala, SumberBaris& b
 bool simpanXlsx(const QString& path, const QString& namaSheet, const QStringList& barisAtas,
                 const QStringList& namaKolom, SumberBaris& baris, QString* galat = nullptr);
 
+// The two exports of a list window, beside the program, each opened when written. False,
+// with a clear message and nothing opened, when the file could not be written.
+// The report as htm/<namaFile> ("Siswa.htm"), replacing the one before.
+bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBaris& baris, QString* path = nullptr,
+                 QString* galat = nullptr);
+// A new workbook named after the table ("Siswa.xlsx", else "Siswa (2).xlsx", ...), its sheet
+// named so too.
+bool eksportXlsx(const QString& tabel, const QStringList& barisAtas, const QStringList& namaKolom,
+                 SumberBaris& baris, QString* path = nullptr, QString* galat = nullptr);
+
 // A free file name in folder: dasar.ext, else "dasar (2).ext", "dasar (3).ext", ...: every
 // export is a new workbook, and one the user kept and edited is never replaced.
 QString pathBaru(const QString& folder, const QString& dasar, const QString& ext);

@@ -6,7 +6,6 @@
 #include "lists/Laporan.h"
 #include "platform/Spreadsheet.h"
 
-
 namespace Master {
 
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path, QString* galat) {
@@ -16,12 +15,7 @@ bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFi
         if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(d.tabel, sebab);
         return false;
     }
-    // Each export is a new workbook: an earlier one, perhaps kept and edited, is never replaced.
-    const QString p = Lists::pathBaru(App::folderProgram(), d.tabel, QStringLiteral("xlsx"));
-    if (path) *path = p;
-    if (!Lists::simpanXlsx(p, d.tabel, {}, d.kolom, *baris, galat)) return false;
-    BukaFile(p);
-    return true;
+    return Lists::eksportXlsx(d.tabel, {}, d.kolom, *baris, path, galat);
 }
 
 bool buatTemplate(const Deskriptor& d, QString* path, QString* galat) {

@@ -9,7 +9,6 @@
 #include "lists/Laporan.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -310,16 +309,7 @@ QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QL
 
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris, QString* path,
                  QString* galat) {
-    const QString folder = App::diFolderProgram(QStringLiteral("htm"));
-    const QString p = QDir(folder).filePath(d.fileHtml());
-    if (path) *path = p;
-    if (!QDir().mkpath(folder)) {
-        if (galat) *galat = QStringLiteral("File %1 tidak bisa ditulis.").arg(QDir::toNativeSeparators(p));
-        return false;
-    }
-    if (!Lists::simpanHtml(p, kepalaMaster(d, teksFilter), baris, galat)) return false;
-    BukaFile(p);
-    return true;
+    return Lists::eksportHtml(d.fileHtml(), kepalaMaster(d, teksFilter), baris, path, galat);
 }
 
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris, QString* path,
