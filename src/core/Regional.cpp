@@ -53,11 +53,12 @@ void SetEnglish() {
         {"sNegativeSign", "-"},
     };
     const QString kunci = QStringLiteral("Control Panel\\International");
-    // Failures are ignored: the program formats with its own fixed locale anyway.
-    for (const Nilai& v : intl)
-        Registry::TulisRegistry(kunci, QLatin1String(v.nama), QLatin1String(v.data));
-    Registry::TulisRegistry(QStringLiteral("Control Panel\\International\\Geo"), QStringLiteral("Nation"),
-                            QStringLiteral("244"));
+    QList<Registry::Nilai> semua;
+    for (const Nilai& v : intl) semua.append({kunci, QLatin1String(v.nama), QLatin1String(v.data)});
+    semua.append({kunci + QStringLiteral("\\Geo"), QStringLiteral("Nation"), QStringLiteral("244")});
+    // One write at the first start, none once the values are there. A failure is ignored:
+    // the program formats with its own fixed locale anyway.
+    Registry::TulisRegistry(semua);
 }
 
 void BukaControlPanel(int n) {

@@ -5,10 +5,11 @@
 namespace Workbook {
 
 namespace {
+// The open workbook is parsed once, when it opens: the sheet list and every sheet read later
+// come from it, as the import window reads the sheet names and then a sheet.
 struct Terbuka {
-    bool buka = false;
+    Sheet::Buku buku;
     QString path;
-    QStringList sheets;
     QString galat;
 };
 
@@ -26,35 +27,28 @@ int BukaExcel(const QString& path) {
         t.galat = QStringLiteral("File tidak ditemukan: %1").arg(path);
         return TidakAda;
     }
-    QString galat;
-    QStringList sheets = Sheet::daftarSheet(path, &galat);
-    if (!galat.isEmpty()) {
-        t.galat = galat;
-        return BukanExcel;
-    }
-    t.buka = true;
+    if (!t.buku.buka(path, &t.galat)) return BukanExcel;
     t.path = path;
-    t.sheets = std::move(sheets);
     return 0;
 }
 
-QStringList daftarSheet() { return kini().buka ? kini().sheets : QStringList(); }
+QStringList daftarSheet() { return kini().buku.daftarSheet(); }
 
 bool BukaSheet(const QString& namaSheet, Sheet::Tabel* out, QString* galat) {
     if (out) *out = Sheet::Tabel{};
-    const Terbuka& t = kini();
-    if (!t.buka) {
+    Terbuka& t = kini();
+    if (!t.buku.terbuka()) {
         if (galat) *galat = QStringLiteral("Belum ada workbook yang terbuka.");
         return false;
     }
-    if (!t.sheets.contains(namaSheet)) {
+    if (!t.buku.daftarSheet().contains(namaSheet)) {
         if (galat) *galat = QStringLiteral("Sheet \"%1\" tidak ada di workbook.").arg(namaSheet);
         return false;
     }
-    return Sheet::bacaSheet(t.path, namaSheet, out, galat);
+    return t.buku.bacaSheet(namaSheet, out, galat);
 }
 
-QString lokasi() { return kini().buka ? kini().path : QString(); }
+QString lokasi() { return kini().buku.terbuka() ? kini().path : QString(); }
 
 QString galatTerakhir() { return kini().galat; }
 

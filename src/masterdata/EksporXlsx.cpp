@@ -3,31 +3,24 @@
 
 #include "core/AppState.h"
 #include "core/Fungsi.h"
-#include "core/Koneksi.h"
+#include "lists/Laporan.h"
 #include "platform/Spreadsheet.h"
 
 namespace Master {
 
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path, QString* galat) {
-    bool ok = false;
-    const Lists::TabelTeks tabel = barisEksport(db, d, teksFilter, &ok);
-    QList<QStringList> baris;
-    for (qsizetype r = 0; r < tabel.jumlahBaris(); ++r) baris << tabel.baris(r);
-    if (!ok) {
-        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca.").arg(d.tabel);
+    QString sebab;
+    const std::unique_ptr<Lists::SumberBaris> baris = Lists::bacaKueri(db, kueriIsi(d, teksFilter), &sebab);
+    if (!baris) {
+        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(d.tabel, sebab);
         return false;
     }
-    // Each export is a new workbook: an earlier one, perhaps kept and edited, is never replaced.
-    const QString p = pathBaru(App::folderProgram(), d.tabel, QStringLiteral("xlsx"));
-    if (path) *path = p;
-    if (!Sheet::tulisXlsx(p, d.tabel, d.kolom, baris, galat)) return false;
-    BukaFile(p);
-    return true;
+    return Lists::eksportXlsx(d.tabel, {}, d.kolom, *baris, path, galat);
 }
 
 bool buatTemplate(const Deskriptor& d, QString* path, QString* galat) {
     // A template the user filled and saved under the same name is never overwritten.
-    const QString p = pathBaru(App::folderProgram(), QStringLiteral("Template") + d.tabel, QStringLiteral("xlsx"));
+    const QString p = Lists::pathBaru(App::folderProgram(), QStringLiteral("Template") + d.tabel, QStringLiteral("xlsx"));
     if (path) *path = p;
     if (!Sheet::tulisXlsx(p, d.tabel, d.kolom, {}, galat)) return false;
     BukaFile(p);

@@ -8,6 +8,7 @@
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "lists/DaftarPengisi.h"
+#include "lists/LaporanBaris.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
@@ -305,13 +306,12 @@ void FrmMasterList::eksport() {
 }
 
 void FrmMasterList::eksportHtml() {
-    QList<QStringList> baris;
-    const Lists::TabelTeks& tabel = lv_->tabel();
-    for (qsizetype r = 0; r < tabel.jumlahBaris(); ++r) baris.append(tabel.baris(r));
     QString galat;
     bool ok;
     {
         KursorTunggu tunggu;
+        // The rows as the list holds them, read in place.
+        Lists::BarisTabel baris(lv_->tabel());
         ok = Master::eksportHtml(d_, teksFilter(), baris, nullptr, &galat);
     }
     if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke HTML gagal.\n") + galat);

@@ -6,9 +6,9 @@
 #include "core/Nomor.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
+#include "lists/Laporan.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -16,8 +16,6 @@
 namespace Master {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString k(const QString& nama) { return Schema::kutip(nama); }
 
@@ -67,6 +65,12 @@ Lists::Deskripsi deskripsiDaftar(const Deskriptor& d) {
     for (const Filter& f : d.filter) l.filter << f.kolom;
     l.cari = d.kolomCari;
     return l;
+}
+
+Lists::Kueri kueriIsi(const Deskriptor& d, const QStringList& teksFilter) {
+    // The export runs the very statement of the fill.
+    const Lists::Sql sql = Lists::susun(deskripsiDaftar(d), Lists::Permintaan::isi(teksFilter));
+    return Lists::Kueri{sql.teks, sql.nilai};
 }
 
 Lists::TabelTeks isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
@@ -234,56 +238,36 @@ std::optional<QString> tarikKode(const QString& kunciNomor, bool naik) {
     return kodeOtomatis(prefix, *n);
 }
 
-QString pathBaru(const QString& folder, const QString& dasar, const QString& ext) {
-    const QDir dir(folder);
-    QString p = dir.filePath(dasar + QLatin1Char('.') + ext);
-    for (int n = 2; QFileInfo::exists(p); ++n)
-        p = dir.filePath(QStringLiteral("%1 (%2).%3").arg(dasar).arg(n).arg(ext));
-    return p;
+namespace {
+Lists::KepalaLaporan kepalaMaster(const Deskriptor& d, const QStringList& teksFilter) {
+    Lists::KepalaLaporan k = Lists::kepalaLaporan(d.judul());
+    for (int i = 0; i < d.filter.size(); ++i) k.filter.append({d.filter[i].kolom, teksFilter.value(i)});
+    return k;
 }
+}  // namespace
 
 QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                     const QDateTime& waktu) {
-    const App::State& st = App::state();
-    QString s;
-    s.reserve(256 + int(baris.size()) * 160);
-    auto tambah = [&s](const QString& potong) {
-        s += kCrLf;
-        s += potong;
-    };
-    tambah(QStringLiteral("<strong>") + escapeHtml(st.Header01.toUpper()) + QStringLiteral("</strong>"));
-    tambah(QStringLiteral("<br>") + escapeHtml(st.Header02));
-    tambah(QStringLiteral("<br>") + escapeHtml(st.Header03));
-    tambah(QStringLiteral("<br>"));
-    tambah(QStringLiteral("<br>"));
-    tambah(QStringLiteral("<strong>") + escapeHtml(d.judul()) + QStringLiteral("</strong>"));
-    tambah(QStringLiteral("<br>"));
-    tambah(QStringLiteral("<pre>"));
-    QString tanggal = FormatTanggal(waktu);
-    for (int i = 0; i < d.filter.size(); ++i)
-        tanggal += QStringLiteral("   ") + d.filter[i].kolom + QLatin1Char(':') + escapeHtml(teksFilter.value(i));
-    tambah(tanggal);
-    tambah(QStringLiteral("</pre>"));
-    tambah(QStringLiteral("<hr>"));
-    tambah(QStringLiteral("<table>"));
-    for (const QStringList& b : baris) tambah(BarisHTML(b));
-    tambah(QStringLiteral("</table>"));
-    tambah(QStringLiteral("<hr>"));
+    Lists::KepalaLaporan k = kepalaMaster(d, teksFilter);
+    k.waktuCetak = waktu;
+    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    Lists::tulisHtml(buf, k, sumber);
+    QString s = QString::fromUtf8(buf.data());
+    s.chop(2);  // the text without the file's closing line end
     return s;
+}
+
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris, QString* path,
+                 QString* galat) {
+    return Lists::eksportHtml(d.fileHtml(), kepalaMaster(d, teksFilter), baris, path, galat);
 }
 
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris, QString* path,
                  QString* galat) {
-    const QString folder = App::diFolderProgram(QStringLiteral("htm"));
-    const QString p = QDir(folder).filePath(d.fileHtml());
-    if (path) *path = p;
-    if (!QDir().mkpath(folder) ||
-        !TulisFile(p, laporanHtml(d, teksFilter, baris, QDateTime::currentDateTime()))) {
-        if (galat) *galat = QStringLiteral("File %1 tidak bisa ditulis.").arg(QDir::toNativeSeparators(p));
-        return false;
-    }
-    BukaFile(p);
-    return true;
+    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
+    return eksportHtml(d, teksFilter, sumber, path, galat);
 }
 
 }  // namespace Master

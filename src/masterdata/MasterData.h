@@ -3,6 +3,7 @@
 // searches, reading and saving one row, drawn codes and the list exports. Every value is
 // bound; table and column names come only from the descriptor.
 #include "lists/Daftar.h"
+#include "lists/LaporanBaris.h"
 #include "masterdata/Deskriptor.h"
 
 #include <QDateTime>
@@ -85,20 +86,26 @@ QString kodeOtomatis(const QString& prefix, const QString& nomor);
 // no code when the counter could not be moved.
 std::optional<QString> tarikKode(const QString& kunciNomor, bool naik);
 
-// A free file name in folder: dasar.ext, else "dasar (2).ext", "dasar (3).ext", ...
-QString pathBaru(const QString& folder, const QString& dasar, const QString& ext);
-
 // The HTML list report of the rows the list shows (without their row number): header lines,
-// title, print date with every filter box, one row per list row; every value escaped.
+// title, print date with every filter box, one row per list row; every value escaped. The
+// text without the file's closing line end.
 QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                     const QDateTime& waktu);
-// Writes the report to htm/<tabel>.htm beside the program and opens it. False (and nothing
-// opened) when the file could not be written.
+// Writes the report of these rows (the list's columns, without the row number) to
+// htm/<tabel>.htm beside the program and opens it. False (and nothing opened) when the file
+// could not be written.
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris,
+                 QString* path = nullptr, QString* galat = nullptr);
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                  QString* path = nullptr, QString* galat = nullptr);
 
+// The fill's statement and values (the filter boxes as isi() reads them): the .xlsx export
+// reads the same rows straight into the workbook.
+Lists::Kueri kueriIsi(const Deskriptor& d, const QStringList& teksFilter);
+
 // Writes the filtered rows (ordered by Kode) to a new workbook beside the program, header
-// row bold and coloured, every cell a string, and opens it.
+// row bold and coloured, every cell a string, and opens it. The rows go from the query
+// straight into the file.
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path = nullptr,
                  QString* galat = nullptr);
 // Writes the empty import template (row 1 = the column names) beside the program and opens it.

@@ -24,6 +24,21 @@ bool TulisRegistry(const QString& kunci, const QString& nama, const QString& dat
     return ini.status() == QSettings::NoError;
 }
 
+bool TulisRegistry(const QList<Nilai>& nilai) {
+    QSettings ini(pathFile(), QSettings::IniFormat);
+    bool berubah = false;
+    for (const Nilai& n : nilai) {
+        const QString k = namaPenuh(n.kunci, n.nama);
+        const QVariant ada = ini.value(k);
+        if (ada.isValid() && ada.toString() == n.data) continue;
+        ini.setValue(k, n.data);
+        berubah = true;
+    }
+    if (!berubah) return true;
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
 QString BacaRegistry(const QString& kunci, const QString& nama, bool* ada) {
     QSettings ini(pathFile(), QSettings::IniFormat);
     const QString k = namaPenuh(kunci, nama);

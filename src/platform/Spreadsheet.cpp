@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QVarLengthArray>
 #include <QXmlStreamWriter>
 #include <QXmlStreamReader>
 
@@ -20,7 +21,10 @@
 
 #include <freexl.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace Sheet {
 
@@ -51,35 +55,107 @@ QString namaSheetSah(const QString& nama) {
 // Width in Excel's character units, from the longest line of the column's texts.
 double lebarKolom(int panjang) { return std::clamp(panjang + 2.0, 6.0, 100.0); }
 
-int panjangTeks(const QString& s) {
-    if (!s.contains(QLatin1Char('\n'))) return int(s.size());
-    int m = 0;
-    for (const auto& baris : s.split(QLatin1Char('\n'))) m = std::max(m, int(baris.size()));
-    return m;
+// The length in characters of the longest line of a UTF-8 text: every byte that does not
+// continue a character starts one (a character beyond U+FFFF counts once, near enough for
+// a width).
+int panjangTeks(QByteArrayView s) {
+    int m = 0, n = 0;
+    for (const char c : s) {
+        if (c == '\n') {
+            m = std::max(m, n);
+            n = 0;
+        } else if ((uchar(c) & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return std::max(m, n);
 }
 
-QString kolomHuruf(int k) {
-    QString h;
-    for (++k; k > 0; k = (k - 1) / 26) h.prepend(QChar(u'A' + (k - 1) % 26));
+// The length in UTF-16 units, the measure of the format's limit on a cell.
+qsizetype panjangUtf16(QByteArrayView s) {
+    qsizetype n = 0;
+    for (const char c : s) {
+        const uchar b = uchar(c);
+        if ((b & 0xC0) != 0x80) n += b >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+QByteArray kolomHuruf(int k) {
+    QByteArray h;
+    for (++k; k > 0; k = (k - 1) / 26) h.prepend(char('A' + (k - 1) % 26));
     return h;
 }
 
-// XML 1.0 cannot carry most control characters; the format writes them as _xHHHH_, and a
-// literal "_xHHHH_" in the text gets its underscore escaped so it reads back unchanged.
-QString escapeSel(const QString& s) {
-    static const QRegularExpression mirip(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
-    QString t = s;
-    if (t.contains(QLatin1String("_x"))) t.replace(mirip, QStringLiteral("_x005F_\\1"));
-    QString hasil;
-    hasil.reserve(t.size());
-    for (const QChar c : t) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
-            hasil += QStringLiteral("_x%1_").arg(QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-        else
-            hasil += c;
+bool heksa(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// The sheet XML as it is made: room is made once per row for the most the row can take, and
+// the pieces are copied in without a check each (a sheet is millions of small pieces).
+class Keluaran {
+public:
+    void siapkan(qsizetype paling) {
+        if (n_ + paling > buf_.size()) buf_.resize(std::max(n_ + paling, buf_.size() * 2));
     }
-    return hasil;
+    void tulis(const char* s, qsizetype k) {
+        std::memcpy(buf_.data() + n_, s, size_t(k));
+        n_ += k;
+    }
+    void tulis(QByteArrayView v) { tulis(v.data(), v.size()); }
+    template <size_t N>
+    void tulis(const char (&s)[N]) {
+        tulis(s, qsizetype(N - 1));
+    }
+    QByteArrayView isi() const { return QByteArrayView(buf_.constData(), n_); }
+    qsizetype ukuran() const { return n_; }
+    void kosongkan() { n_ = 0; }
+
+private:
+    QByteArray buf_;
+    qsizetype n_ = 0;
+};
+
+// The most room a text takes in the sheet: no byte becomes more than 7 ("_x001F_").
+constexpr qsizetype kKaliEscape = 7;
+
+// Writes a cell's text as the content of <t>. XML 1.0 cannot carry most control characters;
+// the format writes them as _xHHHH_, and a literal "_xHHHH_" in the text gets its underscore
+// escaped so it reads back unchanged. A carriage return is written as a character reference,
+// which an XML reader does not turn into a line feed.
+void tulisTeksSel(Keluaran& out, QByteArrayView s) {
+    const char* p = s.data();
+    const qsizetype n = s.size();
+    qsizetype awal = 0;  // start of the run not yet copied
+    auto ganti = [&](qsizetype i, const char* dengan, qsizetype lewati) {
+        out.tulis(p + awal, i - awal);
+        out.tulis(dengan, qsizetype(std::strlen(dengan)));
+        awal = i + lewati;
+    };
+    char kode[8];
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar c = uchar(p[i]);
+        if (c >= 0x20 && c != '&' && c != '<' && c != '>' && c != '_' && c != 0xEF) continue;
+        switch (c) {
+        case '&': ganti(i, "&amp;", 1); break;
+        case '<': ganti(i, "&lt;", 1); break;
+        case '>': ganti(i, "&gt;", 1); break;
+        case '\r': ganti(i, "&#13;", 1); break;
+        case '\t':
+        case '\n': break;
+        case '_':
+            if (i + 6 < n && p[i + 1] == 'x' && heksa(p[i + 2]) && heksa(p[i + 3]) && heksa(p[i + 4]) &&
+                heksa(p[i + 5]) && p[i + 6] == '_')
+                ganti(i, "_x005F", 0);
+            break;
+        case 0xEF:  // U+FFFE and U+FFFF are not XML characters either
+            if (i + 2 < n && uchar(p[i + 1]) == 0xBF && (uchar(p[i + 2]) & 0xFE) == 0xBE)
+                ganti(i, uchar(p[i + 2]) == 0xBE ? "_xFFFE_" : "_xFFFF_", 3);
+            break;
+        default:  // the other control characters
+            std::snprintf(kode, sizeof kode, "_x%04X_", unsigned(c));
+            ganti(i, kode, 1);
+        }
+    }
+    out.tulis(p + awal, n - awal);
 }
 
 QString argb(const QColor& c) { return QStringLiteral("FF%1").arg(c.name().mid(1).toUpper()); }
@@ -97,7 +173,6 @@ QByteArray xmlContentTypes() {
         "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
         "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
         "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-        "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
         "</Types>");
 }
 
@@ -654,221 +729,288 @@ QString teksAngka(double v) {
     return v < 0 ? QLatin1Char('-') + s : s;
 }
 
+// ---------------------------------------------------------------- the writer
+
+namespace {
+
+constexpr int kBarisContoh = 1000;              // data rows the column widths are estimated from
+constexpr qsizetype kPotongan = 256 * 1024;     // sheet XML goes to the compressor in pieces this big
+constexpr int kTingkatSheet = Z_BEST_SPEED;     // the sheet is most of the work; its XML packs well anyway
+
+QuaZipNewInfo infoBagian(const QString& nama, const QDateTime& waktu) {
+    QuaZipNewInfo info(nama);
+    info.dateTime = waktu;
+    // rw-r--r--: unpacked by a zip tool, the parts can be read.
+    info.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return info;
+}
+
+}  // namespace
+
+struct PenulisXlsx::Isi {
+    QString path, namaSheet;
+    QSaveFile file;
+    std::unique_ptr<QuaZip> zip;
+    std::unique_ptr<QuaZipFile> sheet;
+    Keluaran xml;             // sheet XML not yet handed to the zip
+    QList<QByteArray> huruf;  // the letters of each column
+    QList<int> panjang;       // the longest text of each column, for the widths
+    qint64 baris = 0;         // rows added
+    int barisData = 0;        // data rows seen for the widths
+    bool mengalir = false;    // the head of the sheet is out: rows go straight to the zip
+    bool selesai = false;
+    bool gagal = false;
+    QString galat;
+
+    Isi(const QString& p, const QString& n) : path(p), namaSheet(n), file(p) {}
+
+    bool salah(const QString& pesan) {
+        if (!gagal) galat = pesan;
+        gagal = true;
+        return false;
+    }
+    bool salahFile(const QString& sebab = QString()) {
+        return salah(sebab.isEmpty() ? QStringLiteral("File tidak dapat ditulis: %1").arg(path)
+                                     : QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, sebab));
+    }
+
+    // The file, the small parts and the opened sheet entry.
+    bool bukaPaket() {
+        if (!file.open(QIODevice::WriteOnly)) return salahFile(file.errorString());
+        zip = std::make_unique<QuaZip>(&file);
+        zip->setAutoClose(false);  // the commit, not the zip, finishes the file
+        if (!zip->open(QuaZip::mdCreate)) return salahFile();
+        const QDateTime kini = QDateTime::currentDateTime();
+        const QString rel = QLatin1String(kNsRel) + QLatin1Char('/');
+        const QList<QPair<QString, QByteArray>> bagian = {
+            {QStringLiteral("[Content_Types].xml"), xmlContentTypes()},
+            {QStringLiteral("_rels/.rels"),
+             xmlRelasi({{rel + QLatin1String("officeDocument"), QStringLiteral("xl/workbook.xml")}})},
+            {QStringLiteral("xl/workbook.xml"), xmlWorkbook(namaSheetSah(namaSheet))},
+            {QStringLiteral("xl/_rels/workbook.xml.rels"),
+             xmlRelasi({{rel + QLatin1String("worksheet"), QStringLiteral("worksheets/sheet1.xml")},
+                        {rel + QLatin1String("styles"), QStringLiteral("styles.xml")}})},
+            {QStringLiteral("xl/styles.xml"), xmlStyles()},
+        };
+        for (const auto& [nama, isi] : bagian) {
+            QuaZipFile f(zip.get());
+            if (!f.open(QIODevice::WriteOnly, infoBagian(nama, kini)) || f.write(isi) != isi.size()) return salahFile();
+            f.close();
+            if (f.getZipError() != ZIP_OK) return salahFile();
+        }
+        sheet = std::make_unique<QuaZipFile>(zip.get());
+        if (!sheet->open(QIODevice::WriteOnly, infoBagian(QStringLiteral("xl/worksheets/sheet1.xml"), kini), nullptr,
+                         0, Z_DEFLATED, kTingkatSheet))
+            return salahFile();
+        return true;
+    }
+
+    bool tulisKeZip(QByteArrayView v) {
+        if (sheet->write(v.data(), v.size()) != v.size()) return salahFile();
+        return true;
+    }
+
+    // Hands the XML gathered to the zip: when a piece is full, or all of it.
+    bool kirim(bool semua) {
+        if (xml.ukuran() == 0 || (!semua && xml.ukuran() < kPotongan)) return true;
+        if (!tulisKeZip(xml.isi())) return false;
+        xml.kosongkan();
+        return true;
+    }
+
+    // The head of the sheet with the column widths, then the rows held back for them.
+    bool mulaiMengalir() {
+        if (!bukaPaket()) return false;
+        QByteArray kepala;
+        kepala.reserve(512 + panjang.size() * 80);
+        kepala += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"";
+        kepala += kNsMain;
+        kepala += "\" xmlns:r=\"";
+        kepala += kNsRel;
+        kepala += "\"><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+                  "<sheetFormatPr defaultRowHeight=\"15\"/>";
+        if (!panjang.isEmpty()) {
+            kepala += "<cols>";
+            for (int k = 0; k < panjang.size(); ++k) {
+                const QByteArray n = QByteArray::number(k + 1);
+                kepala += "<col min=\"" + n + "\" max=\"" + n + "\" width=\"" +
+                          QByteArray::number(lebarKolom(panjang[k]) + 0.7109375, 'f', 7) + "\" customWidth=\"1\"/>";
+            }
+            kepala += "</cols>";
+        }
+        kepala += "<sheetData>";
+        if (!tulisKeZip(kepala)) return false;
+        mengalir = true;
+        return kirim(true);
+    }
+};
+
+PenulisXlsx::PenulisXlsx(const QString& path, const QString& namaSheet)
+    : d_(std::make_unique<Isi>(path, namaSheet)) {
+    d_->xml.siapkan(kPotongan + 64 * 1024);
+}
+
+PenulisXlsx::~PenulisXlsx() {
+    // Unfinished: whatever the zip still writes on closing goes nowhere, and no file is left.
+    if (!d_->selesai) d_->file.cancelWriting();
+}
+
+QString PenulisXlsx::galat() const { return d_->galat; }
+
+bool PenulisXlsx::tambahBaris(const QStringList& sel, Jenis jenis) {
+    QVarLengthArray<QByteArray, 24> utf8;
+    QVarLengthArray<QByteArrayView, 24> v;
+    for (const QString& s : sel) utf8.append(s.toUtf8());
+    for (const QByteArray& b : utf8) v.append(b);
+    return tambahBaris(v.data(), v.size(), jenis);
+}
+
+bool PenulisXlsx::tambahBaris(const QByteArrayView* sel, qsizetype jumlah, Jenis jenis) {
+    Isi& d = *d_;
+    if (d.gagal || d.selesai) return false;
+    if (d.baris >= kMaksBaris)
+        return d.salah(QStringLiteral("Terlalu banyak baris untuk satu sheet Excel (paling banyak %1 baris).")
+                           .arg(kMaksBaris));
+    if (jumlah > kMaksKolom)
+        return d.salah(QStringLiteral("Terlalu banyak kolom untuk Excel (%1).").arg(jumlah));
+    const qint64 r = ++d.baris;
+    while (d.huruf.size() < jumlah) d.huruf.append(kolomHuruf(int(d.huruf.size())));
+    const bool hitungLebar = !d.mengalir && jenis != Jenis::Keterangan;
+    if (hitungLebar && d.panjang.size() < jumlah) d.panjang.resize(jumlah, 0);
+
+    qsizetype paling = 32;
+    for (qsizetype k = 0; k < jumlah; ++k) paling += 96 + kKaliEscape * sel[k].size();
+    Keluaran& x = d.xml;
+    x.siapkan(paling);
+
+    char nomor[24];
+    const auto [akhir, ec] = std::to_chars(nomor, nomor + sizeof nomor, r);
+    const QByteArrayView teksNomor(nomor, akhir - nomor);
+    x.tulis("<row r=\"");
+    x.tulis(teksNomor);
+    x.tulis("\">");
+    const bool judul = jenis == Jenis::NamaKolom;
+    for (qsizetype k = 0; k < jumlah; ++k) {
+        const QByteArrayView v = sel[k];
+        if (v.size() > kMaksTeks && panjangUtf16(v) > kMaksTeks)
+            return d.salah(QStringLiteral("Isi sel baris %1 kolom %2 terlalu panjang untuk Excel.").arg(r).arg(k + 1));
+        if (hitungLebar) d.panjang[k] = std::max(d.panjang[k], panjangTeks(v) + (judul ? 1 : 0));
+        if (v.isEmpty() && !judul) continue;
+        x.tulis("<c r=\"");
+        x.tulis(d.huruf[k]);
+        x.tulis(teksNomor);
+        if (judul) x.tulis("\" s=\"1\"");
+        else x.tulis("\"");
+        if (v.isEmpty()) {
+            x.tulis("/>");
+            continue;
+        }
+        // Always an inline string: a text such as "=1+1" or "007" stays that text.
+        const char awal = v.front(), ujung = v.back();
+        const bool jaga = awal == ' ' || awal == '\t' || awal == '\n' || awal == '\r' || ujung == ' ' ||
+                          ujung == '\t' || ujung == '\n' || ujung == '\r' || v.contains('\n');
+        if (jaga) x.tulis(" t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+        else x.tulis(" t=\"inlineStr\"><is><t>");
+        tulisTeksSel(x, v);
+        x.tulis("</t></is></c>");
+    }
+    x.tulis("</row>");
+    if (jenis == Jenis::Data && !d.mengalir && ++d.barisData >= kBarisContoh) return d.mulaiMengalir();
+    return !d.mengalir || d.kirim(false);
+}
+
+bool PenulisXlsx::selesai() {
+    Isi& d = *d_;
+    if (d.gagal || d.selesai) return !d.gagal;
+    if (!d.mengalir && !d.mulaiMengalir()) return false;
+    static const char akhir[] = "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                                "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+    d.xml.siapkan(sizeof akhir);
+    d.xml.tulis(akhir);
+    if (!d.kirim(true)) return false;
+    d.sheet->close();
+    if (d.sheet->getZipError() != ZIP_OK) return d.salahFile();
+    d.zip->close();
+    if (d.zip->getZipError() != ZIP_OK) return d.salahFile();
+    if (!d.file.commit())
+        return d.salah(QStringLiteral("File tidak dapat disimpan: %1 (%2)").arg(d.path, d.file.errorString()));
+    d.selesai = true;
+    return true;
+}
+
 bool tulisXlsx(const QString& path, const QString& namaSheet, const QStringList& header,
                const QList<QStringList>& baris, QString* galat) {
-    if (baris.size() + 1 > kMaksBaris) {
-        setGalat(galat, QStringLiteral("Terlalu banyak baris untuk satu sheet Excel (%1).").arg(baris.size()));
-        return false;
-    }
-    // The sheet and its shared strings, with the widest text of each column.
-    QHash<QString, int> indeksTeks;
-    QStringList teksUnik;
-    qsizetype jumlahTeks = 0;
-    QList<int> panjang;
-    QByteArray sheet;
-    {
-        QXmlStreamWriter w(&sheet);
-        w.writeStartDocument(QStringLiteral("1.0"), true);
-        w.writeStartElement(QLatin1String("worksheet"));
-        w.writeDefaultNamespace(QLatin1String(kNsMain));
-        w.writeNamespace(QLatin1String(kNsRel), QLatin1String("r"));
-        // Columns first: their widths must stand before the cells in the file.
-        qsizetype lebar = header.size();
-        for (const auto& b : baris) lebar = std::max(lebar, b.size());
-        if (lebar > kMaksKolom) {
-            setGalat(galat, QStringLiteral("Terlalu banyak kolom untuk Excel (%1).").arg(lebar));
-            return false;
-        }
-        panjang.fill(0, lebar);
-        for (int k = 0; k < header.size(); ++k) panjang[k] = panjangTeks(header[k]) + 1;
-        for (const auto& b : baris)
-            for (int k = 0; k < b.size(); ++k) panjang[k] = std::max(panjang[k], panjangTeks(b[k]));
+    PenulisXlsx w(path, namaSheet);
+    bool ok = w.tambahBaris(header, PenulisXlsx::Jenis::NamaKolom);
+    for (qsizetype i = 0; ok && i < baris.size(); ++i) ok = w.tambahBaris(baris[i]);
+    if (ok) ok = w.selesai();
+    if (!ok) setGalat(galat, w.galat());
+    return ok;
+}
 
-        w.writeStartElement(QLatin1String("dimension"));
-        w.writeAttribute(QLatin1String("ref"), lebar == 0 ? QStringLiteral("A1")
-                                                          : QStringLiteral("A1:%1%2").arg(kolomHuruf(int(lebar) - 1)).arg(baris.size() + 1));
-        w.writeEndElement();
-        w.writeStartElement(QLatin1String("sheetViews"));
-        w.writeEmptyElement(QLatin1String("sheetView"));
-        w.writeAttribute(QLatin1String("tabSelected"), QLatin1String("1"));
-        w.writeAttribute(QLatin1String("workbookViewId"), QLatin1String("0"));
-        w.writeEndElement();
-        w.writeEmptyElement(QLatin1String("sheetFormatPr"));
-        w.writeAttribute(QLatin1String("defaultRowHeight"), QLatin1String("15"));
-        if (lebar > 0) {
-            w.writeStartElement(QLatin1String("cols"));
-            for (int k = 0; k < lebar; ++k) {
-                w.writeEmptyElement(QLatin1String("col"));
-                w.writeAttribute(QLatin1String("min"), QString::number(k + 1));
-                w.writeAttribute(QLatin1String("max"), QString::number(k + 1));
-                w.writeAttribute(QLatin1String("width"), QString::number(lebarKolom(panjang[k]) + 0.7109375, 'f', 7));
-                w.writeAttribute(QLatin1String("customWidth"), QLatin1String("1"));
-            }
-            w.writeEndElement();
-        }
-        w.writeStartElement(QLatin1String("sheetData"));
-        auto tulisBaris = [&](int r, const QStringList& sel, bool judul) -> bool {
-            w.writeStartElement(QLatin1String("row"));
-            w.writeAttribute(QLatin1String("r"), QString::number(r + 1));
-            for (int k = 0; k < sel.size(); ++k) {
-                const QString& v = sel[k];
-                if (v.size() > kMaksTeks) {
-                    setGalat(galat, QStringLiteral("Isi sel baris %1 kolom %2 terlalu panjang untuk Excel.").arg(r + 1).arg(k + 1));
-                    return false;
-                }
-                if (v.isEmpty() && !judul) continue;
-                w.writeStartElement(QLatin1String("c"));
-                w.writeAttribute(QLatin1String("r"), kolomHuruf(k) + QString::number(r + 1));
-                if (judul) w.writeAttribute(QLatin1String("s"), QLatin1String("1"));
-                if (!v.isEmpty()) {
-                    // Always a shared string: a text such as "=1+1" or "007" stays that text.
-                    w.writeAttribute(QLatin1String("t"), QLatin1String("s"));
-                    auto it = indeksTeks.constFind(v);
-                    int i;
-                    if (it == indeksTeks.cend()) {
-                        i = int(teksUnik.size());
-                        indeksTeks.insert(v, i);
-                        teksUnik << v;
-                    } else {
-                        i = *it;
-                    }
-                    ++jumlahTeks;
-                    w.writeTextElement(QLatin1String("v"), QString::number(i));
-                }
-                w.writeEndElement();
-            }
-            w.writeEndElement();
-            return true;
-        };
-        if (!tulisBaris(0, header, true)) return false;
-        for (int r = 0; r < baris.size(); ++r)
-            if (!tulisBaris(r + 1, baris[r], false)) return false;
-        w.writeEndElement();  // sheetData
-        w.writeEmptyElement(QLatin1String("pageMargins"));
-        for (const auto& [n, v] : {std::pair{"left", "0.7"}, {"right", "0.7"}, {"top", "0.75"}, {"bottom", "0.75"},
-                                   {"header", "0.3"}, {"footer", "0.3"}})
-            w.writeAttribute(QLatin1String(n), QLatin1String(v));
-        w.writeEndDocument();
-    }
-    QByteArray sst;
-    {
-        QXmlStreamWriter w(&sst);
-        w.writeStartDocument(QStringLiteral("1.0"), true);
-        w.writeStartElement(QLatin1String("sst"));
-        w.writeDefaultNamespace(QLatin1String(kNsMain));
-        w.writeAttribute(QLatin1String("count"), QString::number(jumlahTeks));
-        w.writeAttribute(QLatin1String("uniqueCount"), QString::number(teksUnik.size()));
-        for (const QString& t : teksUnik) {
-            w.writeStartElement(QLatin1String("si"));
-            w.writeStartElement(QLatin1String("t"));
-            const QString isi = escapeSel(t);
-            if (isi != isi.trimmed() || isi.contains(QLatin1Char('\n')))
-                w.writeAttribute(QLatin1String("xml:space"), QLatin1String("preserve"));
-            w.writeCharacters(isi);
-            w.writeEndElement();
-            w.writeEndElement();
-        }
-        w.writeEndDocument();
-    }
-    const QString rel = QLatin1String(kNsRel) + QLatin1Char('/');
-    const QList<QPair<QString, QByteArray>> bagian = {
-        {QStringLiteral("[Content_Types].xml"), xmlContentTypes()},
-        {QStringLiteral("_rels/.rels"), xmlRelasi({{rel + QLatin1String("officeDocument"), QStringLiteral("xl/workbook.xml")}})},
-        {QStringLiteral("xl/workbook.xml"), xmlWorkbook(namaSheetSah(namaSheet))},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         xmlRelasi({{rel + QLatin1String("worksheet"), QStringLiteral("worksheets/sheet1.xml")},
-                    {rel + QLatin1String("styles"), QStringLiteral("styles.xml")},
-                    {rel + QLatin1String("sharedStrings"), QStringLiteral("sharedStrings.xml")}})},
-        {QStringLiteral("xl/styles.xml"), xmlStyles()},
-        {QStringLiteral("xl/sharedStrings.xml"), sst},
-        {QStringLiteral("xl/worksheets/sheet1.xml"), sheet},
-    };
+// ---------------------------------------------------------------- the reader
 
-    // QSaveFile writes beside the target and renames over it only after everything is in.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setGalat(galat, QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, file.errorString()));
+struct Buku::Isi {
+    Jenis jenis = Jenis::Xlsx;
+    BukuXls xls;
+    BukuXlsx xlsx;
+    QStringList sheets;
+};
+
+Buku::Buku() = default;
+Buku::~Buku() = default;
+Buku::Buku(Buku&&) noexcept = default;
+Buku& Buku::operator=(Buku&&) noexcept = default;
+
+bool Buku::buka(const QString& path, QString* galat) {
+    d_.reset();
+    auto isi = std::make_unique<Isi>();
+    if (!kenaliJenis(path, &isi->jenis, galat)) return false;
+    if (isi->jenis == Jenis::Xls) {
+        if (!isi->xls.buka(path, galat)) return false;
+        isi->sheets = isi->xls.sheets();
+    } else {
+        if (!isi->xlsx.buka(path, galat)) return false;
+        isi->sheets = isi->xlsx.namaSheet();
+    }
+    d_ = std::move(isi);
+    return true;
+}
+
+bool Buku::terbuka() const { return bool(d_); }
+
+QStringList Buku::daftarSheet() const { return d_ ? d_->sheets : QStringList(); }
+
+bool Buku::bacaSheet(const QString& namaSheet, Tabel* out, QString* galat) {
+    if (!out) return false;
+    *out = Tabel{};
+    if (!d_) {
+        setGalat(galat, QStringLiteral("Belum ada workbook yang terbuka."));
         return false;
     }
-    {
-        QuaZip zip(&file);
-        zip.setAutoClose(false);  // the commit below, not the zip, finishes the file
-        if (!zip.open(QuaZip::mdCreate)) {
-            setGalat(galat, QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-            file.cancelWriting();
-            return false;
-        }
-        const QDateTime kini = QDateTime::currentDateTime();
-        for (const auto& [nama, isi] : bagian) {
-            QuaZipFile f(&zip);
-            QuaZipNewInfo info(nama);
-            info.dateTime = kini;
-            if (!f.open(QIODevice::WriteOnly, info) || f.write(isi) != isi.size()) {
-                setGalat(galat, QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-                file.cancelWriting();
-                return false;
-            }
-            f.close();
-            if (f.getZipError() != ZIP_OK) {
-                setGalat(galat, QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-                file.cancelWriting();
-                return false;
-            }
-        }
-        zip.close();
-        if (zip.getZipError() != ZIP_OK) {
-            setGalat(galat, QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-            file.cancelWriting();
-            return false;
-        }
-    }
-    if (!file.commit()) {
-        setGalat(galat, QStringLiteral("File tidak dapat disimpan: %1 (%2)").arg(path, file.errorString()));
+    const int i = cariSheet(d_->sheets, namaSheet);
+    if (i < 0) {
+        setGalat(galat, QStringLiteral("Sheet \"%1\" tidak ada di workbook.").arg(namaSheet));
         return false;
     }
+    QList<QStringList> grid;
+    const bool ok = d_->jenis == Jenis::Xls ? d_->xls.baca(i, &grid, galat) : d_->xlsx.baca(i, &grid, galat);
+    if (!ok) return false;
+    keTabel(std::move(grid), out);
     return true;
 }
 
 QStringList daftarSheet(const QString& path, QString* galat) {
-    Jenis jenis;
-    if (!kenaliJenis(path, &jenis, galat)) return {};
-    if (jenis == Jenis::Xls) {
-        BukuXls b;
-        if (!b.buka(path, galat)) return {};
-        return b.sheets();
-    }
-    BukuXlsx b;
+    Buku b;
     if (!b.buka(path, galat)) return {};
-    return b.namaSheet();
+    return b.daftarSheet();
 }
 
 bool bacaSheet(const QString& path, const QString& namaSheet, Tabel* out, QString* galat) {
     if (!out) return false;
     *out = Tabel{};
-    Jenis jenis;
-    if (!kenaliJenis(path, &jenis, galat)) return false;
-    QList<QStringList> grid;
-    if (jenis == Jenis::Xls) {
-        BukuXls b;
-        if (!b.buka(path, galat)) return false;
-        const int i = cariSheet(b.sheets(), namaSheet);
-        if (i < 0) {
-            setGalat(galat, QStringLiteral("Sheet \"%1\" tidak ada di workbook.").arg(namaSheet));
-            return false;
-        }
-        if (!b.baca(i, &grid, galat)) return false;
-    } else {
-        BukuXlsx b;
-        if (!b.buka(path, galat)) return false;
-        const int i = cariSheet(b.namaSheet(), namaSheet);
-        if (i < 0) {
-            setGalat(galat, QStringLiteral("Sheet \"%1\" tidak ada di workbook.").arg(namaSheet));
-            return false;
-        }
-        if (!b.baca(i, &grid, galat)) return false;
-    }
-    keTabel(std::move(grid), out);
-    return true;
+    Buku b;
+    return b.buka(path, galat) && b.bacaSheet(namaSheet, out, galat);
 }
 
 }  // namespace Sheet

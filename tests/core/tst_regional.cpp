@@ -3,10 +3,13 @@
 #include "platform/Registry.h"
 #include "testsupport/Fixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestRegional : public QObject {
     Q_OBJECT
@@ -15,6 +18,7 @@ private slots:
     void setEnglishByCountry_data();
     void setEnglishByCountry();
     void setEnglishWritesEveryValue();
+    void setEnglishLeavesAFileInPlaceAlone();
     void cekRegionalSilentWhateverTheLocale();
     void bukaControlPanelStartsNothing();
     void registryRoundTrip();
@@ -59,6 +63,28 @@ void TestRegional::setEnglishWritesEveryValue() {
     QCOMPARE(Registry::BacaRegistry(intl + "\\Geo", "Nation"), QString("244"));
     QCOMPARE(Registry::BacaRegistry(intl, "Nation", &ada), QString());
     QVERIFY(!ada);
+}
+
+// Every start after the first finds the values there and writes nothing: the file is not
+// replaced (the same inode, the same time).
+void TestRegional::setEnglishLeavesAFileInPlaceAlone() {
+    Fixture f(false);
+    Locale::setNegaraUji(QString("Indonesia"));
+    SetEnglish();
+    struct stat awal {};
+    QCOMPARE(::stat(QFile::encodeName(Registry::pathFile()).constData(), &awal), 0);
+    SetEnglish();
+    struct stat lagi {};
+    QCOMPARE(::stat(QFile::encodeName(Registry::pathFile()).constData(), &lagi), 0);
+    QCOMPARE(lagi.st_ino, awal.st_ino);
+    QCOMPARE(lagi.st_mtim.tv_nsec, awal.st_mtim.tv_nsec);
+    QCOMPARE(lagi.st_mtim.tv_sec, awal.st_mtim.tv_sec);
+
+    // One value changed by the user: put back, the others kept.
+    QVERIFY(Registry::TulisRegistry("Control Panel\\International", "sDecimal", ","));
+    SetEnglish();
+    QCOMPARE(Registry::BacaRegistry("Control Panel\\International", "sDecimal"), QString("."));
+    QCOMPARE(QSettings(Registry::pathFile(), QSettings::IniFormat).allKeys().size(), 38);
 }
 
 void TestRegional::cekRegionalSilentWhateverTheLocale() {

@@ -1,12 +1,15 @@
 // The list exports: the HTML report (golden text), the .xlsx workbook read back, the import
 // template, and a round trip from export back through the import.
 #include "core/AppState.h"
+#include "core/UnitKerja.h"
+#include "lists/LaporanBaris.h"
 #include "masterdata/Impor.h"
 #include "masterdata/MasterData.h"
 #include "platform/Spreadsheet.h"
 #include "testsupport/Fixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace Master;
@@ -33,6 +36,7 @@ private slots:
         const QString teks = laporanHtml(siswa(), {"X-A"}, baris, QDateTime(QDate(2024, 2, 5), QTime(8, 5)));
         const QStringList emas = {
             "",
+            "<meta charset=\"utf-8\">",
             "<strong>SEKOLAH &lt;MAJU&gt; &amp; JAYA</strong>",
             "<br>Jl. Pendidikan 1",
             "<br>",
@@ -85,6 +89,7 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString isi = QString::fromUtf8(f.readAll());
+        QVERIFY(isi.contains("\r\n<meta charset=\"utf-8\">\r\n"));  // a viewer reads the UTF-8 as such
         QVERIFY(isi.contains("   Kelas:SEMUA\r\n</pre>"));
         QVERIFY(isi.contains("    <td>Budi</td>"));
         QVERIFY(isi.endsWith("<hr>\r\n"));
@@ -124,6 +129,51 @@ private slots:
         QVERIFY(Sheet::bacaSheet(path, "Kelas", &t));
         QCOMPARE(t.header, (QStringList{"Kode", "Nama"}));
         QVERIFY(t.baris.isEmpty());
+    }
+
+    // A thousand rows, stored out of order: the workbook holds the fill's rows in Kode order,
+    // and the HTML report the list's rows in the list's order, without the row number.
+    void seribuBaris() {
+        fx->exec("DELETE FROM Siswa");
+        Db::UnitKerja tx(fx->db());
+        for (int i = 0; i < 1000; ++i) {
+            const int n = (i * 7919) % 1000;  // every number once, scattered
+            fx->exec("INSERT INTO Siswa VALUES (?,?,?,?,?,?)",
+                     {QString("SIS%1").arg(n, 4, 10, QChar('0')), QString("Siswa <%1>").arg(n), "X-A",
+                      QString("Jl. %1").arg(n), QString("08%1").arg(n), QString::number(n * 1000)});
+        }
+        fx->exec("INSERT INTO Siswa VALUES ('','Tanpa Kode','X-A','','','')");
+        QVERIFY(tx.commit());
+        const Lists::TabelTeks daftar = isi(fx->db(), siswa(), {"SEMUA"});
+        QCOMPARE(daftar.jumlahBaris(), 1000);
+        QList<QStringList> tanpaNomor;  // the list holds no row number
+        for (qsizetype r = 0; r < daftar.jumlahBaris(); ++r) tanpaNomor << daftar.baris(r);
+
+        QString path, galat;
+        QVERIFY2(eksportXlsx(fx->db(), siswa(), {"SEMUA"}, &path, &galat), qPrintable(galat));
+        Sheet::Tabel t;
+        QVERIFY(Sheet::bacaSheet(path, "Siswa", &t));
+        QCOMPARE(t.baris, tanpaNomor);
+        QCOMPARE(t.baris.first().first(), QString("SIS0000"));
+        QCOMPARE(t.baris.last().first(), QString("SIS0999"));
+
+        // As the list window hands its rows over.
+        Lists::BarisTabel baris(daftar);
+        QVERIFY2(eksportHtml(siswa(), {"SEMUA"}, baris, &path, &galat), qPrintable(galat));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        QVERIFY(html.startsWith("\r\n<meta charset=\"utf-8\">\r\n<strong>"));
+        QList<QStringList> dibaca;
+        static const QRegularExpression polaBaris("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression polaSel("<td>(.*?)</td>");
+        for (auto b = polaBaris.globalMatch(html); b.hasNext();) {
+            QStringList sel;
+            for (auto c = polaSel.globalMatch(b.next().captured(1)); c.hasNext();)
+                sel << c.next().captured(1).replace("&lt;", "<").replace("&gt;", ">");
+            dibaca << sel;
+        }
+        QCOMPARE(dibaca, tanpaNomor);
     }
 
     void templateDanPulang() {

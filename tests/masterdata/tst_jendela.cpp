@@ -1,6 +1,7 @@
 // One offscreen run of each master-data window: the class and student lists with their input
 // dialogs, the lookup-list window and the import window, driven through their controls.
 #include "core/AppState.h"
+#include "core/Fungsi.h"
 #include "core/Nomor.h"
 #include "masterdata/FrmImport.h"
 #include "masterdata/FrmKategori.h"
@@ -201,6 +202,12 @@ private slots:
         QTRY_COMPARE(lv->jumlahBaris(), 1);
         klik(list, "CmdEksport");
         QCOMPARE(fx->shell->dibuka.last(), fx->path("Siswa.xlsx"));
+        // The HTML report holds the row found, from its Kode on: the row number is not written.
+        klik(list, "CmdEksportHTML");
+        QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/Siswa.htm"));
+        const QString html = BacaFile(fx->path("htm/Siswa.htm"));
+        QCOMPARE(html.count("<tr>"), 1);
+        QVERIFY(html.contains("<tr>\r\n    <td>" + lv->teks(0, 1) + "</td>"));
 
         // Input: the class box offers the class codes and keeps what was typed; the balance
         // is a whole number stored as plain digits.

@@ -8,6 +8,7 @@
 
 #include <quazip.h>
 #include <quazipfile.h>
+#include <quazipfileinfo.h>
 
 namespace {
 
@@ -77,6 +78,10 @@ private slots:
     void numberText_data();
     void numberText();
     void workbookOpenReplaceFail();
+    void workbookParsedOnce_data();
+    void workbookParsedOnce();
+    void entriesReadableByEveryone();
+    void streamedRowsAndHeaderBlock();
 };
 
 void TestSpreadsheet::roundTrip() {
@@ -89,6 +94,8 @@ void TestSpreadsheet::roundTrip() {
         {"S003", "Śliwka ñ \"kutip\" <&>", "1001", QString(300, 'x')},
         {"S004"},                             // a short row
         {"S005", QString("a\x01b _x0041_ c")},  // a control character; text that looks escaped
+        // blanks at either end, line ends of every kind, a tab, a non-character
+        {"S006", " awal", "akhir\t", QString("satu\r\ndua\rtiga\n") + QChar(0xFFFE) + "_x"},
     };
     QString galat;
     QVERIFY2(Sheet::tulisXlsx(path, "Sheet1", header, baris, &galat), qPrintable(galat));
@@ -96,12 +103,13 @@ void TestSpreadsheet::roundTrip() {
     Sheet::Tabel t;
     QVERIFY2(Sheet::bacaSheet(path, "Sheet1", &t, &galat), qPrintable(galat));
     QCOMPARE(t.header, header);
-    QCOMPARE(t.baris.size(), 5);
+    QCOMPARE(t.baris.size(), 6);
     QCOMPARE(t.baris[0], baris[0]);
     QCOMPARE(t.baris[1], baris[1]);
     QCOMPARE(t.baris[2], baris[2]);
     QCOMPARE(t.baris[3], QStringList({"S004", "", "", ""}));
     QCOMPARE(t.baris[4], QStringList({"S005", "a\x01b _x0041_ c", "", ""}));
+    QCOMPARE(t.baris[5], baris[5]);
 
     // An empty table still gives its header row.
     QVERIFY(Sheet::tulisXlsx(path, "Sheet1", header, {}, &galat));
@@ -119,7 +127,7 @@ void TestSpreadsheet::writtenFileIsPlainTextCells() {
     const QByteArray sheet = bagianZip(path, "xl/worksheets/sheet1.xml");
     QVERIFY(!sheet.isEmpty());
     QVERIFY(!sheet.contains("<f>"));                 // no formula anywhere
-    QVERIFY(sheet.contains("<c r=\"A2\" t=\"s\">"));  // the "=" text is a string cell
+    QVERIFY(sheet.contains("<c r=\"A2\" t=\"inlineStr\">"));  // the "=" text is a string cell
     // Widths follow the longest text of each column.
     static const QRegularExpression polaLebar("<col min=\"(\\d+)\"[^>]*width=\"([0-9.]+)\"");
     QList<double> lebar;
@@ -144,6 +152,16 @@ void TestSpreadsheet::failedWriteLeavesOldFile() {
     QVERIFY(!galat.isEmpty());
     QFile x(path);
     QVERIFY(x.open(QIODevice::ReadOnly));
+    QCOMPARE(x.readAll(), lama);
+    QCOMPARE(QDir(f.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"ekspor.xlsx"});
+
+    // The same far down, when the rows already stream into the file.
+    QList<QStringList> banyak(1500, QStringList{"BARU"});
+    banyak << QStringList{QString(40000, 'x')};
+    galat.clear();
+    QVERIFY(!Sheet::tulisXlsx(path, "Sheet1", {"Kode"}, banyak, &galat));
+    QVERIFY(galat.contains("1502"));  // the sheet row of the cell
+    QVERIFY(x.seek(0));
     QCOMPARE(x.readAll(), lama);
     QCOMPARE(QDir(f.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"ekspor.xlsx"});
 
@@ -295,6 +313,91 @@ void TestSpreadsheet::workbookOpenReplaceFail() {
     QCOMPARE(Workbook::BukaExcel(teks.fileName()), int(Workbook::BukanExcel));
     QVERIFY(!Workbook::galatTerakhir().isEmpty());
     QVERIFY(!Workbook::BukaSheet("Sheet1", &t));
+}
+
+void TestSpreadsheet::workbookParsedOnce_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xls") << "contoh.xls";
+    QTest::newRow("xlsx") << "contoh.xlsx";
+}
+
+// The import lists the sheets and then reads one from the single opening of the workbook:
+// the file is not opened again, so a file gone meanwhile still reads as it was opened.
+void TestSpreadsheet::workbookParsedOnce() {
+    QFETCH(QString, file);
+    Fixture f(false);
+    const QString salinan = f.path(file);
+    QVERIFY(QFile::copy(fixturePath(file), salinan));
+    Sheet::Tabel asli, t;
+    QVERIFY(Sheet::bacaSheet(salinan, "Data Siswa", &asli));
+
+    QCOMPARE(Workbook::BukaExcel(salinan), 0);
+    QVERIFY(QFile::remove(salinan));
+    QCOMPARE(Workbook::daftarSheet().size(), 4);
+    QString galat;
+    QVERIFY2(Workbook::BukaSheet("Data Siswa", &t, &galat), qPrintable(galat));
+    QCOMPARE(t.header, asli.header);
+    QCOMPARE(t.baris, asli.baris);
+    QVERIFY(Workbook::BukaSheet("Kelas", &t));  // a second sheet from the same opening
+    QCOMPARE(t.baris.size(), 1);
+}
+
+// Unpacked with a zip tool, every part is a plain file its owner can write and anyone read.
+void TestSpreadsheet::entriesReadableByEveryone() {
+    Fixture f(false);
+    const QString path = f.path("ekspor.xlsx");
+    QVERIFY(Sheet::tulisXlsx(path, "Sheet1", {"Kode"}, {{"K1"}}));
+    QuaZip zip(path);
+    QVERIFY(zip.open(QuaZip::mdUnzip));
+    int bagian = 0;
+    for (bool ada = zip.goToFirstFile(); ada; ada = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        QVERIFY(zip.getCurrentFileInfo(&info));
+        QCOMPARE(info.externalAttr >> 16, 0100644u);
+        ++bagian;
+    }
+    QCOMPARE(bagian, 6);
+}
+
+// Past the first rows (from which the widths are taken) the rows go straight into the file;
+// lines above the table sit in column A and do not widen it.
+void TestSpreadsheet::streamedRowsAndHeaderBlock() {
+    Fixture f(false);
+    const QString path = f.path("laporan.xlsx");
+    using Jenis = Sheet::PenulisXlsx::Jenis;
+    const QString sekolah = "SMK Harapan Bangsa, Jalan Pendidikan Nomor 1234, Kota";
+    {
+        Sheet::PenulisXlsx w(path, "Tagihan");
+        QVERIFY(w.tambahBaris(QStringList{sekolah}, Jenis::Keterangan));
+        QVERIFY(w.tambahBaris(QStringList{"  "}, Jenis::Keterangan));
+        QVERIFY(w.tambahBaris(QStringList{"Kode", "Nama"}, Jenis::NamaKolom));
+        for (int i = 1; i <= 2500; ++i) {
+            const QString c = i == 10 ? QString(60, 'c') : QString();
+            QVERIFY(w.tambahBaris(QStringList{QString("K%1").arg(i, 4, 10, QChar('0')), QString("Nama %1").arg(i), c}));
+        }
+        QVERIFY2(w.selesai(), qPrintable(w.galat()));
+    }
+    Sheet::Tabel t;
+    QVERIFY(Sheet::bacaSheet(path, "Tagihan", &t));
+    QCOMPARE(t.header, QStringList({sekolah, "", ""}));
+    QCOMPARE(t.baris.size(), 2502);
+    QCOMPARE(t.baris[0], QStringList({"  ", "", ""}));
+    QCOMPARE(t.baris[1], QStringList({"Kode", "Nama", ""}));
+    for (int i = 1; i <= 2500; ++i) {
+        const QStringList& b = t.baris[i + 1];
+        QCOMPARE(b[0], QString("K%1").arg(i, 4, 10, QChar('0')));
+        QCOMPARE(b[1], QString("Nama %1").arg(i));
+    }
+    QCOMPARE(t.baris[11][2], QString(60, 'c'));
+
+    const QString sheet = QString::fromUtf8(bagianZip(path, "xl/worksheets/sheet1.xml"));
+    static const QRegularExpression polaLebar("<col min=\"(\\d+)\"[^>]*width=\"([0-9.]+)\"");
+    QList<double> lebar;
+    for (auto it = polaLebar.globalMatch(sheet); it.hasNext();) lebar << it.next().captured(2).toDouble();
+    QCOMPARE(lebar.size(), 3);
+    QVERIFY(lebar[0] < 20);  // the school's name overflows into the empty cells beside it
+    QVERIFY(lebar[2] > 60);
+    QVERIFY(sheet.contains("<c r=\"A3\" s=\"1\" t=\"inlineStr\">"));  // the names row is styled
 }
 
 QTEST_MAIN(TestSpreadsheet)
