@@ -201,7 +201,8 @@ void FfPengaturan::hapusUser() {
         Pesan::tampil(this, Users::teksPeringatanHapus(akibat, LV1->teks(r, 2)), QStringLiteral("Hapus"),
                       Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
-    if (HapusData(this, QStringLiteral("MasterUser"), kode, 2)) IsiLV1();
+    const StatusHapus h = HapusData(this, QStringLiteral("MasterUser"), kode, 2).status;
+    if (h == StatusHapus::Terhapus || h == StatusHapus::TidakAda) IsiLV1();
 }
 
 void FfPengaturan::lokasiDatabase() {

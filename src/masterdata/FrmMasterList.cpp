@@ -293,9 +293,10 @@ void FrmMasterList::hapus() {
         Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak menghapus data %1.").arg(d_.tabel));
         return;
     }
-    if (!HapusData(this, d_.tabel, lv_->teks(r, 1), 15)) return;
-    lv_->hapusBaris(r);
-    tampilkanInformasi(QStringLiteral("Data telah dihapus"));
+    const HasilHapus h = HapusData(this, d_.tabel, lv_->teks(r, 1), 15);
+    // A row another user deleted first leaves the list too; HapusData has said so.
+    if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) lv_->hapusBaris(r);
+    if (h.terhapus()) tampilkanInformasi(QStringLiteral("Data telah dihapus"));
 }
 
 void FrmMasterList::eksport() {
