@@ -30,9 +30,18 @@ TombolWarna* tombol(const QString& nama, const QString& teks, const QFont& f, QW
     b->setObjectName(nama);
     b->setFont(f);
     b->setWarnaAtas(App::warna1());
-    // The dialog handles no key: Enter in a box never saves by accident.
+    // No default button: Enter in a box never saves by accident. A button that has the focus
+    // is pressed with Enter or Space.
     b->setAutoDefault(false);
     b->setDefault(false);
+    return b;
+}
+
+// The small buttons beside a box ("Auto", "-", a lookup list) are clicked, never reached by
+// Tab: a blank typed after Tab must land in the next box, not press "Auto" again.
+TombolWarna* tombolSamping(const QString& nama, const QString& teks, const QFont& f, QWidget* induk) {
+    TombolWarna* b = tombol(nama, teks, f, induk);
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -105,8 +114,8 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
 
         if (is.kolom == QLatin1String("Kode")) {
             txtKode_ = qobject_cast<QLineEdit*>(w);
-            auto* plus = tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fKecil, this);
-            auto* minus = tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fKecil, this);
+            auto* plus = tombolSamping(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fKecil, this);
+            auto* minus = tombolSamping(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fKecil, this);
             plus->setFixedWidth(lebarPas(plus, tw(615)));
             minus->setFixedWidth(lebarPas(minus, tw(375)));
             h->addWidget(plus);
@@ -115,7 +124,7 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
             connect(minus, &QPushButton::clicked, this, [this] { tarikKode(false); });
         }
         if (!is.tabelLookup.isEmpty()) {
-            auto* b = tombol(is.namaTombolLookup, QString(), fKecil, this);
+            auto* b = tombolSamping(is.namaTombolLookup, QString(), fKecil, this);
             b->setFixedWidth(tw(300));
             b->setVisible(is.tombolLookupTampil);
             // The button has no caption; say what it opens.
@@ -176,11 +185,19 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
 
     if (d_.siapkanInput) d_.siapkanInput(*this);
 
+    // Tab runs through the boxes in the descriptor's order, then "Simpan" (the one the mode
+    // shows) and "Keluar".
+    QList<QWidget*> urutan;
+    for (const Isian& is : d_.isian) urutan << kotak_.value(is.kolom);
+    urutan << cmdSimpan_ << cmdSimpanEdit_ << keluar;
+    for (qsizetype i = 1; i < urutan.size(); ++i) setTabOrder(urutan[i - 1], urutan[i]);
+
     if (modeUbah()) {
         for (const QString& k : d_.kolom)
             if (kotak_.contains(k)) setTeks(k, nilai.value(k));
         awal_ = nilaiKotak();
     }
+    if (txtKode_) txtKode_->setFocus();
 }
 
 FrmKategori* FrmMasterInput::kategori() const { return kategori_; }
