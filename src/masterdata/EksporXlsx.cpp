@@ -19,7 +19,7 @@ bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFi
     const QString p = pathBaru(App::folderProgram(), d.tabel, QStringLiteral("xlsx"));
     if (path) *path = p;
     if (!Sheet::tulisXlsx(p, d.tabel, d.kolom, baris, galat)) return false;
-    BukaFile(p);
+    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
     return true;
 }
 
@@ -28,7 +28,7 @@ bool buatTemplate(const Deskriptor& d, QString* path, QString* galat) {
     const QString p = pathBaru(App::folderProgram(), QStringLiteral("Template") + d.tabel, QStringLiteral("xlsx"));
     if (path) *path = p;
     if (!Sheet::tulisXlsx(p, d.tabel, d.kolom, {}, galat)) return false;
-    BukaFile(p);
+    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
     return true;
 }
 

@@ -307,6 +307,7 @@ void FrmMasterList::eksport() {
         ok = eksportXlsx(Db::koneksi(), d_, teksFilter(), nullptr, &galat);
     }
     if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
+    else if (!galat.isEmpty()) Pesan::info(this, galat);
 }
 
 void FrmMasterList::eksportHtml() {
@@ -323,6 +324,7 @@ void FrmMasterList::eksportHtml() {
         ok = Master::eksportHtml(d_, teksFilter(), baris, nullptr, &galat);
     }
     if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke HTML gagal.\n") + galat);
+    else if (!galat.isEmpty()) Pesan::info(this, galat);
 }
 
 QWidget* FrmMasterList::bukaImport() {

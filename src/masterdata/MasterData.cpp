@@ -332,7 +332,7 @@ bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList
         if (galat) *galat = QStringLiteral("File %1 tidak bisa ditulis.").arg(QDir::toNativeSeparators(p));
         return false;
     }
-    BukaFile(p);
+    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
     return true;
 }
 

@@ -88,7 +88,8 @@ QString pathBaru(const QString& folder, const QString& dasar, const QString& ext
 QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                     const QDateTime& waktu);
 // Writes the report to htm/<tabel>.htm beside the program and opens it. False (and nothing
-// opened) when the file could not be written.
+// opened) when the file could not be written. When it was written but no program opened it,
+// the result is true and *galat tells the user where the file lies (as do the two below).
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                  QString* path = nullptr, QString* galat = nullptr);
 
