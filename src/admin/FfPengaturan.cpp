@@ -79,6 +79,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
         auto* l = new QLabel(Frame1);
         l->setObjectName(QStringLiteral("TxtHeader0%1").arg(i + 1));
         l->setFont(huruf("Arial Narrow", 12, i == 0));
+        l->setTextFormat(Qt::PlainText);  // stored text, shown as typed
         l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
         l->setGeometry(twip(240), twip(720 + 360 * i), twip(4335), twip(375));
         *header[i] = l;
@@ -99,6 +100,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     TxtLD = new QLabel(Frame3);
     TxtLD->setObjectName(QStringLiteral("TxtLD"));
     TxtLD->setWordWrap(true);
+    TxtLD->setTextFormat(Qt::PlainText);
     TxtLD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TxtLD->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); padding: 2px;"));
     TxtLD->setGeometry(twip(360), twip(1200), twip(4095), twip(975));

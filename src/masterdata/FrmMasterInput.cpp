@@ -137,6 +137,7 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, FrmMasterList* daftar, QWidg
             // One blank until the box changes, then the amount that a save would store.
             auto* uang = new QLabel(QStringLiteral(" "), this);
             uang->setObjectName(QStringLiteral("Uang") + is.namaLabel);
+            uang->setTextFormat(Qt::PlainText);
             uang->setFont(huruf(QStringLiteral("Verdana"), 12));
             uang->setAutoFillBackground(true);
             uang->setMinimumWidth(tw(1800));

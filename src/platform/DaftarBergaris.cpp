@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPainter>
+#include <QTextDocument>
 
 class ModelDaftar : public QAbstractTableModel {
 public:
@@ -18,7 +19,11 @@ public:
     }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-        return baris.at(i.row()).value(i.column());
+        const QString teks = baris.at(i.row()).value(i.column());
+        // A tooltip that looks like markup would be shown as rich text: show it as stored.
+        if (role == Qt::ToolTipRole && Qt::mightBeRichText(teks))
+            return QStringLiteral("<p style='white-space:pre'>") + teks.toHtmlEscaped() + QStringLiteral("</p>");
+        return teks;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return judul.value(s);

@@ -53,6 +53,7 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
 
     TxtJudul = new QLabel(QStringLiteral("SOFTWARE"), this);
     TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
+    TxtJudul->setTextFormat(Qt::PlainText);  // from Judul.ini or the database
     QFont fj(QStringLiteral("Arial"));
     fj.setPointSizeF(14.25);
     fj.setBold(true);
