@@ -179,7 +179,6 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     ip.setColor(QPalette::Window, QColor(255, 255, 192));
     ip.setColor(QPalette::WindowText, QColor(255, 128, 0));
     informasi_->setPalette(ip);
-    informasi_->move(tw(3360) + geser_, 0);
     informasi_->hide();
 
     timerInformasi_ = new QTimer(this);
@@ -238,9 +237,17 @@ void FrmMasterList::TampilkanFilter(int i) {
 void FrmMasterList::tampilkanInformasi(const QString& teks) {
     informasi_->setText(teks);
     informasi_->adjustSize();
+    letakInformasi();
     informasi_->show();
     informasi_->raise();
     timerInformasi_->start();
+}
+
+void FrmMasterList::letakInformasi() {
+    // Beside the row buttons, where the message answers the button just pressed and covers
+    // neither a filter's caption nor the list.
+    informasi_->move(cmdHapus_->geometry().right() + tw(240),
+                     cmdHapus_->y() + (cmdHapus_->height() - informasi_->height()) / 2);
 }
 
 void FrmMasterList::sembunyikanInformasi() {
@@ -357,6 +364,7 @@ void FrmMasterList::resizeEvent(QResizeEvent* e) {
     txtCari_->move((W - txtCari_->width()) / 2, txtCari_->y());
     const int kiri = lv_->x() + lv_->width() - cmdEksport_->width();
     for (QWidget* w : {cmdEksport_, cmdImport_, cmdEksportHtml_}) w->move(kiri, w->y());
+    letakInformasi();
 }
 
 void FrmMasterList::paintEvent(QPaintEvent* e) {

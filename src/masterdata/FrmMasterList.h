@@ -54,6 +54,7 @@ protected:
 private:
     FrmMasterInput* bukaInput(const QString& kodeLama, const Master::Nilai& nilai);
     void aktif();
+    void letakInformasi();
 
     Master::Deskriptor d_;
     Hak::Hak hak_;

@@ -116,8 +116,11 @@ void FrmMuka::aturLetak() {
     LblLihatSekarang->move(w - LblLihatSekarang->width(), twip(240));
     imgKotak->hide();
     TxtJudul->hide();
-    TxtJudul->move((w - (w / 6 + TxtJudul->width())) / 2, (h - TxtJudul->height()) / 2);
-    imgKotak->move(TxtJudul->x() - imgKotak->width() / 2, (h - imgKotak->height()) / 2);
+    // The title stands in the middle of its ornament; a title wider than the ornament widens it.
+    const QPoint tengah((w - w / 6) / 2, h / 2);
+    imgKotak->resize(qMax(twip(2535), TxtJudul->width() + twip(480)), twip(2415));
+    TxtJudul->move(tengah - QPoint(TxtJudul->width() / 2, TxtJudul->height() / 2));
+    imgKotak->move(tengah - QPoint(imgKotak->width() / 2, imgKotak->height() / 2));
     imgKotak->show();
     TxtJudul->show();
     TxtJudul->raise();
