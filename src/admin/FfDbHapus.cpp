@@ -3,6 +3,7 @@
 #include "admin/Atur.h"
 #include "admin/HapusMassal.h"
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
@@ -89,7 +90,8 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
         Pesan::tampil(this, HapusMassal::teksBerhasil(tabel, h.terhapus), QStringLiteral("Info"),
                       Pesan::Ikon::Informasi);
     } else {
-        Pesan::tampil(this, HapusMassal::teksBelumSelesai(tabel), QStringLiteral("Info"), Pesan::Ikon::Peringatan);
+        Pesan::tampil(this, HapusMassal::teksBelumSelesai(tabel) + QStringLiteral("\n\n") + Db::pesanGalat(h.galat),
+                      QStringLiteral("Info"), Pesan::Ikon::Peringatan);
     }
     HitungJumlah();
     setWindowTitle(QString());

@@ -74,6 +74,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
         auto* l = new QLabel(Frame1);
         l->setObjectName(QStringLiteral("TxtHeader0%1").arg(i + 1));
         l->setFont(huruf("Arial Narrow", 12, i == 0));
+        l->setTextFormat(Qt::PlainText);  // stored text, shown as typed
         l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
         l->setGeometry(tw(240), tw(720 + 360 * i), tw(4335), tw(375));
         *header[i] = l;
@@ -94,6 +95,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     TxtLD = new QLabel(Frame3);
     TxtLD->setObjectName(QStringLiteral("TxtLD"));
     TxtLD->setWordWrap(true);
+    TxtLD->setTextFormat(Qt::PlainText);
     TxtLD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TxtLD->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); padding: 2px;"));
     TxtLD->setGeometry(tw(360), tw(1200), tw(4095), tw(975));
@@ -196,7 +198,8 @@ void FfPengaturan::hapusUser() {
         Pesan::tampil(this, Users::teksPeringatanHapus(akibat, LV1->teks(r, 2)), QStringLiteral("Hapus"),
                       Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
-    if (HapusData(this, QStringLiteral("MasterUser"), kode, 2)) IsiLV1();
+    const StatusHapus h = HapusData(this, QStringLiteral("MasterUser"), kode, 2).status;
+    if (h == StatusHapus::Terhapus || h == StatusHapus::TidakAda) IsiLV1();
 }
 
 void FfPengaturan::lokasiDatabase() {

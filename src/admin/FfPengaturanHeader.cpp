@@ -3,6 +3,7 @@
 #include "admin/Atur.h"
 #include "core/AppState.h"
 #include "core/HeaderLaporan.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
@@ -68,7 +69,7 @@ void FfPengaturanHeader::simpan() {
                         TxtHeader11->text(), TxtHeader12->text(), TxtHeader13->text()};
     QString galat;
     if (!simpanHeader(Db::koneksi(), h, &galat)) {
-        Pesan::galat(this, QStringLiteral("Header gagal disimpan.\n\n%1").arg(galat));
+        Pesan::galat(this, QStringLiteral("Header gagal disimpan.\n\n") + Db::pesanGalat(galat));
         return;
     }
     BacaHeader();

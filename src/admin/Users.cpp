@@ -1,6 +1,7 @@
 #include "admin/Users.h"
 
 #include "core/Cipher.h"
+#include "core/GalatDb.h"
 #include "core/Sandi.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
@@ -31,7 +32,7 @@ Hasil hasil(Hasil::Jenis j, const QString& pesan = QString()) {
 }
 
 Hasil galatDb(const QString& teks) {
-    return hasil(Hasil::Galat, QStringLiteral("Data pengguna gagal disimpan.\n\n%1").arg(teks));
+    return hasil(Hasil::Galat, QStringLiteral("Data pengguna gagal disimpan.\n\n") + Db::pesanGalat(teks));
 }
 
 struct BarisUser {

@@ -6,7 +6,9 @@
 #include "core/Angka.h"
 #include "platform/Shell.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -22,7 +24,13 @@ QString namaHari(const QDate& d) {
 
 QLocale localeTetap() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
-void BukaFile(const QString& path) { Shell::layer().bukaFile(path); }
+bool BukaFile(const QString& path) { return Shell::layer().bukaFile(path); }
+
+QString teksFileTidakTerbuka(const QString& path) {
+    return QStringLiteral("File sudah disimpan di:\n%1\n\nTidak ada program yang dapat membukanya di komputer ini; "
+                          "bukalah file itu dari foldernya.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
 
 bool TulisFile(const QString& path, const QString& teks) {
     QSaveFile f(path);

@@ -11,8 +11,11 @@
 // locale and an explicit format, whatever the system locale is.
 QLocale localeTetap();
 
-// Opens the file in the program associated with its type (through the shell layer).
-void BukaFile(const QString& path);
+// Opens the file in the program associated with its type (through the shell layer); false
+// when nothing opened it.
+bool BukaFile(const QString& path);
+// What the user reads when a file was written but no program opened it: where it lies.
+QString teksFileTidakTerbuka(const QString& path);
 
 // Writes the text and one CR LF as UTF-8, replacing the file in one step; false when the
 // file could not be written (nothing is left behind then).

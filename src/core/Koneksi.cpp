@@ -23,10 +23,10 @@ QString& pathTerbuka() {
     return p;
 }
 
-QString uriBacaTulis(const QString& path) {
-    // mode=rw: an existing file only; SQLite never creates one from this URI.
+// mode=rw or mode=ro: an existing file only; SQLite never creates one from these URIs.
+QString uri(const QString& path, const char* mode) {
     QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
-    return uri + QStringLiteral("?mode=rw");
+    return uri + QStringLiteral("?mode=") + QLatin1String(mode);
 }
 
 QString passwordPeran(int peran) {
@@ -40,7 +40,7 @@ bool cobaBuka(const QString& path, const QString& password, QString* galat) {
                           ? QSqlDatabase::database(QLatin1String(kNamaKoneksi), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kNamaKoneksi));
     if (db.isOpen()) db.close();
-    db.setDatabaseName(uriBacaTulis(path));
+    db.setDatabaseName(uri(path, "rw"));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
     db.setUserName(QStringLiteral("admin"));
     db.setPassword(password);
@@ -95,6 +95,34 @@ bool BukaKoneksi(QString* galat) {
     }
     if (galat) *galat = err;
     return false;
+}
+
+IsiDatabase periksaIsi(const QString& path) {
+    const QString nama = QStringLiteral("periksa-isi");
+    IsiDatabase hasil = IsiDatabase::TidakTerbaca;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+        db.setDatabaseName(uri(path, "ro"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+        if (QFileInfo(path).isFile() && db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite~_%' "
+                                      "ESCAPE '~'"))) {
+                hasil = IsiDatabase::Kosong;
+                while (q.next()) {
+                    if (Schema::cari(q.value(0).toString())) {
+                        hasil = IsiDatabase::Program;
+                        break;
+                    }
+                    hasil = IsiDatabase::Asing;
+                }
+            }
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nama);
+    return hasil;
 }
 
 void tutupKoneksi() {

@@ -21,6 +21,11 @@ QList<int> urutanPassword(const QString& lokasi);
 // Runs the additive schema upkeep once per new opening. False when all three attempts fail.
 bool BukaKoneksi(QString* galat = nullptr);
 
+// What a database file holds, looked at read-only: nothing is written and the schema upkeep
+// does not run. Asing: tables, but none of this program's (another program's database).
+enum class IsiDatabase { Kosong, Program, Asing, TidakTerbaca };
+IsiDatabase periksaIsi(const QString& path);
+
 // Closes the shared connection (tests, and before the database location changes).
 void tutupKoneksi();
 

@@ -173,7 +173,7 @@ bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBar
         return false;
     }
     if (!simpanHtml(p, kepala, baris, galat)) return false;
-    BukaFile(p);
+    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
     return true;
 }
 
@@ -183,7 +183,7 @@ bool eksportXlsx(const QString& tabel, const QStringList& barisAtas, const QStri
     const QString p = pathBaru(App::folderProgram(), tabel, QStringLiteral("xlsx"));
     if (path) *path = p;
     if (!simpanXlsx(p, tabel, barisAtas, namaKolom, baris, galat)) return false;
-    BukaFile(p);
+    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
     return true;
 }
 

@@ -50,7 +50,8 @@ bool simpanXlsx(const QString& path, const QString& namaSheet, const QStringList
                 const QStringList& namaKolom, SumberBaris& baris, QString* galat = nullptr);
 
 // The two exports of a list window, beside the program, each opened when written. False,
-// with a clear message and nothing opened, when the file could not be written.
+// with a clear message and nothing opened, when the file could not be written; true with
+// *galat telling where the file lies when it was written but no program opened it.
 // The report as htm/<namaFile> ("Siswa.htm"), replacing the one before.
 bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBaris& baris, QString* path = nullptr,
                  QString* galat = nullptr);

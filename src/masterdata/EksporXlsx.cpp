@@ -23,7 +23,7 @@ bool buatTemplate(const Deskriptor& d, QString* path, QString* galat) {
     const QString p = Lists::pathBaru(App::folderProgram(), QStringLiteral("Template") + d.tabel, QStringLiteral("xlsx"));
     if (path) *path = p;
     if (!Sheet::tulisXlsx(p, d.tabel, d.kolom, {}, galat)) return false;
-    BukaFile(p);
+    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
     return true;
 }
 

@@ -129,6 +129,7 @@ void FrmImport::TEMPLATE() {
         ok = buatTemplate(d_, nullptr, &galat);
     }
     if (!ok) Pesan::peringatan(this, QStringLiteral("Template tidak bisa dibuat.\n") + galat);
+    else if (!galat.isEmpty()) Pesan::info(this, galat);
 }
 
 void FrmImport::cariFile() {
@@ -196,7 +197,12 @@ void FrmImport::ShowExcelFields() {
 HasilImpor FrmImport::IMPORT() {
     HasilImpor h;
     const std::optional<ModeImpor> mode = modeDariTeks(txtMode_->currentText());
-    if (!mode) return h;
+    if (!mode) {
+        Pesan::peringatan(this, QStringLiteral("Mode import \"%1\" tidak dikenal. Pilih salah satu mode: %2.")
+                                    .arg(txtMode_->currentText(), teksMode().join(QStringLiteral(", "))));
+        txtMode_->setFocus();
+        return h;
+    }
     const bool modeUbah = *mode != ModeImpor::Normal;
     if (!Hak::boleh(d_.hakTambah()) || (modeUbah && !Hak::boleh(d_.hakUbah()))) {
         Pesan::peringatan(this, modeUbah ? QStringLiteral("Import mode %1 memerlukan hak menambah dan mengubah data %2.")

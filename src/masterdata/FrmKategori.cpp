@@ -3,6 +3,7 @@
 #include "masterdata/Kategori.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
@@ -74,9 +75,10 @@ void FrmKategori::IsiLV1() {
 }
 
 void FrmKategori::tambah() {
-    if (!Kategori::tambah(Db::koneksi(), tabel_, txtKode_->text())) {
+    if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, txtKode_->text(), &galat)) {
         // What was typed stays, to be added again once the table can take it.
-        Pesan::peringatan(this, QStringLiteral("Nilai tidak bisa disimpan ke %1.").arg(tabel_));
+        Pesan::peringatan(this, QStringLiteral("Nilai tidak bisa disimpan ke %1.\n\n").arg(tabel_) +
+                                    Db::pesanGalat(galat));
         IsiLV1();
         return;
     }
@@ -91,7 +93,12 @@ void FrmKategori::hapus() {
     if (Pesan::tampil(this, QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), Pesan::Ikon::Tanya,
                       Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
-    Kategori::hapus(Db::koneksi(), tabel_, rowid_[r]);
+    const HasilHapus h = Kategori::hapus(Db::koneksi(), tabel_, rowid_[r]);
+    if (h.status == StatusHapus::TidakAda)
+        Pesan::peringatan(this, QStringLiteral("Nilai %1 sudah tidak ada di %2; mungkin sudah dihapus oleh pengguna lain.")
+                                    .arg(nilai, tabel_));
+    else if (h.status == StatusHapus::Gagal)
+        Pesan::galat(this, QStringLiteral("Nilai %1 tidak dapat dihapus.\n\n").arg(nilai) + Db::pesanGalat(h.sebab));
     IsiLV1();
 }
 

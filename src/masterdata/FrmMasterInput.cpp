@@ -24,6 +24,18 @@
 using namespace Master;
 using namespace Jendela;
 
+namespace {
+
+// The small buttons beside a box ("Auto", "-", a lookup list) are clicked, never reached by
+// Tab: a blank typed after Tab must land in the next box, not press "Auto" again.
+TombolWarna* tombolSamping(const QString& nama, const QString& teks, const QFont& f, QWidget* induk) {
+    TombolWarna* b = Jendela::tombol(nama, teks, f, induk);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}  // namespace
+
 FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QString& kodeLama, const Nilai& nilai)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       d_(d), kodeLama_(kodeLama) {
@@ -90,8 +102,8 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
 
         if (is.kolom == QLatin1String("Kode")) {
             txtKode_ = qobject_cast<QLineEdit*>(w);
-            auto* plus = tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fKecil, this);
-            auto* minus = tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fKecil, this);
+            auto* plus = tombolSamping(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fKecil, this);
+            auto* minus = tombolSamping(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fKecil, this);
             plus->setFixedWidth(lebarPas(plus, tw(615)));
             minus->setFixedWidth(lebarPas(minus, tw(375)));
             h->addWidget(plus);
@@ -100,7 +112,7 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
             connect(minus, &QPushButton::clicked, this, [this] { tarikKode(false); });
         }
         if (!is.tabelLookup.isEmpty()) {
-            auto* b = tombol(is.namaTombolLookup, QString(), fKecil, this);
+            auto* b = tombolSamping(is.namaTombolLookup, QString(), fKecil, this);
             b->setFixedWidth(tw(300));
             b->setVisible(is.tombolLookupTampil);
             // The button has no caption; say what it opens.
@@ -113,6 +125,7 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
             // One blank until the box changes, then the amount that a save would store.
             auto* uang = new QLabel(QStringLiteral(" "), this);
             uang->setObjectName(QStringLiteral("Uang") + is.namaLabel);
+            uang->setTextFormat(Qt::PlainText);
             uang->setFont(huruf(QStringLiteral("Verdana"), 12));
             uang->setAutoFillBackground(true);
             uang->setMinimumWidth(tw(1800));
@@ -161,11 +174,19 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
 
     if (d_.siapkanInput) d_.siapkanInput(*this);
 
+    // Tab runs through the boxes in the descriptor's order, then "Simpan" (the one the mode
+    // shows) and "Keluar".
+    QList<QWidget*> urutan;
+    for (const Isian& is : d_.isian) urutan << kotak_.value(is.kolom);
+    urutan << cmdSimpan_ << cmdSimpanEdit_ << keluar;
+    for (qsizetype i = 1; i < urutan.size(); ++i) setTabOrder(urutan[i - 1], urutan[i]);
+
     if (modeUbah()) {
         for (const QString& k : d_.kolom)
             if (kotak_.contains(k)) setTeks(k, nilai.value(k));
         awal_ = nilaiKotak();
     }
+    if (txtKode_) txtKode_->setFocus();
 }
 
 FrmKategori* FrmMasterInput::kategori() const { return kategori_; }

@@ -160,7 +160,6 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     ip.setColor(QPalette::Window, QColor(255, 255, 192));
     ip.setColor(QPalette::WindowText, QColor(255, 128, 0));
     informasi_->setPalette(ip);
-    informasi_->move(tw(3360) + geser_, 0);
     informasi_->hide();
 
     timerInformasi_ = new QTimer(this);
@@ -197,7 +196,7 @@ QString FrmMasterList::kodeTerpilih() const {
     return r < 0 ? QString() : lv_->teks(r, 1);
 }
 
-bool FrmMasterList::sedangMengisi() const { return pengisi_->sibuk(); }
+bool FrmMasterList::sedangMengisi() const { return lv_->sedangMuat(); }
 
 void FrmMasterList::IsiLV1() {
     timerLoad_->stop();
@@ -230,9 +229,17 @@ void FrmMasterList::TampilkanFilter(int i) {
 void FrmMasterList::tampilkanInformasi(const QString& teks) {
     informasi_->setText(teks);
     informasi_->adjustSize();
+    letakInformasi();
     informasi_->show();
     informasi_->raise();
     timerInformasi_->start();
+}
+
+void FrmMasterList::letakInformasi() {
+    // Beside the row buttons, where the message answers the button just pressed and covers
+    // neither a filter's caption nor the list.
+    informasi_->move(cmdHapus_->geometry().right() + tw(240),
+                     cmdHapus_->y() + (cmdHapus_->height() - informasi_->height()) / 2);
 }
 
 void FrmMasterList::sembunyikanInformasi() {
@@ -290,9 +297,10 @@ void FrmMasterList::hapus() {
         Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak menghapus data %1.").arg(d_.tabel));
         return;
     }
-    if (!HapusData(this, d_.tabel, lv_->teks(r, 1), 15)) return;
-    lv_->hapusBaris(r);
-    tampilkanInformasi(QStringLiteral("Data telah dihapus"));
+    const HasilHapus h = HapusData(this, d_.tabel, lv_->teks(r, 1), 15);
+    // A row another user deleted first leaves the list too; HapusData has said so.
+    if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) lv_->hapusBaris(r);
+    if (h.terhapus()) tampilkanInformasi(QStringLiteral("Data telah dihapus"));
 }
 
 void FrmMasterList::eksport() {
@@ -303,6 +311,7 @@ void FrmMasterList::eksport() {
         ok = eksportXlsx(Db::koneksi(), d_, teksFilter(), nullptr, &galat);
     }
     if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
+    else if (!galat.isEmpty()) Pesan::info(this, galat);
 }
 
 void FrmMasterList::eksportHtml() {
@@ -315,6 +324,7 @@ void FrmMasterList::eksportHtml() {
         ok = Master::eksportHtml(d_, teksFilter(), baris, nullptr, &galat);
     }
     if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke HTML gagal.\n") + galat);
+    else if (!galat.isEmpty()) Pesan::info(this, galat);
 }
 
 QWidget* FrmMasterList::bukaImport() {
@@ -347,6 +357,7 @@ void FrmMasterList::resizeEvent(QResizeEvent* e) {
     txtCari_->move((W - txtCari_->width()) / 2, txtCari_->y());
     const int kiri = lv_->x() + lv_->width() - cmdEksport_->width();
     for (QWidget* w : {cmdEksport_, cmdImport_, cmdEksportHtml_}) w->move(kiri, w->y());
+    letakInformasi();
 }
 
 void FrmMasterList::paintEvent(QPaintEvent* e) {

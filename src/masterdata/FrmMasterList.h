@@ -62,6 +62,7 @@ private:
     void mulaiIsi(const Lists::Permintaan& p);
     void terimaIsi();
     void aktif();
+    void letakInformasi();
 
     Master::Deskriptor d_;
     Hak::Hak hak_;

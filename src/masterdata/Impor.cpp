@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterData.h"
 
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
 
@@ -273,7 +274,7 @@ HasilImpor impor(QSqlDatabase db, const Deskriptor& d, const QList<QStringList>&
 
 QString ringkasan(const HasilImpor& h) {
     if (h.gagal)
-        return QStringLiteral("Import gagal, tidak ada data yang disimpan.\n") + h.galat;
+        return QStringLiteral("Import gagal, tidak ada data yang disimpan.\n") + Db::pesanGalat(h.galat);
     QString s = QStringLiteral("Import sudah dilakukan    ");
     s += QStringLiteral("\n\nDitambah: %1\nDiubah: %2\nDitolak: %3").arg(h.ditambah).arg(h.diubah).arg(h.ditolak);
     if (!h.alasan.isEmpty()) {

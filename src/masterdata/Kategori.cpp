@@ -1,6 +1,7 @@
 #include "masterdata/Kategori.h"
 
 #include "core/Schema.h"
+#include "core/UnitKerja.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -24,20 +25,28 @@ QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok) {
     return out;
 }
 
-bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode) {
-    if (!Schema::namaSah(tabel)) return false;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)));
-    q.addBindValue(kode.trimmed());
-    return q.exec();
+bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat) {
+    QString sebab = QStringLiteral("Nama tabel tidak sah: ") + tabel;
+    if (Schema::namaSah(tabel)) {
+        Db::UnitKerja unit(db);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)));
+        q.addBindValue(kode.trimmed());
+        if (unit.jalankan(q) && unit.commit()) return true;
+        sebab = unit.galat();
+    }
+    if (galat) *galat = sebab;
+    return false;
 }
 
-bool hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
-    if (!Schema::namaSah(tabel)) return false;
+HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
+    if (!Schema::namaSah(tabel)) return {StatusHapus::Gagal, QStringLiteral("Nama tabel tidak sah: ") + tabel};
+    Db::UnitKerja unit(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Schema::kutip(tabel)));
     q.addBindValue(rowid);
-    return q.exec() && q.numRowsAffected() == 1;
+    if (!unit.jalankan(q) || !unit.commit()) return {StatusHapus::Gagal, unit.galat()};
+    return {q.numRowsAffected() == 1 ? StatusHapus::Terhapus : StatusHapus::TidakAda, QString()};
 }
 
 }  // namespace Master::Kategori

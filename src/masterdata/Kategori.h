@@ -2,6 +2,8 @@
 // The one-column lookup lists (column Kode) that a lookup-list window keeps: free values,
 // the same value may stand twice and an empty value may stand. The table name always comes
 // from a descriptor constant.
+#include "core/HapusData.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -18,9 +20,10 @@ struct Nilai {
 bool pastikan(QSqlDatabase db, const QString& tabel);
 // Every value in the order the database keeps them; *ok false when the table cannot be read.
 QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr);
-// Adds the value trimmed (an empty one too).
-bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode);
-// Deletes exactly the one row that the list shows (by its rowid).
-bool hapus(QSqlDatabase db, const QString& tabel, qint64 rowid);
+// Adds the value trimmed (an empty one too); false with the database's cause in *galat.
+bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat = nullptr);
+// Deletes exactly the one row that the list shows (by its rowid): Terhapus, TidakAda when the
+// row is gone already, Gagal with the database's cause.
+HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid);
 
 }  // namespace Master::Kategori

@@ -3,6 +3,7 @@
 #include "core/Angka.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
+#include "core/GalatDb.h"
 #include "core/Nomor.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
@@ -41,7 +42,7 @@ HasilSimpan hasil(Status s, const QString& pesan = QString()) {
 }
 
 HasilSimpan gagalDb(const QString& galat) {
-    return hasil(Status::Gagal, QStringLiteral("Data tidak bisa disimpan:\n") + galat);
+    return hasil(Status::Gagal, QStringLiteral("Data tidak bisa disimpan.\n\n") + Db::pesanGalat(galat));
 }
 
 }  // namespace

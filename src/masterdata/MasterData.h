@@ -93,7 +93,8 @@ QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QL
                     const QDateTime& waktu);
 // Writes the report of these rows (the list's columns, without the row number) to
 // htm/<tabel>.htm beside the program and opens it. False (and nothing opened) when the file
-// could not be written.
+// could not be written. When it was written but no program opened it, the result is true and
+// *galat tells the user where the file lies (as do the two below).
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris,
                  QString* path = nullptr, QString* galat = nullptr);
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <QTextDocument>
 
 class ModelDaftar : public QAbstractTableModel {
 public:
@@ -25,7 +26,11 @@ public:
     }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-        return teks(i.row(), i.column());
+        const QString t = teks(i.row(), i.column());
+        // A tooltip that looks like markup would be shown as rich text: show it as stored.
+        if (role == Qt::ToolTipRole && Qt::mightBeRichText(t))
+            return QStringLiteral("<p style='white-space:pre'>") + t.toHtmlEscaped() + QStringLiteral("</p>");
+        return t;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return judul.value(s);

@@ -24,9 +24,10 @@ QMessageBox::StandardButton keQt(Jawaban j) {
 Layer& layer() { return *current(); }
 void pasang(std::shared_ptr<Layer> l) { current() = l ? std::move(l) : std::make_shared<QtLayer>(); }
 
-Jawaban QtLayer::tampil(QWidget* induk, const QString& teks, const QString& judul, Ikon ikon,
-                        Tombol tombol, Jawaban bawaan) {
-    QMessageBox box(induk);
+void QtLayer::siapkan(QMessageBox& box, const QString& teks, const QString& judul, Ikon ikon, Tombol tombol,
+                     Jawaban bawaan) {
+    // Messages carry stored values (a row's fields, a file name): never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(teks);
     box.setWindowTitle(judul.isEmpty() ? QStringLiteral(" ") : judul);
     switch (ikon) {
@@ -45,6 +46,12 @@ Jawaban QtLayer::tampil(QWidget* induk, const QString& teks, const QString& judu
         break;
     }
     box.setDefaultButton(keQt(bawaan));
+}
+
+Jawaban QtLayer::tampil(QWidget* induk, const QString& teks, const QString& judul, Ikon ikon,
+                        Tombol tombol, Jawaban bawaan) {
+    QMessageBox box(induk);
+    siapkan(box, teks, judul, ikon, tombol, bawaan);
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Yes: return Jawaban::Yes;

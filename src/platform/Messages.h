@@ -6,6 +6,7 @@
 #include <QList>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace Pesan {
@@ -35,6 +36,9 @@ class QtLayer : public Layer {
 public:
     Jawaban tampil(QWidget* induk, const QString& teks, const QString& judul, Ikon ikon,
                    Tombol tombol, Jawaban bawaan) override;
+    // Sets up the box as tampil shows it (text as plain text, title, icon, buttons, default).
+    static void siapkan(QMessageBox& box, const QString& teks, const QString& judul, Ikon ikon, Tombol tombol,
+                        Jawaban bawaan);
 };
 
 // Test double: records each message and answers from a script; an empty script answers

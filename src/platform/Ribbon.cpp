@@ -14,6 +14,76 @@ namespace {
 // Theme 1: a light blue office look.
 const QColor kLatar(214, 227, 242);
 const QColor kGaris(160, 185, 215);
+
+// The sign of the pictures the main window uses, each its own, drawn in the current pen on a
+// 32 x 32 tile; false for a picture number without a sign of its own.
+bool gambarTanda(QPainter& p, int nomor) {
+    switch (nomor) {
+    case 43:  // a board on its stand
+        p.drawRect(QRectF(7, 8, 18, 12));
+        p.drawLine(QPointF(12, 20), QPointF(10, 25));
+        p.drawLine(QPointF(20, 20), QPointF(22, 25));
+        return true;
+    case 27:  // a person
+        p.drawEllipse(QPointF(16, 12), 4, 4);
+        p.drawArc(QRectF(8, 17, 16, 12), 0, 180 * 16);
+        return true;
+    case 38:  // a list of entries, each with its mark
+        for (int y = 10; y <= 22; y += 6) {
+            p.drawPoint(QPointF(10, y));
+            p.drawLine(QPointF(14, y), QPointF(23, y));
+        }
+        return true;
+    case 13: {  // a price tag
+        QPainterPath tag;
+        tag.moveTo(8, 8);
+        tag.lineTo(17, 8);
+        tag.lineTo(25, 16);
+        tag.lineTo(17, 24);
+        tag.lineTo(8, 15);
+        tag.closeSubpath();
+        p.drawPath(tag);
+        p.drawEllipse(QPointF(12, 12), 1.5, 1.5);
+        return true;
+    }
+    case 31:  // a coin and a plus
+    case 32:  // a coin and a minus
+        p.drawEllipse(QPointF(11.5, 16), 5.5, 5.5);
+        p.drawLine(QPointF(11.5, 13), QPointF(11.5, 19));
+        p.drawLine(QPointF(20, 16), QPointF(27, 16));
+        if (nomor == 31) p.drawLine(QPointF(23.5, 12.5), QPointF(23.5, 19.5));
+        return true;
+    case 14:  // a sheet with a folded corner and lines
+        p.drawPolyline(QPolygonF({QPointF(19, 7), QPointF(9, 7), QPointF(9, 25), QPointF(23, 25), QPointF(23, 11),
+                                  QPointF(19, 7), QPointF(19, 11), QPointF(23, 11)}));
+        p.drawLine(QPointF(12, 16), QPointF(20, 16));
+        p.drawLine(QPointF(12, 20), QPointF(20, 20));
+        return true;
+    case 44:  // a banknote
+        p.drawRect(QRectF(6, 10, 20, 12));
+        p.drawEllipse(QPointF(16, 16), 3, 3);
+        return true;
+    case 45:  // an open book
+        p.drawPolygon(QPolygonF({QPointF(16, 10), QPointF(7, 8), QPointF(7, 23), QPointF(16, 25)}));
+        p.drawPolygon(QPolygonF({QPointF(16, 10), QPointF(25, 8), QPointF(25, 23), QPointF(16, 25)}));
+        return true;
+    case 46:  // money in and out: an arrow up and an arrow down
+        p.drawLine(QPointF(11, 24), QPointF(11, 8));
+        p.drawPolyline(QPolygonF({QPointF(7, 12), QPointF(11, 8), QPointF(15, 12)}));
+        p.drawLine(QPointF(21, 8), QPointF(21, 24));
+        p.drawPolyline(QPolygonF({QPointF(17, 20), QPointF(21, 24), QPointF(25, 20)}));
+        return true;
+    case 20:  // a gear
+        p.drawEllipse(QPointF(16, 16), 5, 5);
+        for (int i = 0; i < 8; ++i) {
+            const QLineF gigi = QLineF::fromPolar(10, i * 45.0).translated(16, 16);
+            p.drawLine(QLineF(gigi.pointAt(0.7), gigi.p2()));
+        }
+        return true;
+    default:
+        return false;
+    }
+}
 }  // namespace
 
 Ribbon::Ribbon(QWidget* parent) : QWidget(parent) {
@@ -123,6 +193,7 @@ QIcon Ribbon::gambar(int nomor) {
     p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 6, 6);
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
+    if (gambarTanda(p, nomor)) return QIcon(pm);
     switch (nomor % 6) {
     case 0:  // list
         for (int y = 10; y <= 22; y += 6) p.drawLine(9, y, 23, y);

@@ -31,13 +31,17 @@ public:
 // Test double: records what was asked, starts nothing.
 class Rekaman : public Layer {
 public:
-    bool bukaFile(const QString& path) override { dibuka << path; return true; }
+    bool bukaFile(const QString& path) override {
+        dibuka << path;
+        return bisaBuka;
+    }
     bool jalankan(const QString& program, const QStringList& = {}) override {
         dijalankan << program;
         return true;
     }
     bool mulaiUlang() override { ++ulang; return true; }
     void akhiri() override { ++berakhir; }
+    bool bisaBuka = true;  // false: as on a computer with no program for the file's type
     QStringList dibuka;
     QStringList dijalankan;
     int ulang = 0;

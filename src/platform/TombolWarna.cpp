@@ -2,6 +2,8 @@
 
 #include "platform/Lingkungan.h"
 
+#include <QKeyEvent>
+
 TombolWarna::TombolWarna(QWidget* parent) : TombolWarna(QString(), parent) {}
 
 TombolWarna::TombolWarna(const QString& teks, QWidget* parent) : QPushButton(teks, parent) {
@@ -22,4 +24,15 @@ void TombolWarna::setWarnaAtas(const QColor& warna) {
                       "QPushButton:disabled { background-color: %6; color: #808080; }")
                       .arg(warna.name(), teks.name(), warna.darker(130).name(), warna.lighter(112).name(),
                            warna.darker(200).name(), warna.lighter(125).name()));
+}
+
+void TombolWarna::keyPressEvent(QKeyEvent* e) {
+    // QPushButton takes Enter only as a dialog's default or auto-default button.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !autoDefault() && !isDefault()) {
+        if (!e->isAutoRepeat()) click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }

@@ -11,6 +11,7 @@
 #include "ui/PilihFile.h"
 #include "ui/Ukuran.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,9 +101,22 @@ void FrmLokasiDatabase::ok() {
         TxtLokasi->setFocus();
         return;
     }
+    const QString path = TxtLokasi->text().trimmed();
+    // Opening runs the schema upkeep, which adds this program's tables: another program's
+    // database is changed only when the user says so.
+    if (Db::periksaIsi(path) == Db::IsiDatabase::Asing &&
+        !Pesan::tanyaYaTidak(this,
+                             QStringLiteral("File ini berisi tabel program lain, bukan database program ini:\n%1\n\n"
+                                            "Jadikan file ini database program ini? Tabel-tabel program ini akan "
+                                            "ditambahkan ke dalamnya.")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             QStringLiteral("Lokasi Database"))) {
+        TxtLokasi->setFocus();
+        return;
+    }
     App::State& s = App::state();
     const QString lama = s.LokasiDatabase;
-    s.LokasiDatabase = TxtLokasi->text().trimmed();
+    s.LokasiDatabase = path;
     Db::tutupKoneksi();
     if (!Db::BukaKoneksi()) {
         Db::KoneksiGagal();

@@ -54,6 +54,7 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
 
     TxtJudul = new QLabel(QStringLiteral("SOFTWARE"), this);
     TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
+    TxtJudul->setTextFormat(Qt::PlainText);  // from Judul.ini or the database
     QFont fj(QStringLiteral("Arial"));
     fj.setPointSizeF(14.25);
     fj.setBold(true);
@@ -116,8 +117,11 @@ void FrmMuka::aturLetak() {
     LblLihatSekarang->move(w - LblLihatSekarang->width(), tw(240));
     imgKotak->hide();
     TxtJudul->hide();
-    TxtJudul->move((w - (w / 6 + TxtJudul->width())) / 2, (h - TxtJudul->height()) / 2);
-    imgKotak->move(TxtJudul->x() - imgKotak->width() / 2, (h - imgKotak->height()) / 2);
+    // The title stands in the middle of its ornament; a title wider than the ornament widens it.
+    const QPoint tengah((w - w / 6) / 2, h / 2);
+    imgKotak->resize(qMax(tw(2535), TxtJudul->width() + tw(480)), tw(2415));
+    TxtJudul->move(tengah - QPoint(TxtJudul->width() / 2, TxtJudul->height() / 2));
+    imgKotak->move(tengah - QPoint(imgKotak->width() / 2, imgKotak->height() / 2));
     imgKotak->show();
     TxtJudul->show();
     TxtJudul->raise();

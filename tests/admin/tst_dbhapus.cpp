@@ -114,7 +114,8 @@ void TestDbHapus::failedDeletionKeepsEveryRow() {
     f.pesan->jawab(Pesan::Jawaban::Yes);
     tombol(w, "CmdKelas")->click();
     QCOMPARE(f.pesan->catatan.size(), 2);
-    QCOMPARE(f.pesan->catatan[1].teks, QString("Proses hapus tabel Kelas belum selesai dilaksanakan!"));
+    // The system's text, then the cause the database gave.
+    QVERIFY(f.pesan->catatan[1].teks.startsWith("Proses hapus tabel Kelas belum selesai dilaksanakan!\n\nditahan"));
     QCOMPARE(f.pesan->catatan[1].ikon, Pesan::Ikon::Peringatan);
     QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 5);
     QCOMPARE(tombol(w, "CmdKelas")->text(), QString("Hapus Seluruh Data Kelas  (5 data)"));

@@ -1,9 +1,28 @@
 #include "core/HapusData.h"
+#include "core/Koneksi.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KoneksiLain.h"
 
 #include <QtTest>
 
+#include <functional>
+
 using Pesan::Jawaban;
+
+Q_DECLARE_METATYPE(StatusHapus)
+
+namespace {
+// The message double, with something that happens while the question is open (another
+// user at work).
+struct SaatDitanya : Pesan::Rekaman {
+    std::function<void()> saat;
+    Pesan::Jawaban tampil(QWidget* induk, const QString& teks, const QString& judul, Pesan::Ikon ikon,
+                          Pesan::Tombol tombol, Pesan::Jawaban bawaan) override {
+        if (tombol == Pesan::Tombol::YesNo && saat) std::exchange(saat, nullptr)();
+        return Rekaman::tampil(induk, teks, judul, ikon, tombol, bawaan);
+    }
+};
+}  // namespace
 
 class TestHapusData : public QObject {
     Q_OBJECT
@@ -12,8 +31,11 @@ private slots:
     void yesDeletesFirstOfTwoSameKey();
     void noDeletesNothing();
     void defaultAnswerIsNo();
-    void nothingToDelete_data();
-    void nothingToDelete();
+    void rowGoneBeforeQuestion_data();
+    void rowGoneBeforeQuestion();
+    void rowGoneWhileAsking();
+    void refused_data();
+    void refused();
     void fieldCount_data();
     void fieldCount();
     void otherKeyColumn();
@@ -26,7 +48,7 @@ void TestHapusData::messageForClassRow() {
     Fixture f;
     f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Kelas <1>')");
     f.pesan->jawab(Jawaban::No);
-    QVERIFY(!HapusData(nullptr, "Kelas", "K1", 15));
+    QCOMPARE(HapusData(nullptr, "Kelas", "K1", 15).status, StatusHapus::Batal);
     QCOMPARE(f.pesan->catatan.size(), 1);
     const Pesan::Catatan& c = f.pesan->catatan.first();
     QCOMPARE(c.teks, kJudul + "K1\r\nKelas <1>\r\n" + kPenutup);
@@ -41,7 +63,7 @@ void TestHapusData::yesDeletesFirstOfTwoSameKey() {
     f.tambahUser("Budi", "a", "1", "U1");
     f.tambahUser("Badu", "b", "1", "U1");
     f.pesan->jawab(Jawaban::Yes);
-    QVERIFY(HapusData(nullptr, "MasterUser", "U1", 2));
+    QCOMPARE(HapusData(nullptr, "MasterUser", "U1", 2).status, StatusHapus::Terhapus);
     QCOMPARE(f.pesan->terakhir(), kJudul + "U1\r\nBudi\r\n" + kPenutup);
     QCOMPARE(f.scalar("SELECT count(*) FROM MasterUser").toInt(), 1);
     QCOMPARE(f.scalar("SELECT Nama FROM MasterUser").toString(), QString("Badu"));
@@ -51,37 +73,85 @@ void TestHapusData::noDeletesNothing() {
     Fixture f;
     f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
     f.pesan->jawab(Jawaban::No);
-    QVERIFY(!HapusData(nullptr, "Kelas", "K1", 15));
+    QCOMPARE(HapusData(nullptr, "Kelas", "K1", 15).status, StatusHapus::Batal);
     QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 1);
 }
 
 void TestHapusData::defaultAnswerIsNo() {
     Fixture f;
     f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
-    QVERIFY(!HapusData(nullptr, "Kelas", "K1", 15));  // empty script: the default button
+    QCOMPARE(HapusData(nullptr, "Kelas", "K1", 15).status, StatusHapus::Batal);  // empty script: the default button
     QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 1);
 }
 
-void TestHapusData::nothingToDelete_data() {
-    QTest::addColumn<bool>("denganDb");
-    QTest::addColumn<QString>("tabel");
+void TestHapusData::rowGoneBeforeQuestion_data() {
     QTest::addColumn<QString>("nilai");
-    QTest::newRow("missing row") << true << "Kelas" << "K9";
-    QTest::newRow("quote in value") << true << "Kelas" << "K'1";
-    QTest::newRow("unsafe table name") << true << "Kelas; DROP TABLE Kelas" << "K1";
-    QTest::newRow("no database") << false << "Kelas" << "K1";
+    QTest::newRow("missing row") << "K9";
+    QTest::newRow("quote in value") << "K'1";
 }
 
-void TestHapusData::nothingToDelete() {
-    QFETCH(bool, denganDb);
-    QFETCH(QString, tabel);
+void TestHapusData::rowGoneBeforeQuestion() {
+    // Another user deleted the row: the user is told so, and no empty question is asked.
     QFETCH(QString, nilai);
-    Fixture f(denganDb);
-    if (denganDb) f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
+    Fixture f;
+    f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
     f.pesan->jawab(Jawaban::Yes);
-    QVERIFY(!HapusData(nullptr, tabel, nilai, 15));
-    QCOMPARE(f.pesan->terakhir(), kPenutup);
-    if (denganDb) QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 1);
+    QCOMPARE(HapusData(nullptr, "Kelas", nilai, 15).status, StatusHapus::TidakAda);
+    QCOMPARE(f.pesan->catatan.size(), 1);
+    QCOMPARE(f.pesan->catatan[0].tombol, Pesan::Tombol::OK);
+    QCOMPARE(f.pesan->terakhir(), "Data " + nilai + " sudah tidak ada di tabel Kelas; mungkin sudah dihapus oleh pengguna lain.");
+    QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 1);
+}
+
+void TestHapusData::rowGoneWhileAsking() {
+    Fixture f;
+    auto pesan = std::make_shared<SaatDitanya>();
+    Pesan::pasang(pesan);
+    f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu'), ('K2', 'Dua')");
+    KoneksiLain lain(f.dbPath);
+    pesan->saat = [&lain] { lain.exec("DELETE FROM Kelas WHERE Kode = 'K1'"); };
+    pesan->jawab(Jawaban::Yes);
+    QCOMPARE(HapusData(nullptr, "Kelas", "K1", 15).status, StatusHapus::TidakAda);
+    QCOMPARE(pesan->catatan.size(), 2);
+    QVERIFY(pesan->terakhir().contains("sudah tidak ada"));
+    QCOMPARE(f.scalar("SELECT group_concat(Kode) FROM Kelas").toString(), QString("K2"));
+}
+
+void TestHapusData::refused_data() {
+    QTest::addColumn<QString>("keadaan");
+    QTest::addColumn<bool>("ditanya");  // the question comes before the refusal
+    QTest::addColumn<QString>("sebab");  // part of the message that names the cause
+    QTest::newRow("trigger refuses") << "trigger" << true << "Kelas ini dipakai";
+    QTest::newRow("another copy holds the write lock") << "kunci" << true
+                                                       << "Database sedang dipakai oleh pengguna lain";
+    QTest::newRow("unsafe table name") << "nama" << false << "tidak sah";
+    QTest::newRow("no database") << "tutup" << false << "Database tidak terbuka";
+}
+
+void TestHapusData::refused() {
+    QFETCH(QString, keadaan);
+    QFETCH(bool, ditanya);
+    QFETCH(QString, sebab);
+    Fixture f;
+    f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
+    KoneksiLain lain(f.dbPath);
+    lain.ganggu(keadaan, "Kelas", "Kelas ini dipakai");
+    const QString tabel = keadaan == "nama" ? "Kelas; DROP TABLE Kelas" : "Kelas";
+    f.pesan->jawab(Jawaban::Yes);
+    if (keadaan == "tutup") Db::tutupKoneksi();
+
+    const HasilHapus h = HapusData(nullptr, tabel, "K1", 15);
+    QCOMPARE(h.status, StatusHapus::Gagal);
+    QVERIFY(!h.sebab.isEmpty());
+    QCOMPARE(f.pesan->catatan.size(), ditanya ? 2 : 1);
+    const Pesan::Catatan& c = f.pesan->catatan.last();
+    QCOMPARE(c.judul, QString("Hapus"));
+    QCOMPARE(c.ikon, Pesan::Ikon::Kritis);
+    QVERIFY2(c.teks.startsWith("Data K1 tidak dapat dihapus."), qPrintable(c.teks));
+    QVERIFY2(c.teks.contains(sebab), qPrintable(c.teks));
+    if (keadaan == "kunci") QVERIFY(c.teks.contains("Keterangan teknis: database is locked"));
+    if (keadaan == "tutup") QVERIFY(Db::BukaKoneksi());
+    QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 1);
 }
 
 void TestHapusData::fieldCount_data() {
@@ -100,7 +170,7 @@ void TestHapusData::fieldCount() {
     f.tambahUser("Budi", "a", "1", "U1");
     f.exec("UPDATE MasterUser SET Nama = ''");  // an empty value still takes its line
     f.pesan->jawab(Jawaban::No);
-    QVERIFY(!HapusData(nullptr, "MasterUser", "U1", jumlah));
+    QCOMPARE(HapusData(nullptr, "MasterUser", "U1", jumlah).status, StatusHapus::Batal);
     const QString t = f.pesan->terakhir();
     QVERIFY(t.endsWith(kPenutup));
     if (baris == 0) {
@@ -118,7 +188,7 @@ void TestHapusData::otherKeyColumn() {
     f.exec("INSERT INTO Jurnal (Faktur, Tanggal) VALUES ('JUR-1', '2024-02-05 00:00:00')");
     f.exec("INSERT INTO Jurnal (Faktur) VALUES ('JUR-2')");
     f.pesan->jawab(Jawaban::Yes);
-    QVERIFY(HapusData(nullptr, "Jurnal", "JUR-1", 8, "Faktur"));
+    QCOMPARE(HapusData(nullptr, "Jurnal", "JUR-1", 8, "Faktur").status, StatusHapus::Terhapus);
     QVERIFY(f.pesan->terakhir().contains("2024-02-05 00:00:00\r\n"));
     QCOMPARE(f.scalar("SELECT group_concat(Faktur) FROM Jurnal").toString(), QString("JUR-2"));
 }

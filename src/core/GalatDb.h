@@ -1,0 +1,21 @@
+#pragma once
+// What a user reads when the database refused a write: first the reason in plain words (the
+// file is in use by another copy of the program, it is gone, it cannot be written), then the
+// technical text SQLite gave, for whoever has to look into it.
+#include <QString>
+
+namespace Db {
+
+enum class JenisGalat { Lain, Terkunci, FileHilang, HanyaBaca, DiskPenuh };
+
+// Sorts a cause (SQLite's error text) by what the user can do about it. The database file of
+// the current location is looked at too: SQLite calls a file deleted under an open connection
+// "readonly", and a closed connection cannot tell a missing file from any other.
+JenisGalat jenisGalat(const QString& sebab);
+
+// The message for a failed write: the plain reason, a blank line, then "Keterangan teknis: "
+// and the cause. A cause of no known kind (a refusal of the program's own, a trigger's text)
+// is returned as it stands.
+QString pesanGalat(const QString& sebab);
+
+}  // namespace Db
