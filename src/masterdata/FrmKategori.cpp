@@ -55,6 +55,21 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     IsiLV1();
 }
 
+bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,
+                       QWidget* dialog) {
+    const bool ada = Kategori::pastikan(Db::koneksi(), tabel);
+    if (jendela) {
+        jendela->setTabel(tabel);
+    } else {
+        jendela = new FrmKategori(namaObjek, tabel, dialog);
+        jendela->setWindowModality(Qt::NonModal);
+    }
+    jendela->show();
+    jendela->raise();
+    jendela->activateWindow();
+    return ada;
+}
+
 void FrmKategori::setTabel(const QString& tabel) {
     tabel_ = tabel;
     setWindowTitle(tabel);

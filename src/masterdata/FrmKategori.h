@@ -4,6 +4,7 @@
 // usable. The opener makes the table before the window lists it.
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 
 class DaftarBergaris;
 class QLineEdit;
@@ -13,6 +14,13 @@ class FrmKategori : public QDialog {
     Q_OBJECT
 public:
     FrmKategori(const QString& namaObjek, const QString& tabel, QWidget* parent);
+
+    // Opens the lookup list of `tabel` for an input dialog, making the table first so that the
+    // first listing shows what is stored: the dialog's open window (held in `jendela`) turns to
+    // the table, or a new one named namaObjek is made, owned by the dialog, which stays usable.
+    // False when the table could not be made (the window then shows an empty list).
+    static bool buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,
+                     QWidget* dialog);
 
     QString tabel() const { return tabel_; }
     // Another table for the same window (another lookup button of the same dialog).

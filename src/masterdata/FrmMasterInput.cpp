@@ -1,7 +1,6 @@
 #include "masterdata/FrmMasterInput.h"
 
 #include "masterdata/FrmKategori.h"
-#include "masterdata/Kategori.h"
 #include "masterdata/MasterData.h"
 
 #include "core/AppState.h"
@@ -10,6 +9,7 @@
 #include "core/Nomor.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
 
@@ -71,11 +71,7 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
         h->setSpacing(tw(60));
         QWidget* w = nullptr;
         if (is.jenis == JenisIsian::Combo) {
-            auto* c = new QComboBox(this);
-            c->setEditable(true);
-            c->setInsertPolicy(QComboBox::NoInsert);
-            c->lineEdit()->setMaxLength(250);
-            c->setFont(fCombo);
+            auto* c = comboIsian(is.namaKotak, fCombo, this);
             c->setMinimumWidth(tw(3135));
             if (is.sumber.dariTabel()) {
                 sumber_.insert(c, is.sumber);
@@ -122,21 +118,8 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
             h->addWidget(b);
         }
         if (is.labelUang) {
-            // One blank until the box changes, then the amount that a save would store.
-            auto* uang = new QLabel(QStringLiteral(" "), this);
-            uang->setObjectName(QStringLiteral("Uang") + is.namaLabel);
-            uang->setTextFormat(Qt::PlainText);
-            uang->setFont(huruf(QStringLiteral("Verdana"), 12));
-            uang->setAutoFillBackground(true);
-            uang->setMinimumWidth(tw(1800));
-            QPalette up = uang->palette();
-            up.setColor(QPalette::Window, QColor(255, 255, 192));
-            up.setColor(QPalette::WindowText, QColor(Qt::black));
-            uang->setPalette(up);
-            auto tampil = [uang](const QString& t) { uang->setText(teksLabelUang(t)); };
-            if (auto* c = qobject_cast<QComboBox*>(w)) connect(c, &QComboBox::editTextChanged, uang, tampil);
-            else if (auto* e = qobject_cast<QLineEdit*>(w)) connect(e, &QLineEdit::textChanged, uang, tampil);
-            h->addWidget(uang);
+            // The amount that a save would store.
+            h->addWidget(labelUang(QStringLiteral("Uang") + is.namaLabel, w, tw(1800), teksLabelUang, this));
         }
         h->addStretch(1);
         grid->addLayout(h, r, 1);
@@ -265,19 +248,7 @@ bool FrmMasterInput::simpan() {
     return true;
 }
 
-void FrmMasterInput::bukaLookup(const QString& tabel) {
-    // The table first, so that the window's first listing shows what is stored.
-    Kategori::pastikan(Db::koneksi(), tabel);
-    if (kategori_) {
-        kategori_->setTabel(tabel);
-    } else {
-        kategori_ = new FrmKategori(d_.namaKategori, tabel, this);
-        kategori_->setWindowModality(Qt::NonModal);
-    }
-    kategori_->show();
-    kategori_->raise();
-    kategori_->activateWindow();
-}
+void FrmMasterInput::bukaLookup(const QString& tabel) { FrmKategori::buka(kategori_, d_.namaKategori, tabel, this); }
 
 void FrmMasterInput::isiCombo(QComboBox* c, const Sumber& s) {
     const QString tetap = c->currentText();

@@ -1,0 +1,113 @@
+#pragma once
+// What one transaction module's input window looks like to the shared input window: its boxes
+// in tab order, its drawn number, its receipt, its entry print and its own save. Bills are one
+// of these; a further transaction module is one more descriptor, not another input window.
+//
+// Every table and column name here is a constant of the module's code: the SQL of the shared
+// window takes names only from a descriptor, values only as bound parameters.
+#include "transaksi/CetakHtml.h"
+#include "transaksi/Struk.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Db {
+class UnitKerja;
+}
+
+namespace Transaksi {
+
+// The values of one entry, by column name.
+using Nilai = QHash<QString, QString>;
+
+enum class JenisKotak { Teks, Combo, Tanggal };
+
+// One box of the input window, with its caption at its left (the column's name).
+struct Kotak {
+    QString kolom;      // column written from the box
+    QString namaKotak;  // objectName of the box (TxtKode, txtKelas, ...)
+    QString namaLabel;  // objectName of its caption (lblKode, ...)
+    JenisKotak jenis = JenisKotak::Teks;
+    int lebar = 0;      // design width in twips; 0: the kind's own
+    // An empty box stops the save with this message and takes the focus; empty: may be empty.
+    QString pesanWajib;
+    // A whole amount (digits, optionally grouped in threes with "." or ","), stored as plain
+    // digits; an empty amount box is stored empty. The label namaUang right of the box shows it
+    // grouped.
+    bool uang = false;
+    QString namaUang;
+    // A button right of the box (namaTombolLookup, no caption) opens the lookup-list window on
+    // the one-column table tabelLookup; the box's drop-down list comes from that table.
+    QString tabelLookup;
+    QString namaTombolLookup;
+    // A date box that may stay empty: stored as NULL and shown empty. It starts a new entry
+    // empty; the other date boxes start at today.
+    bool bolehKosong = false;
+
+    bool wajib() const { return !pesanWajib.isEmpty(); }
+};
+
+// Building blocks. The caption of every box is "lbl" + kolom.
+// A text box named `nama`.
+Kotak kotakTeks(const QString& kolom, const QString& nama);
+// An editable combo box "txt" + kolom with its lookup button "Cmd" + kolom on `tabelLookup`.
+Kotak kotakCombo(const QString& kolom, const QString& tabelLookup);
+// A date picker "txt" + kolom.
+Kotak kotakTanggal(const QString& kolom, bool bolehKosong = false);
+// Makes a box required with "Isikan " + kolom.
+Kotak wajib(Kotak k);
+// Makes a box an amount with its label "Uanglbl" + kolom.
+Kotak uang(Kotak k);
+
+// What a save is given.
+struct Simpanan {
+    // Every box as it is to be stored: texts as typed, the number without blanks around it,
+    // amounts as plain digits (empty stays empty), dates as stored text ("yyyy-MM-dd HH:mm:ss";
+    // empty for an empty date box, to be stored as NULL).
+    Nilai nilai;
+    bool ubah = false;   // "Update": a change of the stored row kunciLama; false: a new row
+    QString kunciLama;   // the number the window was opened with (a change only)
+    // A change: the columns whose boxes differ from what the window was opened with. Only these
+    // are written, so a column changed meanwhile by another window (a bill settled by a
+    // payment) keeps what is stored. The number's column is never among them.
+    QStringList diubah;
+};
+
+// The module's save inside the window's unit of work. On a refusal it fails the unit with a
+// clear cause (Db::UnitKerja::gagal) and may name the column whose box should take the focus.
+using FungsiSimpan = std::function<bool(Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus)>;
+
+struct DeskriptorInput {
+    QString nama;          // objectName of the window (BgTagihanInput)
+    QString judul;         // caption ("Tagihan")
+    QString tabel;         // the module's table: where a change is read from, the key of the
+                           // receipt settings and the prefix of the rights (TagihanA, TagihanB)
+    QString namaKategori;  // objectName of the lookup-list window (BgTagihanKategori)
+    // The number box is the box of kolomNomor; "Auto" draws prefixNomor + "yyyyMMddhhmm" + "-" +
+    // the counter kunciNomor. Each change of the box keeps its first three characters in the
+    // one-value file kunciNomor.
+    QString kolomNomor;
+    QString prefixNomor;
+    QString kunciNomor;
+    QList<Kotak> kotak;    // in tab order, the number box among them
+
+    // The receipt of the entry from what the boxes show (column -> text; a date as shown).
+    std::function<ModulStruk(const Nilai& teks)> struk;
+    // The HTML entry print of the stored row.
+    EntriHtml entriHtml;
+    FungsiSimpan simpan;
+
+    QString hakTambah() const { return tabel + QLatin1Char('A'); }
+    QString hakUbah() const { return tabel + QLatin1Char('B'); }
+    const Kotak* kotakKolom(const QString& kolom) const;
+};
+
+// Checks that every name of the descriptor is a plain identifier and that its number box,
+// receipt and save are there; the window refuses to run on a descriptor that fails (a
+// programming error).
+bool sah(const DeskriptorInput& d, QString* galat = nullptr);
+
+}  // namespace Transaksi

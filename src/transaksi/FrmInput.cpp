@@ -1,0 +1,443 @@
+#include "transaksi/FrmInput.h"
+
+#include "transaksi/Input.h"
+#include "transaksi/KotakTanggal.h"
+
+#include "core/AppState.h"
+#include "core/Hak.h"
+#include "core/Koneksi.h"
+#include "core/Nomor.h"
+#include "masterdata/FrmKategori.h"
+#include "masterdata/MasterData.h"
+#include "platform/Messages.h"
+#include "platform/TombolWarna.h"
+#include "ui/KotakIsian.h"
+#include "ui/Tombol.h"
+#include "ui/Ukuran.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Jendela;
+
+namespace Transaksi {
+
+namespace {
+
+// Design widths of the boxes, in twips.
+int lebarBawaan(JenisKotak j) {
+    switch (j) {
+    case JenisKotak::Teks:
+        return 5535;
+    case JenisKotak::Combo:
+        return 5175;
+    case JenisKotak::Tanggal:
+        return 2895;
+    }
+    return 5535;
+}
+
+void latar(QWidget* w, QPalette::ColorRole peran, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(peran, c);
+    w->setPalette(p);
+}
+
+QComboBox* comboSetting(const QString& nama, const QStringList& item, int lebar, QWidget* induk) {
+    auto* c = comboIsian(nama, huruf(QStringLiteral("Tahoma"), 9), induk);
+    c->addItems(item);
+    c->setFixedWidth(lebarPas(c, tw(lebar)));
+    latar(c, QPalette::Base, App::warna1());
+    return c;
+}
+
+}  // namespace
+
+FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama, const Nilai& nilai)
+    : JendelaInput(pemilik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
+      d_(d), kunciLama_(kunciLama) {
+    QString galat;
+    if (!sah(d_, &galat)) qFatal("input descriptor %s: %s", qPrintable(d_.nama), qPrintable(galat));
+    setObjectName(d_.nama);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(d_.judul);
+    if (pemilik) setWindowModality(Qt::WindowModal);
+    latar(this, QPalette::Window, App::warna1());
+    setAutoFillBackground(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(tw(240));
+    grid->setVerticalSpacing(tw(45));
+    grid->setContentsMargins(tw(600), tw(240), tw(480), tw(240));
+    bangunKotak(grid);
+    bangunTombol(grid, int(d_.kotak.size()));
+    aturTab();
+
+    // Every change of the number box, typed or drawn, keeps its first three characters.
+    connect(txtNomor_, &QLineEdit::textChanged, this, [this](const QString& t) { SimpanIni(d_.kunciNomor, t.left(3)); });
+
+    const SettingStruk s = bacaSetting(d_.tabel);
+    txtFontSize_->setEditText(s.fontSize);
+    txtCetak_->setEditText(s.cetak);
+
+    // A new entry starts its dates at today, but a date that may stay empty starts empty.
+    for (const Kotak& k : d_.kotak)
+        if (auto* t = qobject_cast<KotakTanggal*>(kotak(k.kolom))) {
+            if (k.bolehKosong) t->kosongkan();
+            else t->setDate(QDate::currentDate());
+        }
+    if (modeUbah()) {
+        for (const Kotak& k : d_.kotak) setTeks(k.kolom, nilai.value(k.kolom));
+        awal_ = nilaiSimpan();
+    }
+    aturMode();
+    // The number of a change is the key of the row: the focus starts in the first box after it.
+    QWidget* awal = urutan_.value(modeUbah() ? 1 : 0, txtNomor_);
+    awal->setFocus();
+}
+
+void FrmInput::bangunKotak(QGridLayout* grid) {
+    const QFont fLabel = huruf(QStringLiteral("MS Sans Serif"), 9.75);
+    const QFont fTeks = huruf(QStringLiteral("Arial"), 12);
+    const QFont fCombo = huruf(QStringLiteral("Arial"), 9.75);
+    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
+
+    int r = 0;
+    for (const Kotak& k : d_.kotak) {
+        auto* label = new QLabel(k.kolom, this);
+        label->setObjectName(k.namaLabel);
+        label->setFont(fLabel);
+        grid->addWidget(label, r, 0);
+
+        auto* h = new QHBoxLayout;
+        h->setSpacing(tw(105));
+        QWidget* w = nullptr;
+        const int lebar = tw(k.lebar > 0 ? k.lebar : lebarBawaan(k.jenis));
+        switch (k.jenis) {
+        case JenisKotak::Teks: {
+            auto* e = new QLineEdit(this);
+            e->setMaxLength(250);
+            e->setFont(fTeks);
+            w = e;
+            break;
+        }
+        case JenisKotak::Combo: {
+            auto* c = comboIsian(k.namaKotak, fCombo, this);
+            if (!k.tabelLookup.isEmpty()) {
+                lookup_.insert(c, k.tabelLookup);
+                c->installEventFilter(this);
+            }
+            w = c;
+            break;
+        }
+        case JenisKotak::Tanggal: {
+            auto* t = new KotakTanggal(k.bolehKosong, this);
+            t->setFont(fTeks);
+            w = t;
+            break;
+        }
+        }
+        w->setObjectName(k.namaKotak);
+        w->setFixedWidth(lebar);
+        if (k.jenis != JenisKotak::Tanggal) latar(w, QPalette::Base, Qt::white);
+        h->addWidget(w);
+        kotak_.insert(k.kolom, w);
+        urutan_ << w;
+
+        if (!k.tabelLookup.isEmpty()) {
+            auto* b = tombol(k.namaTombolLookup, QString(), fTombol, this);
+            b->setWarnaAtas(QColor(80, 153, 233));
+            b->setFixedSize(tw(255), tw(255));
+            b->setFocusPolicy(Qt::NoFocus);
+            // The button has no caption; say what it opens.
+            b->setToolTip(QStringLiteral("Daftar ") + k.tabelLookup);
+            const QString tabel = k.tabelLookup;
+            connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
+            h->addWidget(b);
+            tombolLookup_ << b;
+        }
+        if (k.uang) {
+            // The amount labels stand in one column, also beside a box without a lookup button.
+            if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
+            // The amount that a save would store.
+            h->addWidget(labelUang(k.namaUang, w, tw(2220), Master::teksLabelUang, this));
+        }
+        if (k.kolom == d_.kolomNomor) {
+            txtNomor_ = qobject_cast<QLineEdit*>(w);
+            cmdAutoPlus_ = tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fTombol, this);
+            cmdAutoMin_ = tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fTombol, this);
+            cmdAutoPlus_->setFixedWidth(lebarPas(cmdAutoPlus_, tw(495)));
+            cmdAutoMin_->setFixedWidth(lebarPas(cmdAutoMin_, tw(255)));
+            for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
+                b->setFocusPolicy(Qt::NoFocus);  // never a stop of Tab
+                h->addWidget(b);
+            }
+            connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
+            connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
+        }
+        h->addStretch(1);
+        grid->addLayout(h, r, 1);
+        ++r;
+    }
+}
+
+void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
+    const QFont f = huruf(QStringLiteral("Tahoma"), 9);
+    auto buat = [this, &f](const char* nama, const char* teks, int lebar) {
+        TombolWarna* b = tombol(QLatin1String(nama), QLatin1String(teks), f, this);
+        b->setFixedSize(lebarPas(b, tw(lebar)), tw(375));
+        return b;
+    };
+    cmdSimpan_ = buat("CmdSimpan", "Simpan", 1215);
+    cmdSimpanEdit_ = buat("CmdSimpanEdit", "Update", 1215);
+    cmdCetak_ = buat("CmdCetak", "Cetak", 855);
+    cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
+    cmdCetakHtml_ = buat("CmdCetakHTML", "Cetak", 855);
+    cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
+    cmdBaru_ = buat("CmdBaru", "Baru", 735);
+    cmdClose_ = buat("CmdClose", "Tutup", 735);
+    txtCetak_ = comboSetting(QStringLiteral("TxtCetak"), {QStringLiteral("KECIL")}, 855, this);
+    txtFontSize_ = comboSetting(QStringLiteral("TxtFontSize"),
+                                {"5", "6", "7", "8", "9", "10", "11", "12", "14", "18", "22"}, 615, this);
+
+    // Two rows under the boxes, both in sight: "Simpan" and "Update" share their place (the
+    // mode shows one), the receipt with its settings, "Tutup"; under them the HTML print and
+    // "Baru".
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(tw(105));
+    g->setVerticalSpacing(tw(105));
+    auto* simpan = new QHBoxLayout;
+    simpan->setSpacing(0);
+    simpan->addWidget(cmdSimpan_);
+    simpan->addWidget(cmdSimpanEdit_);
+    g->addLayout(simpan, 0, 0);
+    g->addWidget(cmdCetak_, 0, 1);
+    g->addWidget(txtCetak_, 0, 2);
+    g->addWidget(txtFontSize_, 0, 3);
+    g->addWidget(cmdClose_, 0, 4);
+    g->addWidget(cmdCetakHtml_, 1, 1);
+    g->addWidget(cmdBaru_, 1, 4);
+    g->setColumnStretch(5, 1);
+    g->setContentsMargins(0, tw(240), 0, 0);
+    grid->addLayout(g, baris, 1);
+
+    connect(cmdSimpan_, &QPushButton::clicked, this, &FrmInput::simpan);
+    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmInput::simpanUbah);
+    connect(cmdCetak_, &QPushButton::clicked, this, &FrmInput::cetak);
+    connect(cmdCetakHtml_, &QPushButton::clicked, this, &FrmInput::cetakHtml);
+    connect(cmdBaru_, &QPushButton::clicked, this, &FrmInput::baru);
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+    // A pick from the list is kept for the next opening; a typed text only for this window.
+    connect(txtFontSize_, &QComboBox::activated, this,
+            [this](int i) { simpanFontSize(d_.tabel, txtFontSize_->itemText(i)); });
+    connect(txtCetak_, &QComboBox::activated, this, [this](int i) { simpanCetak(d_.tabel, txtCetak_->itemText(i)); });
+}
+
+void FrmInput::aturTab() {
+    QList<QWidget*> rantai = urutan_;
+    rantai << cmdSimpan_ << cmdSimpanEdit_ << cmdCetak_ << txtCetak_ << txtFontSize_ << cmdCetakHtml_ << cmdBaru_
+           << cmdClose_;
+    for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
+}
+
+FrmKategori* FrmInput::kategori() const { return kategori_; }
+
+QString FrmInput::teks(const QString& kolom) const {
+    QWidget* w = kotak(kolom);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* t = qobject_cast<KotakTanggal*>(w)) return t->teksTampil();
+    return QString();
+}
+
+void FrmInput::setTeks(const QString& kolom, const QString& teks) {
+    QWidget* w = kotak(kolom);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(teks);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(teks);
+    else if (auto* t = qobject_cast<KotakTanggal*>(w)) t->isiSimpanan(teks);
+}
+
+Nilai FrmInput::nilaiSimpan() const {
+    Nilai n;
+    for (const Kotak& k : d_.kotak) {
+        QWidget* w = kotak(k.kolom);
+        if (auto* t = qobject_cast<KotakTanggal*>(w)) n.insert(k.kolom, t->teksSimpan());
+        else n.insert(k.kolom, teks(k.kolom));
+    }
+    // A number with blanks around it could not be found again by its list or its print.
+    n[d_.kolomNomor] = n.value(d_.kolomNomor).trimmed();
+    return n;
+}
+
+Nilai FrmInput::nilaiTampil() const {
+    Nilai n;
+    for (const Kotak& k : d_.kotak) n.insert(k.kolom, teks(k.kolom));
+    return n;
+}
+
+void FrmInput::aturMode() {
+    // The number of a change is the key of the stored row: it is shown, not changed.
+    cmdSimpan_->setVisible(!modeUbah());
+    cmdSimpanEdit_->setVisible(modeUbah());
+    txtNomor_->setReadOnly(modeUbah());
+    cmdAutoPlus_->setEnabled(!modeUbah() && !terkunci_);
+    cmdAutoMin_->setEnabled(!modeUbah() && !terkunci_);
+    cmdCetak_->setEnabled(terkunci_);
+    cmdCetakHtml_->setEnabled(!kunciTersimpan_.isEmpty());
+    cmdSimpan_->setEnabled(!terkunci_);
+}
+
+bool FrmInput::tarikNomor(bool naik) {
+    const std::optional<QString> n = Transaksi::tarikNomor(d_, naik);
+    if (!n) {
+        Pesan::peringatan(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
+                                               "Nomor tidak diisi; coba lagi atau isikan nomor sendiri."),
+                          d_.judul);
+        return false;
+    }
+    txtNomor_->setText(*n);
+    return true;
+}
+
+bool FrmInput::simpan() { return tulis(false); }
+bool FrmInput::simpanUbah() { return tulis(true); }
+
+bool FrmInput::tulis(bool ubah) {
+    // The visible button of the mode saves; the hidden one cannot be pressed, but a slot can.
+    if (ubah != modeUbah() || (terkunci_ && !ubah)) return false;
+    if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
+        Pesan::peringatan(this, ubah ? QStringLiteral("Anda tidak mempunyai hak mengubah data %1.").arg(d_.tabel)
+                                     : QStringLiteral("Anda tidak mempunyai hak menambah data %1.").arg(d_.tabel));
+        return false;
+    }
+    Simpanan s;
+    s.nilai = nilaiSimpan();
+    s.ubah = ubah;
+    s.kunciLama = kunciLama_;
+    if (ubah)
+        for (const Kotak& k : d_.kotak)
+            if (k.kolom != d_.kolomNomor && s.nilai.value(k.kolom) != awal_.value(k.kolom)) s.diubah << k.kolom;
+    const HasilPeriksa cek = periksa(d_, s.nilai);
+    if (!cek.ok) {
+        Pesan::tampil(this, cek.pesan);
+        if (QWidget* w = kotak(cek.kolom)) w->setFocus();
+        return false;
+    }
+    const HasilSimpan h = Transaksi::simpan(Db::koneksi(), d_, s);
+    if (!h.ok) {
+        Pesan::peringatan(this, h.pesan, d_.judul);
+        if (QWidget* w = kotak(h.kolom.isEmpty() ? d_.kolomNomor : h.kolom)) w->setFocus();
+        return false;
+    }
+    kunciTersimpan_ = ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor);
+    if (ubah) awal_ = nilaiSimpan();
+    kunciIsian();
+    emit disimpan(kunciTersimpan_);
+    return true;
+}
+
+void FrmInput::kunciIsian() {
+    terkunci_ = true;
+    for (QWidget* w : urutan_) w->setEnabled(false);
+    // Lookup buttons stay off from the first save until the window is opened again.
+    for (TombolWarna* b : tombolLookup_) b->setEnabled(false);
+    aturMode();
+    cmdCetak_->setFocus();
+}
+
+void FrmInput::baru() {
+    terkunci_ = false;
+    if (modeUbah()) {
+        // The next entry is a new one: nothing of it may land on the row that was changed.
+        kunciLama_.clear();
+        awal_.clear();
+    }
+    for (QWidget* w : urutan_) {
+        w->setEnabled(true);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(QString());
+    }
+    aturMode();
+    txtNomor_->setFocus();
+}
+
+bool FrmInput::cetak() {
+    const bool ok = cetakStruk(d_.struk(nilaiTampil()), txtCetak_->currentText(), txtFontSize_->currentText());
+    if (!ok) Pesan::peringatan(this, QStringLiteral("Struk tidak dapat dicetak."), d_.judul);
+    cmdBaru_->setFocus();
+    return ok;
+}
+
+bool FrmInput::cetakHtml() {
+    if (kunciTersimpan_.isEmpty()) return false;
+    const HasilHtml h = Transaksi::cetakHtml(Db::koneksi(), d_.entriHtml, kunciTersimpan_);
+    if (!h.galat.isEmpty()) Pesan::peringatan(this, h.galat, d_.judul);
+    return h.ok;
+}
+
+void FrmInput::bukaLookup(const QString& tabel) {
+    if (!FrmKategori::buka(kategori_, d_.namaKategori, tabel, this))
+        Pesan::peringatan(kategori_, QStringLiteral("Tabel %1 tidak dapat dibuat.").arg(tabel), d_.judul);
+}
+
+void FrmInput::isiCombo(QComboBox* c, const QString& tabel) {
+    const QString tetap = c->currentText();
+    Master::Sumber s;
+    s.tabel = tabel;
+    s.distinct = true;
+    c->clear();
+    c->addItems(Master::itemSumber(Db::koneksi(), s));
+    c->setEditText(tetap);
+}
+
+bool FrmInput::eventFilter(QObject* o, QEvent* e) {
+    // A box's list is read again each time the box is entered, so values added in the
+    // lookup-list window show at once.
+    if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        if (auto* c = qobject_cast<QComboBox*>(o); c && lookup_.contains(c)) isiCombo(c, lookup_.value(c));
+    return JendelaInput::eventFilter(o, e);
+}
+
+void FrmInput::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the button that has the focus, and nothing else: no default button
+        // catches it from a box.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) b->click();
+        e->accept();
+        return;
+    case Qt::Key_Escape:
+        // Escape would close the window and drop what was typed; "Tutup" does that on purpose.
+        e->accept();
+        return;
+    default:
+        JendelaInput::keyPressEvent(e);
+    }
+}
+
+FrmInput* bukaInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama) {
+    Nilai nilai;
+    if (!kunciLama.isEmpty()) {
+        QString galat;
+        const std::optional<Nilai> baris = bacaBaris(Db::koneksi(), d, kunciLama, &galat);
+        if (!baris) {
+            Pesan::peringatan(pemilik, galat, d.judul);
+            return nullptr;
+        }
+        nilai = *baris;
+    }
+    auto* w = new FrmInput(d, pemilik, kunciLama, nilai);
+    w->show();
+    if (!w->modeUbah()) w->tarikNomor(true);
+    return w;
+}
+
+}  // namespace Transaksi

@@ -1,0 +1,76 @@
+#include "transaksi/Input.h"
+
+#include "core/Nomor.h"
+#include "core/Schema.h"
+#include "core/UnitKerja.h"
+#include "masterdata/MasterData.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace Transaksi {
+
+QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QString& n) {
+    // Digits only, whatever the system locale: the number is a key, not a display.
+    return prefix + waktu.toString(QStringLiteral("yyyyMMddHHmm")) + QLatin1Char('-') + empatDigit(n);
+}
+
+std::optional<QString> tarikNomor(const DeskriptorInput& d, bool naik, const QDateTime& waktu) {
+    const std::optional<QString> n = naik ? NomorNaik(d.kunciNomor) : NomorTurun(d.kunciNomor);
+    if (!n) return std::nullopt;
+    return nomorTransaksi(d.prefixNomor, waktu, *n);
+}
+
+HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai) {
+    // Every required box first, in the order of the boxes, before any value is judged.
+    for (const Kotak& k : d.kotak)
+        if (k.wajib() && nilai.value(k.kolom).isEmpty()) return {false, k.pesanWajib, k.kolom};
+    for (const Kotak& k : d.kotak) {
+        QString& v = nilai[k.kolom];
+        if (v.size() > 250)
+            return {false, k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom};
+        QString pesan;
+        if (k.uang && !Master::rapikanUang(k.kolom, v, &pesan)) return {false, pesan, k.kolom};
+    }
+    return {};
+}
+
+std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const QString& kunci, QString* galat) {
+    QStringList kolom;
+    for (const Kotak& k : d.kotak) kolom << k.kolom;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                  .arg(Schema::kutipDaftar(kolom), Schema::kutip(d.tabel), Schema::kutip(d.kolomNomor)));
+    q.addBindValue(kunci);
+    if (!q.exec()) {
+        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca:\n%2").arg(d.judul, q.lastError().text());
+        return std::nullopt;
+    }
+    if (!q.next()) {
+        if (galat)
+            *galat = QStringLiteral("Data %1 dengan %2 %3 tidak ditemukan lagi (mungkin sudah dihapus).")
+                         .arg(d.judul, d.kolomNomor, kunci);
+        return std::nullopt;
+    }
+    Nilai n;
+    for (int i = 0; i < kolom.size(); ++i) n.insert(kolom[i], q.value(i).isNull() ? QString() : q.value(i).toString());
+    return n;
+}
+
+HasilSimpan simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s) {
+    HasilSimpan h;
+    Db::UnitKerja unit(db);
+    if (unit.aktif() && d.simpan(unit, s, &h.kolom) && unit.commit()) {
+        h.ok = true;
+        h.kolom.clear();
+        return h;
+    }
+    const QString sebab = unit.galat().isEmpty() ? QStringLiteral("database menolak penyimpanan") : unit.galat();
+    h.pesan = QStringLiteral("Data %1 tidak tersimpan:\n%2\n\nIsian tetap seperti yang diketik; perbaiki lalu simpan lagi.")
+                  .arg(d.judul, sebab);
+    return h;
+}
+
+}  // namespace Transaksi

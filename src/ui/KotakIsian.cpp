@@ -1,0 +1,40 @@
+#include "ui/KotakIsian.h"
+
+#include "ui/Ukuran.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Jendela {
+
+QComboBox* comboIsian(const QString& nama, const QFont& f, QWidget* induk) {
+    auto* c = new QComboBox(induk);
+    c->setObjectName(nama);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setMaxLength(250);
+    c->setFont(f);
+    c->setEditText(QString());
+    return c;
+}
+
+QLabel* labelUang(const QString& nama, QWidget* kotak, int lebarMin,
+                  const std::function<QString(const QString&)>& teks, QWidget* induk) {
+    auto* uang = new QLabel(QStringLiteral(" "), induk);
+    uang->setObjectName(nama);
+    uang->setTextFormat(Qt::PlainText);
+    uang->setFont(huruf(QStringLiteral("Verdana"), 12));
+    uang->setAutoFillBackground(true);
+    uang->setMinimumWidth(lebarMin);
+    QPalette p = uang->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 192));
+    p.setColor(QPalette::WindowText, QColor(Qt::black));
+    uang->setPalette(p);
+    auto tampil = [uang, teks](const QString& t) { uang->setText(teks(t)); };
+    if (auto* c = qobject_cast<QComboBox*>(kotak)) QObject::connect(c, &QComboBox::editTextChanged, uang, tampil);
+    else if (auto* e = qobject_cast<QLineEdit*>(kotak)) QObject::connect(e, &QLineEdit::textChanged, uang, tampil);
+    return uang;
+}
+
+}  // namespace Jendela
