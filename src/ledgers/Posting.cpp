@@ -1,29 +1,33 @@
 #include "ledgers/Posting.h"
 
 #include "core/Angka.h"
+#include "core/Schema.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 
 #include <QSqlQuery>
 #include <QStringList>
-#include <QVariant>
-#include <utility>
 
 namespace Ledger {
 
 namespace {
 
-using Kolom = std::pair<const char*, QVariant>;
-
 // A text column's value: never NULL, so an empty box is stored as empty text.
 QVariant teks(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 QVariant teks(const std::optional<QString>& s) { return s ? teks(*s) : QVariant(); }
 
-// Inserts one row of a ledger table: `Faktur` and `Tanggal` first, then the other columns.
-// Table and column names are constants of this file.
-bool tambahBaris(Db::UnitKerja& unit, const char* tabel, const QString& label, const QString& faktur,
-                 const QDateTime& tanggal, std::initializer_list<Kolom> lain) {
-    if (!unit.aktif()) return false;
+// The names go into the statement as they are: they must be plain names from the code.
+bool namaSah(Db::UnitKerja& unit, const QString& tabel, const QList<Kolom>& lain) {
+    bool sah = Schema::namaSah(tabel);
+    for (const Kolom& k : lain) sah = sah && Schema::namaSah(k.first);
+    return sah || unit.gagal(QStringLiteral("Nama tabel atau kolom %1 tidak sah").arg(tabel));
+}
+
+}  // namespace
+
+bool tambahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
+                 const QDateTime& tanggal, const QList<Kolom>& lain) {
+    if (!unit.aktif() || !namaSah(unit, tabel, lain)) return false;
     if (faktur.isEmpty()) return unit.gagal(QStringLiteral("Nomor Faktur %1 kosong").arg(label));
     if (!tanggal.isValid())
         return unit.gagal(QStringLiteral("Tanggal %1 %2 tidak sah").arg(label, faktur));
@@ -31,14 +35,14 @@ bool tambahBaris(Db::UnitKerja& unit, const char* tabel, const QString& label, c
     QStringList nama{QStringLiteral("Faktur"), QStringLiteral("Tanggal")};
     QVariantList nilai{faktur, Waktu::simpan(tanggal)};
     for (const Kolom& k : lain) {
-        nama << QString::fromLatin1(k.first);
+        nama << k.first;
         nilai << k.second;
     }
     QSqlQuery q(unit.db());
     const QString gagal = QStringLiteral("Baris %1 %2 tidak tersimpan").arg(label, faktur);
     if (!unit.jalankan(q,
                        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(QString::fromLatin1(tabel), nama.join(QStringLiteral(", ")),
+                           .arg(Schema::kutip(tabel), Schema::kutipDaftar(nama),
                                 QStringList(nama.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                        nilai, gagal))
         return false;
@@ -47,10 +51,34 @@ bool tambahBaris(Db::UnitKerja& unit, const char* tabel, const QString& label, c
     return true;
 }
 
-}  // namespace
+bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
+               const QDateTime& tanggal, const QList<Kolom>& lain) {
+    if (!unit.aktif() || !namaSah(unit, tabel, lain)) return false;
+    if (!tanggal.isValid())
+        return unit.gagal(QStringLiteral("Tanggal %1 %2 tidak sah").arg(label, faktur));
+
+    QStringList set{QStringLiteral("%1 = ?").arg(Schema::kutip(QStringLiteral("Tanggal")))};
+    QVariantList nilai{Waktu::simpan(tanggal)};
+    for (const Kolom& k : lain) {
+        set << QStringLiteral("%1 = ?").arg(Schema::kutip(k.first));
+        nilai << k.second;
+    }
+    nilai << faktur;
+    QSqlQuery q(unit.db());
+    if (!unit.jalankan(q,
+                       QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(Schema::kutip(tabel), set.join(QStringLiteral(", ")),
+                                Schema::kutip(QStringLiteral("Faktur"))),
+                       nilai, QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(label, faktur)))
+        return false;
+    const int n = q.numRowsAffected();
+    if (n == 1) return true;
+    return unit.gagal(n == 0 ? QStringLiteral("Baris %1 %2 tidak ditemukan; tidak ada yang diubah").arg(label, faktur)
+                             : QStringLiteral("Nomor %1 dipakai lebih dari satu baris %2; tidak ada yang diubah").arg(faktur, label));
+}
 
 bool tambahJurnal(Db::UnitKerja& unit, const BarisJurnal& b) {
-    return tambahBaris(unit, "Jurnal", QStringLiteral("jurnal"), b.Faktur, b.Tanggal,
+    return tambahBaris(unit, QStringLiteral("Jurnal"), QStringLiteral("jurnal"), b.Faktur, b.Tanggal,
                        {{"Keterangan", teks(b.Keterangan)},
                         {"Nominal", Angka::simpan(b.Nominal)},
                         {"TagihanKode", teks(b.TagihanKode)},
@@ -61,7 +89,7 @@ bool tambahJurnal(Db::UnitKerja& unit, const BarisJurnal& b) {
 }
 
 bool tambahCashFlow(Db::UnitKerja& unit, const BarisCashFlow& b) {
-    return tambahBaris(unit, "CashFlow", QStringLiteral("cash flow"), b.Faktur, b.Tanggal,
+    return tambahBaris(unit, QStringLiteral("CashFlow"), QStringLiteral("cash flow"), b.Faktur, b.Tanggal,
                        {{"Keterangan", teks(b.Keterangan)},
                         {"KasMasuk", Angka::simpan(b.KasMasuk)},
                         {"KasKeluar", Angka::simpan(b.KasKeluar)},

@@ -3,8 +3,11 @@
 // deposit or a withdrawal posts its rows inside its own unit of work, so they are stored with
 // it or not at all; a hand entry is a save of one row.
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
 
 namespace Db {
 class UnitKerja;
@@ -45,5 +48,19 @@ struct BarisCashFlow {
 // names the row.
 bool tambahJurnal(Db::UnitKerja& unit, const BarisJurnal& b);
 bool tambahCashFlow(Db::UnitKerja& unit, const BarisCashFlow& b);
+
+// A column of a ledger row and the value it takes. Names come from the code.
+using Kolom = std::pair<QString, QVariant>;
+
+// The one insert behind both: a row of `tabel` ("Jurnal" or "CashFlow") with its number and
+// date, then the other columns. `label` ("jurnal", "cash flow") names the row in a cause.
+// Refused as above.
+bool tambahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
+                 const QDateTime& tanggal, const QList<Kolom>& lain);
+// Rewrites the date and the other columns of the row whose number is `faktur`; the number
+// stays. False, with the unit failed, when the date is not valid, the database refuses the
+// change, or not exactly one row changed (none has the number, or a trigger skipped it).
+bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
+               const QDateTime& tanggal, const QList<Kolom>& lain);
 
 }  // namespace Ledger

@@ -1,0 +1,77 @@
+#pragma once
+// The journal and the cash flow are one body of ledger logic run for two tables. A ledger is
+// this small description of what differs: its table and windows, its numbers, its columns and
+// which of them are amounts or have a lookup list, and what its list shows, totals and
+// exports. Everything else (checks, saves, reading back, receipts, the entry template) is the
+// same code for both.
+//
+// Names the description implies rather than lists:
+//  - the input box of a column is "txt" + column (txtFaktur, txtNominal), its caption
+//    "lbl" + column; an amount box has the money label "Uanglbl" + column beside it;
+//  - a column with a lookup list has the lookup table tabel + column (JurnalKeterangan) and
+//    the button "Cmd" + column; its box is an editable combo box, every other box a text box;
+//  - a filter box of the list is "txt" + column with the caption "lbl" + column reading the
+//    column's name; the HTML report labels it column + ":";
+//  - the list's headers are "No", then the shown columns' names.
+#include "core/NomorFaktur.h"
+#include "lists/Daftar.h"
+#include "lists/LaporanBaris.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Ledger {
+
+// What the list window of a ledger shows, as plain data for the transaction list window.
+struct Daftar {
+    // The fill (date range over `Tanggal`, filter boxes, rows with a number, ordered by
+    // `Faktur`), the search (ignores range and filters) and the exact totals.
+    Lists::Deskripsi deskripsi;
+    QString judul;                  // the title label ("Jurnal")
+    QStringList labelTotal;         // caption of each total, in the order of deskripsi.total
+    QStringList kolomEksportSemua;  // "Eksport Semua": every numbered row with these columns
+    QString judulLaporan;           // title of the HTML list report ("JURNAL")
+    QString fileHtml;               // the HTML list report, htm/<fileHtml>
+    int kolomHapus = 8;             // how many of the row's first values the delete question lists
+};
+
+struct Buku {
+    // The table; also the ribbon id, the prefix of the rights (JurnalA, JurnalB, JurnalC), the
+    // caption of the input window, the receipt's title, the receipt settings' one-value files
+    // (FontSizeJurnal, CetakJurnal) and the names of the entry templates (JurnalInput.htm).
+    QString tabel;
+    NomorFaktur::Tabel tabelNomor;  // the same table, as the free-number check knows it
+    QString label;                  // how a cause names one of its rows ("jurnal")
+
+    QString namaList;      // objectName of the list window (BlJurnal)
+    QString namaInput;     // ... of the input window (BlJurnalInput)
+    QString namaKategori;  // ... of the lookup-list window (BlJurnalKategori)
+
+    QString prefixNomor;  // "JUR-": the numbers this ledger draws for its own entries
+
+    // The nine columns in table order. The input boxes are checked in this order; `Faktur` is
+    // the key, `Tanggal` the date picker, `Operator` is stored as the logged-in user.
+    QStringList kolom;
+    QStringList kolomUang;    // whole amounts, stored as plain digits
+    QStringList kolomLookup;  // the combo boxes with a lookup list, in box order
+
+    Daftar daftar;
+
+    QString kunciNomor() const { return tabel + QStringLiteral("Faktur"); }  // counter row and prefix file
+    QString tabelLookup(const QString& kolomBox) const { return tabel + kolomBox; }
+    QString hakTambah() const { return tabel + QLatin1Char('A'); }
+    QString hakUbah() const { return tabel + QLatin1Char('B'); }
+    QString hakHapus() const { return tabel + QLatin1Char('C'); }
+};
+
+// The journal: `Jurnal`.
+const Buku& jurnal();
+// The cash flow: `CashFlow`.
+const Buku& cashFlow();
+
+// The "Eksport Semua" statement: every row whose number is not empty, with the export
+// columns, ordered by `Faktur`; the list's range, filters and search take no part. The
+// workbook reads it through Lists::bacaKueri.
+Lists::Kueri kueriEksportSemua(const Buku& b);
+
+}  // namespace Ledger
