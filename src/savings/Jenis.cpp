@@ -18,6 +18,11 @@ const Jenis& tambahSaldo() {
         x.keteranganCashFlow = QStringLiteral("TambahSaldo ");
         x.labelSaldoLama = QStringLiteral("Saldo Lama");
         x.labelSaldoBaru = QStringLiteral("Saldo Baru");
+        x.lebarNomor = 3855;
+        x.lebarTanggal = 2295;
+        x.lebarKode = 2055;
+        x.lebarKelas = 1575;
+        x.lebarAngka = 2055;
         x.judulStruk = QStringLiteral("TAMBAH SALDO");
         x.totalStruk58 = false;
         return x;
@@ -41,6 +46,11 @@ const Jenis& tarikSaldo() {
         x.keteranganCashFlow = QStringLiteral("TarikSaldo ");
         x.labelSaldoLama = QStringLiteral("SaldoLama");
         x.labelSaldoBaru = QStringLiteral("SaldoBaru");
+        x.lebarNomor = 4215;
+        x.lebarTanggal = 1815;
+        x.lebarKode = 1575;
+        x.lebarKelas = 1455;
+        x.lebarAngka = 1575;
         x.judulStruk = QStringLiteral("TARIK SALDO");
         x.totalStruk58 = true;
         return x;

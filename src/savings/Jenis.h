@@ -37,6 +37,14 @@ struct Jenis {
     QString labelSaldoLama;  // "Saldo Lama"
     QString labelSaldoBaru;  // "Saldo Baru"
 
+    // Design widths (twips) of the input window's boxes that differ between the kinds: the
+    // number, the date, the student's code, the class and the three amounts.
+    int lebarNomor = 0;
+    int lebarTanggal = 0;
+    int lebarKode = 0;
+    int lebarKelas = 0;
+    int lebarAngka = 0;
+
     // The title line of the default receipt ("TAMBAH SALDO"); the narrow one prints the table.
     QString judulStruk;
     // The narrow receipt ends with a "TotalNominal" line.

@@ -175,6 +175,11 @@ std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur
 
 Hasil periksa(const Masukan& m) { return periksaMasukan(m, nullptr); }
 
+Hasil periksa(const Ubahan& u) {
+    if (Hasil h = periksaTanggal(u.Tanggal); !h.ok) return h;
+    return periksaNominal(u.Nominal, nullptr);
+}
+
 bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* hasil, QString* kotak) {
     if (!unit.aktif()) return false;
     qint64 nominal = 0;

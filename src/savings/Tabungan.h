@@ -88,6 +88,8 @@ struct Hasil {
 // The checks of a new entry's boxes, in the window's order: the number, the date, the amount
 // (empty, not a whole number, not above 0), the student's code. Reads nothing.
 Hasil periksa(const Masukan& m);
+// The checks of a change's boxes: the date, then the amount as for a new entry.
+Hasil periksa(const Ubahan& u);
 
 // Saves a new entry in its own unit of work: the checks, then in one transaction the row,
 // the two postings in the kind's order and the balance moved by the amount from its stored

@@ -65,8 +65,16 @@ bool sah(const DeskriptorInput& d, QString* galat) {
         if (!k.tabelLookup.isEmpty() && !Schema::namaSah(k.tabelLookup))
             return gagal(QStringLiteral("tabel lookup tidak sah: ") + k.tabelLookup);
         if (k.uang && k.jenis == JenisKotak::Tanggal) return gagal(QStringLiteral("tanggal bukan jumlah: ") + k.kolom);
+        if (k.sebaris && kolom.isEmpty()) return gagal(QStringLiteral("kotak pertama tidak bisa sebaris: ") + k.kolom);
+        if ((k.hanyaBaca || k.tetapSaatUbah) && k.jenis != JenisKotak::Teks)
+            return gagal(QStringLiteral("hanya kotak teks yang bisa hanya-baca: ") + k.kolom);
+        if (k.hanyaBaca && k.kolom == d.kolomNomor) return gagal(QStringLiteral("kotak nomor diisi pengguna"));
+        if (bool(k.pilih) != !k.namaTombolPilih.isEmpty())
+            return gagal(QStringLiteral("tombol pilih tanpa nama atau tanpa aksi: ") + k.kolom);
         kolom << k.kolom;
     }
+    if (!d.kolomAwal.isEmpty() && !d.kotakKolom(d.kolomAwal))
+        return gagal(QStringLiteral("kotak awal tidak ada: ") + d.kolomAwal);
     return true;
 }
 

@@ -20,6 +20,8 @@ class UnitKerja;
 
 namespace Transaksi {
 
+class FrmInput;
+
 // The values of one entry, by column name.
 using Nilai = QHash<QString, QString>;
 
@@ -47,7 +49,23 @@ struct Kotak {
     // empty; the other date boxes start at today.
     bool bolehKosong = false;
 
+    // The caption at its left; empty: the column's name.
+    QString caption;
+    // The box stands right of the box before it, on that box's row, without a caption.
+    bool sebaris = false;
+    // The program fills the box (the module's saatBerubah): the user reads it, never types in
+    // it, and Tab passes it by. What it holds is not checked as input.
+    bool hanyaBaca = false;
+    // In a change the box is read-only, as the number is: it says what the stored row belongs to.
+    bool tetapSaatUbah = false;
+    // A button right of the box (namaTombolPilih, caption teksTombolPilih) that runs pilih, e.g.
+    // to open a search picker that writes the box. Off while the box may not be changed.
+    QString namaTombolPilih;
+    QString teksTombolPilih;
+    std::function<void(FrmInput& w)> pilih;
+
     bool wajib() const { return !pesanWajib.isEmpty(); }
+    QString teksLabel() const { return caption.isEmpty() ? kolom : caption; }
 };
 
 // Building blocks. The caption of every box is "lbl" + kolom.
@@ -74,6 +92,16 @@ struct Simpanan {
     // are written, so a column changed meanwhile by another window (a bill settled by a
     // payment) keeps what is stored. The number's column is never among them.
     QStringList diubah;
+    // Where the save may put columns as it stored them (a balance it read inside the unit, an
+    // amount as plain digits); after the commit the window shows them in their boxes.
+    Nilai* tersimpan = nullptr;
+};
+
+// The outcome of the checks of a save: the first refusal, with the box to give the focus.
+struct HasilPeriksa {
+    bool ok = true;
+    QString pesan;
+    QString kolom;
 };
 
 // The module's save inside the window's unit of work. On a refusal it fails the unit with a
@@ -99,6 +127,16 @@ struct DeskriptorInput {
     // The HTML entry print of the stored row.
     EntriHtml entriHtml;
     FungsiSimpan simpan;
+
+    // Optional. The module's own checks of a save, in place of the shared ones (required boxes
+    // in box order, then lengths and amounts), for a module whose checks keep an order of their
+    // own. They read the values and write nothing.
+    std::function<HasilPeriksa(const Simpanan& s)> periksa;
+    // Optional. Runs after the text of a box changed, typed or set by the program or a picker
+    // (not while the window shows a row as stored): the module fills the boxes that follow it.
+    std::function<void(FrmInput& w, const QString& kolom)> saatBerubah;
+    // The box that has the focus when a new entry opens; empty: the first box.
+    QString kolomAwal;
 
     QString hakTambah() const { return tabel + QLatin1Char('A'); }
     QString hakUbah() const { return tabel + QLatin1Char('B'); }

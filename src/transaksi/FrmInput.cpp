@@ -76,8 +76,7 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
     grid->setHorizontalSpacing(tw(240));
     grid->setVerticalSpacing(tw(45));
     grid->setContentsMargins(tw(600), tw(240), tw(480), tw(240));
-    bangunKotak(grid);
-    bangunTombol(grid, int(d_.kotak.size()));
+    bangunTombol(grid, bangunKotak(grid));
     aturTab();
 
     // Every change of the number box, typed or drawn, keeps its first three characters.
@@ -94,30 +93,65 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
             else t->setDate(QDate::currentDate());
         }
     if (modeUbah()) {
-        for (const Kotak& k : d_.kotak) setTeks(k.kolom, nilai.value(k.kolom));
+        Nilai semua;
+        for (const Kotak& k : d_.kotak) semua.insert(k.kolom, nilai.value(k.kolom));
+        tampilkanTersimpan(semua);
         awal_ = nilaiSimpan();
     }
     aturMode();
+    for (const Kotak& k : d_.kotak) {
+        const QString kolom = k.kolom;
+        QWidget* w = kotak(kolom);
+        auto reaksi = [this, kolom] { berubah(kolom); };
+        if (auto* e = qobject_cast<QLineEdit*>(w)) connect(e, &QLineEdit::textChanged, this, reaksi);
+        else if (auto* c = qobject_cast<QComboBox*>(w)) connect(c, &QComboBox::editTextChanged, this, reaksi);
+        else if (auto* t = qobject_cast<KotakTanggal*>(w)) connect(t, &KotakTanggal::dateChanged, this, reaksi);
+    }
     // The number of a change is the key of the row: the focus starts in the first box after it.
     QWidget* awal = urutan_.value(modeUbah() ? 1 : 0, txtNomor_);
+    if (!modeUbah() && !d_.kolomAwal.isEmpty()) awal = kotak(d_.kolomAwal);
     awal->setFocus();
 }
 
-void FrmInput::bangunKotak(QGridLayout* grid) {
+void FrmInput::berubah(const QString& kolom) {
+    if (!diam_ && d_.saatBerubah) d_.saatBerubah(*this, kolom);
+}
+
+void FrmInput::tampilkanTersimpan(const Nilai& nilai) {
+    // A row as stored is shown as it is: what the module would work out from one box must not
+    // overwrite what was stored in the next.
+    const bool tadi = diam_;
+    diam_ = true;
+    for (auto i = nilai.cbegin(); i != nilai.cend(); ++i)
+        if (kotak(i.key())) setTeks(i.key(), i.value());
+    diam_ = tadi;
+}
+
+int FrmInput::bangunKotak(QGridLayout* grid) {
     const QFont fLabel = huruf(QStringLiteral("MS Sans Serif"), 9.75);
     const QFont fTeks = huruf(QStringLiteral("Arial"), 12);
     const QFont fCombo = huruf(QStringLiteral("Arial"), 9.75);
     const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
 
-    int r = 0;
+    int r = -1;
+    QHBoxLayout* h = nullptr;
+    auto tutupBaris = [&] {
+        if (!h) return;
+        h->addStretch(1);
+        grid->addLayout(h, r, 1);
+    };
     for (const Kotak& k : d_.kotak) {
-        auto* label = new QLabel(k.kolom, this);
-        label->setObjectName(k.namaLabel);
-        label->setFont(fLabel);
-        grid->addWidget(label, r, 0);
+        if (!k.sebaris) {
+            tutupBaris();
+            ++r;
+            auto* label = new QLabel(k.teksLabel(), this);
+            label->setObjectName(k.namaLabel);
+            label->setFont(fLabel);
+            grid->addWidget(label, r, 0);
+            h = new QHBoxLayout;
+            h->setSpacing(tw(105));
+        }
 
-        auto* h = new QHBoxLayout;
-        h->setSpacing(tw(105));
         QWidget* w = nullptr;
         const int lebar = tw(k.lebar > 0 ? k.lebar : lebarBawaan(k.jenis));
         switch (k.jenis) {
@@ -146,11 +180,27 @@ void FrmInput::bangunKotak(QGridLayout* grid) {
         }
         w->setObjectName(k.namaKotak);
         w->setFixedWidth(lebar);
-        if (k.jenis != JenisKotak::Tanggal) latar(w, QPalette::Base, Qt::white);
+        if (k.hanyaBaca) {
+            // The program's figures: in the window's colour, readable and copyable, never typed.
+            static_cast<QLineEdit*>(w)->setReadOnly(true);
+            w->setFocusPolicy(Qt::ClickFocus);
+            latar(w, QPalette::Base, App::warna1());
+        } else if (k.jenis != JenisKotak::Tanggal) {
+            latar(w, QPalette::Base, Qt::white);
+        }
         h->addWidget(w);
         kotak_.insert(k.kolom, w);
         urutan_ << w;
 
+        if (k.pilih) {
+            auto* b = tombol(k.namaTombolPilih, k.teksTombolPilih, fTombol, this);
+            b->setWarnaAtas(QColor(80, 153, 233));
+            b->setFixedSize(lebarPas(b, tw(495)), tw(375));
+            const auto pilih = k.pilih;
+            connect(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
+            h->addWidget(b);
+            tombolPilih_.insert(k.kolom, b);
+        }
         if (!k.tabelLookup.isEmpty()) {
             auto* b = tombol(k.namaTombolLookup, QString(), fTombol, this);
             b->setWarnaAtas(QColor(80, 153, 233));
@@ -182,10 +232,9 @@ void FrmInput::bangunKotak(QGridLayout* grid) {
             connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
             connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
         }
-        h->addStretch(1);
-        grid->addLayout(h, r, 1);
-        ++r;
     }
+    tutupBaris();
+    return r + 1;
 }
 
 void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
@@ -241,7 +290,12 @@ void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
 }
 
 void FrmInput::aturTab() {
-    QList<QWidget*> rantai = urutan_;
+    // A picker button follows its box.
+    QList<QWidget*> rantai;
+    for (const Kotak& k : d_.kotak) {
+        rantai << kotak(k.kolom);
+        if (QWidget* b = tombolPilih_.value(k.kolom)) rantai << b;
+    }
     rantai << cmdSimpan_ << cmdSimpanEdit_ << cmdCetak_ << txtCetak_ << txtFontSize_ << cmdCetakHtml_ << cmdBaru_
            << cmdClose_;
     for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
@@ -283,10 +337,16 @@ Nilai FrmInput::nilaiTampil() const {
 }
 
 void FrmInput::aturMode() {
-    // The number of a change is the key of the stored row: it is shown, not changed.
+    // The number of a change is the key of the stored row: it is shown, not changed; so are
+    // the boxes that say what the row belongs to.
     cmdSimpan_->setVisible(!modeUbah());
     cmdSimpanEdit_->setVisible(modeUbah());
     txtNomor_->setReadOnly(modeUbah());
+    for (const Kotak& k : d_.kotak) {
+        if (k.tetapSaatUbah && !k.hanyaBaca) static_cast<QLineEdit*>(kotak(k.kolom))->setReadOnly(modeUbah());
+        if (TombolWarna* b = tombolPilih_.value(k.kolom))
+            b->setEnabled(!terkunci_ && !(modeUbah() && (k.tetapSaatUbah || k.kolom == d_.kolomNomor)));
+    }
     cmdAutoPlus_->setEnabled(!modeUbah() && !terkunci_);
     cmdAutoMin_->setEnabled(!modeUbah() && !terkunci_);
     cmdCetak_->setEnabled(terkunci_);
@@ -324,18 +384,21 @@ bool FrmInput::tulis(bool ubah) {
     if (ubah)
         for (const Kotak& k : d_.kotak)
             if (k.kolom != d_.kolomNomor && s.nilai.value(k.kolom) != awal_.value(k.kolom)) s.diubah << k.kolom;
-    const HasilPeriksa cek = periksa(d_, s.nilai);
+    const HasilPeriksa cek = d_.periksa ? d_.periksa(s) : periksa(d_, s.nilai);
     if (!cek.ok) {
         Pesan::tampil(this, cek.pesan);
         if (QWidget* w = kotak(cek.kolom)) w->setFocus();
         return false;
     }
+    Nilai tersimpan;
+    s.tersimpan = &tersimpan;
     const HasilSimpan h = Transaksi::simpan(Db::koneksi(), d_, s);
     if (!h.ok) {
         Pesan::peringatan(this, h.pesan, d_.judul);
         if (QWidget* w = kotak(h.kolom.isEmpty() ? d_.kolomNomor : h.kolom)) w->setFocus();
         return false;
     }
+    tampilkanTersimpan(tersimpan);
     kunciTersimpan_ = ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor);
     if (ubah) awal_ = nilaiSimpan();
     kunciIsian();

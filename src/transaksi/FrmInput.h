@@ -45,6 +45,7 @@ public:
     // What a box shows: its text; a date as "dd-MMM-yyyy", empty when empty.
     QString teks(const QString& kolom) const;
     // Sets a text or combo box; a date box takes a stored text ("yyyy-MM-dd ...", empty: none).
+    // Like a typed change, it runs the descriptor's saatBerubah.
     void setTeks(const QString& kolom, const QString& teks);
     // The lookup-list window opened from this window (nullptr when none is open).
     FrmKategori* kategori() const;
@@ -65,7 +66,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void bangunKotak(QGridLayout* grid);
+    int bangunKotak(QGridLayout* grid);
+    void berubah(const QString& kolom);
+    void tampilkanTersimpan(const Nilai& nilai);
     void bangunTombol(QGridLayout* grid, int baris);
     void aturTab();
     bool tulis(bool ubah);
@@ -80,6 +83,7 @@ private:
     QString kunciTersimpan_;
     Nilai awal_;  // a change: the boxes as the window opened (or as last stored)
     bool terkunci_ = false;
+    bool diam_ = false;  // showing a row as stored: saatBerubah waits
     QHash<QString, QWidget*> kotak_;
     QList<QWidget*> urutan_;  // the boxes in tab order
     QHash<QComboBox*, QString> lookup_;
@@ -87,6 +91,7 @@ private:
     TombolWarna* cmdAutoPlus_ = nullptr;
     TombolWarna* cmdAutoMin_ = nullptr;
     QList<TombolWarna*> tombolLookup_;
+    QHash<QString, TombolWarna*> tombolPilih_;  // by the column of its box
     TombolWarna* cmdSimpan_ = nullptr;
     TombolWarna* cmdSimpanEdit_ = nullptr;
     TombolWarna* cmdCetak_ = nullptr;

@@ -18,15 +18,11 @@ QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QStr
 std::optional<QString> tarikNomor(const DeskriptorInput& d, bool naik,
                                   const QDateTime& waktu = QDateTime::currentDateTime());
 
-struct HasilPeriksa {
-    bool ok = true;
-    QString pesan;
-    QString kolom;  // the box to give the focus
-};
 // The checks of a save, in their fixed order: first the first required box that is empty (a
 // text of blanks is not empty; an empty date is), with its message; then, box by box, no value
 // longer than 250 characters and every amount a whole number, which is rewritten as plain
-// digits in `nilai`.
+// digits in `nilai`. A box the program fills (hanyaBaca) is not judged as an amount. The
+// window runs a descriptor's own checks (DeskriptorInput::periksa) in place of these.
 HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai);
 
 // The stored row whose number column holds `kunci`: the column of every box (a NULL as an

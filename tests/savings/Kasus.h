@@ -6,6 +6,7 @@
 #include "testsupport/IsiTabel.h"
 
 #include <QList>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,12 @@ inline const Tabungan::Jenis& jenis(const QString& tabel) {
 }
 
 inline QList<const Tabungan::Jenis*> keduaJenis() { return {&Tabungan::tambahSaldo(), &Tabungan::tarikSaldo()}; }
+
+// One `_data()` row per kind, named "<table> <name>"; tambah(row, kind) fills it.
+template <typename F>
+void perJenis(const char* nama, F&& tambah) {
+    for (const Tabungan::Jenis* j : keduaJenis()) tambah(QTest::newRow(qPrintable(j->tabel + QLatin1Char(' ') + nama)), *j);
+}
 
 // Ani (S001) with the given balance and Budi (S002), whose balance no save here may touch.
 inline void isiSiswa(const Fixture& f, const QString& saldoAni) {

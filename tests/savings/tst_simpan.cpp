@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace Tabungan;
+using Uji::perJenis;
 
 class TestSimpan : public QObject {
     Q_OBJECT
@@ -39,12 +40,6 @@ const QDateTime tanggal(QDate(2024, 7, 15), QTime(8, 5));
 
 Masukan isian(const Jenis& j, const QString& nominal, const QString& kode = QStringLiteral("S001")) {
     return Masukan{j.prefixNomor + QStringLiteral("202407150805-0001"), tanggal, kode, nominal, QStringLiteral("admin")};
-}
-
-// One row per kind, named "<table> <name>".
-template <typename F>
-void perJenis(const char* nama, F&& tambah) {
-    for (const Jenis* j : Uji::keduaJenis()) tambah(QTest::newRow(qPrintable(j->tabel + QLatin1Char(' ') + nama)), *j);
 }
 
 }  // namespace

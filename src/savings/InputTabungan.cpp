@@ -1,0 +1,190 @@
+#include "savings/InputTabungan.h"
+
+#include "savings/Cetakan.h"
+
+#include "core/Angka.h"
+#include "core/AppState.h"
+#include "core/Fungsi.h"
+#include "core/Koneksi.h"
+#include "core/Waktu.h"
+#include "shell/FrmUtama.h"
+#include "transaksi/FrmInput.h"
+
+using namespace Transaksi;
+
+namespace Tabungan {
+
+namespace {
+
+const QString kFaktur = QStringLiteral("Faktur");
+const QString kTanggal = QStringLiteral("Tanggal");
+const QString kSiswaKode = QStringLiteral("SiswaKode");
+const QString kSiswaNama = QStringLiteral("SiswaNama");
+const QString kSiswaKelas = QStringLiteral("SiswaKelas");
+const QString kSiswaSaldo = QStringLiteral("SiswaSaldo");
+const QString kNominal = QStringLiteral("Nominal");
+const QString kSiswaSaldoBaru = QStringLiteral("SiswaSaldoBaru");
+
+// The saving logic names a box by its objectName ("txtNominal", "TxtSiswaSaldo"); the window
+// by its column, the name after the three letters.
+QString kolomKotak(const QString& namaKotak) { return namaKotak.mid(3); }
+
+HasilPeriksa tolakan(const Hasil& h) { return {false, h.pesan, kolomKotak(h.kotak)}; }
+
+Masukan masukan(const Simpanan& s) {
+    return Masukan{s.nilai.value(kFaktur), Waktu::baca(s.nilai.value(kTanggal)), s.nilai.value(kSiswaKode),
+                   s.nilai.value(kNominal), App::state().UserLogin};
+}
+
+Ubahan ubahan(const Simpanan& s) {
+    return Ubahan{Waktu::baca(s.nilai.value(kTanggal)), s.nilai.value(kNominal), App::state().UserLogin};
+}
+
+// The checks in the window's order: number, date, amount, student; then a withdrawal that
+// the window already shows below 0. The save checks the balance again as stored.
+HasilPeriksa periksaKotak(const Jenis& j, const Simpanan& s) {
+    const Hasil h = s.ubah ? periksa(ubahan(s)) : periksa(masukan(s));
+    if (!h.ok) return tolakan(h);
+    if (!s.ubah && j.batas == Master::Saldo::Batas::TidakDiBawahNol && !s.nilai.value(kSiswaNama).isEmpty() &&
+        Angka::bulat(s.nilai.value(kSiswaSaldoBaru)) < 0)
+        return {false, QStringLiteral("Saldo tidak cukup"), kSiswaSaldo};
+    return {};
+}
+
+Nilai nilaiBaris(const Baris& b) {
+    return {{kFaktur, b.Faktur},         {kTanggal, Waktu::simpan(b.Tanggal)}, {kSiswaKode, b.SiswaKode},
+            {kSiswaNama, b.SiswaNama},   {kSiswaKelas, b.SiswaKelas},         {kSiswaSaldo, b.SiswaSaldo},
+            {kNominal, b.Nominal},       {kSiswaSaldoBaru, b.SiswaSaldoBaru}};
+}
+
+bool simpan(const Jenis& j, Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
+    Baris b;
+    QString kotak;
+    const bool ok = s.ubah ? simpanUbah(unit, j, s.kunciLama, ubahan(s), &b, &kotak)
+                           : simpanBaru(unit, j, masukan(s), &b, &kotak);
+    if (!ok) {
+        if (kolomFokus && !kotak.isEmpty()) *kolomFokus = kolomKotak(kotak);
+        return false;
+    }
+    if (s.tersimpan) *s.tersimpan = nilaiBaris(b);
+    return true;
+}
+
+// What the boxes show, as a row for the receipt.
+Baris barisTampil(const Nilai& teks) {
+    Baris b;
+    b.SiswaKode = teks.value(kSiswaKode);
+    b.SiswaNama = teks.value(kSiswaNama);
+    b.SiswaKelas = teks.value(kSiswaKelas);
+    b.SiswaSaldo = teks.value(kSiswaSaldo);
+    b.Faktur = teks.value(kFaktur);
+    b.Tanggal = QDateTime(localeTetap().toDate(teks.value(kTanggal), QStringLiteral("dd-MMM-yyyy")), QTime(0, 0));
+    b.Nominal = teks.value(kNominal);
+    b.SiswaSaldoBaru = teks.value(kSiswaSaldoBaru);
+    b.Operator = App::state().UserLogin;
+    return b;
+}
+
+// The student of the typed code fills the boxes beside it and the focus moves on to the
+// amount; the new balance follows the old balance and the amount.
+void saatBerubah(const Jenis& j, FrmInput& w, const QString& kolom) {
+    if (kolom == kSiswaKode) {
+        QString galat;
+        const std::optional<Siswa> s = bacaSiswa(Db::koneksi(), w.teks(kSiswaKode), &galat);
+        if (!galat.isEmpty()) return;  // not read: the boxes keep what they showed
+        w.setTeks(kSiswaNama, s ? s->Nama : QString());
+        w.setTeks(kSiswaKelas, s ? s->Kelas : QString());
+        w.setTeks(kSiswaSaldo, s ? s->Saldo : QString());
+        if (s) w.kotak(kNominal)->setFocus();
+    } else if (kolom == kSiswaNama || kolom == kSiswaSaldo || kolom == kNominal) {
+        w.setTeks(kSiswaSaldoBaru, hitungSaldoBaru(j, w.teks(kSiswaSaldo), w.teks(kNominal)));
+    }
+}
+
+Transaksi::Kotak kotakLebar(const QString& kolom, const QString& nama, int lebar) {
+    Transaksi::Kotak k = kotakTeks(kolom, nama);
+    k.lebar = lebar;
+    return k;
+}
+
+Transaksi::Kotak hanyaBaca(Transaksi::Kotak k) {
+    k.hanyaBaca = true;
+    return k;
+}
+
+DeskriptorInput buat(const Jenis& j) {
+    DeskriptorInput d;
+    d.nama = j.namaInput;
+    d.judul = j.tabel;
+    d.tabel = j.tabel;
+    d.kolomNomor = kFaktur;
+    d.prefixNomor = j.prefixNomor;
+    d.kunciNomor = j.kunciNomor();
+
+    Transaksi::Kotak tanggal = kotakTanggal(kTanggal);
+    tanggal.lebar = j.lebarTanggal;
+    Transaksi::Kotak siswa = kotakLebar(kSiswaKode, QStringLiteral("txtSiswaKode"), j.lebarKode);
+    siswa.caption = QStringLiteral("Siswa");
+    siswa.namaLabel = QStringLiteral("Label1");
+    siswa.tetapSaatUbah = true;  // a change moves the balance of the student it was saved for
+    Transaksi::Kotak nama = hanyaBaca(kotakLebar(kSiswaNama, QStringLiteral("txtSiswaNama"), 3735));
+    Transaksi::Kotak kelas = hanyaBaca(kotakLebar(kSiswaKelas, QStringLiteral("TxtSiswaKelas"), j.lebarKelas));
+    nama.sebaris = kelas.sebaris = true;
+    Transaksi::Kotak saldo = hanyaBaca(kotakLebar(kSiswaSaldo, QStringLiteral("TxtSiswaSaldo"), j.lebarAngka));
+    saldo.caption = j.labelSaldoLama;
+    saldo.namaLabel = QStringLiteral("Label2");
+    Transaksi::Kotak saldoBaru = hanyaBaca(uang(kotakLebar(kSiswaSaldoBaru, QStringLiteral("txtSiswaSaldoBaru"), j.lebarAngka)));
+    saldoBaru.caption = j.labelSaldoBaru;
+    d.kotak = {kotakLebar(kFaktur, QStringLiteral("txtFaktur"), j.lebarNomor),
+               tanggal,
+               siswa,
+               nama,
+               kelas,
+               saldo,
+               uang(kotakLebar(kNominal, QStringLiteral("txtNominal"), j.lebarAngka)),
+               saldoBaru};
+    d.kolomAwal = kSiswaKode;
+
+    const Jenis* pj = &j;
+    d.struk = [pj](const Nilai& teks) { return modulStruk(*pj, barisTampil(teks)); };
+    d.entriHtml = EntriHtml{j.tabel, kFaktur, kolom(), templateBawaan(j)};
+    d.simpan = [pj](Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
+        return simpan(*pj, unit, s, kolomFokus);
+    };
+    d.periksa = [pj](const Simpanan& s) { return periksaKotak(*pj, s); };
+    d.saatBerubah = [pj](FrmInput& w, const QString& kolom) { saatBerubah(*pj, w, kolom); };
+    return d;
+}
+
+}  // namespace
+
+const DeskriptorInput& deskriptorInput(const Jenis& j) {
+    static const DeskriptorInput tambah = buat(tambahSaldo());
+    static const DeskriptorInput tarik = buat(tarikSaldo());
+    return j.tabel == tambahSaldo().tabel ? tambah : tarik;
+}
+
+ModulStruk modulStruk(const Jenis& j, const Baris& b) {
+    // The kind's receipt opens with the header lines, five blanks and its title and closes with
+    // the footer lines, as the shared frame prints them: the frame gets what stands between.
+    auto tengah = [&](Tata t) {
+        const QList<ItemStruk> semua = struk(j, t, b);
+        const QList<ItemStruk> isi = semua.mid(5, semua.size() - 8);
+        return [isi](Struk& s) {
+            for (const ItemStruk& i : isi) s.item(i.kolom, i.teks);
+        };
+    };
+    ModulStruk m;
+    m.judulSempit = j.tabel;
+    m.judulBesar = j.judulStruk;
+    m.garisBesar = 60;
+    m.isiSempit = tengah(Tata::Kecil58);
+    m.isiBesar = tengah(Tata::Kecil);
+    return m;
+}
+
+JendelaInput* bukaInput(const Jenis& j, QWidget* pemilik, const QString& kunciLama) {
+    return Transaksi::bukaInput(deskriptorInput(j), FrmUtama::pemilikDialog(pemilik), kunciLama);
+}
+
+}  // namespace Tabungan

@@ -1,0 +1,400 @@
+// The deposit and withdrawal input windows driven through their controls, every case for both
+// kinds: the student looked up as the code is typed, the amount checked in the window, a save
+// the database refuses leaving the window open to edit with what was typed, the balances shown
+// after a save coming from the database, a change keyed by its number, the receipts and the
+// HTML entry print.
+#include "core/AppState.h"
+#include "core/Nomor.h"
+#include "core/Fungsi.h"
+#include "platform/Printer.h"
+#include "savings/InputTabungan.h"
+#include "savings/Kasus.h"
+#include "shell/FrmUtama.h"
+#include "shell/frmLogin.h"
+#include "testsupport/Gui.h"
+#include "transaksi/FrmInput.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QtTest>
+
+using namespace Tabungan;
+using Transaksi::FrmInput;
+using Uji::anak;
+using Uji::klik;
+using Uji::perJenis;
+
+namespace {
+
+FrmInput* buka(const Jenis& j, QWidget* pemilik = nullptr, const QString& faktur = QString()) {
+    return qobject_cast<FrmInput*>(bukaInput(j, pemilik, faktur));
+}
+
+// The named control that holds the focus.
+QString fokus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
+    return QString();
+}
+
+// A new entry's window, active, with Ani's code and the amount typed.
+FrmInput* bukaDiketik(const Jenis& j, const QString& nominal) {
+    FrmInput* w = buka(j);
+    if (!QTest::qWaitForWindowActive(w)) return nullptr;
+    QTest::keyClicks(w->kotak("SiswaKode"), "S001");
+    QTest::keyClicks(w->kotak("Nominal"), nominal);
+    return w;
+}
+
+// Types into a box as the user does.
+void ketik(FrmInput* w, const QString& kolom, const QString& teks) {
+    auto* e = qobject_cast<QLineEdit*>(w->kotak(kolom));
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, teks);
+}
+
+QString simpanGambar(QWidget* w, const QString& nama) {
+    // ARK_LAYAR names a folder to keep the pictures in for a look; otherwise they are only made.
+    const QString folder = qEnvironmentVariable("ARK_LAYAR");
+    const QImage g = w->grab().toImage();
+    if (!folder.isEmpty()) g.save(folder + '/' + nama + ".png");
+    return g.isNull() ? QString() : nama;
+}
+
+// What the window shows of the student and the money, in box order.
+QStringList tampil(FrmInput* w) {
+    QStringList t;
+    for (const char* k : {"SiswaKode", "SiswaNama", "SiswaKelas", "SiswaSaldo", "Nominal", "SiswaSaldoBaru"})
+        t << w->teks(k);
+    return t;
+}
+
+// Another copy of the program on the same file saves through the same logic.
+Hasil simpanDiSalinanLain(const QString& path, const Jenis& j, const QString& faktur, const QString& nominal) {
+    Hasil h;
+    {
+        QSqlDatabase lain = QSqlDatabase::addDatabase("QSQLITE", "salinanLain");
+        lain.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+        lain.setDatabaseName(path);
+        if (lain.open()) h = simpanBaru(lain, j, Masukan{faktur, QDateTime::currentDateTime(), "S001", nominal, "lain"});
+        lain.close();
+    }
+    QSqlDatabase::removeDatabase("salinanLain");
+    return h;
+}
+
+}  // namespace
+
+class TstInputTabungan : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Uji::FixtureJendela> fx;
+
+private slots:
+    void init() {
+        fx = std::make_unique<Uji::FixtureJendela>();
+        App::State& st = App::state();
+        st.UserLogin = "admin";
+        st.Header01 = "SEKOLAH";
+        st.Header02 = st.Header03 = st.Header11 = st.Header12 = st.Header13 = "";
+    }
+    void cleanup() {
+        fx.reset();
+        App::state().UserLogin.clear();
+    }
+
+    void kotakDanSiswa_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QStringList>("label");      // Label1, Label2, lblSiswaSaldoBaru
+        QTest::addColumn<QStringList>("saldoBaru");  // after 50.000 for Ani (100000), then for Budi (40000)
+        QTest::newRow("TambahSaldo") << "TambahSaldo" << QStringList{"Siswa", "Saldo Lama", "Saldo Baru"}
+                                     << QStringList{"150000", "150,000", "90000"};
+        QTest::newRow("TarikSaldo") << "TarikSaldo" << QStringList{"Siswa", "SaldoLama", "SaldoBaru"}
+                                    << QStringList{"50000", "50,000", "-10000"};
+    }
+    void kotakDanSiswa() {
+        QFETCH(QString, tabel);
+        QFETCH(QStringList, label);
+        QFETCH(QStringList, saldoBaru);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        frmLogin::bukaUtama();
+        FrmUtama* u = FrmUtama::instance();
+        QVERIFY(u);
+        FrmInput* w = buka(j, u->mdi());
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), j.namaInput);
+        QCOMPARE(w->windowTitle(), tabel);
+        QCOMPARE(w->parentWidget(), u);
+        QCOMPARE(w->windowModality(), Qt::WindowModal);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(w->teks("Faktur").startsWith(j.prefixNomor));
+        QCOMPARE(fokus(), QString("txtSiswaKode"));
+        QCOMPARE((QStringList{anak<QLabel>(w, "Label1")->text(), anak<QLabel>(w, "Label2")->text(),
+                              anak<QLabel>(w, "lblSiswaSaldoBaru")->text()}),
+                 label);
+        // The program's figures are shown, never typed.
+        for (const char* n : {"txtSiswaNama", "TxtSiswaKelas", "TxtSiswaSaldo", "txtSiswaSaldoBaru"})
+            QVERIFY(anak<QLineEdit>(w, n)->isReadOnly());
+
+        // The boxes fill at the keystroke that completes a code, and the focus moves on to the amount.
+        QTest::keyClicks(w->kotak("SiswaKode"), "S00");
+        QCOMPARE(w->teks("SiswaNama"), QString());
+        QTest::keyClicks(w->kotak("SiswaKode"), "1");
+        QCOMPARE(tampil(w).mid(0, 4), (QStringList{"S001", "Ani", "7A", "100000"}));
+        QCOMPARE(fokus(), QString("txtNominal"));
+        QTest::keyClicks(QApplication::focusWidget(), "50.000");
+        QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru[0]);
+        QCOMPARE(anak<QLabel>(w, "UanglblNominal")->text(), QString("50,000"));
+        QCOMPARE(anak<QLabel>(w, "UanglblSiswaSaldoBaru")->text(), saldoBaru[1]);
+        QVERIFY(!simpanGambar(w, tabel + "-baru").isEmpty());
+
+        // Another student afterwards: his own balance with the amount; an unknown code empties them.
+        w->setTeks("SiswaKode", " s002 ");
+        QCOMPARE(tampil(w), (QStringList{" s002 ", "Budi", "7B", "40000", "50.000", saldoBaru[2]}));
+        w->setTeks("SiswaKode", "S009");
+        QCOMPARE(tampil(w).mid(1, 3), (QStringList{"", "", ""}));
+    }
+
+    void nominal_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("nominal");
+        QTest::addColumn<QString>("pesan");      // empty: stored
+        QTest::addColumn<QString>("tersimpan");  // Nominal as stored
+        const QString bukanAngka = "Nominal harus berupa angka bulat, misalnya 150000 atau 150.000";
+        const QString nol = "Nominal harus lebih dari 0";
+        perJenis("dikelompokkan", [](QTestData& r, const Jenis& j) { r << j.tabel << "150.000" << "" << "150000"; });
+        perJenis("huruf", [&](QTestData& r, const Jenis& j) { r << j.tabel << "abc" << bukanAngka << ""; });
+        perJenis("nol", [&](QTestData& r, const Jenis& j) { r << j.tabel << "0" << nol << ""; });
+        perJenis("negatif", [&](QTestData& r, const Jenis& j) { r << j.tabel << "-5" << nol << ""; });
+        perJenis("kosong", [&](QTestData& r, const Jenis& j) { r << j.tabel << "" << "Isikan Nominal" << ""; });
+    }
+    void nominal() {
+        QFETCH(QString, tabel);
+        QFETCH(QString, nominal);
+        QFETCH(QString, pesan);
+        QFETCH(QString, tersimpan);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "1000000");
+        const auto sebelum = Uji::semuaTabel(*fx);
+        FrmInput* w = bukaDiketik(j, nominal);
+        QVERIFY(w);
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        klik(w, "CmdSimpan");
+        if (pesan.isEmpty()) {
+            QCOMPARE(fx->pesan->catatan.size(), 0);
+            QCOMPARE(spy.count(), 1);
+            QVERIFY(w->terkunci());
+            QCOMPARE(fx->scalar(QString("SELECT Nominal FROM %1").arg(tabel)).toString(), tersimpan);
+            QCOMPARE(w->teks("Nominal"), tersimpan);  // shown as stored
+        } else {
+            // The message exactly, no title; the focus in the amount; nothing stored or locked.
+            QCOMPARE(fx->pesan->terakhir(), pesan);
+            QCOMPARE(fx->pesan->catatan.last().judul, QString());
+            QCOMPARE(fokus(), QString("txtNominal"));
+            QVERIFY(!w->terkunci());
+            QCOMPARE(w->teks("Nominal"), nominal);
+            QCOMPARE(Uji::semuaTabel(*fx), sebelum);
+            QCOMPARE(spy.count(), 0);
+        }
+    }
+
+    void ditolak_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("peristiwa");
+        perJenis("INSERT ON baris", [](QTestData& r, const Jenis& j) { r << j.tabel << "INSERT ON " + j.tabel; });
+        for (const char* t : {"INSERT ON Jurnal", "INSERT ON CashFlow"})
+            perJenis(t, [t](QTestData& r, const Jenis& j) { r << j.tabel << QString(t); });
+        perJenis("UPDATE ON Siswa", [](QTestData& r, const Jenis& j) { r << j.tabel << "UPDATE ON Siswa"; });
+    }
+    void ditolak() {
+        // The database refuses one of the four writes: nothing is stored, the message names the
+        // cause, and the window stays open to edit with what was typed.
+        QFETCH(QString, tabel);
+        QFETCH(QString, peristiwa);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = bukaDiketik(j, "1.000");
+        QVERIFY(w);
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        const QString faktur = w->teks("Faktur");
+        const QStringList diketik = tampil(w);
+        Uji::tolakDenganTrigger(fx->db(), peristiwa, "ditolak pemeriksa");
+        const auto sebelum = Uji::semuaTabel(*fx);
+        klik(w, "CmdSimpan");
+        QVERIFY2(fx->pesan->terakhir().contains("ditolak pemeriksa"), qPrintable(fx->pesan->terakhir()));
+        QCOMPARE(Uji::semuaTabel(*fx), sebelum);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!w->terkunci());
+        QCOMPARE(tampil(w), diketik);
+        QCOMPARE(w->teks("Faktur"), faktur);
+        for (const char* n : {"txtFaktur", "txtTanggal", "txtSiswaKode", "txtNominal", "CmdSimpan", "CmdAutoPlus"})
+            QVERIFY2(anak(w, n)->isEnabled(), n);
+        QVERIFY(!anak(w, "CmdCetak")->isEnabled());
+    }
+
+    void saldoTersimpan_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("jadi");
+        QTest::newRow("TambahSaldo") << "TambahSaldo" << "106000";
+        QTest::newRow("TarikSaldo") << "TarikSaldo" << "104000";
+    }
+    void saldoTersimpan() {
+        // The window showed 100000 when another copy of the program deposited 5000: the save
+        // moves the balance from what is stored, and the window then shows the stored figures.
+        QFETCH(QString, tabel);
+        QFETCH(QString, jadi);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = bukaDiketik(j, "1.000");
+        QVERIFY(w);
+        QCOMPARE(w->teks("SiswaSaldo"), QString("100000"));
+        const Hasil lain = simpanDiSalinanLain(fx->dbPath, tambahSaldo(), "TAM-LAIN", "5000");
+        QVERIFY2(lain.ok, qPrintable(lain.pesan));
+        klik(w, "CmdSimpan");
+        QVERIFY2(w->terkunci(), qPrintable(fx->pesan->terakhir()));
+        QCOMPARE(Uji::saldo(*fx), jadi);
+        QCOMPARE(tampil(w), (QStringList{"S001", "Ani", "7A", "105000", "1000", jadi}));
+        QCOMPARE(fx->scalar(QString("SELECT SiswaSaldo || '/' || SiswaSaldoBaru FROM %1 WHERE Faktur <> 'TAM-LAIN'")
+                                .arg(tabel))
+                     .toString(),
+                 "105000/" + jadi);
+        QCOMPARE(anak<QLabel>(w, "UanglblSiswaSaldoBaru")->text(), localeTetap().toString(jadi.toLongLong()));
+    }
+
+    void batasSaldo_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("nominal");
+        QTest::addColumn<QString>("saldoLain");  // not empty: the balance another copy leaves meanwhile
+        QTest::addColumn<QString>("pesan");      // empty: stored
+        QTest::addColumn<QString>("jadi");
+        QTest::newRow("tarik sampai nol") << "TarikSaldo" << "100.000" << "" << "" << "0";
+        QTest::newRow("tarik di bawah nol") << "TarikSaldo" << "100001" << "" << "Saldo tidak cukup" << "100000";
+        QTest::newRow("tarik, saldo turun di salinan lain") << "TarikSaldo" << "80000" << "50000" << "Saldo tidak cukup"
+                                                            << "50000";
+        QTest::newRow("setor berapa pun") << "TambahSaldo" << "100001" << "" << "" << "200001";
+    }
+    void batasSaldo() {
+        QFETCH(QString, tabel);
+        QFETCH(QString, nominal);
+        QFETCH(QString, saldoLain);
+        QFETCH(QString, pesan);
+        QFETCH(QString, jadi);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = bukaDiketik(j, nominal);
+        QVERIFY(w);
+        if (!saldoLain.isEmpty()) fx->exec("UPDATE Siswa SET Saldo = ? WHERE Kode = 'S001'", {saldoLain});
+        klik(w, "CmdSimpan");
+        QCOMPARE(Uji::saldo(*fx), jadi);
+        QCOMPARE(w->terkunci(), pesan.isEmpty());
+        if (!pesan.isEmpty()) {
+            QVERIFY2(fx->pesan->terakhir().contains(pesan), qPrintable(fx->pesan->terakhir()));
+            QCOMPARE(fokus(), QString("TxtSiswaSaldo"));
+            QCOMPARE(w->teks("Nominal"), nominal);
+        }
+    }
+
+    void ubah_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QStringList>("saldo");  // after the first save, shown for 15.000, after the change
+        QTest::addColumn<QString>("cashFlow");
+        QTest::newRow("TambahSaldo") << "TambahSaldo" << QStringList{"110000", "115000", "115000"} << "15000/0";
+        QTest::newRow("TarikSaldo") << "TarikSaldo" << QStringList{"90000", "85000", "85000"} << "0/15000";
+    }
+    void ubah() {
+        QFETCH(QString, tabel);
+        QFETCH(QStringList, saldo);
+        QFETCH(QString, cashFlow);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        const QString faktur = j.prefixNomor + "1";
+        const Hasil awal = simpanBaru(fx->db(), j, Masukan{faktur, QDateTime(QDate(2024, 7, 15), QTime(8, 5)), "S001",
+                                                           "10000", "kasir"});
+        QVERIFY(awal.ok);
+        QCOMPARE(Uji::saldo(*fx), saldo[0]);
+
+        FrmInput* w = buka(j, nullptr, faktur);
+        QVERIFY(w);
+        QVERIFY(w->modeUbah());
+        QCOMPARE(tampil(w), (QStringList{"S001", "Ani", "7A", "100000", "10000", saldo[0]}));
+        // The number and the student say what the change is of: shown, not changed.
+        QVERIFY(anak<QLineEdit>(w, "txtFaktur")->isReadOnly());
+        QVERIFY(anak<QLineEdit>(w, "txtSiswaKode")->isReadOnly());
+        QVERIFY(anak(w, "CmdSimpan")->isHidden());
+        ketik(w, "Nominal", "15.000");
+        QCOMPARE(w->teks("SiswaSaldoBaru"), saldo[1]);
+        klik(w, "CmdSimpanEdit");
+        QVERIFY2(w->terkunci(), qPrintable(fx->pesan->terakhir()));
+        QCOMPARE(Uji::saldo(*fx), saldo[2]);
+        QCOMPARE(fx->scalar("SELECT Nominal FROM Jurnal WHERE Faktur = ?", {faktur}).toString(), QString("15000"));
+        QCOMPARE(fx->scalar("SELECT KasMasuk || '/' || KasKeluar FROM CashFlow WHERE Faktur = ?", {faktur}).toString(),
+                 cashFlow);
+        QCOMPARE(tampil(w), (QStringList{"S001", "Ani", "7A", "100000", "15000", saldo[1]}));
+        QVERIFY(!simpanGambar(w, tabel + "-ubah").isEmpty());
+    }
+
+    void cetak_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QStringList>("kecil");   // the default receipt, lines 2 to 10
+        QTest::addColumn<QStringList>("kecil58");  // the narrow one, lines 2 to 4 and its last line
+        QTest::newRow("TambahSaldo") << "TambahSaldo"
+                                     << QStringList{"     ",        "TAMBAH SALDO",       "Faktur = TAM-1",
+                                                    "",             QString(60, '-'),     "Siswa:",
+                                                    "S001, Ani",    "SaldoLama = 100,000", "Nominal = 2,500"}
+                                     << QStringList{"     ", "TambahSaldo", "Faktur = TAM-1", "S001 - Ani"};
+        QTest::newRow("TarikSaldo") << "TarikSaldo"
+                                    << QStringList{"     ",        "TARIK SALDO",        "Faktur = TAR-1",
+                                                   "",             QString(60, '-'),     "Siswa:",
+                                                   "S001, Ani",    "SaldoLama = 100,000", "Nominal = 2,500"}
+                                    << QStringList{"     ", "TarikSaldo", "Faktur = TAR-1",
+                                                   "TotalNominal       :         2.500"};
+    }
+    void cetak() {
+        QFETCH(QString, tabel);
+        QFETCH(QStringList, kecil);
+        QFETCH(QStringList, kecil58);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = buka(j);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->setTeks("Faktur", j.prefixNomor + "1");
+        w->setTeks("SiswaKode", "S001");
+        w->setTeks("Nominal", "2.500");
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+
+        klik(w, "CmdCetak");
+        Uji::pilih(anak<QComboBox>(w, "TxtCetak"), "KECIL");
+        QCOMPARE(BacaIni(j.kunciCetak()), QString("KECIL"));
+        anak<QComboBox>(w, "TxtCetak")->setEditText("kecil58");
+        klik(w, "CmdCetak");
+        QCOMPARE(fx->cetak->dokumen.size(), 2);
+        QStringList baris = Cetak::barisTeks(fx->cetak->dokumen[0]);
+        kecil[3] = "Tanggal = " + FormatTanggalPendek(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        QCOMPARE(baris.first(), QString("SEKOLAH"));
+        QCOMPARE(baris.mid(1, 9), kecil);
+        QVERIFY(baris.contains("Operator = admin"));
+        baris = Cetak::barisTeks(fx->cetak->dokumen[1]);
+        while (baris.last().isEmpty()) baris.removeLast();  // the empty footer lines print nothing
+        QCOMPARE(baris.mid(1, 3) << baris.last(), kecil58);
+        QCOMPARE(fokus(), QString("CmdBaru"));
+
+        // The HTML entry print of the stored row, in the kind's own files.
+        klik(w, "CmdCetakHTML");
+        const QString page = fx->path("htm/" + tabel + "Input.htm");
+        QCOMPARE(fx->shell->dibuka, QStringList{page});
+        const QString html = BacaFile(page);
+        QVERIFY(html.contains("<strong>" + j.judul() + "</strong>"));
+        QVERIFY(html.contains("<tr><td>Faktur</td><td>:</td><td>" + j.prefixNomor + "1</td></tr>"));
+        QVERIFY(html.contains("<tr><td>SiswaSaldo</td><td>:</td><td>100000</td></tr>"));
+        QVERIFY(html.contains("<tr><td>Operator</td><td>:</td><td>admin</td></tr>"));
+        QVERIFY(QFile::exists(fx->path("template/" + tabel + "Template.htm")));
+    }
+};
+
+QTEST_MAIN(TstInputTabungan)
+#include "tst_input_jendela.moc"
