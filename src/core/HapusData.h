@@ -10,3 +10,10 @@ class QWidget;
 // True only when the user answered Yes and exactly one row was deleted.
 bool HapusData(QWidget* induk, const QString& tabel, const QString& nilai, int jumlahKolom,
                const QString& kolomKunci = QString());
+
+// The same, telling apart why nothing was deleted: the user said No (Batal), there is no such
+// row (TidakAda: asked about nothing, or gone before the Yes), or the delete failed (Gagal,
+// with the database's reason in *galat).
+enum class HasilHapus { Dihapus, Batal, TidakAda, Gagal };
+HasilHapus hapusData(QWidget* induk, const QString& tabel, const QString& nilai, int jumlahKolom,
+                     const QString& kolomKunci = QString(), QString* galat = nullptr);

@@ -1,5 +1,6 @@
 #include "core/HapusData.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/IsiTabel.h"
 
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private slots:
     void fieldCount_data();
     void fieldCount();
     void otherKeyColumn();
+    void hasil_data();
+    void hasil();
 };
 
 static const QString kPenutup = "\r\n\r\nJika yakin HAPUS silakan klik YES\r\n\r\n";
@@ -121,6 +124,40 @@ void TestHapusData::otherKeyColumn() {
     QVERIFY(HapusData(nullptr, "Jurnal", "JUR-1", 8, "Faktur"));
     QVERIFY(f.pesan->terakhir().contains("2024-02-05 00:00:00\r\n"));
     QCOMPARE(f.scalar("SELECT group_concat(Faktur) FROM Jurnal").toString(), QString("JUR-2"));
+}
+
+void TestHapusData::hasil_data() {
+    QTest::addColumn<QString>("nilai");
+    QTest::addColumn<QString>("tabel");
+    QTest::addColumn<int>("jawaban");
+    QTest::addColumn<QString>("tolak");  // a trigger's message; "-" passes the delete over silently
+    QTest::addColumn<int>("hasil");
+    QTest::addColumn<int>("sisa");
+    const int ya = int(Jawaban::Yes), tidak = int(Jawaban::No);
+    QTest::newRow("deleted") << "K1" << "Kelas" << ya << "" << int(HasilHapus::Dihapus) << 0;
+    QTest::newRow("answered No") << "K1" << "Kelas" << tidak << "" << int(HasilHapus::Batal) << 1;
+    QTest::newRow("no such row") << "K9" << "Kelas" << ya << "" << int(HasilHapus::TidakAda) << 1;
+    QTest::newRow("delete refused") << "K1" << "Kelas" << ya << "dikunci" << int(HasilHapus::Gagal) << 1;
+    QTest::newRow("delete passed over") << "K1" << "Kelas" << ya << "-" << int(HasilHapus::Gagal) << 1;
+    QTest::newRow("table unreadable") << "K1" << "Kelas; DROP" << ya << "" << int(HasilHapus::Gagal) << 1;
+}
+
+void TestHapusData::hasil() {
+    QFETCH(QString, nilai);
+    QFETCH(QString, tabel);
+    QFETCH(int, jawaban);
+    QFETCH(QString, tolak);
+    QFETCH(int, hasil);
+    QFETCH(int, sisa);
+    Fixture f;
+    f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
+    if (!tolak.isEmpty()) Uji::tolakDenganTrigger(f.db(), "DELETE ON Kelas", tolak == "-" ? QString() : tolak);
+    f.pesan->jawab(Jawaban(jawaban));
+    QString galat;
+    QCOMPARE(int(hapusData(nullptr, tabel, nilai, 2, QString(), &galat)), hasil);
+    QCOMPARE(galat.isEmpty(), hasil != int(HasilHapus::Gagal));
+    if (tolak.size() > 1) QVERIFY(galat.contains(tolak));
+    QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), sisa);
 }
 
 QTEST_MAIN(TestHapusData)
