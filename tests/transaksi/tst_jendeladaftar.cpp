@@ -7,6 +7,8 @@
 #include "platform/DaftarBergaris.h"
 #include "platform/PemilihTanggal.h"
 #include "platform/Spreadsheet.h"
+#include "shell/FrmUtama.h"
+#include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
 #include "transaksi/JendelaDaftar.h"
@@ -120,6 +122,14 @@ private slots:
         QCOMPARE(anak<QLabel>(w.get(), "l0")->text(), QString("TotalNominal"));
         QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), QString("6,000,000,002"));
         for (const char* kosong : {"l1", "total1", "l4", "total4"}) QVERIFY(anak<QLabel>(w.get(), kosong)->text().isEmpty());
+        // A picked date and the check box refill the list at once.
+        anak<PemilihTanggal>(w.get(), "TxtTanggal1")->setTanggal(kHariIni.addDays(-31));
+        tunggu();
+        QCOMPARE(kunci(w->daftar()), (QStringList{"J01", "J02", "J03", "J05"}));
+        anak<QCheckBox>(w.get(), "OpsiFilterTanggal")->click();
+        tunggu();
+        QCOMPARE(kunci(w->daftar()).size(), 5);
+        QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), QString("6,000,000,109"));
     }
 
     void tataLetak_data() {
@@ -271,13 +281,15 @@ private slots:
     }
 
     void jendelaInput() {
+        frmLogin::bukaUtama();
         buka();
-        // "Baru": a new entry, window-modal over the window's owner.
+        // "Baru": a new entry, window-modal over the main window.
         klik(w.get(), "CmdTambah");
         QCOMPARE(pembuat.panggilan.size(), 1);
-        QCOMPARE(pembuat.panggilan[0], std::make_pair(static_cast<QWidget*>(w.get()), QString()));
+        QCOMPARE(pembuat.panggilan[0], std::make_pair(static_cast<QWidget*>(FrmUtama::instance()), QString()));
         JendelaInput* in = w->input();
         QVERIFY(in && in->isVisible());
+        QCOMPARE(in->parentWidget(), FrmUtama::instance());
         QCOMPARE(in->windowModality(), Qt::WindowModal);
         // A second press while it is open brings the same window up.
         klik(w.get(), "CmdTambah");
