@@ -8,7 +8,10 @@
 #include "core/Koneksi.h"
 #include "core/Waktu.h"
 #include "shell/FrmUtama.h"
+#include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
+
+#include <QPointer>
 
 using namespace Transaksi;
 
@@ -101,6 +104,36 @@ void saatBerubah(const Jenis& j, FrmInput& w, const QString& kolom) {
     }
 }
 
+// The students as the picker lists them: code, name, class and balance, all four searched.
+const ModeCari& modeSiswa() {
+    static const ModeCari m = [] {
+        ModeCari x;
+        x.tabel = QStringLiteral("Siswa");
+        x.kolom = {{QStringLiteral("Kode"), QStringLiteral("Kode"), 1800},
+                   {QStringLiteral("Nama"), QStringLiteral("Nama"), 2500},
+                   {QStringLiteral("Kelas"), QStringLiteral("Kelas"), 2500},
+                   {QStringLiteral("Saldo"), QStringLiteral("Saldo"), 2500}};
+        x.cari = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kelas"), QStringLiteral("Saldo")};
+        x.kolomKembali = QStringLiteral("Kode");
+        return x;
+    }();
+    return m;
+}
+
+// "...": the student picker, owned by the window, which stays usable; a second press turns
+// the open picker back to every student.
+void bukaCari(const Jenis& j, FrmInput& w) {
+    QPointer<FrmCari> cari = w.findChild<FrmCari*>(j.namaCari, Qt::FindDirectChildrenOnly);
+    if (cari && !cari->isVisible()) cari = nullptr;  // closed, about to go
+    QPointer<FrmInput> input(&w);
+    FrmCari::buka(cari, j.namaCari, modeSiswa(), &w, [input](const QString& kode) {
+        if (!input) return;
+        // Emptied first, so the chosen student shows anew even when the code was there already.
+        input->setTeks(kSiswaKode, QString());
+        input->setTeks(kSiswaKode, kode);
+    });
+}
+
 Transaksi::Kotak kotakLebar(const QString& kolom, const QString& nama, int lebar) {
     Transaksi::Kotak k = kotakTeks(kolom, nama);
     k.lebar = lebar;
@@ -127,6 +160,9 @@ DeskriptorInput buat(const Jenis& j) {
     siswa.caption = QStringLiteral("Siswa");
     siswa.namaLabel = QStringLiteral("Label1");
     siswa.tetapSaatUbah = true;  // a change moves the balance of the student it was saved for
+    siswa.namaTombolPilih = QStringLiteral("CmdSiswaCari");
+    siswa.teksTombolPilih = QStringLiteral("...");
+    siswa.pilih = [pj = &j](FrmInput& w) { bukaCari(*pj, w); };
     Transaksi::Kotak nama = hanyaBaca(kotakLebar(kSiswaNama, QStringLiteral("txtSiswaNama"), 3735));
     Transaksi::Kotak kelas = hanyaBaca(kotakLebar(kSiswaKelas, QStringLiteral("TxtSiswaKelas"), j.lebarKelas));
     nama.sebaris = kelas.sebaris = true;

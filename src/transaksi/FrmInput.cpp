@@ -179,7 +179,8 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
         }
         }
         w->setObjectName(k.namaKotak);
-        w->setFixedWidth(lebar);
+        // A date is never cut by its drop-down button, however narrow its design width.
+        w->setFixedWidth(k.jenis == JenisKotak::Tanggal ? qMax(lebar, w->sizeHint().width()) : lebar);
         if (k.hanyaBaca) {
             // The program's figures: in the window's colour, readable and copyable, never typed.
             static_cast<QLineEdit*>(w)->setReadOnly(true);

@@ -6,12 +6,14 @@
 #include "core/AppState.h"
 #include "core/Nomor.h"
 #include "core/Fungsi.h"
+#include "platform/DaftarBergaris.h"
 #include "platform/Printer.h"
 #include "savings/InputTabungan.h"
 #include "savings/Kasus.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
+#include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
 
 #include <QLabel>
@@ -157,6 +159,47 @@ private slots:
         QCOMPARE(tampil(w), (QStringList{" s002 ", "Budi", "7B", "40000", "50.000", saldoBaru[2]}));
         w->setTeks("SiswaKode", "S009");
         QCOMPARE(tampil(w).mid(1, 3), (QStringList{"", "", ""}));
+    }
+
+    void pemilihSiswa_data() {
+        QTest::addColumn<QString>("tabel");
+        perJenis("pemilih", [](QTestData& r, const Jenis& j) { r << j.tabel; });
+    }
+    void pemilihSiswa() {
+        QFETCH(QString, tabel);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S003', 'Dian O''Brien', '8A', '70000')");
+        FrmInput* w = buka(j);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        klik(w, "CmdSiswaCari");
+        auto* cari = anak<Transaksi::FrmCari>(w, qPrintable(j.namaCari));
+        QCOMPARE(cari->parentWidget(), w);
+        QCOMPARE(cari->windowTitle(), QString("Siswa"));
+        QVERIFY(QTest::qWaitForWindowActive(cari));
+        QTRY_COMPARE(fokus(), QString("TxtCari"));
+        QCOMPARE(cari->daftar()->jumlahBaris(), 3);
+        QCOMPARE(cari->daftar()->baris(0).mid(1), (QStringList{"S001", "Ani", "7A", "100000"}));
+        QVERIFY(w->isEnabled());  // the input window stays usable
+        QVERIFY(!simpanGambar(cari, tabel + "-cari").isEmpty());
+
+        // A name with an apostrophe is found; the choice fills the student's boxes.
+        QTest::keyClicks(anak(cari, "TxtCari"), "o'bri");
+        QTest::keyClick(anak(cari, "TxtCari"), Qt::Key_Return);
+        QCOMPARE(cari->daftar()->jumlahBaris(), 1);
+        cari->daftar()->pilih(0);
+        QTest::keyClick(cari->daftar(), Qt::Key_Return);
+        QTRY_VERIFY(!w->findChild<Transaksi::FrmCari*>());
+        QCOMPARE(tampil(w).mid(0, 4), (QStringList{"S003", "Dian O'Brien", "8A", "70000"}));
+        QTRY_COMPARE(fokus(), QString("txtNominal"));
+
+        // The same student chosen again shows what is stored now.
+        fx->exec("UPDATE Siswa SET Saldo = '75000' WHERE Kode = 'S003'");
+        klik(w, "CmdSiswaCari");
+        cari = anak<Transaksi::FrmCari>(w, qPrintable(j.namaCari));
+        cari->daftar()->pilih(2);
+        cari->Pilih();
+        QCOMPARE(w->teks("SiswaSaldo"), QString("75000"));
     }
 
     void nominal_data() {
@@ -324,6 +367,7 @@ private slots:
         // The number and the student say what the change is of: shown, not changed.
         QVERIFY(anak<QLineEdit>(w, "txtFaktur")->isReadOnly());
         QVERIFY(anak<QLineEdit>(w, "txtSiswaKode")->isReadOnly());
+        QVERIFY(!anak(w, "CmdSiswaCari")->isEnabled());
         QVERIFY(anak(w, "CmdSimpan")->isHidden());
         ketik(w, "Nominal", "15.000");
         QCOMPARE(w->teks("SiswaSaldoBaru"), saldo[1]);
