@@ -28,6 +28,7 @@ using Transaksi::FrmInput;
 using Uji::anak;
 using Uji::klik;
 using Uji::perJenis;
+using Uji::simpanGambar;
 
 namespace {
 
@@ -57,14 +58,6 @@ void ketik(FrmInput* w, const QString& kolom, const QString& teks) {
     e->setFocus();
     e->clear();
     QTest::keyClicks(e, teks);
-}
-
-QString simpanGambar(QWidget* w, const QString& nama) {
-    // ARK_LAYAR names a folder to keep the pictures in for a look; otherwise they are only made.
-    const QString folder = qEnvironmentVariable("ARK_LAYAR");
-    const QImage g = w->grab().toImage();
-    if (!folder.isEmpty()) g.save(folder + '/' + nama + ".png");
-    return g.isNull() ? QString() : nama;
 }
 
 // What the window shows of the student and the money, in box order.

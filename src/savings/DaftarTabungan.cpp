@@ -1,0 +1,46 @@
+#include "savings/DaftarTabungan.h"
+
+#include "savings/InputTabungan.h"
+#include "savings/Tabungan.h"
+
+using namespace Transaksi;
+
+namespace Tabungan {
+
+namespace {
+
+DeskriptorDaftar buat(const Jenis& j) {
+    DeskriptorDaftar d;
+    d.namaJendela = j.namaList;
+    d.judul = j.tabel;
+    d.tabel = j.tabel;
+    d.kunci = QStringLiteral("Faktur");
+    d.kolom = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Nominal"),
+               QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator")};
+    d.kolomTanggal = {QStringLiteral("Tanggal")};
+    d.kolomRentang = QStringLiteral("Tanggal");
+    d.rentangMundur = 30;
+    d.rentangMaju = 0;
+    // The list does not show the student; its report names no filter.
+    d.filter = {{QStringLiteral("SiswaKode"), QStringLiteral("Siswa Kode"), false}};
+    d.total = {{QStringLiteral("TotalNominal"), QStringLiteral("Nominal")}};
+    d.kolomCari = {QStringLiteral("Faktur"), QStringLiteral("Nominal"), QStringLiteral("SiswaSaldoBaru"),
+                   QStringLiteral("Operator")};
+    d.kolomEksportSemua = kolom();
+    d.awalanHak = j.tabel;
+    d.jumlahKolomHapus = 8;
+    d.teksTambah = j.captionTambah();
+    d.lebarTambah = 4935;
+    d.buatInput = [pj = &j](QWidget* pemilik, const QString& kunciLama) { return bukaInput(*pj, pemilik, kunciLama); };
+    return d;
+}
+
+}  // namespace
+
+const DeskriptorDaftar& deskriptorDaftar(const Jenis& j) {
+    static const DeskriptorDaftar tambah = buat(tambahSaldo());
+    static const DeskriptorDaftar tarik = buat(tarikSaldo());
+    return j.tabel == tambahSaldo().tabel ? tambah : tarik;
+}
+
+}  // namespace Tabungan
