@@ -596,6 +596,8 @@ void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
     txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
     isiLV0();
     terkunci_ = true;
+    // A choice made in the picker now would land on a payment that is stored.
+    if (cari_) cari_->close();
     aturKeadaan();
     cmdCetak_->setFocus();
 }
@@ -632,6 +634,7 @@ void BhPembayaranInput::aturKeadaan() {
 
 void BhPembayaranInput::baru() {
     terkunci_ = false;
+    if (cari_) cari_->close();  // it was opened for the payment before
     // The next payment is a new one: nothing of it may land on the payment that was changed.
     kunciLama_.clear();
     for (QLineEdit* e : {txtTotalTagihan_, txtFaktur_, txtBayar_, txtKembali_, txtSiswaSaldoBaru_, txtSiswaKode_,

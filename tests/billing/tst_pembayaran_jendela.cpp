@@ -9,6 +9,7 @@
 #include "platform/DaftarBergaris.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
+#include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/KotakTanggal.h"
@@ -144,6 +145,15 @@ private slots:
         QCOMPARE(teks(w, "txtSiswaNama"), QString("Budi"));
         QCOMPARE(kolom(lv0, 1), QStringList{"B4"});
         QCOMPARE(fokus(), QString("txtTagihanKode"));
+
+        // Enter goes on through what is typed, to "Simpan".
+        QStringList jalan;
+        anak<QLineEdit>(w, "txtFaktur")->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            jalan << fokus();
+        }
+        QCOMPARE(jalan, (QStringList{"txtTanggal", "txtCaraBayar", "txtBayar", "CmdSimpan"}));
     }
 
     void bayar_data() {
@@ -178,7 +188,10 @@ private slots:
             w->grab().save(qEnvironmentVariable("ARK_GAMBAR") + "/pembayaran-" + cara + ".png");
 
         App::state().UserLogin = "Sari";
+        klik(w, "CmdSiswaCari");  // left open: it closes with the save, choosing nothing more
+        QVERIFY(w->cari());
         klik(w, "CmdSimpan");
+        QTRY_VERIFY(!w->cari());
         QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
         QVERIFY(w->terkunci());
         QCOMPARE(spy.count(), 1);
@@ -317,6 +330,38 @@ private slots:
         anak<QLineEdit>(w, "txtSiswaKode")->setText("S002");
         QVERIFY(w->tagihanDibayar().isEmpty());
         QCOMPARE(teks(w, "txtTotalTagihan"), QString());
+    }
+
+    void dibacaLagi() {
+        isiData();
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        BhPembayaranInput* lain = buka();
+        Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), "SALDO");
+        QCOMPARE(teks(w, "txtSiswaSaldoBaru"), QString("50000"));
+        anak<QLineEdit>(lain, "txtSiswaKode")->setText("S001");
+        anak<QLineEdit>(lain, "txtTagihanKode")->setText("B1");
+        klik(lain, "CmdTagihanInsert");
+        anak<QLineEdit>(lain, "txtBayar")->setText("150000");
+
+        // Another copy of the program deposits while the window is open: both movements stay.
+        {
+            KoneksiLain salinan(fx->dbPath);
+            salinan.exec("UPDATE Siswa SET Saldo = '400000' WHERE Kode = 'S001'");
+        }
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+        QCOMPARE(fx->scalar("SELECT Saldo FROM Siswa WHERE Kode = 'S001'").toString(), QString("150000"));
+        QCOMPARE(teks(w, "TxtSiswaSaldo"), QString("400000"));
+        QCOMPARE(teks(w, "txtSiswaSaldoBaru"), QString("150000"));
+
+        // The other window listed B1 too: paid meanwhile, its save is refused and it stays open.
+        const QStringList tagihan = Uji::isiTabel(fx->db(), "Tagihan");
+        klik(lain, "CmdSimpan");
+        QCOMPARE(fx->pesan->terakhir(), QString("Tagihan B1 sudah lunas"));
+        QVERIFY(!lain->terkunci());
+        QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), tagihan);
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Pembayaran").toInt(), 1);
     }
 
     void ubah() {
