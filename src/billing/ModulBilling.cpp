@@ -1,8 +1,10 @@
 // The bills list window that the ribbon opens.
 #include "billing/DaftarTagihan.h"
+#include "billing/PembayaranDaftar.h"
 #include "shell/Modul.h"
 #include "transaksi/JendelaDaftar.h"
 
 void daftarModulBilling() {
     Modul::daftar(QStringLiteral("Tagihan"), [] { return new Transaksi::JendelaDaftar(Billing::daftarTagihan()); });
+    Modul::daftar(QStringLiteral("Pembayaran"), [] { return new Transaksi::JendelaDaftar(Billing::daftarPembayaran()); });
 }

@@ -109,6 +109,28 @@ QStringList barisTemplateBawaan() {
     return t;
 }
 
+Transaksi::ModulStruk modulStruk(const StrukPembayaran& s) {
+    const Struk sempit = strukKecil58(s);
+    const Struk besar = strukKecil(s);
+    auto tulis = [](const Struk& k) {
+        return [isi = k.isi](Transaksi::Struk& t) {
+            for (const ItemStruk& i : isi) t.item(i.kolom, i.teks);
+        };
+    };
+    return {sempit.judul, besar.judul, besar.panjangGaris, tulis(sempit), tulis(besar)};
+}
+
+Transaksi::EntriHtml entriHtmlPembayaran() {
+    const QStringList baris = barisTemplateBawaan();
+    QString bawaan;
+    for (const QString& b : baris) bawaan += QStringLiteral("\r\n") + b;
+    // The placeholders are those of the template's rows; the entry print puts the longest
+    // name in first, so "@SiswaSaldoBaru" is never read as "@SiswaSaldo" followed by "Baru".
+    QStringList kolom;
+    for (const auto& [nama, nilai] : nilaiPlaceholder(BarisPembayaran{})) kolom << nama.mid(1);
+    return {QString::fromLatin1(kTabelCetak), QStringLiteral("Faktur"), kolom, bawaan};
+}
+
 QList<QPair<QString, QString>> nilaiPlaceholder(const BarisPembayaran& b) {
     return {
         {QStringLiteral("@SiswaKode"), b.SiswaKode},

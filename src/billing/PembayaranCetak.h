@@ -4,6 +4,8 @@
 // title) and closing (footer lines), the choice of layout and the printing itself, the template
 // files and the replacing belong to the transaction windows; this file gives them data.
 #include "billing/Pembayaran.h"
+#include "transaksi/CetakHtml.h"
+#include "transaksi/Struk.h"
 
 #include <QList>
 #include <QPair>
@@ -41,6 +43,9 @@ struct StrukPembayaran {
 Struk strukKecil58(const StrukPembayaran& s);
 Struk strukKecil(const StrukPembayaran& s);
 
+// Both layouts for the transaction receipts (kinds "kecil58" and the default one).
+Transaksi::ModulStruk modulStruk(const StrukPembayaran& s);
+
 // The table whose entry print this is: the templates are "<table>Input.htm" and
 // "<table>Template.htm", the key column `Faktur`.
 inline constexpr const char* kTabelCetak = "Pembayaran";
@@ -52,6 +57,10 @@ QStringList barisTemplateBawaan();
 // order they are replaced; "@SiswaSaldoBaru" comes before "@SiswaSaldo", which begins it. Values
 // are not escaped; the date reads as the receipts show it.
 QList<QPair<QString, QString>> nilaiPlaceholder(const BarisPembayaran& b);
+
+// The entry print of payments: the stored row by Faktur into PembayaranInput.htm, with the
+// default template of barisTemplateBawaan().
+Transaksi::EntriHtml entriHtmlPembayaran();
 
 // A date as the receipts and entry prints show it: "M/d/yyyy", and " h:mm:ss AM" when the time
 // of day is not midnight; empty for an invalid date.

@@ -1,0 +1,705 @@
+#include "billing/PembayaranInput.h"
+
+#include "billing/PembayaranCetak.h"
+
+#include "core/Angka.h"
+#include "core/AppState.h"
+#include "core/Hak.h"
+#include "core/Koneksi.h"
+#include "core/Nomor.h"
+#include "core/Waktu.h"
+#include "masterdata/MasterData.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
+#include "platform/TombolWarna.h"
+#include "shell/FrmUtama.h"
+#include "transaksi/CetakHtml.h"
+#include "transaksi/FrmCari.h"
+#include "transaksi/Input.h"
+#include "transaksi/KotakTanggal.h"
+#include "transaksi/Struk.h"
+#include "ui/KotakIsian.h"
+#include "ui/Tombol.h"
+#include "ui/Ukuran.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QtNumeric>
+
+using namespace Jendela;
+using Transaksi::FrmCari;
+using Transaksi::KolomCari;
+using Transaksi::ModeCari;
+
+namespace Billing {
+
+namespace {
+
+const QString kJudul = QStringLiteral("Pembayaran");
+const QString kKunciNomor = QStringLiteral("PembayaranFaktur");
+
+// A mode of the picker: its columns, code first, captioned with their names, are also the
+// columns a search joins; a choice hands the code back.
+ModeCari mode(const QString& tabel, const QStringList& kolom, const QString& syarat = QString(),
+              const QVariantList& nilai = {}) {
+    ModeCari m{tabel, {}, kolom, syarat, nilai, QStringLiteral("Kode")};
+    for (const QString& k : kolom) m.kolom.append(KolomCari{k, k, m.kolom.isEmpty() ? 1800 : 2500});
+    return m;
+}
+
+ModeCari modeSiswa() {
+    return mode(QStringLiteral("Siswa"), {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kelas"),
+                                          QStringLiteral("Alamat"), QStringLiteral("Saldo")});
+}
+
+// The shown student's unpaid bills. A search keeps to them too: any other bill would only be
+// refused.
+ModeCari modeTagihan(const QString& siswaKode) {
+    return mode(QStringLiteral("Tagihan"),
+                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("AkunKode"), QStringLiteral("AkunNama"),
+                 QStringLiteral("Jumlah")},
+                QStringLiteral("SiswaKode = ? AND (Status IS NULL OR Status <> 'LUNAS')"), {siswaKode});
+}
+
+void warnaLatar(QWidget* w, QPalette::ColorRole peran, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(peran, c);
+    w->setPalette(p);
+}
+
+// A caption left of its box, in the design's place (twips), as wide as its text needs.
+QLabel* label(const QString& teks, int kiri, int atas, QWidget* induk) {
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(QStringLiteral("lbl") + QString(teks).remove(QLatin1Char(' ')));
+    l->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+    l->adjustSize();
+    l->move(tw(kiri), tw(atas));
+    return l;
+}
+
+QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidget* induk) {
+    auto* e = new QLineEdit(induk);
+    e->setObjectName(nama);
+    e->setFont(f);
+    e->setMaxLength(250);
+    e->setGeometry(tw(tempat.x()), tw(tempat.y()), tw(tempat.width()),
+                   qMax(tw(tempat.height()), e->sizeHint().height()));
+    warnaLatar(e, QPalette::Base, Qt::white);
+    return e;
+}
+
+TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tempat, const QFont& f, QWidget* induk) {
+    TombolWarna* b = tombol(nama, teks, f, induk);
+    b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tw(tempat.height()));
+    return b;
+}
+
+QComboBox* comboSetting(const QString& nama, const QStringList& item, const QRect& tempat, QWidget* induk) {
+    auto* c = comboIsian(nama, huruf(QStringLiteral("Tahoma"), 9), induk);
+    c->addItems(item);
+    c->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(c, tw(tempat.width())), c->sizeHint().height());
+    warnaLatar(c, QPalette::Base, App::warna1());
+    return c;
+}
+
+// A frame of the window: a rounded border in light grey with its caption in red.
+QGroupBox* bingkai(const QString& nama, const QString& judul, const QRect& tempat, QWidget* induk) {
+    auto* g = new QGroupBox(judul, induk);
+    g->setObjectName(nama);
+    g->setGeometry(tw(tempat.x()), tw(tempat.y()), tw(tempat.width()), tw(tempat.height()));
+    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid rgb(195, 195, 195); border-radius: 6px; "
+                                    "margin-top: 8px; } "
+                                    "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; "
+                                    "color: rgb(255, 0, 0); }")
+                         .arg(nama));
+    return g;
+}
+
+}  // namespace
+
+BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama)
+    : JendelaInput(pemilik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("BhPembayaranInput"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kJudul);
+    if (pemilik) setWindowModality(Qt::WindowModal);
+    warnaLatar(this, QPalette::Window, App::warna1());
+    setAutoFillBackground(true);
+    bangun();
+
+    const Transaksi::SettingStruk s = Transaksi::bacaSetting(kJudul);
+    txtFontSize_->setEditText(s.fontSize);
+    txtCetak_->setEditText(s.cetak);
+    txtTanggal_->setDate(QDate::currentDate());
+
+    if (lama) {
+        // The stored values in the order the list hands them over; each box's own reaction runs,
+        // and the stored texts stand last.
+        const BarisPembayaran& b = *lama;
+        kunciLama_ = b.Faktur;
+        txtFaktur_->setText(b.Faktur);
+        txtTanggal_->isiSimpanan(Waktu::simpan(b.Tanggal));
+        txtCaraBayar_->setCurrentIndex(qMax(0, txtCaraBayar_->findText(teksCara(cara(b.CaraBayar)))));
+        txtTotalTagihan_->setText(b.TotalTagihan);
+        txtBayar_->setText(b.Bayar);
+        txtSiswaKode_->setText(b.SiswaKode);
+        txtSiswaNama_->setText(b.SiswaNama);
+        txtSiswaKelas_->setText(b.SiswaKelas);
+        txtSiswaAlamat_->setText(b.SiswaAlamat);
+        txtSiswaSaldo_->setText(b.SiswaSaldo);
+        txtTagihanKode_->setText(b.TagihanKode);
+        txtTagihanNama_->setText(b.TagihanNama);
+        txtTagihanAkunKode_->setText(b.TagihanAkunKode);
+        txtTagihanAkunNama_->setText(b.TagihanAkunNama);
+        txtTagihanJumlah_->setText(b.TagihanJumlah);
+        Hitung();
+        txtKembali_->setText(b.Kembali);
+        txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
+    }
+    Hitung();
+    aturKeadaan();
+    (modeUbah() ? static_cast<QWidget*>(txtTanggal_) : txtSiswaKode_)->setFocus();
+}
+
+void BhPembayaranInput::bangun() {
+    setFixedSize(tw(16440), tw(7800));
+    const QFont fKotak = huruf(QStringLiteral("Arial"), 9.75);
+    const QFont fKode = huruf(QStringLiteral("Arial"), 9.75, true);
+    const QFont fBesar = huruf(QStringLiteral("Arial"), 12);
+    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
+    const QColor w1 = App::warna1();
+
+    // The student frame: the code is typed or picked; the rest is what is stored.
+    frameSiswa_ = bingkai(QStringLiteral("FrameSiswa"), QStringLiteral("Siswa"), {105, 120, 5295, 2295}, this);
+    txtSiswaKode_ = kotak(QStringLiteral("txtSiswaKode"), {1320, 285, 1935, 360}, fKode, frameSiswa_);
+    cmdSiswaCari_ = tombolDi(QStringLiteral("CmdSiswaCari"), QStringLiteral("..."), {3360, 285, 495, 375}, fTombol,
+                             frameSiswa_);
+    cmdSiswaCari_->setToolTip(QStringLiteral("Cari siswa"));
+    label(QStringLiteral("Kode"), 240, 345, frameSiswa_);
+    struct Baris {
+        QLineEdit** kotak;
+        const char* nama;
+        const char* label;
+        int lebar;
+    };
+    const Baris siswa[] = {{&txtSiswaNama_, "txtSiswaNama", "Nama", 3735},
+                           {&txtSiswaKelas_, "TxtSiswaKelas", "Kelas", 3735},
+                           {&txtSiswaAlamat_, "TxtSiswaAlamat", "Alamat", 3735},
+                           {&txtSiswaSaldo_, "TxtSiswaSaldo", "Saldo", 1935}};
+    int atas = 720;
+    for (const Baris& b : siswa) {
+        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak, frameSiswa_);
+        label(QLatin1String(b.label), 240, atas + 45, frameSiswa_);
+        atas += 360;
+    }
+
+    // The bill frame: a bill looked up by its code, to be put on the list of bills to pay.
+    frameTagihan_ = bingkai(QStringLiteral("FrameTagihan"), QStringLiteral("Tagihan"), {120, 2640, 5295, 2295}, this);
+    txtTagihanKode_ = kotak(QStringLiteral("txtTagihanKode"), {1320, 285, 1935, 360}, fKode, frameTagihan_);
+    cmdTagihanCari_ = tombolDi(QStringLiteral("CmdTagihanCari"), QStringLiteral("..."), {3360, 285, 495, 375},
+                               fTombol, frameTagihan_);
+    cmdTagihanCari_->setToolTip(QStringLiteral("Cari tagihan siswa yang belum lunas"));
+    cmdTagihanInsert_ = tombolDi(QStringLiteral("CmdTagihanInsert"), QStringLiteral("MASUKKAN"),
+                                 {3960, 285, 1095, 375}, huruf(QStringLiteral("Arial"), 8.25), frameTagihan_);
+    QPalette pm = cmdTagihanInsert_->palette();
+    pm.setColor(QPalette::ButtonText, QColor(0, 0, 192));
+    cmdTagihanInsert_->setPalette(pm);
+    label(QStringLiteral("Kode"), 240, 345, frameTagihan_);
+    const Baris tagihan[] = {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
+                             {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
+                             {&txtTagihanAkunNama_, "TxtTagihanAkunNama", "Akun Nama", 3735},
+                             {&txtTagihanJumlah_, "TxtTagihanJumlah", "Jumlah", 1935}};
+    atas = 720;
+    for (const Baris& b : tagihan) {
+        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak, frameTagihan_);
+        label(QLatin1String(b.label), 240, atas + 45, frameTagihan_);
+        atas += 360;
+    }
+    for (QLineEdit* e : {txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanNama_,
+                         txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
+        warnaLatar(e, QPalette::Base, w1);
+
+    // The payment: number, date, method, total and the amounts of the method.
+    txtFaktur_ = kotak(QStringLiteral("txtFaktur"), {1800, 5085, 3135, 360}, fBesar, this);
+    // A whole drawn number in sight (the fonts here run wider than the design's).
+    txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
+                                   txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
+    warnaLatar(txtFaktur_, QPalette::Base, w1);
+    label(QStringLiteral("Faktur"), 360, 5145, this);
+    txtTanggal_ = new KotakTanggal(false, this);
+    txtTanggal_->setObjectName(QStringLiteral("txtTanggal"));
+    txtTanggal_->setFont(fBesar);
+    txtTanggal_->setGeometry(tw(1800), txtFaktur_->geometry().bottom() + tw(60),
+                             qMax(tw(1815), txtTanggal_->sizeHint().width()),
+                             qMax(tw(375), txtTanggal_->sizeHint().height()));
+    label(QStringLiteral("Tanggal"), 360, 5565, this)->move(tw(360), txtTanggal_->y() + tw(75));
+    cmdAutoPlus_ = tombolDi(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), {4080, 5520, 495, 225}, fTombol, this);
+    cmdAutoMin_ = tombolDi(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), {4680, 5520, 255, 225}, fTombol, this);
+    for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
+        b->setFixedHeight(txtTanggal_->height());
+        b->move(b->x(), txtTanggal_->y());
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    cmdAutoPlus_->move(qMax(cmdAutoPlus_->x(), txtTanggal_->geometry().right() + tw(120)), cmdAutoPlus_->y());
+    cmdAutoMin_->move(cmdAutoPlus_->geometry().right() + tw(90), cmdAutoMin_->y());
+
+    txtCaraBayar_ = new QComboBox(this);
+    txtCaraBayar_->setObjectName(QStringLiteral("txtCaraBayar"));
+    txtCaraBayar_->setFont(fKotak);
+    txtCaraBayar_->addItems({QStringLiteral("TUNAI"), QStringLiteral("SALDO")});
+    txtCaraBayar_->setGeometry(tw(1800), txtTanggal_->geometry().bottom() + tw(45), tw(1815),
+                               qMax(tw(360), txtCaraBayar_->sizeHint().height()));
+    label(QStringLiteral("CaraBayar"), 360, 5970, this)->move(tw(360), txtCaraBayar_->y() + tw(60));
+
+    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar, this);
+    txtTotalTagihan_->move(tw(1800), txtCaraBayar_->geometry().bottom() + tw(45));
+    label(QStringLiteral("TotalTagihan"), 360, 6390, this)->move(tw(360), txtTotalTagihan_->y() + tw(60));
+
+    const int atasUang = txtTotalTagihan_->geometry().bottom() + tw(45);
+    frameTunai_ = new QWidget(this);
+    frameTunai_->setObjectName(QStringLiteral("FrameTunai"));
+    txtBayar_ = kotak(QStringLiteral("txtBayar"), {1440, 0, 1815, 390}, fBesar, frameTunai_);
+    txtKembali_ = kotak(QStringLiteral("txtKembali"), {1440, 405, 1815, 390}, fBesar, frameTunai_);
+    txtKembali_->move(txtKembali_->x(), txtBayar_->geometry().bottom() + tw(30));
+    label(QStringLiteral("Bayar"), 0, 60, frameTunai_);
+    label(QStringLiteral("Kembali"), 0, 465, frameTunai_)->move(0, txtKembali_->y() + tw(60));
+    frameTunai_->setGeometry(tw(360), atasUang, tw(5175), txtKembali_->geometry().bottom() + 1);
+    frameSaldo_ = new QWidget(this);
+    frameSaldo_->setObjectName(QStringLiteral("FrameSaldo"));
+    txtSiswaSaldoBaru_ = kotak(QStringLiteral("txtSiswaSaldoBaru"), {1440, 0, 1815, 390}, fBesar, frameSaldo_);
+    label(QStringLiteral("SaldoBaru"), 0, 60, frameSaldo_);
+    // The two frames share one place; the method shows one of them.
+    frameSaldo_->setGeometry(tw(360), atasUang, tw(5175), txtSiswaSaldoBaru_->geometry().bottom() + 1);
+    for (QLineEdit* e : {txtTotalTagihan_, txtKembali_, txtSiswaSaldoBaru_}) {
+        // Worked out by the program from the bills and the stored balance, never typed.
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        warnaLatar(e, QPalette::Base, w1);
+    }
+
+    // The amount each amount box stands for, grouped.
+    struct Uang {
+        const char* nama;
+        QLineEdit* kotak;
+        QWidget* induk;
+    };
+    const Uang uang[] = {{"UanglblTotalTagihan", txtTotalTagihan_, this},
+                         {"UanglblBayar", txtBayar_, frameTunai_},
+                         {"UanglblKembali", txtKembali_, frameTunai_},
+                         {"UanglblSiswaSaldoBaru", txtSiswaSaldoBaru_, frameSaldo_}};
+    for (const Uang& u : uang) {
+        QLabel* l = labelUang(QLatin1String(u.nama), u.kotak, tw(1860), Master::teksLabelUang, u.induk);
+        l->setGeometry(u.kotak->geometry().right() + tw(60), u.kotak->y() + (u.kotak->height() - tw(270)) / 2,
+                       tw(1860), tw(270));
+    }
+
+    // The student's bills, and the bills to pay.
+    auto daftar = [this](const char* nama, const char* judul, int atas, const QStringList& kolom, const QList<int>& lebar) {
+        auto* l = new QLabel(QLatin1String(judul), this);
+        l->setObjectName(QLatin1String(nama) + QStringLiteral("Judul"));
+        l->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75, true));
+        l->adjustSize();
+        l->move(tw(5640), tw(atas));
+        auto* lv = new DaftarBergaris(this);
+        lv->setObjectName(QLatin1String(nama));
+        QList<int> px;
+        for (int t : lebar) px << tw(t);
+        lv->setKolom(kolom, px);
+        lv->setGeometry(tw(5640), tw(atas + 240), tw(10575), tw(1935));
+        lv->setFocusPolicy(Qt::ClickFocus);
+        return lv;
+    };
+    lv0_ = daftar("LV0", "Daftar Tagihan", 240,
+                  {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama", "Kategori", "Status"},
+                  {400, 1500, 2500, 1200, 1200, 1200, 1200, 900});
+    lv1_ = daftar("LV1", "Tagihan Yang Akan Dibayar", 2760, {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama"},
+                  {400, 1500, 2500, 1200, 1200, 1200});
+
+    // The buttons, all in sight: "Update" shares the place of "Simpan" (the mode shows one).
+    cmdSimpan_ = tombolDi(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {5760, 7200, 1215, 375}, fTombol, this);
+    cmdSimpanEdit_ = tombolDi(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Update"), {5760, 7200, 1215, 375},
+                              fTombol, this);
+    cmdCetak_ = tombolDi(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {7440, 7200, 855, 375}, fTombol, this);
+    cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
+    txtCetak_ = comboSetting(QStringLiteral("TxtCetak"), {QStringLiteral("KECIL")}, {8400, 7230, 855, 315}, this);
+    txtFontSize_ = comboSetting(QStringLiteral("TxtFontSize"),
+                                {"5", "6", "7", "8", "9", "10", "11", "12", "14", "18", "22"}, {9240, 7230, 615, 315},
+                                this);
+    txtFontSize_->move(txtCetak_->geometry().right() + tw(90), txtFontSize_->y());
+    cmdCetakHtml_ = tombolDi(QStringLiteral("CmdCetakHTML"), QStringLiteral("Cetak"), {10320, 7200, 855, 375}, fTombol,
+                             this);
+    cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
+    cmdCetakHtml_->move(txtFontSize_->geometry().right() + tw(120), cmdCetakHtml_->y());
+    cmdBaru_ = tombolDi(QStringLiteral("CmdBaru"), QStringLiteral("Baru"), {11280, 7200, 735, 375}, fTombol, this);
+    cmdBaru_->move(cmdCetakHtml_->geometry().right() + tw(120), cmdBaru_->y());
+    cmdClose_ = tombolDi(QStringLiteral("CmdClose"), QStringLiteral("Tutup"), {15480, 7200, 735, 375}, fTombol, this);
+
+    // Tab and Enter go through what is typed or pressed, in the order of the work; the picker
+    // buttons and "Auto" are reached with the mouse.
+    for (TombolWarna* b : {cmdSiswaCari_, cmdTagihanCari_}) b->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> rantai = {txtSiswaKode_,      txtSiswaNama_,      txtSiswaKelas_,     txtSiswaAlamat_,
+                                    txtSiswaSaldo_,     txtTagihanKode_,    txtTagihanNama_,    txtTagihanAkunKode_,
+                                    txtTagihanAkunNama_, txtTagihanJumlah_, cmdTagihanInsert_,  txtFaktur_,
+                                    txtTanggal_,        txtCaraBayar_,      txtBayar_,          cmdSimpan_,
+                                    cmdSimpanEdit_,     cmdCetak_,          txtCetak_,          txtFontSize_,
+                                    cmdCetakHtml_,      cmdBaru_,           cmdClose_};
+    for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
+
+    connect(txtSiswaKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanSiswa);
+    connect(txtTagihanKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanTagihan);
+    connect(txtCaraBayar_, &QComboBox::currentTextChanged, this, &BhPembayaranInput::Hitung);
+    connect(txtTotalTagihan_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
+    connect(txtBayar_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
+    connect(txtFaktur_, &QLineEdit::textChanged, this, [](const QString& t) { SimpanIni(kKunciNomor, t.left(3)); });
+    connect(cmdSiswaCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariSiswa);
+    connect(cmdTagihanCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariTagihan);
+    connect(cmdTagihanInsert_, &QPushButton::clicked, this, &BhPembayaranInput::masukkan);
+    connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
+    connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
+    connect(cmdSimpan_, &QPushButton::clicked, this, &BhPembayaranInput::simpan);
+    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &BhPembayaranInput::simpanUbah);
+    connect(cmdCetak_, &QPushButton::clicked, this, &BhPembayaranInput::cetak);
+    connect(cmdCetakHtml_, &QPushButton::clicked, this, &BhPembayaranInput::cetakHtml);
+    connect(cmdBaru_, &QPushButton::clicked, this, &BhPembayaranInput::baru);
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+    // A pick from the list is kept for the next opening; a typed text only for this window.
+    connect(txtFontSize_, &QComboBox::activated, this,
+            [this](int i) { Transaksi::simpanFontSize(kJudul, txtFontSize_->itemText(i)); });
+    connect(txtCetak_, &QComboBox::activated, this,
+            [this](int i) { Transaksi::simpanCetak(kJudul, txtCetak_->itemText(i)); });
+}
+
+QStringList BhPembayaranInput::tagihanDibayar() const {
+    QStringList kode;
+    for (int i = 0; i < lv1_->jumlahBaris(); ++i) kode << lv1_->teks(i, 1);
+    return kode;
+}
+
+FrmCari* BhPembayaranInput::cari() const { return cari_; }
+
+bool BhPembayaranInput::tarikNomor(bool naik) {
+    const std::optional<QString> n = naik ? NomorNaik(kKunciNomor) : NomorTurun(kKunciNomor);
+    if (!n) {
+        Pesan::peringatan(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
+                                               "Nomor tidak diisi; coba lagi atau isikan nomor sendiri."),
+                          kJudul);
+        return false;
+    }
+    txtFaktur_->setText(Transaksi::nomorTransaksi(QStringLiteral("PEM-"), QDateTime::currentDateTime(), *n));
+    return true;
+}
+
+void BhPembayaranInput::TampilkanSiswa() {
+    const QString kode = txtSiswaKode_->text().trimmed();
+    const std::optional<DataSiswa> s = kode.isEmpty() ? std::nullopt : bacaSiswa(Db::koneksi(), kode);
+    txtSiswaNama_->setText(s ? s->Nama : QString());
+    txtSiswaKelas_->setText(s ? s->Kelas : QString());
+    txtSiswaAlamat_->setText(s ? s->Alamat : QString());
+    txtSiswaSaldo_->setText(s ? s->Saldo : QString());
+    const QString tadi = siswaTampil_;
+    siswaTampil_ = s ? s->Kode : QString();
+    // The list of bills to pay holds one student's bills; another student starts it again.
+    if (!modeUbah() && siswaTampil_.compare(tadi, Qt::CaseInsensitive) != 0 && lv1_->jumlahBaris() > 0) {
+        lv1_->kosongkan();
+        kalkulasiTotal();
+    }
+    isiLV0();
+    // The new balance follows the student shown.
+    Hitung();
+}
+
+void BhPembayaranInput::isiLV0() {
+    QList<QStringList> baris;
+    if (!siswaTampil_.isEmpty())
+        for (const InfoTagihan& t : tagihanSiswa(Db::koneksi(), siswaTampil_))
+            baris.append({QString::number(t.nomor), t.Kode, t.Nama, t.Jumlah, t.AkunKode, t.AkunNama, t.Kategori,
+                          t.Status});
+    lv0_->setBaris(baris);
+}
+
+void BhPembayaranInput::TampilkanTagihan() {
+    const QString kode = txtTagihanKode_->text().trimmed();
+    tagihanTampil_ = kode.isEmpty() ? std::nullopt : bacaTagihan(Db::koneksi(), kode);
+    const InfoTagihan kosong;
+    const InfoTagihan& t = tagihanTampil_ ? *tagihanTampil_ : kosong;
+    txtTagihanNama_->setText(t.Nama);
+    txtTagihanAkunKode_->setText(t.AkunKode);
+    txtTagihanAkunNama_->setText(t.AkunNama);
+    txtTagihanJumlah_->setText(t.Jumlah);
+}
+
+bool BhPembayaranInput::masukkan() {
+    if (terkunci_ || modeUbah() || !tagihanTampil_ || txtTagihanNama_->text().trimmed().isEmpty()) return false;
+    const InfoTagihan& t = *tagihanTampil_;
+    // Only what the save would take: so the list never holds a bill that can only be refused
+    // (rows cannot be taken off it again).
+    QString pesan;
+    QWidget* fokus = txtTagihanKode_;
+    if (siswaTampil_.isEmpty()) {
+        pesan = QStringLiteral("Pilih siswa terlebih dahulu");
+        fokus = txtSiswaKode_;
+    } else if (t.SiswaKode.compare(siswaTampil_, Qt::CaseInsensitive) != 0) {
+        pesan = QStringLiteral("Tagihan %1 bukan milik siswa %2").arg(t.Kode, siswaTampil_);
+    } else if (t.lunas()) {
+        pesan = QStringLiteral("Tagihan %1 sudah lunas").arg(t.Kode);
+    } else if (tagihanDibayar().contains(t.Kode, Qt::CaseInsensitive)) {
+        pesan = QStringLiteral("Tagihan %1 sudah ada di daftar tagihan yang akan dibayar").arg(t.Kode);
+    }
+    if (!pesan.isEmpty()) {
+        Pesan::peringatan(this, pesan, kJudul);
+        fokus->setFocus();
+        return false;
+    }
+    lv1_->tambahBaris({QString::number(lv1_->jumlahBaris() + 1), t.Kode, txtTagihanNama_->text(),
+                       Angka::simpan(Angka::bulat(txtTagihanJumlah_->text())), txtTagihanAkunKode_->text(),
+                       txtTagihanAkunNama_->text()});
+    txtTagihanKode_->clear();
+    kalkulasiTotal();
+    // Ready for the next bill.
+    txtTagihanKode_->setFocus();
+    return true;
+}
+
+void BhPembayaranInput::kalkulasiTotal() {
+    qint64 total = 0;
+    for (int i = 0; i < lv1_->jumlahBaris(); ++i)
+        if (qAddOverflow(total, Angka::bulat(lv1_->teks(i, 3)), &total)) total = std::numeric_limits<qint64>::max();
+    txtTotalTagihan_->setText(lv1_->jumlahBaris() > 0 ? Angka::simpan(total) : QString());
+}
+
+void BhPembayaranInput::Hitung() {
+    const qint64 total = Angka::bulat(txtTotalTagihan_->text());
+    switch (cara(txtCaraBayar_->currentText())) {
+    case Cara::Tunai: {
+        frameSaldo_->hide();
+        frameTunai_->show();
+        // The change of what was handed over; nothing while that is no whole amount.
+        const QString t = txtBayar_->text().trimmed();
+        qint64 bayar = 0;
+        if (t.isEmpty() || Angka::parseMasukan(t, &bayar)) txtKembali_->setText(Angka::simpan(bayar - total));
+        else txtKembali_->clear();
+        break;
+    }
+    case Cara::Saldo: {
+        frameTunai_->hide();
+        frameSaldo_->show();
+        {
+            const QSignalBlocker b(txtBayar_);
+            txtBayar_->clear();
+        }
+        txtKembali_->clear();
+        // Shown also when below 0; the save refuses it against the balance stored then.
+        txtSiswaSaldoBaru_->setText(Angka::simpan(Angka::bulat(txtSiswaSaldo_->text()) - total));
+        break;
+    }
+    case Cara::Lain:
+        break;
+    }
+}
+
+void BhPembayaranInput::cariSiswa() {
+    FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeSiswa(), this, [this](const QString& kode) {
+        txtSiswaKode_->clear();
+        txtSiswaKode_->setText(kode);
+        txtTagihanKode_->setFocus();
+    });
+}
+
+void BhPembayaranInput::cariTagihan() {
+    FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeTagihan(txtSiswaKode_->text().trimmed()), this,
+                  [this](const QString& kode) {
+                      txtTagihanKode_->clear();
+                      txtTagihanKode_->setText(kode);
+                      (cmdTagihanInsert_->isEnabled() ? static_cast<QWidget*>(cmdTagihanInsert_) : txtTagihanKode_)
+                          ->setFocus();
+                  });
+}
+
+bool BhPembayaranInput::bolehTulis(const QString& hak, const QString& pesan) {
+    if (Hak::boleh(hak)) return true;
+    Pesan::peringatan(this, pesan, kJudul);
+    return false;
+}
+
+bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
+    if (!h.ok) {
+        // Nothing was stored: the cause, the box it is about, and the window as it was.
+        Pesan::peringatan(this, h.pesan, kJudul);
+        QWidget* w = h.kotak.isEmpty() ? nullptr : findChild<QWidget*>(h.kotak);
+        if (w && w->isVisible() && w->isEnabled()) w->setFocus();
+        return false;
+    }
+    tersimpan_ = h;
+    tampilkanTersimpan(h.baris);
+    emit disimpan(h.baris.Faktur);
+    return true;
+}
+
+bool BhPembayaranInput::simpan() {
+    if (modeUbah() || terkunci_) return false;
+    if (!bolehTulis(QStringLiteral("PembayaranA"), QStringLiteral("Anda tidak mempunyai hak menambah data Pembayaran.")))
+        return false;
+    PembayaranBaru p;
+    p.Faktur = txtFaktur_->text();
+    p.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
+    p.SiswaKode = txtSiswaKode_->text();
+    p.CaraBayar = txtCaraBayar_->currentText();
+    p.Bayar = txtBayar_->text();
+    p.tagihan = tagihanDibayar();
+    p.kotak = {txtTagihanKode_->text(), txtTagihanNama_->text(), txtTagihanAkunKode_->text(),
+               txtTagihanAkunNama_->text(), txtTagihanJumlah_->text()};
+    return selesaiSimpan(simpanPembayaran(Db::koneksi(), p, App::state().UserLogin));
+}
+
+bool BhPembayaranInput::simpanUbah() {
+    if (!modeUbah()) return false;
+    if (!bolehTulis(QStringLiteral("PembayaranB"), QStringLiteral("Anda tidak mempunyai hak mengubah data Pembayaran.")))
+        return false;
+    BarisPembayaran b;
+    b.SiswaKode = txtSiswaKode_->text();
+    b.SiswaNama = txtSiswaNama_->text();
+    b.SiswaKelas = txtSiswaKelas_->text();
+    b.SiswaAlamat = txtSiswaAlamat_->text();
+    b.SiswaSaldo = txtSiswaSaldo_->text();
+    b.TagihanKode = txtTagihanKode_->text();
+    b.TagihanNama = txtTagihanNama_->text();
+    b.TagihanAkunKode = txtTagihanAkunKode_->text();
+    b.TagihanAkunNama = txtTagihanAkunNama_->text();
+    b.TagihanJumlah = txtTagihanJumlah_->text();
+    b.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
+    b.CaraBayar = txtCaraBayar_->currentText();
+    b.TotalTagihan = txtTotalTagihan_->text();
+    b.Bayar = txtBayar_->text();
+    b.Kembali = txtKembali_->text();
+    b.SiswaSaldoBaru = txtSiswaSaldoBaru_->text();
+    return selesaiSimpan(ubahPembayaran(Db::koneksi(), kunciLama_, b));
+}
+
+void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
+    // What was stored, which may differ from what was shown: the total of the bills' stored
+    // amounts, the balance as stored at the moment of the save.
+    txtSiswaNama_->setText(b.SiswaNama);
+    txtSiswaKelas_->setText(b.SiswaKelas);
+    txtSiswaAlamat_->setText(b.SiswaAlamat);
+    txtSiswaSaldo_->setText(b.SiswaSaldo);
+    {
+        const QSignalBlocker bb(txtBayar_);
+        txtBayar_->setText(b.Bayar);
+    }
+    txtTotalTagihan_->setText(b.TotalTagihan);
+    txtKembali_->setText(b.Kembali);
+    txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
+    isiLV0();
+    terkunci_ = true;
+    // A choice made in the picker now would land on a payment that is stored.
+    if (cari_) cari_->close();
+    aturKeadaan();
+    cmdCetak_->setFocus();
+}
+
+void BhPembayaranInput::aturKeadaan() {
+    const bool buka = !terkunci_;
+    const bool baru = !modeUbah();
+    // A change rewrites the payment's own row only: its number, student and method stay, since
+    // the postings, the settled bills and the balance it made are never touched again.
+    for (QWidget* w : QList<QWidget*>{txtSiswaKode_, txtTagihanKode_, txtFaktur_, txtTanggal_, txtCaraBayar_, txtBayar_,
+                                      txtTotalTagihan_, txtKembali_, txtSiswaSaldoBaru_, lv1_, cmdSiswaCari_,
+                                      cmdTagihanCari_, cmdTagihanInsert_, cmdAutoPlus_, cmdAutoMin_})
+        w->setEnabled(buka);
+    txtSiswaKode_->setReadOnly(!baru);
+    txtFaktur_->setReadOnly(!baru);
+    txtCaraBayar_->setEnabled(buka && baru);
+    for (QWidget* w : {static_cast<QWidget*>(cmdSiswaCari_), static_cast<QWidget*>(cmdTagihanInsert_),
+                       static_cast<QWidget*>(cmdAutoPlus_), static_cast<QWidget*>(cmdAutoMin_)})
+        w->setEnabled(buka && baru);
+    // The student's and the bill's details are shown as stored; a change may correct what its
+    // row keeps of them.
+    for (QLineEdit* e : {txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanNama_,
+                         txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_}) {
+        e->setEnabled(buka);
+        e->setReadOnly(baru);
+        e->setFocusPolicy(baru ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+    cmdSimpan_->setVisible(baru);
+    cmdSimpanEdit_->setVisible(!baru);
+    cmdSimpan_->setEnabled(buka);
+    cmdCetak_->setEnabled(terkunci_);
+    cmdCetakHtml_->setEnabled(!kunciTersimpan().isEmpty());
+}
+
+void BhPembayaranInput::baru() {
+    terkunci_ = false;
+    if (cari_) cari_->close();  // it was opened for the payment before
+    // The next payment is a new one: nothing of it may land on the payment that was changed.
+    kunciLama_.clear();
+    for (QLineEdit* e : {txtTotalTagihan_, txtFaktur_, txtBayar_, txtKembali_, txtSiswaSaldoBaru_, txtSiswaKode_,
+                         txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanKode_,
+                         txtTagihanNama_, txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
+        e->clear();
+    lv1_->kosongkan();
+    Hitung();
+    aturKeadaan();
+    tarikNomor(true);
+    txtSiswaKode_->setFocus();
+}
+
+bool BhPembayaranInput::cetak() {
+    if (!terkunci_) return false;
+    const StrukPembayaran s{tersimpan_.baris, tersimpan_.tagihan, App::state().UserLogin};
+    const bool ok = Transaksi::cetakStruk(modulStruk(s), txtCetak_->currentText(), txtFontSize_->currentText());
+    if (!ok) Pesan::peringatan(this, QStringLiteral("Struk tidak dapat dicetak."), kJudul);
+    cmdBaru_->setFocus();
+    return ok;
+}
+
+bool BhPembayaranInput::cetakHtml() {
+    if (kunciTersimpan().isEmpty()) return false;
+    const Transaksi::HasilHtml h = Transaksi::cetakHtml(Db::koneksi(), entriHtmlPembayaran(), kunciTersimpan());
+    if (!h.galat.isEmpty()) Pesan::peringatan(this, h.galat, kJudul);
+    return h.ok;
+}
+
+void BhPembayaranInput::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the button that has the focus; in a box it moves on to the next.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b) {
+            if (b->isVisible() && b->isEnabled()) b->click();
+        } else {
+            focusNextChild();
+        }
+        e->accept();
+        return;
+    case Qt::Key_Escape:
+        // Escape would close the window and drop the payment; "Tutup" does that on purpose.
+        e->accept();
+        return;
+    default:
+        JendelaInput::keyPressEvent(e);
+    }
+}
+
+Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& kunciLama) {
+    std::optional<BarisPembayaran> lama;
+    if (!kunciLama.isEmpty()) {
+        lama = bacaPembayaran(Db::koneksi(), kunciLama);
+        if (!lama) {
+            Pesan::peringatan(pemilik,
+                              QStringLiteral("Pembayaran %1 tidak ditemukan atau tidak dapat dibaca.").arg(kunciLama.trimmed()),
+                              kJudul);
+            return nullptr;
+        }
+    }
+    auto* w = new BhPembayaranInput(FrmUtama::pemilikDialog(pemilik), lama);
+    w->show();
+    if (!w->modeUbah()) w->tarikNomor(true);
+    return w;
+}
+
+}  // namespace Billing

@@ -1,0 +1,128 @@
+#pragma once
+// The payment window (BhPembayaranInput): the student frame, the bill frame, the student's bills
+// (unpaid first, then paid) and the list of bills to pay, the method with its amounts, a drawn
+// number "PEM-...", "Simpan" for a new payment, "Update" for a change of the payment the window
+// was opened with, the receipts and the HTML entry print.
+//
+// The student and the bill are looked up as their codes are typed, without taking the focus
+// away; Enter moves on. The total, the change and the new balance are the program's and cannot
+// be typed over. A new payment is saved by simpanPembayaran, which reads again everything it
+// depends on; a refusal shows its cause, keeps everything as it was and leaves the window open
+// to edit. A change rewrites the payment's own row only.
+#include "billing/Pembayaran.h"
+#include "transaksi/JendelaInput.h"
+
+#include <QPointer>
+#include <optional>
+
+class DaftarBergaris;
+class KotakTanggal;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class TombolWarna;
+
+namespace Transaksi {
+class FrmCari;
+}
+
+namespace Billing {
+
+class BhPembayaranInput : public Transaksi::JendelaInput {
+    Q_OBJECT
+public:
+    // A new payment when `lama` is empty; otherwise a change of that stored payment.
+    explicit BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama = std::nullopt);
+
+    bool modeUbah() const { return !kunciLama_.isEmpty(); }
+    QString kunciLama() const { return kunciLama_; }
+    // The number of the payment this window stored last (what the prints print).
+    QString kunciTersimpan() const { return tersimpan_.baris.Faktur; }
+    bool terkunci() const { return terkunci_; }
+    // The payment as the last save stored it, with the bills it settled (none for a change).
+    const HasilPembayaran& tersimpan() const { return tersimpan_; }
+    // The codes on the list of bills to pay, in the order they were added.
+    QStringList tagihanDibayar() const;
+    // The search picker opened from this window, while it is open.
+    Transaksi::FrmCari* cari() const;
+
+public slots:
+    // "Auto" (naik) and "-": a new number; false (with a message, the box as it was) when the
+    // counter could not be moved.
+    bool tarikNomor(bool naik = true);
+    void cariSiswa();     // "..." of the student frame
+    void cariTagihan();   // "..." of the bill frame: the shown student's unpaid bills
+    bool masukkan();      // "MASUKKAN": the bill of the bill frame onto the list of bills to pay
+    bool simpan();        // "Simpan"
+    bool simpanUbah();    // "Update"
+    void baru();          // "Baru"
+    bool cetak();         // "Cetak": the receipt of the payment stored last
+    bool cetakHtml();     // the HTML entry print of the payment stored last
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void bangun();
+    void TampilkanSiswa();
+    void TampilkanTagihan();
+    void isiLV0();
+    void kalkulasiTotal();
+    void Hitung();
+    void tampilkanTersimpan(const BarisPembayaran& b);
+    void aturKeadaan();
+    bool bolehTulis(const QString& hak, const QString& pesan);
+    bool selesaiSimpan(const HasilPembayaran& h);
+
+    QString kunciLama_;
+    bool terkunci_ = false;
+    HasilPembayaran tersimpan_;
+    QString siswaTampil_;                    // the code of the student the frame shows
+    std::optional<InfoTagihan> tagihanTampil_;  // the bill the bill frame shows
+
+    QGroupBox* frameSiswa_;
+    QGroupBox* frameTagihan_;
+    QLineEdit* txtSiswaKode_;
+    QLineEdit* txtSiswaNama_;
+    QLineEdit* txtSiswaKelas_;
+    QLineEdit* txtSiswaAlamat_;
+    QLineEdit* txtSiswaSaldo_;
+    QLineEdit* txtTagihanKode_;
+    QLineEdit* txtTagihanNama_;
+    QLineEdit* txtTagihanAkunKode_;
+    QLineEdit* txtTagihanAkunNama_;
+    QLineEdit* txtTagihanJumlah_;
+    QLineEdit* txtFaktur_;
+    KotakTanggal* txtTanggal_;
+    QComboBox* txtCaraBayar_;
+    QLineEdit* txtTotalTagihan_;
+    QWidget* frameTunai_;
+    QWidget* frameSaldo_;
+    QLineEdit* txtBayar_;
+    QLineEdit* txtKembali_;
+    QLineEdit* txtSiswaSaldoBaru_;
+    DaftarBergaris* lv0_;
+    DaftarBergaris* lv1_;
+    TombolWarna* cmdSiswaCari_;
+    TombolWarna* cmdTagihanCari_;
+    TombolWarna* cmdTagihanInsert_;
+    TombolWarna* cmdAutoPlus_;
+    TombolWarna* cmdAutoMin_;
+    TombolWarna* cmdSimpan_;
+    TombolWarna* cmdSimpanEdit_;
+    TombolWarna* cmdCetak_;
+    TombolWarna* cmdCetakHtml_;
+    TombolWarna* cmdBaru_;
+    TombolWarna* cmdClose_;
+    QComboBox* txtCetak_;
+    QComboBox* txtFontSize_;
+    QPointer<Transaksi::FrmCari> cari_;
+};
+
+// The payment window owned by pemilik (window-modal over the main window when it is open) and
+// shown: a new payment with a number drawn when kunciLama is empty, otherwise the stored payment
+// with that number, read again first. nullptr, after a message, when it cannot be read.
+Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& kunciLama);
+
+}  // namespace Billing

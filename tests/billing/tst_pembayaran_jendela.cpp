@@ -1,0 +1,413 @@
+// The payment window driven as the staff use it: a student looked up as the code is typed, bills
+// put on the list to pay from the bill frame and from the picker, cash with change and savings,
+// the bills settled and the balance moved, a refused write that leaves everything as typed and
+// the window open, the receipts and the HTML entry print of the stored payment, and a change of
+// a stored payment that touches neither its bills nor the balance.
+#include "billing/PembayaranInput.h"
+#include "core/AppState.h"
+#include "core/Fungsi.h"
+#include "platform/DaftarBergaris.h"
+#include "testsupport/Gui.h"
+#include "testsupport/IsiTabel.h"
+#include "testsupport/KoneksiLain.h"
+#include "testsupport/UjiJendela.h"
+#include "transaksi/FrmCari.h"
+#include "transaksi/KotakTanggal.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Billing::BhPembayaranInput;
+using Uji::anak;
+using Uji::klik;
+
+namespace {
+
+const QStringList tabelUang{"Pembayaran", "Jurnal", "CashFlow", "Tagihan", "Siswa"};
+
+QString fokus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
+    return QString();
+}
+
+QString teks(QWidget* w, const char* nama) { return anak<QLineEdit>(w, nama)->text(); }
+
+QStringList kolom(DaftarBergaris* lv, int k) {
+    QStringList out;
+    for (int i = 0; i < lv->jumlahBaris(); ++i) out << lv->teks(i, k);
+    return out;
+}
+
+}  // namespace
+
+class TstPembayaranJendela : public UjiJendela {
+    Q_OBJECT
+
+    // Ani (S001, balance 300000): unpaid B1 and B2, paid B3, B5 without a status; Budi: B4.
+    void isiData() {
+        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Alamat, Saldo) VALUES "
+                 "('S001', 'Ani', 'X-1', 'Jl. Mawar', '300000'), ('S002', 'Budi', 'X-2', 'Jl. Melati', '0')");
+        const char* sql = "INSERT INTO Tagihan (Kode, Nama, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, "
+                          "Dibayar, Kurang, Status) VALUES (?, ?, 'SPP', 'Spp', 'Bulanan', ?, ?, ?, '', ?, ?)";
+        fx->exec(sql, {"B2", "Spp Agustus", "S001", "Ani", "150000", "150000", "belum lunas"});
+        fx->exec(sql, {"B1", "Spp Juli", "S001", "Ani", "150000", "150000", "belum lunas"});
+        fx->exec(sql, {"B3", "Spp Juni", "S001", "Ani", "150000", "0", "LUNAS"});
+        fx->exec(sql, {"B4", "Spp Juli", "S002", "Budi", "150000", "150000", "belum lunas"});
+        fx->exec("INSERT INTO Tagihan (Kode, Nama, AkunKode, AkunNama, SiswaKode, Jumlah) "
+                 "VALUES ('B5', 'Seragam', 'SRG', 'Seragam', 'S001', '100000')");
+    }
+
+    BhPembayaranInput* buka(const QString& kunci = QString()) {
+        auto* w = qobject_cast<BhPembayaranInput*>(Billing::bukaInputPembayaran(nullptr, kunci));
+        [&] {
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }();
+        return w;
+    }
+
+    // Ani chosen by typing her code, B1 put on the list from the bill frame, B5 from the picker.
+    void siapkan(BhPembayaranInput* w) {
+        QTest::keyClicks(anak<QLineEdit>(w, "txtSiswaKode"), "S001");
+        QTest::keyClick(anak<QLineEdit>(w, "txtSiswaKode"), Qt::Key_Return);
+        QTest::keyClicks(anak<QLineEdit>(w, "txtTagihanKode"), "b1");
+        QTest::keyClick(anak<QLineEdit>(w, "txtTagihanKode"), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // MASUKKAN
+        klik(w, "CmdTagihanCari");
+        Transaksi::FrmCari* c = w->cari();
+        QVERIFY(c && QTest::qWaitForWindowActive(c));
+        QCOMPARE(kolom(c->daftar(), 1), (QStringList{"B2", "B1", "B5"}));  // Ani's unpaid bills
+        c->daftar()->pilih(2);
+        QTest::keyClick(c->daftar(), Qt::Key_Return);
+        QTRY_VERIFY(!w->cari());
+        QCOMPARE(fokus(), QString("CmdTagihanInsert"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
+    }
+
+    QMap<QString, QStringList> semuaTabel() {
+        QMap<QString, QStringList> m;
+        for (const QString& t : tabelUang) m[t] = Uji::isiTabel(fx->db(), t);
+        return m;
+    }
+
+private slots:
+    void bukaDanCariSiswa() {
+        isiData();
+        BhPembayaranInput* w = buka();
+        QCOMPARE(w->windowTitle(), QString("Pembayaran"));
+        QVERIFY(QRegularExpression("^PEM-\\d{12}-0001$").match(teks(w, "txtFaktur")).hasMatch());
+        QCOMPARE(anak<QComboBox>(w, "txtCaraBayar")->currentText(), QString("TUNAI"));
+        QCOMPARE(teks(w, "txtKembali"), QString("0"));
+        QVERIFY(anak<QLineEdit>(w, "txtTotalTagihan")->isReadOnly());
+        QVERIFY(anak<QLineEdit>(w, "txtKembali")->isReadOnly());
+        QVERIFY(anak<QLineEdit>(w, "txtSiswaSaldoBaru")->isReadOnly());
+        QVERIFY(anak<QWidget>(w, "CmdSimpan")->isVisible());
+        QVERIFY(!anak<QWidget>(w, "CmdSimpanEdit")->isVisible());
+        QVERIFY(!anak<QWidget>(w, "CmdCetak")->isEnabled());
+        QCOMPARE(fokus(), QString("txtSiswaKode"));
+
+        // Looked up as it is typed; the focus stays until Enter.
+        auto* kode = anak<QLineEdit>(w, "txtSiswaKode");
+        QTest::keyClicks(kode, "S00");
+        QCOMPARE(teks(w, "txtSiswaNama"), QString());
+        QTest::keyClicks(kode, "1");
+        QCOMPARE(teks(w, "txtSiswaNama"), QString("Ani"));
+        QCOMPARE(teks(w, "TxtSiswaKelas"), QString("X-1"));
+        QCOMPARE(teks(w, "TxtSiswaSaldo"), QString("300000"));
+        QCOMPARE(fokus(), QString("txtSiswaKode"));
+        auto* lv0 = anak<DaftarBergaris>(w, "LV0");
+        QCOMPARE(kolom(lv0, 1), (QStringList{"B1", "B2", "B5", "B3"}));  // unpaid first, then paid
+        QCOMPARE(kolom(lv0, 0), (QStringList{"1", "2", "3", "1"}));
+        QTest::keyClick(kode, Qt::Key_Return);
+        QCOMPARE(fokus(), QString("txtTagihanKode"));
+
+        // The student picker: the choice shows the student, the focus goes on to the bill.
+        klik(w, "CmdSiswaCari");
+        QVERIFY(w->cari());
+        QTRY_COMPARE(QApplication::activeWindow(), w->cari());
+        QCOMPARE(w->cari()->windowTitle(), QString("Siswa"));
+        QVERIFY(w->isEnabled());
+        QCOMPARE(fokus(), QString("TxtCari"));
+        QTest::keyClicks(QApplication::focusWidget(), "budi");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(fokus(), QString("LV1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!w->cari());
+        QCOMPARE(teks(w, "txtSiswaKode"), QString("S002"));
+        QCOMPARE(teks(w, "txtSiswaNama"), QString("Budi"));
+        QCOMPARE(kolom(lv0, 1), QStringList{"B4"});
+        QCOMPARE(fokus(), QString("txtTagihanKode"));
+
+        // Enter goes on through what is typed, to "Simpan".
+        QStringList jalan;
+        anak<QLineEdit>(w, "txtFaktur")->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            jalan << fokus();
+        }
+        QCOMPARE(jalan, (QStringList{"txtTanggal", "txtCaraBayar", "txtBayar", "CmdSimpan"}));
+    }
+
+    void bayar_data() {
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<QString>("bayar");
+        QTest::addColumn<QString>("kembali");
+        QTest::addColumn<QString>("saldoBaru");
+        QTest::addColumn<QString>("saldoTersimpan");
+        QTest::addColumn<int>("cashFlow");
+        QTest::newRow("tunai dengan kembalian") << "TUNAI" << "300.000" << "50000" << "" << "300000" << 1;
+        QTest::newRow("dari saldo") << "SALDO" << "" << "" << "50000" << "50000" << 0;
+    }
+    void bayar() {
+        QFETCH(QString, cara);
+        QFETCH(QString, bayar);
+        QFETCH(QString, kembali);
+        QFETCH(QString, saldoBaru);
+        QFETCH(QString, saldoTersimpan);
+        QFETCH(int, cashFlow);
+        isiData();
+        BhPembayaranInput* w = buka();
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        siapkan(w);
+        Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), cara);
+        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), bayar);
+        QCOMPARE(teks(w, "txtKembali"), kembali);
+        if (cara == "SALDO") QCOMPARE(teks(w, "txtSiswaSaldoBaru"), saldoBaru);
+        QCOMPARE(anak<QWidget>(w, "FrameTunai")->isVisible(), cara == "TUNAI");
+        QCOMPARE(anak<QWidget>(w, "FrameSaldo")->isVisible(), cara == "SALDO");
+        const QString faktur = teks(w, "txtFaktur");
+        if (qEnvironmentVariableIsSet("ARK_GAMBAR"))
+            w->grab().save(qEnvironmentVariable("ARK_GAMBAR") + "/pembayaran-" + cara + ".png");
+
+        App::state().UserLogin = "Sari";
+        klik(w, "CmdSiswaCari");  // left open: it closes with the save, choosing nothing more
+        QVERIFY(w->cari());
+        klik(w, "CmdSimpan");
+        QTRY_VERIFY(!w->cari());
+        QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(w->terkunci());
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toString(), faktur);
+        QVERIFY(!anak<QWidget>(w, "CmdSimpan")->isEnabled());
+        QVERIFY(!anak<QWidget>(w, "txtSiswaKode")->isEnabled());
+        QVERIFY(anak<QWidget>(w, "CmdCetak")->isEnabled());
+
+        // The bills settled, the balance moved, the postings made.
+        QCOMPARE(fx->scalar("SELECT group_concat(Kode || ':' || Status || ':' || Dibayar || ':' || Kurang, ' ') FROM "
+                            "(SELECT * FROM Tagihan WHERE Kode IN ('B1', 'B5') ORDER BY Kode)")
+                     .toString(),
+                 QString("B1:LUNAS:150000:0 B5:LUNAS:100000:0"));
+        QCOMPARE(fx->scalar("SELECT Saldo FROM Siswa WHERE Kode = 'S001'").toString(), saldoTersimpan);
+        QCOMPARE(fx->scalar("SELECT Operator FROM Jurnal WHERE Faktur = ?", {faktur}).toString(), QString("Sari"));
+        QCOMPARE(fx->scalar("SELECT count(*) FROM CashFlow WHERE Faktur = ?", {faktur}).toInt(), cashFlow);
+        QCOMPARE(fx->scalar("SELECT TotalTagihan FROM Pembayaran WHERE Faktur = ?", {faktur}).toString(),
+                 QString("250000"));
+        auto* lv0 = anak<DaftarBergaris>(w, "LV0");
+        QCOMPARE(kolom(lv0, 1), (QStringList{"B2", "B1", "B3", "B5"}));
+        QCOMPARE(kolom(lv0, 7).mid(1), (QStringList{"LUNAS", "LUNAS", "LUNAS"}));
+
+        // The receipts of the stored payment: the narrow one and the default one.
+        const QString tgl = QDate::currentDate().toString("M/d/yyyy");
+        Uji::pilih(anak<QComboBox>(w, "TxtFontSize"), "8");
+        anak<QComboBox>(w, "TxtCetak")->setEditText("kecil58");
+        klik(w, "CmdCetak");
+        QCOMPARE(fokus(), QString("CmdBaru"));
+        anak<QComboBox>(w, "TxtCetak")->setEditText("");
+        klik(w, "CmdCetak");
+        QCOMPARE(fx->cetak->dokumen.size(), 2);
+        const QStringList sempit = Cetak::barisTeks(fx->cetak->dokumen[0]);
+        const QStringList besar = Cetak::barisTeks(fx->cetak->dokumen[1]);
+        const int s = sempit.indexOf("Faktur = " + faktur);
+        QVERIFY(s > 0);
+        QCOMPARE(sempit.mid(s, 15),
+                 (QStringList{"Faktur = " + faktur, "Tanggal = " + tgl, "CaraBayar = " + cara,
+                              "TotalTagihan = 250000", "Bayar = " + (cara == "TUNAI" ? QString("300000") : QString()),
+                              "Kembali = " + kembali, "SiswaSaldoBaru = " + saldoBaru, QString(15, '-'), "Siswa:",
+                              "S001 - Ani", "Spp Juli", "    150000    SPP            Spp", "Seragam",
+                              "    100000    SRG            Seragam", "TotalTagihan       :       250.000"}));
+        const int b = besar.indexOf("Faktur = " + faktur);
+        QVERIFY(b > 0);
+        const QStringList akhir = cara == "TUNAI" ? QStringList{"Bayar = 300,000", "Kembali = 50,000"}
+                                                  : QStringList{"SaldoAwal = 300,000", "SaldoBaru = 50,000"};
+        QCOMPARE(besar.mid(b, 17),
+                 QStringList({"Faktur = " + faktur, "Tanggal = " + tgl, "Operator = Sari", QString(70, '-'), "Siswa:",
+                              "S001 - Ani", QString(70, '-'), "1.  Spp Juli", "    Nominal: 150000", "2.  Seragam",
+                              "    Nominal: 100000", QString(70, '-'), "CaraBayar = " + cara,
+                              "TotalTagihan = 250,000"}) +
+                     akhir + QStringList{QString(70, '-')});
+
+        // The HTML entry print of the stored row: the new balance and the old one each in its place.
+        QDir().mkpath(fx->path("template"));
+        TulisFile(fx->path("template/PembayaranInput.htm"), "<p>@Faktur|@SiswaSaldoBaru|@SiswaSaldo|@CaraBayar|@Bayar</p>");
+        klik(w, "CmdCetakHTML");
+        QCOMPARE(fx->shell->dibuka.size(), 1);
+        QVERIFY(BacaFile(fx->shell->dibuka.first())
+                    .contains(QString("<p>%1|%2|300000|%3|%4</p>")
+                                  .arg(faktur, saldoBaru, cara, cara == "TUNAI" ? "300000" : "")));
+        QVERIFY(BacaFile(fx->path("template/PembayaranTemplate.htm")).contains("<strong>PEMBAYARAN</strong>"));
+
+        // "Baru": an empty window for the next payment, with the next number.
+        klik(w, "CmdBaru");
+        QVERIFY(!w->terkunci());
+        QVERIFY(w->tagihanDibayar().isEmpty());
+        QCOMPARE(teks(w, "txtSiswaKode"), QString());
+        QVERIFY(teks(w, "txtFaktur").endsWith("-0002"));
+        QCOMPARE(fokus(), QString("txtSiswaKode"));
+        QVERIFY(!anak<QWidget>(w, "CmdCetak")->isEnabled());
+    }
+
+    void ditolak_data() {
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<QString>("peristiwa");
+        QTest::newRow("baris pembayaran") << "TUNAI" << "INSERT ON Pembayaran";
+        QTest::newRow("kas") << "TUNAI" << "INSERT ON CashFlow";
+        QTest::newRow("jurnal") << "SALDO" << "INSERT ON Jurnal";
+        QTest::newRow("pelunasan") << "TUNAI" << "UPDATE ON Tagihan";
+        QTest::newRow("saldo") << "SALDO" << "UPDATE ON Siswa";
+    }
+    void ditolak() {
+        QFETCH(QString, cara);
+        QFETCH(QString, peristiwa);
+        isiData();
+        BhPembayaranInput* w = buka();
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        siapkan(w);
+        Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), cara);
+        if (cara == "TUNAI") QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "250000");
+        const auto sebelum = semuaTabel();
+        Uji::tolakDenganTrigger(fx->db(), peristiwa, "ditolak database");
+
+        klik(w, "CmdSimpan");
+        QVERIFY(fx->pesan->terakhir().contains("ditolak database"));
+        QCOMPARE(semuaTabel(), sebelum);
+        QCOMPARE(spy.count(), 0);
+        // Open to edit, with what was typed.
+        QVERIFY(!w->terkunci());
+        QVERIFY(anak<QWidget>(w, "CmdSimpan")->isEnabled());
+        QVERIFY(anak<QWidget>(w, "txtSiswaKode")->isEnabled());
+        QVERIFY(!anak<QWidget>(w, "CmdCetak")->isEnabled());
+        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(teks(w, "txtSiswaKode"), QString("S001"));
+        if (cara == "TUNAI") QCOMPARE(teks(w, "txtBayar"), QString("250000"));
+
+        // Once the database takes it, the same window saves the same payment.
+        fx->exec("DROP TRIGGER " + fx->scalar("SELECT name FROM sqlite_master WHERE type = 'trigger'").toString());
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void masukkanDitolak_data() {
+        QTest::addColumn<QString>("kode");
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("bill of another student") << "B4" << "Tagihan B4 bukan milik siswa S001";
+        QTest::newRow("already paid") << "B3" << "Tagihan B3 sudah lunas";
+        QTest::newRow("listed twice") << "B1" << "Tagihan B1 sudah ada di daftar tagihan yang akan dibayar";
+        QTest::newRow("no such bill") << "B9" << "";
+    }
+    void masukkanDitolak() {
+        QFETCH(QString, kode);
+        QFETCH(QString, pesan);
+        isiData();
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        auto* tagihan = anak<QLineEdit>(w, "txtTagihanKode");
+        tagihan->setText(kode);
+        klik(w, "CmdTagihanInsert");
+        QCOMPARE(fx->pesan->terakhir(), pesan);
+        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
+
+        // Another student: the list of bills to pay starts again.
+        anak<QLineEdit>(w, "txtSiswaKode")->setText("S002");
+        QVERIFY(w->tagihanDibayar().isEmpty());
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString());
+    }
+
+    void dibacaLagi() {
+        isiData();
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        BhPembayaranInput* lain = buka();
+        Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), "SALDO");
+        QCOMPARE(teks(w, "txtSiswaSaldoBaru"), QString("50000"));
+        anak<QLineEdit>(lain, "txtSiswaKode")->setText("S001");
+        anak<QLineEdit>(lain, "txtTagihanKode")->setText("B1");
+        klik(lain, "CmdTagihanInsert");
+        anak<QLineEdit>(lain, "txtBayar")->setText("150000");
+
+        // Another copy of the program deposits while the window is open: both movements stay.
+        {
+            KoneksiLain salinan(fx->dbPath);
+            salinan.exec("UPDATE Siswa SET Saldo = '400000' WHERE Kode = 'S001'");
+        }
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+        QCOMPARE(fx->scalar("SELECT Saldo FROM Siswa WHERE Kode = 'S001'").toString(), QString("150000"));
+        QCOMPARE(teks(w, "TxtSiswaSaldo"), QString("400000"));
+        QCOMPARE(teks(w, "txtSiswaSaldoBaru"), QString("150000"));
+
+        // The other window listed B1 too: paid meanwhile, its save is refused and it stays open.
+        const QStringList tagihan = Uji::isiTabel(fx->db(), "Tagihan");
+        klik(lain, "CmdSimpan");
+        QCOMPARE(fx->pesan->terakhir(), QString("Tagihan B1 sudah lunas"));
+        QVERIFY(!lain->terkunci());
+        QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), tagihan);
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Pembayaran").toInt(), 1);
+    }
+
+    void ubah() {
+        isiData();
+        Billing::PembayaranBaru p;
+        p.Faktur = "PEM-1";
+        p.Tanggal = QDateTime(QDate(2024, 7, 15), QTime(0, 0));
+        p.SiswaKode = "S001";
+        p.CaraBayar = "TUNAI";
+        p.Bayar = "200000";
+        p.tagihan = {"B1"};
+        QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+        fx->exec("UPDATE Siswa SET Saldo = '999' WHERE Kode = 'S001'");  // a deposit since
+        const QStringList tagihan = Uji::isiTabel(fx->db(), "Tagihan");
+
+        BhPembayaranInput* w = buka("PEM-1");
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        QVERIFY(w->modeUbah());
+        QVERIFY(anak<QWidget>(w, "CmdSimpanEdit")->isVisible());
+        QVERIFY(!anak<QWidget>(w, "CmdSimpan")->isVisible());
+        QVERIFY(anak<QLineEdit>(w, "txtFaktur")->isReadOnly());
+        QVERIFY(anak<QLineEdit>(w, "txtSiswaKode")->isReadOnly());
+        QVERIFY(!anak<QWidget>(w, "txtCaraBayar")->isEnabled());
+        QVERIFY(!anak<QWidget>(w, "CmdTagihanInsert")->isEnabled());
+        QCOMPARE(teks(w, "TxtSiswaSaldo"), QString("300000"));  // as stored with the payment
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString("150000"));
+        QCOMPARE(teks(w, "txtKembali"), QString("50000"));
+
+        auto* bayar = anak<QLineEdit>(w, "txtBayar");
+        bayar->clear();
+        QTest::keyClicks(bayar, "160.000");
+        QCOMPARE(teks(w, "txtKembali"), QString("10000"));
+        anak<KotakTanggal>(w, "txtTanggal")->setDate(QDate(2024, 7, 16));
+        klik(w, "CmdSimpanEdit");
+        QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toString(), QString("PEM-1"));
+        QCOMPARE(fx->scalar("SELECT Tanggal || '|' || Bayar || '|' || Kembali FROM Pembayaran WHERE Faktur = 'PEM-1'")
+                     .toString(),
+                 QString("2024-07-16 00:00:00|160000|10000"));
+        // Neither the bills nor the balance moved.
+        QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), tagihan);
+        QCOMPARE(fx->scalar("SELECT Saldo FROM Siswa WHERE Kode = 'S001'").toString(), QString("999"));
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Pembayaran").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TstPembayaranJendela)
+#include "tst_pembayaran_jendela.moc"
