@@ -17,6 +17,7 @@
 #include "lists/Daftar.h"
 #include "lists/LaporanBaris.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,8 @@ struct Buku {
     QStringList kolom;
     QStringList kolomUang;    // whole amounts, stored as plain digits
     QStringList kolomLookup;  // the combo boxes with a lookup list, in box order
+    // Design widths (twips) of the input boxes that are not as wide as their kind's box.
+    QHash<QString, int> lebarKotak;
 
     Daftar daftar;
 
