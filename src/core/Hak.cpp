@@ -4,6 +4,7 @@
 #include "core/Koneksi.h"
 #include "core/Sandi.h"
 #include "core/Schema.h"
+#include "platform/Messages.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -57,6 +58,12 @@ Hak hakSaatIni() {
 }
 
 bool boleh(const QString& kolom) { return hakSaatIni().boleh(kolom); }
+
+bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindakan, const QString& tabel) {
+    if (boleh(kolom)) return true;
+    Pesan::peringatan(induk, QStringLiteral("Anda tidak mempunyai hak %1 data %2.").arg(tindakan, tabel));
+    return false;
+}
 
 QStringList daftarNama(QSqlDatabase db, bool* ok) {
     QStringList out;

@@ -1,6 +1,7 @@
 #pragma once
 // Dates and times as the tables keep them: ISO text "yyyy-MM-dd HH:mm:ss", which sorts and
 // compares as text in date order.
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -16,5 +17,12 @@ QDateTime baca(const QString& simpan);
 QString tampil(const QString& simpan);
 // A date and time as the lists and pages show them (empty for an invalid one).
 QString tampil(const QDateTime& d);
+
+// tampil() of a stored text straight from UTF-8 into keluar (room for kPanjangTampil
+// characters), without a QString: the list fills show their date cells through this. Returns
+// the length written, or -1 when the text is not exactly "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss"
+// of a real date and time (the caller then shows it through tampil()).
+inline constexpr int kPanjangTampil = 24;
+int tampilUtf8(QByteArrayView simpan, char* keluar);
 
 }  // namespace Waktu

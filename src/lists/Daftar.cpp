@@ -2,10 +2,12 @@
 
 #include "core/Angka.h"
 #include "core/Schema.h"
+#include "core/Waktu.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <limits>
 #include <memory>
@@ -79,6 +81,8 @@ bool sah(const Deskripsi& d, QString* galat) {
     if (!d.kolomTanggal.isEmpty() && !periksa({d.kolomTanggal}, QStringLiteral("tanggal"))) return false;
     for (const QString& c : d.total)
         if (!d.kolom.contains(c)) return gagal(QStringLiteral("kolom total bukan kolom daftar: ") + c);
+    for (const QString& c : d.tampilTanggal)
+        if (!d.kolom.contains(c)) return gagal(QStringLiteral("kolom tanggal bukan kolom daftar: ") + c);
     return true;
 }
 
@@ -137,14 +141,24 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
         if (sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) return gagal();
     }
     const int n = int(d.kolom.size());
+    QVarLengthArray<bool, 32> tanggal(n);
+    for (int i = 0; i < n; ++i) tanggal[i] = d.tampilTanggal.contains(d.kolom[i]);
     TabelTeks t(n);
     qint64 baris = 0;
     int rc;
+    char tampil[Waktu::kPanjangTampil];
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
             // The text first, then its length (a Null is an empty cell).
             const char* teks = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            t.tambahSel(QByteArrayView(teks, sqlite3_column_bytes(st, i)));
+            const QByteArrayView sel(teks, sqlite3_column_bytes(st, i));
+            if (!tanggal[i] || sel.isEmpty()) {
+                t.tambahSel(sel);
+            } else if (const int m = Waktu::tampilUtf8(sel, tampil); m >= 0) {
+                t.tambahSel(QByteArrayView(tampil, m));
+            } else {
+                t.tambahSel(Waktu::tampil(QString::fromUtf8(sel)));
+            }
         }
         if (++baris % kSetiap == 0 && kendali) {
             kendali->baris.store(baris, std::memory_order_relaxed);

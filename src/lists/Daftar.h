@@ -27,6 +27,7 @@ struct Deskripsi {
     QStringList cari;         // the columns the search joins
     QString kolomTanggal;     // the date range's column (ISO text); empty: the list has no range
     QStringList total;        // columns summed over the rows shown; each one of kolom
+    QStringList tampilTanggal;  // shown columns holding stored dates: shown as the lists show a date
 };
 
 // Both days whole: from the first moment of dari to the last moment of sampai.
@@ -64,7 +65,8 @@ struct Kendali {
 bool semua(const QString& teksFilter);
 
 // Every name a plain identifier and a declared column of the declared table; a key, an order
-// and at least one shown and one searched column; the totals among the shown columns.
+// and at least one shown and one searched column; the totals and the date columns shown among
+// the shown columns.
 bool sah(const Deskripsi& d, QString* galat = nullptr);
 
 struct Sql {
@@ -80,7 +82,8 @@ struct Sql {
 //    so % and _ work as wildcards); filters and range take no part; same order.
 Sql susun(const Deskripsi& d, const Permintaan& p, QString* galat = nullptr);
 
-// Runs the request and reads every row, with the totals. With kendali it stops early when
+// Runs the request and reads every row, with the totals; a cell of a tampilTanggal column
+// holds the date as the lists show it (Waktu::tampil). With kendali it stops early when
 // asked (the result then says dibatalkan) and reports the rows read so far.
 Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali* kendali = nullptr);
 

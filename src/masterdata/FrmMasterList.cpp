@@ -14,6 +14,7 @@
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
 #include "ui/BukaAnak.h"
+#include "ui/KontrolDaftar.h"
 #include "ui/KursorTunggu.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -21,12 +22,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QTimer>
 
 using namespace Master;
@@ -45,14 +44,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     if (QString galat; !sah(d_, &galat)) qFatal("deskriptor %s: %s", qPrintable(d_.tabel), qPrintable(galat));
 
     // Load: title, connection, rights, columns, colours.
-    judul_ = new QLabel(d_.judul(), this);
-    judul_->setObjectName(QStringLiteral("TxtJudul"));
-    judul_->setFont(huruf(QStringLiteral("Arial Black"), 14.25, true));
-    QPalette jp = judul_->palette();
-    jp.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    judul_->setPalette(jp);
-    judul_->move(tw(120), tw(240));
-    judul_->adjustSize();
+    judul_ = labelJudul(d_.judul(), this);
 
     Db::BukaKoneksi();
     hak_ = Hak::hakSaatIni();
@@ -82,24 +74,8 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     for (int i = 0; i < d_.filter.size(); ++i) {
         const QString kolom = d_.filter[i].kolom;
         const int kiri = tw(3361 + i * 1439) + geser_;
-        auto* lbl = new QLabel(kolom, this);
-        lbl->setObjectName(QStringLiteral("lbl") + kolom);
-        lbl->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
-        QPalette lp = lbl->palette();
-        lp.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        lbl->setPalette(lp);
-        lbl->setGeometry(kiri, tw(120), tw(1335), tw(255));
-
-        auto* c = new QComboBox(this);
-        c->setObjectName(QStringLiteral("txt") + kolom);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->lineEdit()->setMaxLength(250);
-        c->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
-        QPalette cp = c->palette();
-        cp.setColor(QPalette::Base, latar);
-        c->setPalette(cp);
-        c->setEditText(QStringLiteral("SEMUA"));
+        labelFilter(kolom, kolom, this)->setGeometry(kiri, tw(120), tw(1335), tw(255));
+        QComboBox* c = kotakFilter(kolom, latar, this);
         c->setGeometry(kiri, tw(360), tw(1335), tw(360));
         c->installEventFilter(this);
         // A pick from the box's list refills the list; typed text waits for the next fill.
@@ -107,15 +83,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
         filter_ << c;
     }
 
-    lv_ = new DaftarBergaris(this);
-    lv_->setObjectName(QStringLiteral("LV1"));
-    QStringList judulKolom{QStringLiteral("No")};
-    QList<int> lebar{tw(800)};
-    for (const QString& k : d_.kolom) {
-        judulKolom << k;
-        lebar << tw(2111);
-    }
-    lv_->setKolom(judulKolom, lebar);
+    lv_ = daftarLV1(d_.kolom, this);
     pengisi_ = new Lists::PengisiDaftar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &FrmMasterList::terimaIsi);
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
@@ -143,11 +111,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     connect(cmdHapus_, &QPushButton::clicked, this, &FrmMasterList::hapus);
     connect(cmdKeluar_, &QPushButton::clicked, this, &FrmMasterList::tutup);
 
-    txtCari_ = new QLineEdit(kCari, this);
-    txtCari_->setObjectName(QStringLiteral("TxtCari"));
-    txtCari_->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
-    txtCari_->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
-    txtCari_->setMaxLength(250);
+    txtCari_ = kotakCari(this);
     txtCari_->setGeometry(tw(5880), tw(2000), tw(2415), tw(360));
     txtCari_->installEventFilter(this);
     connect(txtCari_, &QLineEdit::returnPressed, this, &FrmMasterList::Pencarian);
@@ -220,10 +184,7 @@ void FrmMasterList::terimaIsi() {
 
 void FrmMasterList::TampilkanFilter(int i) {
     if (i < 0 || i >= filter_.size()) return;
-    QComboBox* c = filter_[i];
-    c->clear();
-    c->addItems(itemFilter(Db::koneksi(), d_, d_.filter[i].kolom));
-    c->setEditText(QStringLiteral("SEMUA"));
+    isiItemFilter(filter_[i], itemFilter(Db::koneksi(), d_, d_.filter[i].kolom));
 }
 
 void FrmMasterList::tampilkanInformasi(const QString& teks) {
@@ -264,10 +225,7 @@ FrmMasterInput* FrmMasterList::bukaInput(const QString& kodeLama, const Nilai& n
 }
 
 FrmMasterInput* FrmMasterList::tambah() {
-    if (!Hak::boleh(d_.hakTambah())) {
-        Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak menambah data %1.").arg(d_.tabel));
-        return nullptr;
-    }
+    if (!Hak::bolehAtauTolak(this, d_.hakTambah(), QStringLiteral("menambah"), d_.tabel)) return nullptr;
     return bukaInput(QString(), {});
 }
 
@@ -275,10 +233,7 @@ FrmMasterInput* FrmMasterList::ubah() {
     if (lv_->jumlahBaris() == 0) return nullptr;
     const QString kode = kodeTerpilih();
     if (kode.trimmed().isEmpty()) return nullptr;
-    if (!Hak::boleh(d_.hakUbah())) {
-        Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak mengubah data %1.").arg(d_.tabel));
-        return nullptr;
-    }
+    if (!Hak::bolehAtauTolak(this, d_.hakUbah(), QStringLiteral("mengubah"), d_.tabel)) return nullptr;
     // The boxes start from what is stored, not from the list's cells.
     Nilai nilai;
     if (!bacaBaris(Db::koneksi(), d_, kode, &nilai)) {
@@ -293,10 +248,7 @@ FrmMasterInput* FrmMasterList::ubah() {
 void FrmMasterList::hapus() {
     const int r = lv_->barisAktif();
     if (r < 0) return;
-    if (!Hak::boleh(d_.hakHapus())) {
-        Pesan::peringatan(this, QStringLiteral("Anda tidak mempunyai hak menghapus data %1.").arg(d_.tabel));
-        return;
-    }
+    if (!Hak::bolehAtauTolak(this, d_.hakHapus(), QStringLiteral("menghapus"), d_.tabel)) return;
     const HasilHapus h = HapusData(this, d_.tabel, lv_->teks(r, 1), 15);
     // A row another user deleted first leaves the list too; HapusData has said so.
     if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) lv_->hapusBaris(r);
@@ -362,23 +314,10 @@ void FrmMasterList::resizeEvent(QResizeEvent* e) {
 
 void FrmMasterList::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QColor(255, 0, 0));
-    const int kanan = tw(2040) + geser_;  // the rules run under the whole title
-    p.drawLine(tw(120), tw(240), kanan, tw(240));
-    p.drawLine(tw(120), tw(600), kanan, tw(600));
+    garisJudul(this, tw(2040) + geser_);  // the rules run under the whole title
 }
 
 bool FrmMasterList::eventFilter(QObject* o, QEvent* e) {
-    // Focus that comes back from a closing popup or a window switch is no "GotFocus" of the box.
-    if (e->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
-        static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
-        if (o == txtCari_) {
-            if (txtCari_->text() == kCari) txtCari_->clear();
-        } else if (auto* c = qobject_cast<QComboBox*>(o)) {
-            TampilkanFilter(int(filter_.indexOf(c)));
-        }
-    }
+    if (const int i = kotakDimasuki(o, e, txtCari_, filter_); i >= 0) TampilkanFilter(i);
     return QWidget::eventFilter(o, e);
 }

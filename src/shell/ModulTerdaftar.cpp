@@ -5,6 +5,7 @@ void daftarModulAdmin();
 // One registration function per module folder; each adds its list windows by ribbon id.
 
 void daftarModulMaster();
+void daftarModulBilling();
 
 namespace Modul {
 
@@ -14,6 +15,7 @@ void daftarSemua() {
     sudah = true;
     daftarModulAdmin();
     daftarModulMaster();
+    daftarModulBilling();
 }
 
 }  // namespace Modul

@@ -132,6 +132,21 @@ private slots:
         QCOMPARE(h.baris.baris(0), (QStringList{"T05", "Eka", "X-A", "", "", "", "BELUM LUNAS", ""}));
     }
 
+    void tanggalTampil() {
+        // A date column shows the date as the lists show one; the search reads the same way.
+        Deskripsi d = tagihan();
+        d.tampilTanggal = {"Tanggal"};
+        fx->exec("UPDATE Tagihan SET Tanggal = 'kemarin' WHERE Kode = 'T04'");
+        const Hasil h = jalankan(fx->db(), d, Permintaan::isi({}));
+        QStringList tanggal;
+        for (qsizetype r = 0; r < h.baris.jumlahBaris(); ++r) tanggal << h.baris.sel(r, 7);
+        QCOMPARE(tanggal, (QStringList{"12/31/2024 11:59:59 PM", "1/1/2025", "1/31/2025 11:59:59 PM",
+                                       "1/15/2025 8:00:00 AM", "kemarin", ""}));
+        QCOMPARE(jalankan(fx->db(), d, Permintaan::cari("Budi")).baris.sel(0, 7), QString("1/31/2025 11:59:59 PM"));
+        d.tampilTanggal = {"TglJT"};  // not shown
+        QVERIFY(!jalankan(fx->db(), d, Permintaan::isi({})).ok);
+    }
+
     void totalSetelahHapus() {
         // Recomputed from the rows left; exact past 2^53, where a double would round.
         Deskripsi d = tagihan();

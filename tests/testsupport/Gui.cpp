@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QTest>
 
 namespace Uji {
@@ -39,6 +40,22 @@ QWidget* bukaModul(const QString& id) {
     QWidget* w = u->anak(id);
     if (!w) qFatal("no window for %s", qPrintable(id));
     return w;
+}
+
+QString salahTataLetak(QWidget* jendela) {
+    QList<QWidget*> kontrol;
+    for (QWidget* c : jendela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) kontrol << c;
+    for (int i = 0; i < kontrol.size(); ++i) {
+        const QRect g = kontrol[i]->geometry();
+        const QString nama = kontrol[i]->objectName();
+        if (!jendela->rect().contains(g)) return nama + QStringLiteral(" outside the window");
+        if (auto* l = qobject_cast<QLabel*>(kontrol[i]); l && g.width() < l->sizeHint().width())
+            return nama + QStringLiteral(" cut");
+        for (int j = i + 1; j < kontrol.size(); ++j)
+            if (g.intersects(kontrol[j]->geometry())) return nama + QStringLiteral(" over ") + kontrol[j]->objectName();
+    }
+    return QString();
 }
 
 void tutupSemua() {

@@ -50,6 +50,10 @@ T* bukaModul(const QString& id) {
     return w;
 }
 
+// What a user would see wrong in the window's layout: a visible control outside the window,
+// over another one, or a label narrower than its text. Empty when nothing is.
+QString salahTataLetak(QWidget* jendela);
+
 // Closes every window a test left open (the main, login and location windows included) and
 // runs the pending deletions.
 void tutupSemua();

@@ -1,0 +1,419 @@
+#include "transaksi/JendelaDaftar.h"
+
+#include "core/AppState.h"
+#include "core/HapusData.h"
+#include "core/Koneksi.h"
+#include "lists/DaftarPengisi.h"
+#include "lists/Laporan.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
+#include "platform/PemilihTanggal.h"
+#include "platform/TombolWarna.h"
+#include "shell/FrmUtama.h"
+#include "ui/KontrolDaftar.h"
+#include "ui/KursorTunggu.h"
+#include "ui/Tombol.h"
+#include "ui/Ukuran.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+using namespace Jendela;
+
+namespace Transaksi {
+
+namespace {
+
+// The colour the filter boxes keep: the window's design colour, not the ribbon's.
+const QColor kLatarFilter(142, 176, 218);
+
+QPushButton* tombolEksport(const QString& nama, const QString& teks, QWidget* induk) {
+    TombolWarna* b = tombol(nama, teks, huruf(QStringLiteral("Arial"), 8.25), induk);
+    b->setWarnaAtas(App::warna1());
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+    b->setPalette(p);
+    return b;
+}
+
+}  // namespace
+
+JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
+    : QWidget(parent), d_(d), deskripsi_(deskripsi(d)) {
+    setObjectName(d_.namaJendela);
+    setWindowTitle(d_.judul);
+    // A descriptor whose names are not the table's own is a programming error: stop at once.
+    if (QString galat; !sah(d_, &galat)) qFatal("deskriptor %s: %s", qPrintable(d_.tabel), qPrintable(galat));
+    kolomKunci_ = int(d_.kolom.indexOf(d_.kunci)) + 1;
+
+    judul_ = labelJudul(d_.judul, this);
+    kananJudul_ = qMax(tw(2040), judul_->geometry().right() + 1);
+    Db::BukaKoneksi();
+    hak_ = Hak::hakSaatIni();
+    FrmUtama::pasangLatar(this);
+
+    // 240 twips apart: the designed 255 would lay each pair a pixel over the next.
+    for (int i = 0; i < kTotalMaks; ++i) {
+        const int atas = tw(120 + 240 * i);
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("l%1").arg(i));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setGeometry(tw(8400), atas, tw(2895), tw(240));
+        auto* t = new QLabel(this);
+        t->setObjectName(QStringLiteral("total%1").arg(i));
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        t->setFont(huruf(QStringLiteral("Arial"), 9.75, true));
+        t->setGeometry(tw(11400), atas, tw(1575), tw(240));
+        // A pair the list does not use is not there at all.
+        l->setVisible(i < d_.total.size());
+        t->setVisible(i < d_.total.size());
+        labelTotal_ << l;
+        nilaiTotal_ << t;
+    }
+
+    tombolEksport_ = {tombolEksport(QStringLiteral("CmdEksportAll"), QStringLiteral("Eksport Semua"), this),
+                      tombolEksport(QStringLiteral("CmdEksportLV1"), QStringLiteral("Eksport Daftar"), this),
+                      tombolEksport(QStringLiteral("CmdEksportHTML"), QStringLiteral("Cetak Daftar"), this)};
+    int lebarEksport = tw(2295);
+    for (QPushButton* b : tombolEksport_) lebarEksport = lebarPas(b, lebarEksport);
+    for (int i = 0; i < tombolEksport_.size(); ++i)
+        tombolEksport_[i]->setGeometry(tw(16000), tw(15 + 270 * i), lebarEksport, tw(255));
+    connect(tombolEksport_[0], &QPushButton::clicked, this, &JendelaDaftar::eksportSemua);
+    connect(tombolEksport_[1], &QPushButton::clicked, this, &JendelaDaftar::eksportDaftar);
+    connect(tombolEksport_[2], &QPushButton::clicked, this, &JendelaDaftar::eksportHtml);
+
+    bangunTombol();
+
+    opsiTanggal_ = new QCheckBox(QStringLiteral("Filter Tanggal"), this);
+    opsiTanggal_->setObjectName(QStringLiteral("OpsiFilterTanggal"));
+    opsiTanggal_->setChecked(true);
+    QPalette op = opsiTanggal_->palette();
+    op.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    op.setColor(QPalette::Window, App::warna1());
+    opsiTanggal_->setPalette(op);
+    opsiTanggal_->setAutoFillBackground(true);
+    opsiTanggal_->setGeometry(tw(120), tw(1500), lebarPas(opsiTanggal_, tw(1455)), tw(255));
+
+    const Lists::Rentang awal = rentangAwal(d_);
+    tanggal1_ = new PemilihTanggal(this);
+    tanggal1_->setObjectName(QStringLiteral("TxtTanggal1"));
+    tanggal1_->setTanggal(awal.dari);
+    tanggal2_ = new PemilihTanggal(this);
+    tanggal2_->setObjectName(QStringLiteral("TxtTanggal2"));
+    tanggal2_->setTanggal(awal.sampai);
+    const int lebarTanggal = qMin(lebarPas(tanggal1_, tw(1815)), tw(2160));
+    tanggal1_->setGeometry(tw(120), tw(1750), lebarTanggal, tw(315));
+    tanggal2_->setGeometry(tw(120), tw(2100), lebarTanggal, tw(315));
+
+    bangunFilter();
+
+    lv_ = daftarLV1(d_.kolom, this);
+    lv_->setFont(huruf(QStringLiteral("Arial"), 9.75));
+    lv_->move(tw(120), tw(2520));
+    pengisi_ = new Lists::PengisiDaftar(this);
+    connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &JendelaDaftar::terimaIsi);
+    connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
+    connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
+        if (!cmdRubah_->isHidden()) ubah();
+    });
+
+    txtCari_ = kotakCari(this);
+    txtCari_->setGeometry(tw(120), tw(3360), tw(3975), tw(360));
+    txtCari_->installEventFilter(this);
+    connect(txtCari_, &QLineEdit::returnPressed, this, &JendelaDaftar::Pencarian);
+
+    cmdKeluar_ = tombolBawah(QStringLiteral("CmdKeluar"), QStringLiteral("Tutup"), App::warna1(), this);
+    cmdKeluar_->setGeometry(tw(13320), tw(5160), lebarPas(cmdKeluar_, tw(1095)), tw(375));
+    connect(cmdKeluar_, &QPushButton::clicked, this, &JendelaDaftar::tutup);
+
+    // Picking a date, ticking the box or picking a filter item refills the list.
+    connect(tanggal1_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
+    connect(tanggal2_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
+    connect(opsiTanggal_, &QCheckBox::clicked, this, &JendelaDaftar::IsiLV1);
+
+    setTabOrder(opsiTanggal_, tanggal1_);
+    setTabOrder(tanggal1_, tanggal2_);
+    QWidget* sebelum = tanggal2_;
+    for (QComboBox* c : std::as_const(filter_)) {
+        setTabOrder(sebelum, c);
+        sebelum = c;
+    }
+    setTabOrder(sebelum, lv_);
+    setTabOrder(lv_, txtCari_);
+
+    resize(tw(17580), tw(7695));
+    IsiLV1();
+}
+
+void JendelaDaftar::bangunTombol() {
+    const QColor w1 = App::warna1();
+    cmdTambah_ = tombolBawah(QStringLiteral("CmdTambah"), d_.teksTambah, w1, this);
+    cmdRubah_ = tombolBawah(QStringLiteral("CmdRubah"), QStringLiteral("Ubah"), w1, this);
+    cmdHapus_ = tombolBawah(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), w1, this);
+    cmdRefresh_ = tombolBawah(QStringLiteral("CmdRefresh"), QStringLiteral("Refresh"), w1, this);
+    cmdRefresh_->setFont(huruf(QStringLiteral("Tahoma"), 9));
+    // Side by side as designed, each as wide as its caption needs.
+    struct Tempat {
+        TombolWarna* b;
+        int lebar;
+        int jarak;  // from the button before
+    };
+    int kiri = tw(120);
+    for (const Tempat& t : {Tempat{cmdTambah_, d_.lebarTambah, 0}, Tempat{cmdRubah_, 735, 105},
+                            Tempat{cmdHapus_, 615, 105}, Tempat{cmdRefresh_, 975, 225}}) {
+        kiri += tw(t.jarak);
+        t.b->setGeometry(kiri, tw(960), lebarPas(t.b, tw(t.lebar)), tw(375));
+        kiri = t.b->geometry().right() + 1;
+    }
+    for (const TombolModul& m : std::as_const(d_.tombol)) {
+        TombolWarna* b = tombolBawah(m.nama, m.teks, m.warna.isValid() ? m.warna : w1, this);
+        b->setFont(huruf(QStringLiteral("Tahoma"), 9));
+        b->setToolTip(m.tip);
+        kiri = qMax(tw(m.tempat.x()), kiri + tw(105));
+        b->setGeometry(kiri, tw(m.tempat.y()), lebarPas(b, tw(m.tempat.width())), tw(m.tempat.height()));
+        kiri = b->geometry().right() + 1;
+        const auto aksi = m.aksi;
+        connect(b, &QPushButton::clicked, this, [this, aksi] {
+            if (aksi) aksi(*this);
+        });
+    }
+    kananTombol_ = kiri;
+    cmdTambah_->setVisible(hak_.boleh(d_.hakTambah()));
+    cmdRubah_->setVisible(hak_.boleh(d_.hakUbah()));
+    cmdHapus_->setVisible(hak_.boleh(d_.hakHapus()));
+    connect(cmdTambah_, &QPushButton::clicked, this, &JendelaDaftar::tambah);
+    connect(cmdRubah_, &QPushButton::clicked, this, &JendelaDaftar::ubah);
+    connect(cmdHapus_, &QPushButton::clicked, this, &JendelaDaftar::hapus);
+    connect(cmdRefresh_, &QPushButton::clicked, this, &JendelaDaftar::refresh);
+}
+
+void JendelaDaftar::bangunFilter() {
+    for (int i = 0; i < d_.filter.size(); ++i) {
+        const FilterDaftar& f = d_.filter[i];
+        const int kiri = tw(2280 + 1681 * i);
+        QLabel* lbl = labelFilter(f.kolom, f.label, this);
+        // The designed 1695 x 255 would lie a pixel over the next caption and over its box.
+        lbl->setGeometry(kiri, tw(1800), tw(1575), tw(240));
+        QComboBox* c = kotakFilter(f.kolom, kLatarFilter, this);
+        c->setGeometry(kiri, tw(2040), tw(1575), tw(360));
+        c->installEventFilter(this);
+        // A pick from the box's list refills the list; typed text waits for the next fill.
+        connect(c, &QComboBox::activated, this, &JendelaDaftar::IsiLV1);
+        filter_ << c;
+    }
+}
+
+QStringList JendelaDaftar::teksFilter() const {
+    QStringList out;
+    for (QComboBox* c : filter_) out << c->currentText();
+    return out;
+}
+
+std::optional<Lists::Rentang> JendelaDaftar::rentang() const {
+    if (!opsiTanggal_->isChecked()) return std::nullopt;
+    return Lists::Rentang{tanggal1_->tanggal(), tanggal2_->tanggal()};
+}
+
+QString JendelaDaftar::kunciTerpilih() const {
+    const int r = lv_->barisAktif();
+    return r < 0 ? QString() : lv_->teks(r, kolomKunci_);
+}
+
+bool JendelaDaftar::sedangMengisi() const { return pengisi_->sibuk(); }
+
+void JendelaDaftar::IsiLV1() { mulaiIsi(Lists::Permintaan::isi(teksFilter(), rentang())); }
+
+void JendelaDaftar::Pencarian() { mulaiIsi(Lists::Permintaan::cari(txtCari_->text())); }
+
+void JendelaDaftar::mulaiIsi(const Lists::Permintaan& p) {
+    // The old rows go before the new ones are read: a refill never holds two lists. Until the
+    // new rows are in, no total is shown that belongs to rows no longer there.
+    lv_->kosongkan();
+    lv_->mulaiMuat();
+    for (QLabel* t : std::as_const(nilaiTotal_)) t->clear();
+    pengisi_->mulai(Db::koneksi(), deskripsi_, p);
+}
+
+void JendelaDaftar::terimaIsi() {
+    Lists::Hasil h = pengisi_->ambil();
+    if (!h.ok) h.baris = Lists::TabelTeks(int(d_.kolom.size()));
+    lv_->setTabel(std::move(h.baris));
+    lv_->selesaiMuat();
+    total_ = Lists::jumlahkan(deskripsi_, lv_->tabel());
+    tampilkanTotal();
+    if (!h.ok)
+        Pesan::peringatan(this, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(d_.tabel, h.galat));
+}
+
+void JendelaDaftar::tampilkanTotal() {
+    int lebar = tw(1575);
+    for (int i = 0; i < d_.total.size(); ++i) {
+        labelTotal_[i]->setText(d_.total[i].label);
+        nilaiTotal_[i]->setText(teksTotal(total_.value(i)));
+        lebar = qMax(lebar, nilaiTotal_[i]->sizeHint().width());
+    }
+    // A long sum is never cut: the five values stay one right-aligned column.
+    for (QLabel* t : std::as_const(nilaiTotal_)) t->resize(lebar, t->height());
+    letakkanEksport();
+}
+
+void JendelaDaftar::TampilkanFilter(int i) {
+    if (i < 0 || i >= filter_.size()) return;
+    isiItemFilter(filter_[i], Lists::itemFilter(Db::koneksi(), deskripsi_, d_.filter[i].kolom));
+}
+
+void JendelaDaftar::refresh() {
+    if (d_.sebelumRefresh) d_.sebelumRefresh(*this);
+    IsiLV1();
+}
+
+JendelaInput* JendelaDaftar::bukaInput(const QString& kunciLama) {
+    if (input_) {
+        input_->raise();
+        input_->activateWindow();
+        return input_;
+    }
+    QWidget* pemilik = FrmUtama::pemilikDialog(this);
+    JendelaInput* in = d_.buatInput(pemilik, kunciLama);
+    if (!in) return nullptr;  // the maker has told the user why
+    if (!in->parentWidget()) in->setParent(pemilik, in->windowFlags());
+    in->setAttribute(Qt::WA_DeleteOnClose);
+    // The main window takes no input until the input window closes.
+    in->setWindowModality(Qt::WindowModal);
+    connect(in, &JendelaInput::disimpan, this, &JendelaDaftar::IsiLV1);
+    input_ = in;
+    in->show();
+    return in;
+}
+
+JendelaInput* JendelaDaftar::tambah() {
+    if (!Hak::bolehAtauTolak(this, d_.hakTambah(), QStringLiteral("menambah"), d_.tabel)) return nullptr;
+    return bukaInput(QString());
+}
+
+JendelaInput* JendelaDaftar::ubah() {
+    if (lv_->jumlahBaris() == 0) return nullptr;
+    const QString kunci = kunciTerpilih();
+    if (kunci.trimmed().isEmpty()) return nullptr;
+    if (!Hak::bolehAtauTolak(this, d_.hakUbah(), QStringLiteral("mengubah"), d_.tabel)) return nullptr;
+    // The input window reads the stored row by its key, not the list's cells.
+    return bukaInput(kunci);
+}
+
+void JendelaDaftar::hapus() {
+    const int r = lv_->barisAktif();
+    if (r < 0) return;
+    if (!Hak::bolehAtauTolak(this, d_.hakHapus(), QStringLiteral("menghapus"), d_.tabel)) return;
+    const QString kunci = lv_->teks(r, kolomKunci_);
+    // HapusData tells the user of a row already gone or a refused deletion itself.
+    const HasilHapus h = HapusData(this, d_.tabel, kunci, d_.jumlahKolomHapus, d_.kunci);
+    if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) buangBaris(r);
+}
+
+void JendelaDaftar::buangBaris(int baris) {
+    // The other rows keep their numbers until the next fill; the totals follow the rows shown.
+    lv_->hapusBaris(baris);
+    total_ = Lists::jumlahkan(deskripsi_, lv_->tabel());
+    tampilkanTotal();
+}
+
+bool JendelaDaftar::bolehEksportTampilan() {
+    if (!sedangMengisi()) return true;
+    Pesan::info(this, QStringLiteral("Daftar sedang dimuat. Silakan coba lagi setelah daftar tampil."));
+    return false;
+}
+
+void JendelaDaftar::eksportSemua() {
+    QString galat;
+    bool ok = false;
+    {
+        KursorTunggu tunggu;
+        QString sebab;
+        // Straight from the query into the workbook: the rows are never held.
+        const std::unique_ptr<Lists::SumberBaris> baris = Lists::bacaKueri(Db::koneksi(), kueriEksportSemua(d_), &sebab);
+        if (baris)
+            ok = Lists::eksportXlsx(d_.tabel, {}, d_.kolomEksportSemua, *baris, nullptr, &galat);
+        else
+            galat = QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(d_.tabel, sebab);
+    }
+    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
+}
+
+void JendelaDaftar::eksportDaftar() {
+    if (!bolehEksportTampilan()) return;
+    QString galat;
+    bool ok;
+    {
+        KursorTunggu tunggu;
+        const App::State& st = App::state();
+        Lists::BarisTabel baris(lv_->tabel());
+        ok = Lists::eksportXlsx(d_.tabel,
+                                barisAtasEksportDaftar({st.Header01, st.Header02, st.Header03}, tanggal1_->tanggal(),
+                                                       tanggal2_->tanggal()),
+                                namaKolomEksportDaftar(d_), baris, nullptr, &galat);
+    }
+    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
+}
+
+void JendelaDaftar::eksportHtml() {
+    if (!bolehEksportTampilan()) return;
+    QStringList teksTotal;
+    for (int i = 0; i < d_.total.size(); ++i) teksTotal << nilaiTotal_[i]->text();
+    QString galat;
+    bool ok;
+    {
+        KursorTunggu tunggu;
+        Lists::BarisTabel baris(lv_->tabel());
+        ok = Lists::eksportHtml(d_.fileHtml(), kepalaLaporan(d_, teksFilter(), rentang(), teksTotal), baris, nullptr,
+                                &galat);
+    }
+    if (!ok) Pesan::peringatan(this, QStringLiteral("Cetak daftar gagal.\n") + galat);
+}
+
+void JendelaDaftar::tutup() { FrmUtama::tutupAnak(this); }
+
+void JendelaDaftar::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int W = width();
+    const int H = height();
+    // Each rule stands alone: a size a control cannot take leaves it where it was.
+    if (H - tw(1000) >= 0 && W - tw(1600) >= 0) cmdKeluar_->move(W - tw(1600), H - tw(1000));
+    if (H - tw(3600) > 0 && W - tw(600) > 0) lv_->resize(W - tw(600), H - tw(3600));
+    txtCari_->move(tw(120), lv_->geometry().bottom() + 1 + tw(100));
+    letakkanEksport();
+    update();
+}
+
+void JendelaDaftar::letakkanEksport() {
+    // The exports form a column at the top right. In a narrow window the totals give way to
+    // the left (their captions are right-aligned in a wide label) rather than lie under them.
+    const int kiri = width() - tw(2600);
+    const int lebarNilai = nilaiTotal_.first()->width();
+    // The fourth and fifth pair stand level with the row of buttons: they keep clear of it.
+    const int geserMaks = d_.total.size() > 3 ? qMax(0, tw(8400) - kananTombol_ - tw(120)) : tw(2000);
+    const int geser = qBound(0, tw(11400) + lebarNilai + tw(120) - kiri, geserMaks);
+    for (int i = 0; i < kTotalMaks; ++i) {
+        labelTotal_[i]->move(tw(8400) - geser, labelTotal_[i]->y());
+        nilaiTotal_[i]->move(tw(11400) - geser, nilaiTotal_[i]->y());
+    }
+    const int kiriEksport = qMax(kiri, tw(11400) - geser + lebarNilai + tw(120));
+    for (QPushButton* b : std::as_const(tombolEksport_)) b->move(kiriEksport, b->y());
+}
+
+void JendelaDaftar::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    garisJudul(this, kananJudul_);
+    QPainter p(this);
+    p.setPen(Qt::white);
+    p.drawLine(tw(120), tw(1440), lv_->geometry().right(), tw(1440));
+}
+
+bool JendelaDaftar::eventFilter(QObject* o, QEvent* e) {
+    if (const int i = kotakDimasuki(o, e, txtCari_, filter_); i >= 0) TampilkanFilter(i);
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace Transaksi

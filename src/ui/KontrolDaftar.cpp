@@ -1,0 +1,105 @@
+#include "ui/KontrolDaftar.h"
+
+#include "ui/Ukuran.h"
+
+#include "platform/DaftarBergaris.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace Jendela {
+
+namespace {
+const QString kCari = QStringLiteral("Cari...");
+
+void warnaTeks(QWidget* w, const QColor& warna) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, warna);
+    w->setPalette(p);
+}
+}  // namespace
+
+QLabel* labelJudul(const QString& teks, QWidget* induk) {
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(QStringLiteral("TxtJudul"));
+    l->setFont(huruf(QStringLiteral("Arial Black"), 14.25, true));
+    warnaTeks(l, QColor(192, 0, 0));
+    l->move(tw(120), tw(240));
+    l->adjustSize();
+    return l;
+}
+
+QLabel* labelFilter(const QString& kolom, const QString& teks, QWidget* induk) {
+    auto* l = new QLabel(teks, induk);
+    l->setObjectName(QStringLiteral("lbl") + kolom);
+    l->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+    warnaTeks(l, QColor(0, 0, 255));
+    return l;
+}
+
+QComboBox* kotakFilter(const QString& kolom, const QColor& latar, QWidget* induk) {
+    auto* c = new QComboBox(induk);
+    c->setObjectName(QStringLiteral("txt") + kolom);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setMaxLength(250);
+    c->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, latar);
+    c->setPalette(p);
+    c->setEditText(QStringLiteral("SEMUA"));
+    return c;
+}
+
+DaftarBergaris* daftarLV1(const QStringList& kolom, QWidget* induk) {
+    auto* lv = new DaftarBergaris(induk);
+    lv->setObjectName(QStringLiteral("LV1"));
+    QStringList judul{QStringLiteral("No")};
+    QList<int> lebar{tw(800)};
+    for (const QString& k : kolom) {
+        judul << k;
+        lebar << tw(2111);
+    }
+    lv->setKolom(judul, lebar);
+    return lv;
+}
+
+QLineEdit* kotakCari(QWidget* induk) {
+    auto* e = new QLineEdit(kCari, induk);
+    e->setObjectName(QStringLiteral("TxtCari"));
+    e->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+    e->setToolTip(QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    e->setMaxLength(250);
+    return e;
+}
+
+void isiItemFilter(QComboBox* c, const QStringList& item) {
+    c->clear();
+    c->addItems(item);
+    c->setEditText(QStringLiteral("SEMUA"));
+}
+
+int kotakDimasuki(QObject* o, const QEvent* e, QLineEdit* cari, const QList<QComboBox*>& filter) {
+    if (e->type() != QEvent::FocusIn) return -1;
+    const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
+    if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return -1;
+    if (o == cari) {
+        if (cari->text() == kCari) cari->clear();
+        return -1;
+    }
+    for (int i = 0; i < filter.size(); ++i)
+        if (o == filter[i]) return i;
+    return -1;
+}
+
+void garisJudul(QWidget* w, int kanan) {
+    QPainter p(w);
+    p.setPen(QColor(255, 0, 0));
+    p.drawLine(tw(120), tw(240), kanan, tw(240));
+    p.drawLine(tw(120), tw(600), kanan, tw(600));
+}
+
+}  // namespace Jendela

@@ -1,0 +1,45 @@
+#pragma once
+// The controls both list-window families share: the red title, a filter box with its caption,
+// the search box, and what counts as the user entering a box.
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DaftarBergaris;
+class QComboBox;
+class QEvent;
+class QObject;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace Jendela {
+
+// TxtJudul at its design place (120, 240 twips), sized to its text: "Arial Black" 14.25 bold, red.
+QLabel* labelJudul(const QString& teks, QWidget* induk);
+
+// The caption "lbl" + kolom of a filter box: "MS Sans Serif" 9.75, blue.
+QLabel* labelFilter(const QString& kolom, const QString& teks, QWidget* induk);
+// The filter box "txt" + kolom: an editable combo reading "SEMUA", on the colour latar.
+QComboBox* kotakFilter(const QString& kolom, const QColor& latar, QWidget* induk);
+
+// A filter box's items anew ("SEMUA" first, as the list logic gives them); it reads "SEMUA".
+void isiItemFilter(QComboBox* c, const QStringList& item);
+
+// LV1: "No" (800 twips), then a column of 2111 twips per name.
+DaftarBergaris* daftarLV1(const QStringList& kolom, QWidget* induk);
+
+// TxtCari, reading "Cari...", with its tool tip.
+QLineEdit* kotakCari(QWidget* induk);
+
+// For a list window's event filter: the user entering the search box takes its own text away
+// (what the user typed stays); entering a filter box gives that box's index, for its items to
+// be refilled. Focus that comes back from a closing popup or from another window is no entry.
+// -1 for any other event.
+int kotakDimasuki(QObject* o, const QEvent* e, QLineEdit* cari, const QList<QComboBox*>& filter);
+
+// The two red rules under the title, from its left to kanan.
+void garisJudul(QWidget* w, int kanan);
+
+}  // namespace Jendela

@@ -1,0 +1,162 @@
+// The bills list window as the ribbon's "Tagihan" opens it: its controls and first fill, and
+// the bill generation from "Sinkronisasi Tagihan" and "Refresh", with and without the right to
+// add bills.
+#include "billing/DaftarTagihan.h"
+#include "core/AppState.h"
+#include "core/Fungsi.h"
+#include "core/Waktu.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/PemilihTanggal.h"
+#include "shell/FrmUtama.h"
+#include "testsupport/Gui.h"
+#include "transaksi/JendelaDaftar.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+using Transaksi::JendelaDaftar;
+using Uji::anak;
+using Uji::klik;
+
+namespace {
+
+const QDate kHariIni = QDate::currentDate();
+
+QString tanggal(int hari) { return Waktu::simpan(kHariIni.addDays(hari)); }
+
+}  // namespace
+
+class TstDaftarTagihan : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Uji::FixtureJendela> fx;
+
+    JendelaDaftar* buka() {
+        auto* w = Uji::bukaModul<JendelaDaftar>("Tagihan");
+        [&] { QTRY_VERIFY(!w->sedangMengisi()); }();
+        return w;
+    }
+    void tagihan(const QString& kode, int hari, const QString& jumlah, const QString& dibayar) {
+        fx->exec("INSERT INTO Tagihan (Kode, Nama, Kelas, Jumlah, Dibayar, Kurang, Status, TglJT, Tanggal) "
+                 "VALUES (?, 'Nama', '7A', ?, ?, '0', 'belum lunas', ?, ?)",
+                 {kode, jumlah, dibayar, tanggal(hari), tanggal(hari)});
+    }
+
+private slots:
+    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
+    void cleanup() { fx.reset(); }
+
+    void dariRibbon() {
+        tagihan("B1", -366, "1", "");
+        tagihan("B2", -365, "500", "");
+        tagihan("B3", 365, "700", "700");
+        tagihan("B4", 366, "9", "");
+        tagihan("A0", 0, "800", "");
+        JendelaDaftar* w = buka();
+        QCOMPARE(w->objectName(), QString("BgTagihan"));
+        QCOMPARE(anak<QLabel>(w, "TxtJudul")->text(), QString("Tagihan"));
+        QCOMPARE(w->daftar()->kolom(),
+                 (QStringList{"No", "Kode", "Nama", "Kelas", "AkunKode", "AkunNama", "Kategori", "SiswaKode",
+                              "SiswaNama", "Jumlah", "Dibayar", "Kurang", "Status", "TglJT", "TglLunas",
+                              "TahunAjaran", "Tanggal"}));
+        const QList<std::pair<const char*, const char*>> tombol = {
+            {"CmdTambah", "Baru"},          {"CmdRubah", "Ubah"},          {"CmdHapus", "Hapus"},
+            {"CmdRefresh", "Refresh"},      {"CmdKeluar", "Tutup"},        {"CmdEksportAll", "Eksport Semua"},
+            {"CmdEksportLV1", "Eksport Daftar"}, {"CmdEksportHTML", "Cetak Daftar"},
+            {"CmdSinkronisasiTagihan", "Sinkronisasi Tagihan"}};
+        for (const auto& [nama, teks] : tombol) QCOMPARE(anak<QPushButton>(w, nama)->text(), QString(teks));
+        QCOMPARE(anak<QPushButton>(w, "CmdSinkronisasiTagihan")->toolTip(),
+                 QString("Setelah memasukkan data akun dan akun tagihan agar masuk ke menu tagihan, klik tombol ini."));
+        for (const char* f : {"txtKelas", "txtAkunKode", "txtKategori", "txtSiswaKode", "txtJumlah", "txtStatus",
+                              "txtTahunAjaran"})
+            QCOMPARE(anak<QComboBox>(w, f)->currentText(), QString("SEMUA"));
+        QCOMPARE(anak<QLabel>(w, "lblTahunAjaran")->text(), QString("TahunAjaran"));
+        QVERIFY(anak<QCheckBox>(w, "OpsiFilterTanggal")->isChecked());
+        QCOMPARE(anak<QLineEdit>(w, "TxtCari")->text(), QString("Cari..."));
+
+        // A year back and a year ahead, both ends whole; three totals of the rows shown.
+        QCOMPARE(anak<PemilihTanggal>(w, "TxtTanggal1")->tanggal(), kHariIni.addDays(-365));
+        QCOMPARE(anak<PemilihTanggal>(w, "TxtTanggal2")->tanggal(), kHariIni.addDays(365));
+        DaftarBergaris* lv = w->daftar();
+        QCOMPARE(lv->jumlahBaris(), 3);
+        QCOMPARE(lv->baris(0).value(1), QString("A0"));
+        const QString hariIni = localeTetap().toString(kHariIni, "M/d/yyyy");
+        QCOMPARE(lv->baris(0).mid(13), (QStringList{hariIni, "", "", hariIni}));
+        const QList<std::pair<const char*, const char*>> total = {
+            {"l0", "TotalJumlah"}, {"total0", "2,000"}, {"l1", "TotalDibayar"}, {"total1", "700"},
+            {"l2", "TotalKurang"}, {"total2", "0"},     {"l3", ""},             {"total3", ""}};
+        for (const auto& [nama, teks] : total) QCOMPARE(anak<QLabel>(w, nama)->text(), QString(teks));
+
+        // "Tutup" goes back to the front page.
+        FrmUtama* u = FrmUtama::instance();
+        klik(w, "CmdKeluar");
+        QTRY_VERIFY(!u->anak("Tagihan"));
+        QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("FrmMuka"));
+    }
+
+    void tataLetak() {
+        // Seven filter boxes and the module's button fit the narrowest screen the school has.
+        tagihan("B1", 0, "123456789012", "");
+        JendelaDaftar w(Billing::daftarTagihan());
+        w.show();
+        QTRY_VERIFY(!w.sedangMengisi());
+        for (const QSize& ukuran : {QSize(1000, 600), QSize(1900, 1000)}) {
+            w.resize(ukuran);
+            const QString salah = Uji::salahTataLetak(&w);
+            QVERIFY2(salah.isEmpty(), qPrintable(salah));
+        }
+    }
+
+    void generasi_data() {
+        QTest::addColumn<bool>("hak");
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<int>("tersimpan");   // bills in the table afterwards
+        QTest::addColumn<int>("terdaftar");   // rows the list shows afterwards
+        QTest::addColumn<QString>("pesan");   // the one message; empty: none
+        const QString baru = "Tagihan baru: 12, sudah ada: 0, akun tagihan ditolak: 0";
+        QTest::newRow("sync: the list is not read again") << true << "CmdSinkronisasiTagihan" << 13 << 0 << baru;
+        QTest::newRow("sync without the right")
+            << false << "CmdSinkronisasiTagihan" << 1 << 0 << "Anda tidak berhak menambah tagihan.";
+        QTest::newRow("refresh") << true << "CmdRefresh" << 13 << 13 << baru;
+        QTest::newRow("refresh without the right: only the refill") << false << "CmdRefresh" << 1 << 1 << "";
+    }
+    void generasi() {
+        QFETCH(bool, hak);
+        QFETCH(QString, tombol);
+        QFETCH(int, tersimpan);
+        QFETCH(int, terdaftar);
+        QFETCH(QString, pesan);
+        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('SIS0001', 'ANAK PERTAMA', '7A', '0')");
+        fx->exec("INSERT INTO AkunTagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran) "
+                 "VALUES ('AT1', 'SPP 7A', '7A', 'AKN0001', 'SPP', '150000', 'PERBULAN', '2024/2025')");
+        fx->tambahUser("Ani", "a");
+        if (!hak) fx->exec("UPDATE MasterUser SET TagihanA = '0'");
+        App::state().KodeLogin = "Ani";
+        JendelaDaftar* w = buka();
+        QCOMPARE(w->daftar()->jumlahBaris(), 0);
+        // A bill stored after the window opened shows only when the list is read again.
+        tagihan("TAG-1", 0, "5", "");
+        klik(w, qPrintable(tombol));
+        QTRY_VERIFY(!w->sedangMengisi());
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), tersimpan);
+        QCOMPARE(w->daftar()->jumlahBaris(), terdaftar);
+        QCOMPARE(fx->pesan->teks(), pesan.isEmpty() ? QStringList() : QStringList{pesan});
+        if (!pesan.isEmpty())
+            QCOMPARE(fx->pesan->catatan.last().ikon, hak ? Pesan::Ikon::Informasi : Pesan::Ikon::Peringatan);
+        if (hak && tombol == "CmdRefresh") {
+            // A run that finds every bill in place says nothing; the list is read again.
+            klik(w, "CmdRefresh");
+            QTRY_VERIFY(!w->sedangMengisi());
+            QCOMPARE(fx->pesan->catatan.size(), 1);
+            QCOMPARE(w->daftar()->jumlahBaris(), 13);
+            QCOMPARE(w->total().value(0), qint64(12) * 150000 + 5);
+        }
+    }
+};
+
+QTEST_MAIN(TstDaftarTagihan)
+#include "tst_daftartagihan.moc"
