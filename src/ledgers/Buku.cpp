@@ -98,12 +98,4 @@ const Buku& cashFlow() {
     return b;
 }
 
-Lists::Kueri kueriEksportSemua(const Buku& b) {
-    Lists::Deskripsi d = b.daftar.deskripsi;
-    d.kolom = b.daftar.kolomEksportSemua;
-    d.total.clear();
-    const Lists::Sql s = Lists::susun(d, Lists::Permintaan::isi({}));
-    return Lists::Kueri{s.teks, s.nilai};
-}
-
 }  // namespace Ledger

@@ -15,7 +15,6 @@
 //  - the list's headers are "No", then the shown columns' names.
 #include "core/NomorFaktur.h"
 #include "lists/Daftar.h"
-#include "lists/LaporanBaris.h"
 
 #include <QHash>
 #include <QString>
@@ -71,10 +70,5 @@ struct Buku {
 const Buku& jurnal();
 // The cash flow: `CashFlow`.
 const Buku& cashFlow();
-
-// The "Eksport Semua" statement: every row whose number is not empty, with the export
-// columns, ordered by `Faktur`; the list's range, filters and search take no part. The
-// workbook reads it through Lists::bacaKueri.
-Lists::Kueri kueriEksportSemua(const Buku& b);
 
 }  // namespace Ledger

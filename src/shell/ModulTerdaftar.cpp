@@ -6,6 +6,7 @@ void daftarModulAdmin();
 
 void daftarModulMaster();
 void daftarModulBilling();
+void daftarModulBuku();
 
 namespace Modul {
 
@@ -16,6 +17,7 @@ void daftarSemua() {
     daftarModulAdmin();
     daftarModulMaster();
     daftarModulBilling();
+    daftarModulBuku();
 }
 
 }  // namespace Modul

@@ -7,6 +7,7 @@
 #include "core/Fungsi.h"
 #include "core/Nomor.h"
 #include "ledgers/InputBuku.h"
+#include "ledgers/Gambar.h"
 #include "ledgers/Kasus.h"
 #include "masterdata/FrmKategori.h"
 #include "platform/Printer.h"
@@ -60,13 +61,6 @@ int jumlahBaris(const Uji::FixtureJendela& f, const Ledger::Buku& b) {
     return f.scalar("SELECT count(*) FROM " + b.tabel).toInt();
 }
 
-void simpanGambar(QWidget* w, const QString& nama) {
-    // ARK_LAYAR names a folder to keep the pictures in for a look.
-    const QString folder = qEnvironmentVariable("ARK_LAYAR");
-    const QImage g = w->grab().toImage();
-    QVERIFY(!g.isNull());
-    if (!folder.isEmpty()) g.save(folder + '/' + nama + ".png");
-}
 
 }  // namespace
 
@@ -127,7 +121,7 @@ void TestInputJendela::kotak() {
     const QString tabelLookup = b.tabelLookup(lookup.first().mid(3));
     QCOMPARE(k->windowTitle(), tabelLookup);
     QCOMPARE(fx->scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {tabelLookup}).toInt(), 1);
-    simpanGambar(w, tabel + "-baru");
+    Uji::simpanGambar(w, tabel + "-baru");
 }
 
 void TestInputJendela::alur_data() {
@@ -261,7 +255,7 @@ void TestInputJendela::ubah() {
     v[8] = "kasir";
     QCOMPARE(tersimpan(*fx, b, faktur), v.join('|'));
     QCOMPARE(fx->scalar("SELECT Keterangan FROM " + b.tabel + " WHERE Faktur = 'ZZZ-1'").toString(), QString("lama"));
-    simpanGambar(w, tabel + "-ubah");
+    Uji::simpanGambar(w, tabel + "-ubah");
 }
 
 QTEST_MAIN(TestInputJendela)
