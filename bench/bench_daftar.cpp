@@ -18,6 +18,7 @@
 #include "platform/Shell.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
+#include "UkurDaftar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,64 +49,6 @@ void ulangPuncak() {
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
-// The same statement as the window's fill, read to the last cell.
-qint64 jalankanMentah(const QString& db, const Lists::Sql& s) {
-    QElapsedTimer t;
-    t.start();
-    qint64 byte = 0;
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) qFatal("open");
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = s.teks.toUtf8();
-    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) qFatal("prepare");
-    for (int i = 0; i < s.nilai.size(); ++i) {
-        const QByteArray v = s.nilai[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-    }
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int i = 0; i < n; ++i) {
-            sqlite3_column_text(st, i);
-            byte += sqlite3_column_bytes(st, i);
-        }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    const qint64 ms = t.elapsed();
-    if (byte == 0) qFatal("raw read nothing");
-    return ms;
-}
-
-// Measures the longest time the window's thread went without running its timers.
-struct Jeda {
-    QTimer timer;
-    QElapsedTimer jam;
-    qint64 terakhir = 0;
-    qint64 terlama = 0;
-    Jeda() {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 kini = jam.elapsed();
-            terlama = qMax(terlama, kini - terakhir);
-            terakhir = kini;
-        });
-    }
-    void mulai() {
-        jam.start();
-        terakhir = 0;
-        terlama = 0;
-        timer.start();
-    }
-    qint64 selesai() {
-        timer.stop();
-        return qMax(terlama, jam.elapsed() - terakhir);
-    }
-};
-
-void tungguIsi(QApplication& app, FrmMasterList* list) {
-    while (list->sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
-    app.processEvents();  // the first paint of the filled list
-}
-
 // One measured run in this process; prints one line for the parent.
 int anak(QApplication& app, const QString& op, const QString& db, int jumlah) {
     auto pesan = std::make_shared<Pesan::Rekaman>();
@@ -116,9 +59,11 @@ int anak(QApplication& app, const QString& op, const QString& db, int jumlah) {
     QString galat;
     if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
     const Master::Deskriptor& d = Master::siswa();
-    const qint64 mentah = jalankanMentah(db, Lists::susun(Master::deskripsiDaftar(d), Lists::Permintaan::isi({"SEMUA"})));
+    const Ukur::Mentah raw = Ukur::mentah(db, Lists::susun(Master::deskripsiDaftar(d), Lists::Permintaan::isi({"SEMUA"})));
+    if (raw.baris != jumlah) qFatal("raw read %lld rows", static_cast<long long>(raw.baris));
+    const qint64 mentah = raw.ms;
 
-    Jeda jeda;
+    Ukur::Jeda jeda;
     QElapsedTimer t;
     FrmMasterList* list = nullptr;
     std::unique_ptr<FrmMasterList> milik;
@@ -147,14 +92,14 @@ int anak(QApplication& app, const QString& op, const QString& db, int jumlah) {
         app.processEvents();
         if (op == QLatin1String("segar")) {
             list->IsiLV1();
-            tungguIsi(app, list);
+            Ukur::tunggu(app, *list);
         }
         dasar = rssKib();
         ulangPuncak();
         jeda.mulai();
         t.start();
         list->IsiLV1();
-        tungguIsi(app, list);
+        Ukur::tunggu(app, *list);
     }
     const qint64 ms = t.elapsed();
     const qint64 terlama = jeda.selesai();
@@ -188,11 +133,6 @@ void tulisSiswa(const QString& db, int jumlah) {
         if (!tx.commit()) qFatal("commit failed");
     }
     Db::tutupKoneksi();
-}
-
-qint64 median(QList<qint64> v) {
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
 }  // namespace
@@ -239,11 +179,11 @@ int main(int argc, char** argv) {
                     jeda << v.value(3).toLongLong();
                 }
             }
-            const qint64 m = median(mentah), k = median(kita);
+            const qint64 m = Ukur::median(mentah), k = Ukur::median(kita);
             const char* nama = QByteArray(op) == "isi" ? "fill" : QByteArray(op) == "segar" ? "refresh" : "open";
             std::printf("%-10d %9s %9lld %9lld %6.2fx %10.3f %12lld\n", jumlah, nama, static_cast<long long>(m),
                         static_cast<long long>(k), m ? double(k) / double(m) : 0.0,
-                        double(median(memori)) / double(jumlah), static_cast<long long>(median(jeda)));
+                        double(Ukur::median(memori)) / double(jumlah), static_cast<long long>(Ukur::median(jeda)));
             std::fflush(stdout);
         }
         QFile::remove(db);

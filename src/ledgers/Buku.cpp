@@ -52,6 +52,7 @@ const Buku& jurnal() {
         x.kolomUang = {QStringLiteral("Nominal")};
         x.kolomLookup = {QStringLiteral("Keterangan"), QStringLiteral("TagihanKode"), QStringLiteral("TagihanNama"),
                          QStringLiteral("SiswaKode")};
+        x.lebarKotak = {{QStringLiteral("Nominal"), 2655}};
         x.daftar = daftarDasar(x,
                                {kFaktur, QStringLiteral("Tanggal"), QStringLiteral("Keterangan"), QStringLiteral("Nominal"),
                                 QStringLiteral("SiswaKode"), QStringLiteral("SiswaNama"), QStringLiteral("Operator")},
@@ -85,6 +86,8 @@ const Buku& cashFlow() {
         x.kolomUang = {QStringLiteral("KasMasuk"), QStringLiteral("KasKeluar")};
         x.kolomLookup = {QStringLiteral("PihakKode"), QStringLiteral("PihakNama"), QStringLiteral("Kategori"),
                          QStringLiteral("Operator")};
+        x.lebarKotak = {{kFaktur, 4095}, {QStringLiteral("Tanggal"), 2175}, {QStringLiteral("KasMasuk"), 2175},
+                        {QStringLiteral("KasKeluar"), 2175}};
         // Every column is shown; no balance is worked out.
         x.daftar = daftarDasar(x, x.kolom,
                                {QStringLiteral("PihakKode"), QStringLiteral("PihakNama"), QStringLiteral("Kategori"),
@@ -93,14 +96,6 @@ const Buku& cashFlow() {
         return x;
     }();
     return b;
-}
-
-Lists::Kueri kueriEksportSemua(const Buku& b) {
-    Lists::Deskripsi d = b.daftar.deskripsi;
-    d.kolom = b.daftar.kolomEksportSemua;
-    d.total.clear();
-    const Lists::Sql s = Lists::susun(d, Lists::Permintaan::isi({}));
-    return Lists::Kueri{s.teks, s.nilai};
 }
 
 }  // namespace Ledger

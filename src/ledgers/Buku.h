@@ -15,8 +15,8 @@
 //  - the list's headers are "No", then the shown columns' names.
 #include "core/NomorFaktur.h"
 #include "lists/Daftar.h"
-#include "lists/LaporanBaris.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +54,8 @@ struct Buku {
     QStringList kolom;
     QStringList kolomUang;    // whole amounts, stored as plain digits
     QStringList kolomLookup;  // the combo boxes with a lookup list, in box order
+    // Design widths (twips) of the input boxes that are not as wide as their kind's box.
+    QHash<QString, int> lebarKotak;
 
     Daftar daftar;
 
@@ -68,10 +70,5 @@ struct Buku {
 const Buku& jurnal();
 // The cash flow: `CashFlow`.
 const Buku& cashFlow();
-
-// The "Eksport Semua" statement: every row whose number is not empty, with the export
-// columns, ordered by `Faktur`; the list's range, filters and search take no part. The
-// workbook reads it through Lists::bacaKueri.
-Lists::Kueri kueriEksportSemua(const Buku& b);
 
 }  // namespace Ledger

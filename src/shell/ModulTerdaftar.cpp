@@ -7,6 +7,7 @@ void daftarModulAdmin();
 void daftarModulMaster();
 void daftarModulBilling();
 void daftarModulTabungan();
+void daftarModulBuku();
 
 namespace Modul {
 
@@ -18,6 +19,7 @@ void daftarSemua() {
     daftarModulMaster();
     daftarModulBilling();
     daftarModulTabungan();
+    daftarModulBuku();
 }
 
 }  // namespace Modul

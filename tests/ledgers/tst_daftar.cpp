@@ -2,6 +2,7 @@
 // end day, a filter box, the exact totals of the rows shown, the search over every column but
 // the date, and the whole-table export without Operator.
 #include "core/UnitKerja.h"
+#include "ledgers/DaftarBuku.h"
 #include "ledgers/Kasus.h"
 #include "ledgers/Posting.h"
 #include "lists/Daftar.h"
@@ -116,7 +117,7 @@ void TestDaftar::daftar() {
 
     // "Eksport Semua": every numbered row, every column but Operator.
     QString galatKueri;
-    const auto sumber = Lists::bacaKueri(f.db(), kueriEksportSemua(b), &galatKueri);
+    const auto sumber = Lists::bacaKueri(f.db(), Transaksi::kueriEksportSemua(deskriptorDaftar(b)), &galatKueri);
     QVERIFY2(sumber, qPrintable(galatKueri));
     QCOMPARE(sumber->jumlahKolom(), 8);
     QCOMPARE(d.kolomEksportSemua, QStringList(b.kolom.mid(0, 8)));

@@ -1,0 +1,196 @@
+#pragma once
+// What the list benches share: a list statement run raw through the SQLite C API as the
+// yardstick, the longest pause of the window's thread, waiting until a list window's fill is
+// in, medians, and the rounds of a transaction list window's bench.
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "lists/Daftar.h"
+#include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+#include "transaksi/JendelaDaftar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include <sqlite3.h>
+
+namespace Ukur {
+
+// A bench's program: a temporary program folder, the message and shell doubles (no dialog,
+// no program opened; what the exports did is recorded), and a new database file there,
+// opened as the program's connection.
+struct Program {
+    QTemporaryDir dir;
+    std::shared_ptr<Pesan::Rekaman> pesan = std::make_shared<Pesan::Rekaman>();
+    std::shared_ptr<Shell::Rekaman> shell = std::make_shared<Shell::Rekaman>();
+    QString db;
+    explicit Program(const QString& namaDb) {
+        qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
+        Pesan::pasang(pesan);
+        Shell::pasang(shell);
+        App::aturVariabel();
+        db = dir.filePath(namaDb);
+        QString galat;
+        if (!Db::buatDatabaseBaru(db, &galat)) qFatal("%s", qPrintable(galat));
+        App::state().LokasiDatabase = db;
+        if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    }
+};
+
+struct Mentah {
+    qint64 ms = 0;
+    qint64 baris = 0;
+};
+
+// The statement on a fresh read-only connection, every cell of every row read.
+inline Mentah mentah(const QString& db, const Lists::Sql& s) {
+    QElapsedTimer t;
+    t.start();
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) qFatal("open");
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = s.teks.toUtf8();
+    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) qFatal("prepare");
+    for (int i = 0; i < s.nilai.size(); ++i) {
+        const QByteArray v = s.nilai[i].toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    }
+    Mentah m;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++m.baris;
+        for (int i = 0; i < n; ++i) {
+            sqlite3_column_text(st, i);
+            sqlite3_column_bytes(st, i);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    m.ms = t.elapsed();
+    return m;
+}
+
+// The longest the window's thread went without running its timers.
+struct Jeda {
+    QTimer timer;
+    QElapsedTimer jam;
+    qint64 terakhir = 0;
+    qint64 terlama = 0;
+    Jeda() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 kini = jam.elapsed();
+            terlama = qMax(terlama, kini - terakhir);
+            terakhir = kini;
+        });
+    }
+    void mulai() {
+        jam.start();
+        terakhir = 0;
+        terlama = 0;
+        timer.start();
+    }
+    qint64 selesai() {
+        timer.stop();
+        return qMax(terlama, jam.elapsed() - terakhir);
+    }
+};
+
+// Until the list window's rows are in and painted.
+template <typename Jendela>
+void tunggu(QApplication& app, Jendela& w) {
+    while (w.sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
+    app.processEvents();  // the first paint of the rows
+}
+
+inline qint64 median(QList<qint64> v) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+// Medians (ms) of a transaction list window's rounds.
+struct AngkaDaftar {
+    qint64 mentah = 0, isi = 0, jeda = 0, cariSemua = 0, cariSatu = 0, eksportSemua = 0, cetakDaftar = 0;
+};
+
+// `ulang` rounds on the open window w: its fill against the same statement run raw (both must
+// give barisIsi rows), a search for teksSemua (barisSemua rows back) and for teksSatu (one),
+// "Eksport Semua", then "Cetak Daftar" of a fresh fill.
+inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::JendelaDaftar& w, int ulang,
+                              qint64 barisIsi, const QString& teksSemua, qint64 barisSemua, const QString& teksSatu) {
+    auto cek = [](const char* apa, qint64 ada, qint64 mesti) {
+        if (ada != mesti) qFatal("%s: %lld rows, not %lld", apa, static_cast<long long>(ada), static_cast<long long>(mesti));
+    };
+    tunggu(app, w);
+    cek("first fill", w.daftar()->jumlahBaris(), barisIsi);
+    const Transaksi::DeskriptorDaftar& d = w.deskriptor();
+    const Lists::Sql sql = Lists::susun(Transaksi::deskripsi(d), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
+    auto* cari = w.findChild<QLineEdit*>(QStringLiteral("TxtCari"));
+    QElapsedTimer t;
+    QList<qint64> mentahMs, isi, jeda, cariSemua, cariSatu, eksport, html;
+    for (int i = 0; i < ulang; ++i) {
+        const Mentah m = mentah(db, sql);
+        cek("raw", m.baris, barisIsi);
+        mentahMs << m.ms;
+        Jeda j;
+        j.mulai();
+        t.start();
+        w.IsiLV1();
+        tunggu(app, w);
+        isi << t.elapsed();
+        jeda << j.selesai();
+        cek("fill", w.daftar()->jumlahBaris(), barisIsi);
+
+        cari->setText(teksSemua);
+        t.start();
+        w.Pencarian();
+        tunggu(app, w);
+        cariSemua << t.elapsed();
+        cek("search", w.daftar()->jumlahBaris(), barisSemua);
+        cari->setText(teksSatu);
+        t.start();
+        w.Pencarian();
+        tunggu(app, w);
+        cariSatu << t.elapsed();
+        cek("search", w.daftar()->jumlahBaris(), 1);
+
+        t.start();
+        w.eksportSemua();
+        eksport << t.elapsed();
+
+        w.IsiLV1();
+        tunggu(app, w);
+        t.start();
+        w.eksportHtml();
+        html << t.elapsed();
+    }
+    return {median(mentahMs), median(isi), median(jeda), median(cariSemua), median(cariSatu), median(eksport),
+            median(html)};
+}
+
+inline void laporDaftar(const AngkaDaftar& a, qint64 barisIsi, qint64 barisSemua, qint64 barisEksport) {
+    std::printf("  fill            %6lld   raw %lld, ratio %.2fx   (goal: under 1000, within 2x)\n",
+                static_cast<long long>(a.isi), static_cast<long long>(a.mentah),
+                a.mentah ? double(a.isi) / double(a.mentah) : 0.0);
+    std::printf("  longest pause   %6lld   (the window's thread during a fill)\n", static_cast<long long>(a.jeda));
+    std::printf("  search, all     %6lld   (%lld rows back; goal: under 1000)\n", static_cast<long long>(a.cariSemua),
+                static_cast<long long>(barisSemua));
+    std::printf("  search, one     %6lld   (goal: under 1000)\n", static_cast<long long>(a.cariSatu));
+    std::printf("  Eksport Semua   %6lld   (%lld rows; goal: under 5000)\n", static_cast<long long>(a.eksportSemua),
+                static_cast<long long>(barisEksport));
+    std::printf("  Cetak Daftar    %6lld   (%lld rows; goal: under 1000)\n\n", static_cast<long long>(a.cetakDaftar),
+                static_cast<long long>(barisIsi));
+    std::fflush(stdout);
+}
+
+}  // namespace Ukur

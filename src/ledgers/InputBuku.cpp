@@ -1,0 +1,103 @@
+#include "ledgers/InputBuku.h"
+
+#include "core/AppState.h"
+#include "core/Fungsi.h"
+#include "core/Waktu.h"
+#include "ledgers/Cetakan.h"
+#include "platform/Messages.h"
+#include "shell/FrmUtama.h"
+#include "transaksi/FrmInput.h"
+
+#include <QPushButton>
+
+using namespace Transaksi;
+
+namespace Ledger {
+
+namespace {
+
+const QString kFaktur = QStringLiteral("Faktur");
+const QString kTanggal = QStringLiteral("Tanggal");
+
+Kotak kotakKolom(const Buku& b, const QString& kolom) {
+    Kotak k;
+    if (kolom == kTanggal) k = kotakTanggal(kolom);
+    else if (b.kolomLookup.contains(kolom)) k = kotakCombo(kolom, b.tabelLookup(kolom));
+    else k = kotakTeks(kolom, namaKotak(kolom));
+    k = wajib(k);
+    if (b.kolomUang.contains(kolom)) k = uang(k);
+    k.lebar = b.lebarKotak.value(kolom);
+    return k;
+}
+
+// "Update" of a row that a payment, deposit or withdrawal posted first asks whether to go on.
+// The shared window saves on its button's click; the question goes in front of that save,
+// before any unit of work holds the database.
+void tanyaSebelumUpdate(const Buku& b, FrmInput* w) {
+    auto* cmd = w->findChild<QPushButton*>(QStringLiteral("CmdSimpanEdit"));
+    if (!cmd || !QObject::disconnect(cmd, &QPushButton::clicked, w, &FrmInput::simpanUbah))
+        qFatal("%s: the Update button cannot be guarded", qPrintable(b.namaInput));
+    const QString judul = b.tabel;
+    const Buku buku = b;
+    QObject::connect(cmd, &QPushButton::clicked, w, [w, buku, judul] {
+        const QString tanya = tanyaSebelum(buku, w->kunciLama(), Aksi::Ubah);
+        if (!tanya.isEmpty() && !Pesan::tanyaYaTidak(w, tanya, judul)) return;
+        w->simpanUbah();
+    });
+}
+
+}  // namespace
+
+Entri entriDari(const Buku& b, const Nilai& nilai) {
+    Entri e;
+    for (const QString& k : b.kolom) {
+        const QString v = nilai.value(k);
+        if (k != kTanggal) {
+            e.teks.insert(k, v);
+            continue;
+        }
+        e.Tanggal = Waktu::baca(v);
+        if (!e.Tanggal.isValid()) {
+            const QDate d = localeTetap().toDate(v, QStringLiteral("dd-MMM-yyyy"));
+            if (d.isValid()) e.Tanggal = QDateTime(d, QTime(0, 0));
+        }
+    }
+    return e;
+}
+
+bool simpanInput(const Buku& b, Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
+    const Entri e = entriDari(b, s.nilai);
+    const QString user = App::state().UserLogin;
+    QString kotak;
+    const bool ok = s.ubah ? simpanUbah(unit, b, s.kunciLama, e, user, nullptr, &kotak)
+                           : simpanBaru(unit, b, e, user, nullptr, &kotak);
+    const QString awalan = namaKotak(QString());
+    if (!ok && kolomFokus && kotak.startsWith(awalan)) *kolomFokus = kotak.mid(awalan.size());
+    return ok;
+}
+
+DeskriptorInput deskriptorInput(const Buku& b) {
+    DeskriptorInput d;
+    d.nama = b.namaInput;
+    d.judul = b.tabel;
+    d.tabel = b.tabel;
+    d.namaKategori = b.namaKategori;
+    d.kolomNomor = kFaktur;
+    d.prefixNomor = b.prefixNomor;
+    d.kunciNomor = b.kunciNomor();
+    for (const QString& k : b.kolom) d.kotak << kotakKolom(b, k);
+    d.struk = [b](const Nilai& teks) { return modulStruk(b, entriDari(b, teks)); };
+    d.entriHtml = entriHtml(b);
+    d.simpan = [b](Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
+        return simpanInput(b, unit, s, kolomFokus);
+    };
+    return d;
+}
+
+JendelaInput* bukaInput(const Buku& b, QWidget* pemilik, const QString& kunciLama) {
+    FrmInput* w = Transaksi::bukaInput(deskriptorInput(b), FrmUtama::pemilikDialog(pemilik), kunciLama);
+    if (w && w->modeUbah()) tanyaSebelumUpdate(b, w);
+    return w;
+}
+
+}  // namespace Ledger
