@@ -1,6 +1,7 @@
 #include "ledgers/DaftarBuku.h"
 
 #include "ledgers/InputBuku.h"
+#include "transaksi/JendelaDaftar.h"
 
 namespace Ledger {
 
@@ -23,6 +24,9 @@ Transaksi::DeskriptorDaftar deskriptorDaftar(const Buku& b) {
     d.awalanHak = b.tabel;
     d.jumlahKolomHapus = l.kolomHapus;
     d.buatInput = [b](QWidget* pemilik, const QString& kunciLama) { return bukaInput(b, pemilik, kunciLama); };
+    d.sebelumHapus = [b](Transaksi::JendelaDaftar& w, const QString& faktur) {
+        return lanjutkan(b, faktur, Aksi::Hapus, &w);
+    };
     return d;
 }
 

@@ -30,22 +30,6 @@ Kotak kotakKolom(const Buku& b, const QString& kolom) {
     return k;
 }
 
-// "Update" of a row that a payment, deposit or withdrawal posted first asks whether to go on.
-// The shared window saves on its button's click; the question goes in front of that save,
-// before any unit of work holds the database.
-void tanyaSebelumUpdate(const Buku& b, FrmInput* w) {
-    auto* cmd = w->findChild<QPushButton*>(QStringLiteral("CmdSimpanEdit"));
-    if (!cmd || !QObject::disconnect(cmd, &QPushButton::clicked, w, &FrmInput::simpanUbah))
-        qFatal("%s: the Update button cannot be guarded", qPrintable(b.namaInput));
-    const QString judul = b.tabel;
-    const Buku buku = b;
-    QObject::connect(cmd, &QPushButton::clicked, w, [w, buku, judul] {
-        const QString tanya = tanyaSebelum(buku, w->kunciLama(), Aksi::Ubah);
-        if (!tanya.isEmpty() && !Pesan::tanyaYaTidak(w, tanya, judul)) return;
-        w->simpanUbah();
-    });
-}
-
 }  // namespace
 
 Entri entriDari(const Buku& b, const Nilai& nilai) {
@@ -91,12 +75,19 @@ DeskriptorInput deskriptorInput(const Buku& b) {
     d.simpan = [b](Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
         return simpanInput(b, unit, s, kolomFokus);
     };
+    // "Update" of a row that a payment, deposit or withdrawal posted first asks whether to go
+    // on, before any unit of work holds the database.
+    d.sebelumUbah = [b](FrmInput& w) { return lanjutkan(b, w.kunciLama(), Aksi::Ubah, &w); };
     return d;
+}
+
+bool lanjutkan(const Buku& b, const QString& faktur, Aksi aksi, QWidget* induk) {
+    const QString tanya = tanyaSebelum(b, faktur, aksi);
+    return tanya.isEmpty() || Pesan::tanyaYaTidak(induk, tanya, b.tabel);
 }
 
 JendelaInput* bukaInput(const Buku& b, QWidget* pemilik, const QString& kunciLama) {
     FrmInput* w = Transaksi::bukaInput(deskriptorInput(b), FrmUtama::pemilikDialog(pemilik), kunciLama);
-    if (w && w->modeUbah()) tanyaSebelumUpdate(b, w);
     return w;
 }
 

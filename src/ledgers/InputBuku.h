@@ -35,4 +35,8 @@ Entri entriDari(const Buku& b, const Transaksi::Nilai& nilai);
 // after a message, when that row cannot be read.
 Transaksi::JendelaInput* bukaInput(const Buku& b, QWidget* pemilik, const QString& kunciLama);
 
+// Before a change or deletion of the row with this number: when a payment, deposit or
+// withdrawal posted it, asks whether to go on (Yes/No, No the default). True to go on.
+bool lanjutkan(const Buku& b, const QString& faktur, Aksi aksi, QWidget* induk);
+
 }  // namespace Ledger

@@ -71,6 +71,9 @@ struct DeskriptorDaftar {
     PembuatInput buatInput;            // the module's input window
     QList<TombolModul> tombol;         // the module's own buttons
     std::function<void(JendelaDaftar&)> sebelumRefresh;  // runs when "Refresh" is pressed, before the refill
+    // Optional. Runs when "Hapus" is pressed on a row, after the rights check and before the
+    // confirmation: false keeps the row (the module has asked the user or told them why).
+    std::function<bool(JendelaDaftar&, const QString& kunci)> sebelumHapus;
 
     QString hakTambah() const { return awalanHak + QLatin1Char('A'); }
     QString hakUbah() const { return awalanHak + QLatin1Char('B'); }

@@ -137,6 +137,9 @@ struct DeskriptorInput {
     std::function<void(FrmInput& w, const QString& kolom)> saatBerubah;
     // The box that has the focus when a new entry opens; empty: the first box.
     QString kolomAwal;
+    // Optional. Runs when "Update" is pressed, before the checks: false stops the change (the
+    // module has asked the user or told them why).
+    std::function<bool(FrmInput& w)> sebelumUbah;
 
     QString hakTambah() const { return tabel + QLatin1Char('A'); }
     QString hakUbah() const { return tabel + QLatin1Char('B'); }

@@ -368,7 +368,10 @@ bool FrmInput::tarikNomor(bool naik) {
 }
 
 bool FrmInput::simpan() { return tulis(false); }
-bool FrmInput::simpanUbah() { return tulis(true); }
+bool FrmInput::simpanUbah() {
+    if (d_.sebelumUbah && !d_.sebelumUbah(*this)) return false;
+    return tulis(true);
+}
 
 bool FrmInput::tulis(bool ubah) {
     // The visible button of the mode saves; the hidden one cannot be pressed, but a slot can.

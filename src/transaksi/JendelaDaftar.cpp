@@ -308,6 +308,7 @@ void JendelaDaftar::hapus() {
     if (r < 0) return;
     if (!Hak::bolehAtauTolak(this, d_.hakHapus(), QStringLiteral("menghapus"), d_.tabel)) return;
     const QString kunci = lv_->teks(r, kolomKunci_);
+    if (d_.sebelumHapus && !d_.sebelumHapus(*this, kunci)) return;
     // HapusData tells the user of a row already gone or a refused deletion itself.
     const HasilHapus h = HapusData(this, d_.tabel, kunci, d_.jumlahKolomHapus, d_.kunci);
     if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) buangBaris(r);

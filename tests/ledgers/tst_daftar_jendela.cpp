@@ -213,6 +213,24 @@ void TestDaftarJendela::isiCariHapus() {
     QCOMPARE(fx->pesan->catatan.first().judul, QString("Hapus"));
     periksa({"TAM"}, sisa);
     QCOMPARE(fx->scalar("SELECT count(*) FROM " + tabel).toInt(), 3);
+
+    // A row a deposit posted: first the question that it belongs to the deposit; No keeps it,
+    // Yes goes on to the usual confirmation.
+    w->daftar()->pilih(0);
+    fx->pesan->catatan.clear();
+    fx->pesan->jawab(Pesan::Jawaban::No);
+    klik(w, "CmdHapus");
+    QCOMPARE(fx->pesan->catatan.size(), 1);
+    QVERIFY2(fx->pesan->catatan.first().teks.contains("Tambah Saldo"), qPrintable(fx->pesan->catatan.first().teks));
+    QCOMPARE(fx->scalar("SELECT count(*) FROM " + tabel).toInt(), 3);
+    fx->pesan->catatan.clear();
+    fx->pesan->jawab(Pesan::Jawaban::Yes);
+    fx->pesan->jawab(Pesan::Jawaban::Yes);
+    klik(w, "CmdHapus");
+    QCOMPARE(fx->pesan->catatan.size(), 2);
+    QCOMPARE(fx->pesan->catatan.last().judul, QString("Hapus"));
+    periksa({}, Total(sisa.size(), 0));
+    QCOMPARE(fx->scalar("SELECT count(*) FROM " + tabel).toInt(), 2);
 }
 
 void TestDaftarJendela::eksport_data() {
