@@ -64,4 +64,21 @@ private:
     bool selesai_ = false;
 };
 
+// Runs a save in its own unit of work and says how it went. Hasil has ok, pesan (the first
+// cause on failure), kotak (the box to blame, cleared on success) and baris (what was stored;
+// emptied on failure); simpan(unit, &baris, &kotak) writes and returns whether it could.
+template <typename Hasil, typename Simpan>
+Hasil dalamUnit(QSqlDatabase db, Simpan&& simpan) {
+    Hasil h;
+    UnitKerja unit(std::move(db));
+    if (simpan(unit, &h.baris, &h.kotak) && unit.commit()) {
+        h.ok = true;
+        h.kotak.clear();
+        return h;
+    }
+    h.pesan = unit.galat();
+    h.baris = {};
+    return h;
+}
+
 }  // namespace Db

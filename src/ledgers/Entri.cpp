@@ -77,19 +77,6 @@ QList<Kolom> kolomLain(const Buku& b, const Entri& r) {
     return lain;
 }
 
-// Runs a save in its own unit of work and says how it went.
-Hasil dalamUnit(QSqlDatabase db, const std::function<bool(Db::UnitKerja&, Entri*, QString*)>& simpan) {
-    Hasil h;
-    Db::UnitKerja unit(db);
-    if (simpan(unit, &h.baris, &h.kotak) && unit.commit()) {
-        h.ok = true;
-        h.kotak.clear();
-        return h;
-    }
-    h.pesan = unit.galat();
-    h.baris = Entri{};
-    return h;
-}
 
 }  // namespace
 
@@ -117,7 +104,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Buku& b, const Entri& e, const QStrin
 Hasil simpanBaru(QSqlDatabase db, const Buku& b, const Entri& e, const QString& userLogin) {
     // The boxes are checked before the database is locked.
     if (Hasil h = periksa(b, e); !h.ok) return h;
-    return dalamUnit(db, [&](Db::UnitKerja& unit, Entri* r, QString* kotak) {
+    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Entri* r, QString* kotak) {
         return simpanBaru(unit, b, e, userLogin, r, kotak);
     });
 }
@@ -146,7 +133,7 @@ bool simpanUbah(Db::UnitKerja& unit, const Buku& b, const QString& fakturDibuka,
 Hasil simpanUbah(QSqlDatabase db, const Buku& b, const QString& fakturDibuka, const Entri& e,
                  const QString& userLogin) {
     if (Hasil h = periksa(b, denganFaktur(e, fakturDibuka)); !h.ok) return h;
-    return dalamUnit(db, [&](Db::UnitKerja& unit, Entri* r, QString* kotak) {
+    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Entri* r, QString* kotak) {
         return simpanUbah(unit, b, fakturDibuka, e, userLogin, r, kotak);
     });
 }

@@ -120,19 +120,6 @@ bool ubahSatu(Db::UnitKerja& unit, const QString& sql, const QVariantList& nilai
                                         : QStringLiteral(": nomor dipakai lebih dari satu baris")));
 }
 
-// Runs a save in its own unit of work and says how it went.
-Hasil dalamUnit(QSqlDatabase db, const std::function<bool(Db::UnitKerja&, Baris*, QString*)>& simpan) {
-    Hasil h;
-    Db::UnitKerja unit(db);
-    if (simpan(unit, &h.baris, &h.kotak) && unit.commit()) {
-        h.ok = true;
-        h.kotak.clear();
-        return h;
-    }
-    h.pesan = unit.galat();
-    h.baris = Baris{};
-    return h;
-}
 
 }  // namespace
 
@@ -250,7 +237,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
 Hasil simpanBaru(QSqlDatabase db, const Jenis& j, const Masukan& m) {
     // The boxes are checked before the database is locked.
     if (Hasil h = periksa(m); !h.ok) return h;
-    return dalamUnit(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) { return simpanBaru(unit, j, m, b, kotak); });
+    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) { return simpanBaru(unit, j, m, b, kotak); });
 }
 
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u, Baris* hasil,
@@ -317,7 +304,7 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
 }
 
 Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u) {
-    return dalamUnit(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) {
+    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) {
         return simpanUbah(unit, j, fakturDibuka, u, b, kotak);
     });
 }
