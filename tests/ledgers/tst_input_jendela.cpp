@@ -12,6 +12,7 @@
 #include "masterdata/FrmKategori.h"
 #include "platform/Printer.h"
 #include "testsupport/Gui.h"
+#include "testsupport/IsiTabel.h"
 #include "transaksi/FrmInput.h"
 
 #include <QComboBox>
@@ -38,6 +39,8 @@ private slots:
     void alur();
     void ubah_data();
     void ubah();
+    void ditolakDatabase_data();
+    void ditolakDatabase();
 };
 
 namespace {
@@ -256,6 +259,42 @@ void TestInputJendela::ubah() {
     QCOMPARE(tersimpan(*fx, b, faktur), v.join('|'));
     QCOMPARE(fx->scalar("SELECT Keterangan FROM " + b.tabel + " WHERE Faktur = 'ZZZ-1'").toString(), QString("lama"));
     Uji::simpanGambar(w, tabel + "-ubah");
+}
+
+
+void TestInputJendela::ditolakDatabase_data() {
+    QTest::addColumn<QString>("tabel");
+    QTest::addColumn<bool>("ubah");  // the change of a stored row, else a new row
+    QTest::newRow("jurnal baru") << "Jurnal" << false;
+    QTest::newRow("jurnal ubah") << "Jurnal" << true;
+    QTest::newRow("cash flow baru") << "CashFlow" << false;
+    QTest::newRow("cash flow ubah") << "CashFlow" << true;
+}
+
+// The database refuses the one write of a save: every table as before, the window open with
+// what was typed, and the message names the cause.
+void TestInputJendela::ditolakDatabase() {
+    QFETCH(QString, tabel);
+    QFETCH(bool, ubah);
+    const Ledger::Buku& b = Uji::buku(tabel);
+    App::state().UserLogin = "kasir";
+    const QString lama = b.prefixNomor + "202407010800-0001";
+    fx->exec("INSERT INTO " + b.tabel + " (Faktur, Tanggal, Keterangan) VALUES (?, '2024-07-01 08:00:00', 'lama')",
+             {lama});
+    FrmInput* w = buka(b, ubah ? lama : QString());
+    QVERIFY(w);
+    QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+    isi(w, b, "|2024-07-15|Ditolak|1000|0|A|B|C|kasir");
+    const QStringList sebelum = Uji::isiTabel(fx->db(), b.tabel);
+    Uji::tolakDenganTrigger(fx->db(), (ubah ? "UPDATE ON " : "INSERT ON ") + b.tabel, "buku ditutup");
+
+    klik(w, ubah ? "CmdSimpanEdit" : "CmdSimpan");
+    QVERIFY2(fx->pesan->terakhir().contains("buku ditutup"), qPrintable(fx->pesan->terakhir()));
+    QCOMPARE(Uji::isiTabel(fx->db(), b.tabel), sebelum);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!w->terkunci());
+    QCOMPARE(w->teks("Keterangan"), QString("Ditolak"));
+    QVERIFY(w->kotak("Keterangan")->isEnabled());
 }
 
 QTEST_MAIN(TestInputJendela)
