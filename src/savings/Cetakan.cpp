@@ -1,12 +1,10 @@
 #include "savings/Cetakan.h"
 
-#include "core/Waktu.h"
-
 #include "core/Angka.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
-
-#include <QStringList>
+#include "core/Waktu.h"
+#include "transaksi/CetakHtml.h"
 
 namespace Tabungan {
 
@@ -15,20 +13,14 @@ namespace {
 // An amount in the money form of the window's labels: rounded, grouped with ",".
 QString uang(const QString& teks) { return localeTetap().toString(Angka::bulat(teks)); }
 
-
 }  // namespace
 
-QList<ItemStruk> struk(const Jenis& j, Tata tata, const Baris& b) {
+QList<ItemStruk> isiStruk(const Jenis& j, Tata tata, const Baris& b) {
     const App::State& s = App::state();
     const bool kecil58 = tata == Tata::Kecil58;
     QList<ItemStruk> items;
     auto item = [&items](const QString& teks, int kolom = 1) { items.append(ItemStruk{kolom, teks, false}); };
 
-    items.append(ItemStruk{1, s.Header01, true});
-    item(s.Header02);
-    item(s.Header03);
-    item(QStringLiteral("     "));
-    item(kecil58 ? j.tabel : j.judulStruk);
     item(QStringLiteral("Faktur = ") + b.Faktur);
     const QString garis(kecil58 ? 15 : 60, QLatin1Char('-'));
     const bool adaSiswa = !b.SiswaNama.trimmed().isEmpty();
@@ -61,36 +53,27 @@ QList<ItemStruk> struk(const Jenis& j, Tata tata, const Baris& b) {
         item(QStringLiteral("Operator = ") + s.UserLogin);
         item(garis);
     }
-    item(s.Header11);
-    item(s.Header12);
-    item(s.Header13);
+    return items;
+}
+
+QList<ItemStruk> struk(const Jenis& j, Tata tata, const Baris& b) {
+    const App::State& s = App::state();
+    QList<ItemStruk> items{{1, s.Header01, true},
+                           {1, s.Header02},
+                           {1, s.Header03},
+                           {1, QStringLiteral("     ")},
+                           {1, tata == Tata::Kecil58 ? j.tabel : j.judulStruk}};
+    items += isiStruk(j, tata, b);
+    items += {{1, s.Header11}, {1, s.Header12}, {1, s.Header13}};
     return items;
 }
 
 QString templateBawaan(const Jenis& j) {
-    const QStringList baris = {
-        QStringLiteral("ini adalah template. Silakan ubah tata letaknya sesuai format html dengan menggunakan "
-                       "software pengedit file html tanpa mengubah huruf besar dan kecil"),
-        QStringLiteral("Lalu simpan dan berilah nama %1Input.htm <br>Penjelasan ini silakan dihapus. <br>").arg(j.tabel),
-        QStringLiteral("<br><strong>@DGHeader01</strong>"),
-        QStringLiteral("<br>@DGHeader02"),
-        QStringLiteral("<br>@DGHeader03"),
-        QStringLiteral("<br>"),
-        QStringLiteral("<br>"),
-        QStringLiteral("<strong>%1</strong>").arg(j.judul()),
-        QStringLiteral("<br>"),
-        QStringLiteral("<hr>"),
-        QStringLiteral("<table width=\"100%\" border=\"0\">"),
-    };
     // The rows name the columns in this order, not in the table's.
-    static const char* urutan[] = {"Faktur", "Tanggal", "Nominal", "SiswaSaldoBaru", "Operator",
-                                   "SiswaKode", "SiswaNama", "SiswaKelas", "SiswaSaldo"};
-    QString teks;
-    for (const QString& b : baris) teks += QStringLiteral("\r\n") + b;
-    for (const char* k : urutan)
-        teks += QStringLiteral("\r\n<tr><td>%1</td><td>:</td><td>@%1</td></tr>").arg(QLatin1String(k));
-    teks += QStringLiteral("\r\n</table>");
-    return teks;
+    return Transaksi::templateBawaan(j.tabel, {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Nominal"),
+                                               QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator"),
+                                               QStringLiteral("SiswaKode"), QStringLiteral("SiswaNama"),
+                                               QStringLiteral("SiswaKelas"), QStringLiteral("SiswaSaldo")});
 }
 
 }  // namespace Tabungan

@@ -22,9 +22,13 @@ struct ItemStruk {
     bool tebal = false;
 };
 
+// The entry's own lines, between the title and the footer lines. The user is the program's
+// when it prints.
+QList<ItemStruk> isiStruk(const Jenis& j, Tata tata, const Baris& b);
+
 // The items of the receipt of the entry the window shows, in print order: the header lines
-// (the first in bold), the entry, the footer lines. The user and the header and footer lines
-// are those of the program's state when it prints.
+// (the first in bold), five blanks, the title, the entry's lines, the footer lines. The user
+// and the header and footer lines are those of the program's state when it prints.
 QList<ItemStruk> struk(const Jenis& j, Tata tata, const Baris& b);
 
 // The default template of the HTML entry print (`TambahSaldoTemplate.htm`): each line preceded

@@ -201,12 +201,9 @@ const DeskriptorInput& deskriptorInput(const Jenis& j) {
 }
 
 ModulStruk modulStruk(const Jenis& j, const Baris& b) {
-    // The kind's receipt opens with the header lines, five blanks and its title and closes with
-    // the footer lines, as the shared frame prints them: the frame gets what stands between.
+    // The shared frame prints the header lines, the title and the footer lines.
     auto tengah = [&](Tata t) {
-        const QList<ItemStruk> semua = struk(j, t, b);
-        const QList<ItemStruk> isi = semua.mid(5, semua.size() - 8);
-        return [isi](Struk& s) {
+        return [isi = isiStruk(j, t, b)](Struk& s) {
             for (const ItemStruk& i : isi) s.item(i.kolom, i.teks);
         };
     };
