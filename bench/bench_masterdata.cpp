@@ -81,9 +81,14 @@ int main(int argc, char** argv) {
     list.resize(1280, 800);
     list.show();
     app.processEvents();
+    // The list fills in the background: a fill is done when its rows are in the list.
+    auto selesai = [&] {
+        while (list.sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
+    };
 
     t.restart();
     list.IsiLV1();
+    selesai();
     app.processEvents();  // the first paint of the filled list
     cetak("AaSiswa list fill (100,000 rows, painted)", t.elapsed(), "< 1000 ms");
     if (list.daftar()->jumlahBaris() != kSiswa) qFatal("fill gave %d rows", list.daftar()->jumlahBaris());
@@ -92,17 +97,20 @@ int main(int argc, char** argv) {
     cari->setText(QStringLiteral("Nomor 9999"));
     t.restart();
     list.Pencarian();
+    selesai();
     app.processEvents();
     cetak("search \"Nomor 9999\" (11 rows)", t.elapsed(), "< 1000 ms");
 
     cari->setText(QStringLiteral("K-1"));
     t.restart();
     list.Pencarian();
+    selesai();
     app.processEvents();
     cetak(qPrintable(QStringLiteral("search \"K-1\" (%1 rows)").arg(list.daftar()->jumlahBaris())), t.elapsed(),
           "< 1000 ms");
 
     list.IsiLV1();
+    selesai();
     t.restart();
     QString path;
     if (!Master::eksportXlsx(Db::koneksi(), d, list.teksFilter(), &path, &galat)) qFatal("%s", qPrintable(galat));
