@@ -1,7 +1,8 @@
 #pragma once
-// What the list benches share: a list statement run raw through the SQLite C API as the
-// yardstick, the longest pause of the window's thread, waiting until a list window's fill is
-// in, medians, and the rounds of a transaction list window's bench.
+// What the list benches share: a bench's program folder and database, a list statement run raw
+// through the SQLite C API as the yardstick, the longest pause of the window's thread, waiting
+// until a list window's fill is in, medians, a list window's refills against raw, and the
+// rounds of a transaction list window's bench.
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "lists/Daftar.h"
@@ -118,6 +119,37 @@ inline qint64 median(QList<qint64> v) {
     return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
+inline void cekBaris(const char* apa, qint64 ada, qint64 mesti) {
+    if (ada != mesti) qFatal("%s: %lld rows, not %lld", apa, static_cast<long long>(ada), static_cast<long long>(mesti));
+}
+
+// Medians (ms) of a list window's refills and of its statement run raw.
+struct AngkaIsi {
+    qint64 mentah = 0, isi = 0;
+};
+
+// `ulang` refills of the open window w, each after its statement run raw (both must give
+// baris rows).
+inline AngkaIsi ukurIsi(QApplication& app, const QString& db, Transaksi::JendelaDaftar& w, int ulang, qint64 baris) {
+    tunggu(app, w);
+    cekBaris("first fill", w.daftar()->jumlahBaris(), baris);
+    const Lists::Sql sql =
+        Lists::susun(Transaksi::deskripsi(w.deskriptor()), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
+    QElapsedTimer t;
+    QList<qint64> mentahMs, isi;
+    for (int i = 0; i < ulang; ++i) {
+        const Mentah m = mentah(db, sql);
+        cekBaris("raw", m.baris, baris);
+        mentahMs << m.ms;
+        t.start();
+        w.IsiLV1();
+        tunggu(app, w);
+        isi << t.elapsed();
+        cekBaris("fill", w.daftar()->jumlahBaris(), baris);
+    }
+    return {median(mentahMs), median(isi)};
+}
+
 // Medians (ms) of a transaction list window's rounds.
 struct AngkaDaftar {
     qint64 mentah = 0, isi = 0, jeda = 0, cariSemua = 0, cariSatu = 0, eksportSemua = 0, cetakDaftar = 0;
@@ -128,11 +160,8 @@ struct AngkaDaftar {
 // "Eksport Semua", then "Cetak Daftar" of a fresh fill.
 inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::JendelaDaftar& w, int ulang,
                               qint64 barisIsi, const QString& teksSemua, qint64 barisSemua, const QString& teksSatu) {
-    auto cek = [](const char* apa, qint64 ada, qint64 mesti) {
-        if (ada != mesti) qFatal("%s: %lld rows, not %lld", apa, static_cast<long long>(ada), static_cast<long long>(mesti));
-    };
     tunggu(app, w);
-    cek("first fill", w.daftar()->jumlahBaris(), barisIsi);
+    cekBaris("first fill", w.daftar()->jumlahBaris(), barisIsi);
     const Transaksi::DeskriptorDaftar& d = w.deskriptor();
     const Lists::Sql sql = Lists::susun(Transaksi::deskripsi(d), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
     auto* cari = w.findChild<QLineEdit*>(QStringLiteral("TxtCari"));
@@ -140,7 +169,7 @@ inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::J
     QList<qint64> mentahMs, isi, jeda, cariSemua, cariSatu, eksport, html;
     for (int i = 0; i < ulang; ++i) {
         const Mentah m = mentah(db, sql);
-        cek("raw", m.baris, barisIsi);
+        cekBaris("raw", m.baris, barisIsi);
         mentahMs << m.ms;
         Jeda j;
         j.mulai();
@@ -149,20 +178,20 @@ inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::J
         tunggu(app, w);
         isi << t.elapsed();
         jeda << j.selesai();
-        cek("fill", w.daftar()->jumlahBaris(), barisIsi);
+        cekBaris("fill", w.daftar()->jumlahBaris(), barisIsi);
 
         cari->setText(teksSemua);
         t.start();
         w.Pencarian();
         tunggu(app, w);
         cariSemua << t.elapsed();
-        cek("search", w.daftar()->jumlahBaris(), barisSemua);
+        cekBaris("search", w.daftar()->jumlahBaris(), barisSemua);
         cari->setText(teksSatu);
         t.start();
         w.Pencarian();
         tunggu(app, w);
         cariSatu << t.elapsed();
-        cek("search", w.daftar()->jumlahBaris(), 1);
+        cekBaris("search", w.daftar()->jumlahBaris(), 1);
 
         t.start();
         w.eksportSemua();

@@ -2,7 +2,6 @@
 // .xlsx and HTML exports, and the import of a 10,000-row .xls workbook through the import
 // window. Run from the project root: build/bench_bench_masterdata [workbook.xls]
 // (offscreen; a temporary program folder).
-#include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "core/UnitKerja.h"
 #include "masterdata/Deskriptor.h"
@@ -12,8 +11,8 @@
 #include "masterdata/MasterData.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
-#include "platform/Shell.h"
 #include "platform/Spreadsheet.h"
+#include "UkurDaftar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,7 +20,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -45,17 +43,7 @@ QString fixtureBench(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
-    auto pesan = std::make_shared<Pesan::Rekaman>();
-    Pesan::pasang(pesan);
-    Shell::pasang(std::make_shared<Shell::Rekaman>());
-    App::aturVariabel();
-    const QString db = dir.filePath(QStringLiteral("bench.db"));
-    QString galat;
-    if (!Db::buatDatabaseBaru(db, &galat)) qFatal("%s", qPrintable(galat));
-    App::state().LokasiDatabase = db;
-    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    const Ukur::Program program(QStringLiteral("bench.db"));
 
     QElapsedTimer t;
     t.start();
@@ -80,16 +68,11 @@ int main(int argc, char** argv) {
     FrmMasterList list(d);
     list.resize(1280, 800);
     list.show();
-    app.processEvents();
-    // The list fills in the background: a fill is done when its rows are in the list.
-    auto selesai = [&] {
-        while (list.sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
-    };
+    Ukur::tunggu(app, list);
 
     t.restart();
     list.IsiLV1();
-    selesai();
-    app.processEvents();  // the first paint of the filled list
+    Ukur::tunggu(app, list);
     cetak("AaSiswa list fill (100,000 rows, painted)", t.elapsed(), "< 1000 ms");
     if (list.daftar()->jumlahBaris() != kSiswa) qFatal("fill gave %d rows", list.daftar()->jumlahBaris());
 
@@ -97,22 +80,20 @@ int main(int argc, char** argv) {
     cari->setText(QStringLiteral("Nomor 9999"));
     t.restart();
     list.Pencarian();
-    selesai();
-    app.processEvents();
+    Ukur::tunggu(app, list);
     cetak("search \"Nomor 9999\" (11 rows)", t.elapsed(), "< 1000 ms");
 
     cari->setText(QStringLiteral("K-1"));
     t.restart();
     list.Pencarian();
-    selesai();
-    app.processEvents();
+    Ukur::tunggu(app, list);
     cetak(qPrintable(QStringLiteral("search \"K-1\" (%1 rows)").arg(list.daftar()->jumlahBaris())), t.elapsed(),
           "< 1000 ms");
 
     list.IsiLV1();
-    selesai();
+    Ukur::tunggu(app, list);
     t.restart();
-    QString path;
+    QString path, galat;
     if (!Master::eksportXlsx(Db::koneksi(), d, list.teksFilter(), &path, &galat)) qFatal("%s", qPrintable(galat));
     cetak("xlsx export (100,000 rows)", t.elapsed(), "< 5000 ms");
     std::printf("    %s, %lld bytes\n", qPrintable(QFileInfo(path).fileName()),
@@ -137,7 +118,7 @@ int main(int argc, char** argv) {
     app.processEvents();
     const qint64 baca = t.elapsed();
     cetak("import: read .xls + preview (10,000 rows)", baca, "");
-    pesan->jawab(Pesan::Jawaban::Yes);
+    program.pesan->jawab(Pesan::Jawaban::Yes);
     t.restart();
     const Master::HasilImpor h = imp.IMPORT();
     const qint64 tulis = t.elapsed();

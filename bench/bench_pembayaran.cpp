@@ -11,23 +11,16 @@
 //   build/bench_bench_pembayaran [saves] [fills]   (default 300 and 5; offscreen; a temporary folder)
 #include "billing/Pembayaran.h"
 #include "billing/PembayaranDaftar.h"
-#include "core/AppState.h"
-#include "core/Koneksi.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
-#include "platform/DaftarBergaris.h"
-#include "platform/Messages.h"
-#include "platform/Shell.h"
 #include "transaksi/JendelaDaftar.h"
+#include "UkurDaftar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -106,47 +99,10 @@ void isiPembayaran() {
     if (!tx.commit()) qFatal("commit failed");
 }
 
-qint64 mentah(const QString& db, const Lists::Sql& s) {
-    QElapsedTimer t;
-    t.start();
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) qFatal("open");
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = s.teks.toUtf8();
-    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) qFatal("prepare");
-    for (int i = 0; i < s.nilai.size(); ++i) {
-        const QByteArray v = s.nilai[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-    }
-    qint64 baris = 0;
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++baris;
-        for (int i = 0; i < n; ++i) {
-            sqlite3_column_text(st, i);
-            sqlite3_column_bytes(st, i);
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    if (baris < kPembayaran) qFatal("raw read %lld rows", static_cast<long long>(baris));
-    return t.elapsed();
-}
-
 double persentil(QList<double> v, double p) {
     std::sort(v.begin(), v.end());
     if (v.isEmpty()) return 0;
     return v[qMin(v.size() - 1, qsizetype(p * double(v.size() - 1) + 0.5))];
-}
-
-qint64 median(QList<qint64> v) {
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-void tunggu(QApplication& app, Transaksi::JendelaDaftar& w) {
-    while (w.sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
-    app.processEvents();  // the first paint of the rows
 }
 
 }  // namespace
@@ -156,16 +112,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int simpan = qBound(1, app.arguments().value(1, QStringLiteral("300")).toInt(), kTagihan / kPerSiswa);
     const int isi = qMax(1, app.arguments().value(2, QStringLiteral("5")).toInt());
-    QTemporaryDir dir;
-    qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
-    Pesan::pasang(std::make_shared<Pesan::Rekaman>());
-    Shell::pasang(std::make_shared<Shell::Rekaman>());
-    App::aturVariabel();
-    const QString db = dir.filePath(QStringLiteral("bayar.db"));
-    QString galat;
-    if (!Db::buatDatabaseBaru(db, &galat)) qFatal("%s", qPrintable(galat));
-    App::state().LokasiDatabase = db;
-    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    const Ukur::Program program(QStringLiteral("bayar.db"));
     QElapsedTimer t;
     t.start();
     isiSekolah();
@@ -210,22 +157,10 @@ int main(int argc, char** argv) {
     cek.exec(QStringLiteral("DELETE FROM Pembayaran"));
     isiPembayaran();
     std::fprintf(stderr, "%d payments written in %lld ms\n", kPembayaran, static_cast<long long>(t.elapsed()));
-    const Transaksi::DeskriptorDaftar& d = Billing::daftarPembayaran();
-    Transaksi::JendelaDaftar w(d);
+    Transaksi::JendelaDaftar w(Billing::daftarPembayaran());
     w.resize(1280, 800);
     w.show();
-    tunggu(app, w);
-    if (w.daftar()->jumlahBaris() != kPembayaran) qFatal("%d rows listed", w.daftar()->jumlahBaris());
-    const Lists::Sql sql = Lists::susun(Transaksi::deskripsi(d), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
-    QList<qint64> raw, isian;
-    for (int i = 0; i < isi; ++i) {
-        raw << mentah(db, sql);
-        t.start();
-        w.IsiLV1();
-        tunggu(app, w);
-        isian << t.elapsed();
-        if (w.daftar()->jumlahBaris() != kPembayaran) qFatal("fill: %d rows", w.daftar()->jumlahBaris());
-    }
+    const Ukur::AngkaIsi a = Ukur::ukurIsi(app, program.db, w, isi, kPembayaran);
 
     std::printf("payments: %d students, %d bills\n", kSiswa, kTagihan);
     std::printf("  save of %d bills   median %.2f ms, 99th percentile %.2f ms, over %d saves   (goal: median under 50)\n",
@@ -233,9 +168,8 @@ int main(int argc, char** argv) {
     std::printf("  student look-up   median %.2f ms, 99th percentile %.2f ms   (the student and the %d bills, "
                 "each keystroke)\n",
                 persentil(cari, 0.5), persentil(cari, 0.99), kPerSiswa);
-    const qint64 m = median(raw), k = median(isian);
     std::printf("  list fill         %lld ms, raw %lld ms, ratio %.2fx over %d payments, %d runs   (goal: within 2x)\n",
-                static_cast<long long>(k), static_cast<long long>(m), m ? double(k) / double(m) : 0.0, kPembayaran,
-                isi);
+                static_cast<long long>(a.isi), static_cast<long long>(a.mentah),
+                a.mentah ? double(a.isi) / double(a.mentah) : 0.0, kPembayaran, isi);
     return 0;
 }

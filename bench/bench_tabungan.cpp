@@ -8,25 +8,18 @@
 //
 //   build/bench_bench_tabungan [runs]   (default 5 fills; medians; offscreen; a temporary folder
 //                                        on the disk of the temporary directory)
-#include "core/AppState.h"
-#include "core/Koneksi.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
-#include "platform/DaftarBergaris.h"
-#include "platform/Messages.h"
-#include "platform/Shell.h"
 #include "savings/DaftarTabungan.h"
 #include "savings/Tabungan.h"
 #include "transaksi/JendelaDaftar.h"
+#include "UkurDaftar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -74,38 +67,6 @@ void tulisSetoranLain(int dari, int sampai) {
     if (!tx.commit()) qFatal("commit TambahSaldo");
 }
 
-qint64 mentah(const QString& db, const Lists::Sql& s) {
-    QElapsedTimer t;
-    t.start();
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) qFatal("open");
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = s.teks.toUtf8();
-    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) qFatal("prepare");
-    for (int i = 0; i < s.nilai.size(); ++i) {
-        const QByteArray v = s.nilai[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-    }
-    qint64 baris = 0;
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++baris;
-        for (int i = 0; i < n; ++i) {
-            sqlite3_column_text(st, i);
-            sqlite3_column_bytes(st, i);
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    if (baris != kDaftar) qFatal("raw read %lld rows", static_cast<long long>(baris));
-    return t.elapsed();
-}
-
-void tunggu(QApplication& app, Transaksi::JendelaDaftar& w) {
-    while (w.sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
-    app.processEvents();  // the first paint of the rows
-}
-
 template <typename T>
 T persentil(QList<T> v, double p) {
     std::sort(v.begin(), v.end());
@@ -118,16 +79,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int ulang = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
-    QTemporaryDir dir;
-    qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
-    Pesan::pasang(std::make_shared<Pesan::Rekaman>());
-    Shell::pasang(std::make_shared<Shell::Rekaman>());
-    App::aturVariabel();
-    const QString db = dir.filePath(QStringLiteral("tabungan.db"));
-    QString galat;
-    if (!Db::buatDatabaseBaru(db, &galat)) qFatal("%s", qPrintable(galat));
-    App::state().LokasiDatabase = db;
-    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    const Ukur::Program program(QStringLiteral("tabungan.db"));
     tulisSiswa();
 
     // One save after another, as a cashier would make them: each its own unit of work.
@@ -154,32 +106,19 @@ int main(int argc, char** argv) {
     cek.finish();
 
     tulisSetoranLain(kSetoran, kDaftar);
-    const Transaksi::DeskriptorDaftar& d = Tabungan::deskriptorDaftar(j);
-    Transaksi::JendelaDaftar w(d);
+    Transaksi::JendelaDaftar w(Tabungan::deskriptorDaftar(j));
     w.resize(1280, 800);
     w.show();
-    tunggu(app, w);
-    if (w.daftar()->jumlahBaris() != kDaftar) qFatal("%d rows listed", w.daftar()->jumlahBaris());
-    const Lists::Sql sql = Lists::susun(Transaksi::deskripsi(d), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
-    QList<qint64> raw, isi;
-    for (int i = 0; i < ulang; ++i) {
-        raw << mentah(db, sql);
-        QElapsedTimer t;
-        t.start();
-        w.IsiLV1();
-        tunggu(app, w);
-        isi << t.elapsed();
-        if (w.daftar()->jumlahBaris() != kDaftar) qFatal("fill: %d rows", w.daftar()->jumlahBaris());
-    }
+    const Ukur::AngkaIsi a = Ukur::ukurIsi(app, program.db, w, ulang, kDaftar);
 
     std::printf("savings: %d students\n", kSiswa);
     std::printf("  save, one deposit   median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms   (%d saves in %lld ms; "
                 "goal: median under 20)\n",
                 persentil(simpan, 0.5), persentil(simpan, 0.99), persentil(simpan, 1.0), kSetoran,
                 static_cast<long long>(total));
-    const qint64 m = persentil(raw, 0.5), k = persentil(isi, 0.5);
     std::printf("  list fill           %lld ms, raw %lld ms, ratio %.2fx   (%d deposits; %d runs, medians; goal: "
                 "within 2x)\n",
-                static_cast<long long>(k), static_cast<long long>(m), m ? double(k) / double(m) : 0.0, kDaftar, ulang);
+                static_cast<long long>(a.isi), static_cast<long long>(a.mentah),
+                a.mentah ? double(a.isi) / double(a.mentah) : 0.0, kDaftar, ulang);
     return 0;
 }

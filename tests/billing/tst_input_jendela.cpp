@@ -23,6 +23,7 @@
 using Transaksi::FrmInput;
 using Uji::anak;
 using Uji::klik;
+using Uji::simpanGambar;
 
 namespace {
 
@@ -41,14 +42,6 @@ void isi(FrmInput* w, const QString& nama) {
     w->setTeks("Jumlah", "150.000");
     w->setTeks("Kurang", "150000");
     w->setTeks("Status", "belum lunas");
-}
-
-QString simpanGambar(QWidget* w, const QString& nama) {
-    // ARK_LAYAR names a folder to keep the pictures in for a look; otherwise they are only made.
-    const QString folder = qEnvironmentVariable("ARK_LAYAR");
-    const QImage g = w->grab().toImage();
-    if (!folder.isEmpty()) g.save(folder + '/' + nama + ".png");
-    return g.isNull() ? QString() : nama;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "billing/Pembayaran.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
+#include "testsupport/KoneksiLain.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -85,21 +86,6 @@ QString pelunasan(const Fixture& f, const QString& kode) {
     return QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}
         .join('|');
 }
-
-// A second copy of the program on the same file.
-struct KoneksiKedua {
-    explicit KoneksiKedua(const Fixture& f) {
-        db = QSqlDatabase::addDatabase("QSQLITE", "salinanKedua");
-        db.setDatabaseName(f.dbPath);
-        db.open();
-    }
-    ~KoneksiKedua() {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("salinanKedua");
-    }
-    QSqlDatabase db;
-};
 
 }  // namespace
 
@@ -289,8 +275,8 @@ void TestPembayaran::saldoDibacaLagi() {
     Fixture f;
     isiData(f, "300000");
     QCOMPARE(Billing::bacaSiswa(f.db(), "S001")->Saldo, QString("300000"));
-    KoneksiKedua kedua(f);
-    QVERIFY(QSqlQuery(kedua.db).exec("UPDATE Siswa SET Saldo = '350000' WHERE Kode = 'S001'"));
+    KoneksiLain kedua(f.dbPath);
+    QVERIFY(QSqlQuery(kedua.db()).exec("UPDATE Siswa SET Saldo = '350000' WHERE Kode = 'S001'"));
 
     const auto h = Billing::simpanPembayaran(f.db(), pembayaran("SALDO", "", {"B1", "B2"}), "admin", hariIni);
     QVERIFY2(h.ok, qPrintable(h.pesan));
@@ -307,10 +293,10 @@ void TestPembayaran::tagihanDibayarDuaKali() {
     QVERIFY(Billing::simpanPembayaran(f.db(), pembayaran("TUNAI", "150000", {"B1"}), "admin", hariIni).ok);
     const auto sesudahPertama = semuaTabel(f.db());
 
-    KoneksiKedua kedua(f);
+    KoneksiLain kedua(f.dbPath);
     Billing::PembayaranBaru p = pembayaran("SALDO", "", {"B2", "B1"});
     p.Faktur = "PEM-2";
-    const auto h = Billing::simpanPembayaran(kedua.db, p, "kasir", hariIni);
+    const auto h = Billing::simpanPembayaran(kedua.db(), p, "kasir", hariIni);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, QString("Tagihan B1 sudah lunas"));
     QCOMPARE(semuaTabel(f.db()), sesudahPertama);

@@ -23,16 +23,12 @@
 using Transaksi::JendelaDaftar;
 using Uji::anak;
 using Uji::klik;
+using Uji::kolomDaftar;
 
 namespace {
 
 const QDate kHariIni = QDate::currentDate();
 
-QStringList kolom(DaftarBergaris* lv, int k) {
-    QStringList out;
-    for (int i = 0; i < lv->jumlahBaris(); ++i) out << lv->teks(i, k);
-    return out;
-}
 
 }  // namespace
 
@@ -79,7 +75,7 @@ private slots:
         QCOMPARE(anak<PemilihTanggal>(w, "TxtTanggal1")->tanggal(), kHariIni.addDays(-30));
         QCOMPARE(anak<PemilihTanggal>(w, "TxtTanggal2")->tanggal(), kHariIni);
         // The last 30 days, both ends whole, by number; the exact total of the rows shown.
-        QCOMPARE(kolom(w->daftar(), 1), (QStringList{"PEM-1", "PEM-2", "PEM-3"}));
+        QCOMPARE(kolomDaftar(w->daftar(), 1), (QStringList{"PEM-1", "PEM-2", "PEM-3"}));
         QCOMPARE(anak<QLabel>(w, "l0")->text(), QString("TotalTagihan"));
         QCOMPARE(anak<QLabel>(w, "total0")->text(), QString("175,002"));
 
@@ -87,17 +83,17 @@ private slots:
         Uji::fokus(anak<QComboBox>(w, "txtCaraBayar"));
         Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), "TUNAI");
         tunggu(w);
-        QCOMPARE(kolom(w->daftar(), 1), (QStringList{"PEM-2", "PEM-3"}));
+        QCOMPARE(kolomDaftar(w->daftar(), 1), (QStringList{"PEM-2", "PEM-3"}));
         QCOMPARE(anak<QLabel>(w, "total0")->text(), QString("150,001"));
         Uji::fokus(anak<QComboBox>(w, "txtSiswaKode"));
         Uji::pilih(anak<QComboBox>(w, "txtSiswaKode"), "S002");
         tunggu(w);
-        QCOMPARE(kolom(w->daftar(), 1), QStringList{"PEM-2"});
+        QCOMPARE(kolomDaftar(w->daftar(), 1), QStringList{"PEM-2"});
         auto* cari = anak<QLineEdit>(w, "TxtCari");
         cari->setText("PEM-0");
         Uji::tekanEnter(cari);
         tunggu(w);
-        QCOMPARE(kolom(w->daftar(), 1), QStringList{"PEM-0"});
+        QCOMPARE(kolomDaftar(w->daftar(), 1), QStringList{"PEM-0"});
 
         // The report names the method only; "Eksport Semua" writes the payment's 17 columns.
         klik(w, "CmdEksportHTML");
@@ -149,7 +145,7 @@ private slots:
         QVERIFY(in->terkunci());
         // Stored: the list shows it at once.
         tunggu(w);
-        QCOMPARE(kolom(w->daftar(), 1), QStringList{faktur});
+        QCOMPARE(kolomDaftar(w->daftar(), 1), QStringList{faktur});
         QCOMPARE(anak<QLabel>(w, "total0")->text(), QString("300,000"));
         QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan WHERE Status = 'LUNAS'").toInt(), 2);
         in->close();

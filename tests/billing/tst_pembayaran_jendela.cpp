@@ -25,24 +25,14 @@
 using Billing::BhPembayaranInput;
 using Uji::anak;
 using Uji::klik;
+using Uji::kolomDaftar;
 
 namespace {
 
 const QStringList tabelUang{"Pembayaran", "Jurnal", "CashFlow", "Tagihan", "Siswa"};
 
-QString fokus() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
-    return QString();
-}
-
 QString teks(QWidget* w, const char* nama) { return anak<QLineEdit>(w, nama)->text(); }
 
-QStringList kolom(DaftarBergaris* lv, int k) {
-    QStringList out;
-    for (int i = 0; i < lv->jumlahBaris(); ++i) out << lv->teks(i, k);
-    return out;
-}
 
 }  // namespace
 
@@ -82,11 +72,11 @@ class TstPembayaranJendela : public UjiJendela {
         klik(w, "CmdTagihanCari");
         Transaksi::FrmCari* c = w->cari();
         QVERIFY(c && QTest::qWaitForWindowActive(c));
-        QCOMPARE(kolom(c->daftar(), 1), (QStringList{"B2", "B1", "B5"}));  // Ani's unpaid bills
+        QCOMPARE(kolomDaftar(c->daftar(), 1), (QStringList{"B2", "B1", "B5"}));  // Ani's unpaid bills
         c->daftar()->pilih(2);
         QTest::keyClick(c->daftar(), Qt::Key_Return);
         QTRY_VERIFY(!w->cari());
-        QCOMPARE(fokus(), QString("CmdTagihanInsert"));
+        QCOMPARE(Uji::kendaliFokus(), QString("CmdTagihanInsert"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
@@ -112,7 +102,7 @@ private slots:
         QVERIFY(anak<QWidget>(w, "CmdSimpan")->isVisible());
         QVERIFY(!anak<QWidget>(w, "CmdSimpanEdit")->isVisible());
         QVERIFY(!anak<QWidget>(w, "CmdCetak")->isEnabled());
-        QCOMPARE(fokus(), QString("txtSiswaKode"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtSiswaKode"));
 
         // Looked up as it is typed; the focus stays until Enter.
         auto* kode = anak<QLineEdit>(w, "txtSiswaKode");
@@ -122,12 +112,12 @@ private slots:
         QCOMPARE(teks(w, "txtSiswaNama"), QString("Ani"));
         QCOMPARE(teks(w, "TxtSiswaKelas"), QString("X-1"));
         QCOMPARE(teks(w, "TxtSiswaSaldo"), QString("300000"));
-        QCOMPARE(fokus(), QString("txtSiswaKode"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtSiswaKode"));
         auto* lv0 = anak<DaftarBergaris>(w, "LV0");
-        QCOMPARE(kolom(lv0, 1), (QStringList{"B1", "B2", "B5", "B3"}));  // unpaid first, then paid
-        QCOMPARE(kolom(lv0, 0), (QStringList{"1", "2", "3", "1"}));
+        QCOMPARE(kolomDaftar(lv0, 1), (QStringList{"B1", "B2", "B5", "B3"}));  // unpaid first, then paid
+        QCOMPARE(kolomDaftar(lv0, 0), (QStringList{"1", "2", "3", "1"}));
         QTest::keyClick(kode, Qt::Key_Return);
-        QCOMPARE(fokus(), QString("txtTagihanKode"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtTagihanKode"));
 
         // The student picker: the choice shows the student, the focus goes on to the bill.
         klik(w, "CmdSiswaCari");
@@ -135,23 +125,23 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), w->cari());
         QCOMPARE(w->cari()->windowTitle(), QString("Siswa"));
         QVERIFY(w->isEnabled());
-        QCOMPARE(fokus(), QString("TxtCari"));
+        QCOMPARE(Uji::kendaliFokus(), QString("TxtCari"));
         QTest::keyClicks(QApplication::focusWidget(), "budi");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(fokus(), QString("LV1"));
+        QCOMPARE(Uji::kendaliFokus(), QString("LV1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!w->cari());
         QCOMPARE(teks(w, "txtSiswaKode"), QString("S002"));
         QCOMPARE(teks(w, "txtSiswaNama"), QString("Budi"));
-        QCOMPARE(kolom(lv0, 1), QStringList{"B4"});
-        QCOMPARE(fokus(), QString("txtTagihanKode"));
+        QCOMPARE(kolomDaftar(lv0, 1), QStringList{"B4"});
+        QCOMPARE(Uji::kendaliFokus(), QString("txtTagihanKode"));
 
         // Enter goes on through what is typed, to "Simpan".
         QStringList jalan;
         anak<QLineEdit>(w, "txtFaktur")->setFocus();
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            jalan << fokus();
+            jalan << Uji::kendaliFokus();
         }
         QCOMPARE(jalan, (QStringList{"txtTanggal", "txtCaraBayar", "txtBayar", "CmdSimpan"}));
     }
@@ -211,15 +201,15 @@ private slots:
         QCOMPARE(fx->scalar("SELECT TotalTagihan FROM Pembayaran WHERE Faktur = ?", {faktur}).toString(),
                  QString("250000"));
         auto* lv0 = anak<DaftarBergaris>(w, "LV0");
-        QCOMPARE(kolom(lv0, 1), (QStringList{"B2", "B1", "B3", "B5"}));
-        QCOMPARE(kolom(lv0, 7).mid(1), (QStringList{"LUNAS", "LUNAS", "LUNAS"}));
+        QCOMPARE(kolomDaftar(lv0, 1), (QStringList{"B2", "B1", "B3", "B5"}));
+        QCOMPARE(kolomDaftar(lv0, 7).mid(1), (QStringList{"LUNAS", "LUNAS", "LUNAS"}));
 
         // The receipts of the stored payment: the narrow one and the default one.
         const QString tgl = QDate::currentDate().toString("M/d/yyyy");
         Uji::pilih(anak<QComboBox>(w, "TxtFontSize"), "8");
         anak<QComboBox>(w, "TxtCetak")->setEditText("kecil58");
         klik(w, "CmdCetak");
-        QCOMPARE(fokus(), QString("CmdBaru"));
+        QCOMPARE(Uji::kendaliFokus(), QString("CmdBaru"));
         anak<QComboBox>(w, "TxtCetak")->setEditText("");
         klik(w, "CmdCetak");
         QCOMPARE(fx->cetak->dokumen.size(), 2);
@@ -260,7 +250,7 @@ private slots:
         QVERIFY(w->tagihanDibayar().isEmpty());
         QCOMPARE(teks(w, "txtSiswaKode"), QString());
         QVERIFY(teks(w, "txtFaktur").endsWith("-0002"));
-        QCOMPARE(fokus(), QString("txtSiswaKode"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtSiswaKode"));
         QVERIFY(!anak<QWidget>(w, "CmdCetak")->isEnabled());
     }
 

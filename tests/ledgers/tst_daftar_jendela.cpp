@@ -7,7 +7,6 @@
 #include "core/Fungsi.h"
 #include "core/Waktu.h"
 #include "ledgers/DaftarBuku.h"
-#include "ledgers/Gambar.h"
 #include "ledgers/Kasus.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/PemilihTanggal.h"
@@ -152,7 +151,7 @@ void TestDaftarJendela::dariRibbon() {
     // Seen on a common screen, the main window (and the list in it) maximised.
     w->window()->resize(1280, 800);
     QTRY_VERIFY(w->width() > 1200);
-    Uji::simpanGambar(w->window(), tabel + "-daftar");
+    QVERIFY(!Uji::simpanGambar(w->window(), tabel + "-daftar").isEmpty());
     const QString salah = Uji::salahTataLetak(w);
     QVERIFY2(salah.isEmpty(), qPrintable(salah));
 }
@@ -336,7 +335,7 @@ void TestDaftarJendela::input() {
     klik(in, "CmdSimpanEdit");
     QCOMPARE(fx->pesan->terakhir(), Ledger::tanyaSebelum(b, in->kunciLama(), Ledger::Aksi::Ubah));
     QVERIFY(!in->terkunci());
-    Uji::simpanGambar(in, tabel + "-dari-daftar");
+    QVERIFY(!Uji::simpanGambar(in, tabel + "-dari-daftar").isEmpty());
 }
 
 QTEST_MAIN(TestDaftarJendela)

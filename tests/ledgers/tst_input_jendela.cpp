@@ -7,7 +7,6 @@
 #include "core/Fungsi.h"
 #include "core/Nomor.h"
 #include "ledgers/InputBuku.h"
-#include "ledgers/Gambar.h"
 #include "ledgers/Kasus.h"
 #include "masterdata/FrmKategori.h"
 #include "platform/Printer.h"
@@ -124,7 +123,7 @@ void TestInputJendela::kotak() {
     const QString tabelLookup = b.tabelLookup(lookup.first().mid(3));
     QCOMPARE(k->windowTitle(), tabelLookup);
     QCOMPARE(fx->scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {tabelLookup}).toInt(), 1);
-    Uji::simpanGambar(w, tabel + "-baru");
+    QVERIFY(!Uji::simpanGambar(w, tabel + "-baru").isEmpty());
 }
 
 void TestInputJendela::alur_data() {
@@ -258,7 +257,7 @@ void TestInputJendela::ubah() {
     v[8] = "kasir";
     QCOMPARE(tersimpan(*fx, b, faktur), v.join('|'));
     QCOMPARE(fx->scalar("SELECT Keterangan FROM " + b.tabel + " WHERE Faktur = 'ZZZ-1'").toString(), QString("lama"));
-    Uji::simpanGambar(w, tabel + "-ubah");
+    QVERIFY(!Uji::simpanGambar(w, tabel + "-ubah").isEmpty());
 }
 
 

@@ -4,8 +4,8 @@
 #include "masterdata/Saldo.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
+#include "testsupport/KoneksiLain.h"
 
-#include <QSqlQuery>
 #include <QtTest>
 
 using Master::Saldo::Batas;
@@ -96,10 +96,8 @@ void TestSaldo::dariNilaiTersimpanSaatItu() {
     // save each start from what is stored, and the one that would go below 0 undoes them all.
     Fixture f;
     isiSiswa(f, "100000");
-    QSqlDatabase kedua = QSqlDatabase::addDatabase("QSQLITE", "salinanKedua");
-    kedua.setDatabaseName(f.dbPath);
-    QVERIFY(kedua.open());
-    QSqlQuery(kedua).exec("UPDATE Siswa SET Saldo = '150000' WHERE Kode = 'S001'");
+    KoneksiLain kedua(f.dbPath);
+    kedua.exec("UPDATE Siswa SET Saldo = '150000' WHERE Kode = 'S001'");
     {
         Db::UnitKerja unit(f.db());
         const auto a = Master::Saldo::geser(unit, "S001", -120000, Batas::TidakDiBawahNol);
@@ -114,9 +112,6 @@ void TestSaldo::dariNilaiTersimpanSaatItu() {
         QCOMPARE(unit.galat(), QString("Saldo tidak cukup"));
     }
     QCOMPARE(saldo(f, "S001"), QString("150000"));
-    kedua.close();
-    kedua = QSqlDatabase();
-    QSqlDatabase::removeDatabase("salinanKedua");
 }
 
 void TestSaldo::ditolakDatabaseDalamUnit_data() {

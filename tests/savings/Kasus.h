@@ -5,9 +5,7 @@
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
 
-#include <QImage>
 #include <QList>
-#include <QWidget>
 #include <QTest>
 #include <QString>
 #include <QStringList>
@@ -42,14 +40,6 @@ inline QList<QStringList> semuaTabel(const Fixture& f) {
     QList<QStringList> isi;
     for (const char* t : {"TambahSaldo", "TarikSaldo", "Jurnal", "CashFlow", "Siswa"}) isi << isiTabel(f.db(), t);
     return isi;
-}
-
-// A picture of the window; ARK_LAYAR names a folder to keep it in for a look.
-inline QString simpanGambar(QWidget* w, const QString& nama) {
-    const QString folder = qEnvironmentVariable("ARK_LAYAR");
-    const QImage g = w->grab().toImage();
-    if (!folder.isEmpty()) g.save(folder + '/' + nama + ".png");
-    return g.isNull() ? QString() : nama;
 }
 
 }  // namespace Uji

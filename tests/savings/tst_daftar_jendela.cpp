@@ -32,11 +32,7 @@ namespace {
 const QDate kHariIni = QDate::currentDate();
 
 // The keys the list shows, in order.
-QStringList kunci(const DaftarBergaris* lv) {
-    QStringList k;
-    for (int i = 0; i < lv->jumlahBaris(); ++i) k << lv->teks(i, 1);
-    return k;
-}
+QStringList kunci(const DaftarBergaris* lv) { return Uji::kolomDaftar(lv, 1); }
 
 }  // namespace
 

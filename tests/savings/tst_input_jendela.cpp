@@ -13,6 +13,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
+#include "testsupport/KoneksiLain.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
 
@@ -20,7 +21,6 @@
 #include <QMdiArea>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QSqlDatabase>
 #include <QtTest>
 
 using namespace Tabungan;
@@ -34,13 +34,6 @@ namespace {
 
 FrmInput* buka(const Jenis& j, QWidget* pemilik = nullptr, const QString& faktur = QString()) {
     return qobject_cast<FrmInput*>(bukaInput(j, pemilik, faktur));
-}
-
-// The named control that holds the focus.
-QString fokus() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
-    return QString();
 }
 
 // A new entry's window, active, with Ani's code and the amount typed.
@@ -70,16 +63,8 @@ QStringList tampil(FrmInput* w) {
 
 // Another copy of the program on the same file saves through the same logic.
 Hasil simpanDiSalinanLain(const QString& path, const Jenis& j, const QString& faktur, const QString& nominal) {
-    Hasil h;
-    {
-        QSqlDatabase lain = QSqlDatabase::addDatabase("QSQLITE", "salinanLain");
-        lain.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
-        lain.setDatabaseName(path);
-        if (lain.open()) h = simpanBaru(lain, j, Masukan{faktur, QDateTime::currentDateTime(), "S001", nominal, "lain"});
-        lain.close();
-    }
-    QSqlDatabase::removeDatabase("salinanLain");
-    return h;
+    const KoneksiLain lain(path);
+    return simpanBaru(lain.db(), j, Masukan{faktur, QDateTime::currentDateTime(), "S001", nominal, "lain"});
 }
 
 }  // namespace
@@ -127,7 +112,7 @@ private slots:
         QCOMPARE(w->windowModality(), Qt::WindowModal);
         QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY(w->teks("Faktur").startsWith(j.prefixNomor));
-        QCOMPARE(fokus(), QString("txtSiswaKode"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtSiswaKode"));
         QCOMPARE((QStringList{anak<QLabel>(w, "Label1")->text(), anak<QLabel>(w, "Label2")->text(),
                               anak<QLabel>(w, "lblSiswaSaldoBaru")->text()}),
                  label);
@@ -140,7 +125,7 @@ private slots:
         QCOMPARE(w->teks("SiswaNama"), QString());
         QTest::keyClicks(w->kotak("SiswaKode"), "1");
         QCOMPARE(tampil(w).mid(0, 4), (QStringList{"S001", "Ani", "7A", "100000"}));
-        QCOMPARE(fokus(), QString("txtNominal"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtNominal"));
         QTest::keyClicks(QApplication::focusWidget(), "50.000");
         QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru[0]);
         QCOMPARE(anak<QLabel>(w, "UanglblNominal")->text(), QString("50,000"));
@@ -170,7 +155,7 @@ private slots:
         QCOMPARE(cari->parentWidget(), w);
         QCOMPARE(cari->windowTitle(), QString("Siswa"));
         QVERIFY(QTest::qWaitForWindowActive(cari));
-        QTRY_COMPARE(fokus(), QString("TxtCari"));
+        QTRY_COMPARE(Uji::kendaliFokus(), QString("TxtCari"));
         QCOMPARE(cari->daftar()->jumlahBaris(), 3);
         QCOMPARE(cari->daftar()->baris(0).mid(1), (QStringList{"S001", "Ani", "7A", "100000"}));
         QVERIFY(w->isEnabled());  // the input window stays usable
@@ -184,7 +169,7 @@ private slots:
         QTest::keyClick(cari->daftar(), Qt::Key_Return);
         QTRY_VERIFY(!w->findChild<Transaksi::FrmCari*>());
         QCOMPARE(tampil(w).mid(0, 4), (QStringList{"S003", "Dian O'Brien", "8A", "70000"}));
-        QTRY_COMPARE(fokus(), QString("txtNominal"));
+        QTRY_COMPARE(Uji::kendaliFokus(), QString("txtNominal"));
 
         // The same student chosen again shows what is stored now.
         fx->exec("UPDATE Siswa SET Saldo = '75000' WHERE Kode = 'S003'");
@@ -230,7 +215,7 @@ private slots:
             // The message exactly, no title; the focus in the amount; nothing stored or locked.
             QCOMPARE(fx->pesan->terakhir(), pesan);
             QCOMPARE(fx->pesan->catatan.last().judul, QString());
-            QCOMPARE(fokus(), QString("txtNominal"));
+            QCOMPARE(Uji::kendaliFokus(), QString("txtNominal"));
             QVERIFY(!w->terkunci());
             QCOMPARE(w->teks("Nominal"), nominal);
             QCOMPARE(Uji::semuaTabel(*fx), sebelum);
@@ -329,7 +314,7 @@ private slots:
         QCOMPARE(w->terkunci(), pesan.isEmpty());
         if (!pesan.isEmpty()) {
             QVERIFY2(fx->pesan->terakhir().contains(pesan), qPrintable(fx->pesan->terakhir()));
-            QCOMPARE(fokus(), QString("TxtSiswaSaldo"));
+            QCOMPARE(Uji::kendaliFokus(), QString("TxtSiswaSaldo"));
             QCOMPARE(w->teks("Nominal"), nominal);
         }
     }
@@ -418,7 +403,7 @@ private slots:
         baris = Cetak::barisTeks(fx->cetak->dokumen[1]);
         while (baris.last().isEmpty()) baris.removeLast();  // the empty footer lines print nothing
         QCOMPARE(baris.mid(1, 3) << baris.last(), kecil58);
-        QCOMPARE(fokus(), QString("CmdBaru"));
+        QCOMPARE(Uji::kendaliFokus(), QString("CmdBaru"));
 
         // The HTML entry print of the stored row, in the kind's own files.
         klik(w, "CmdCetakHTML");

@@ -5,8 +5,8 @@
 #include "core/UnitKerja.h"
 #include "savings/Kasus.h"
 #include "savings/Tabungan.h"
+#include "testsupport/KoneksiLain.h"
 
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace Tabungan;
@@ -313,12 +313,9 @@ void TestSimpan::duaSalinanProgram() {
     Uji::isiSiswa(f, "100000");
     const Jenis& j = Uji::jenis(tabel);
     {
-        QSqlDatabase kedua = QSqlDatabase::addDatabase("QSQLITE", "salinanKedua");
-        kedua.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
-        kedua.setDatabaseName(f.dbPath);
-        QVERIFY(kedua.open());
+        const KoneksiLain kedua(f.dbPath);
         QCOMPARE(bacaSiswa(f.db(), "S001")->Saldo, QString("100000"));
-        QCOMPARE(bacaSiswa(kedua, "S001")->Saldo, QString("100000"));
+        QCOMPARE(bacaSiswa(kedua.db(), "S001")->Saldo, QString("100000"));
 
         Masukan pertama = isian(j, "50000");
         pertama.Faktur = j.prefixNomor + "1";
@@ -326,13 +323,11 @@ void TestSimpan::duaSalinanProgram() {
         berikut.Faktur = j.prefixNomor + "2";
         const Hasil a = simpanBaru(f.db(), j, pertama);
         QVERIFY2(a.ok, qPrintable(a.pesan));
-        const Hasil b = simpanBaru(kedua, j, berikut);
+        const Hasil b = simpanBaru(kedua.db(), j, berikut);
         QVERIFY2(b.ok, qPrintable(b.pesan));
         QCOMPARE(b.baris.SiswaSaldo, a.baris.SiswaSaldoBaru);
         QCOMPARE(b.baris.SiswaSaldoBaru, jadi);
-        kedua.close();
     }
-    QSqlDatabase::removeDatabase("salinanKedua");
     QCOMPARE(Uji::saldo(f), jadi);
     QCOMPARE(Uji::isiTabel(f.db(), tabel).size(), 2);
     QCOMPARE(Uji::isiTabel(f.db(), "Jurnal").size(), 2);

@@ -1,5 +1,6 @@
 #include "testsupport/Gui.h"
 
+#include "platform/DaftarBergaris.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -17,7 +19,19 @@ void fokus(QWidget* w) {
     QApplication::sendEvent(w, &e);
 }
 
+QString kendaliFokus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) return w->objectName();
+    return QString();
+}
+
 void tekanEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+QStringList kolomDaftar(const DaftarBergaris* lv, int k) {
+    QStringList out;
+    for (int i = 0; i < lv->jumlahBaris(); ++i) out << lv->teks(i, k);
+    return out;
+}
 
 QStringList item(const QComboBox* c) {
     QStringList out;
@@ -40,6 +54,13 @@ QWidget* bukaModul(const QString& id) {
     QWidget* w = u->anak(id);
     if (!w) qFatal("no window for %s", qPrintable(id));
     return w;
+}
+
+QString simpanGambar(QWidget* w, const QString& nama) {
+    const QString folder = qEnvironmentVariable("ARK_LAYAR");
+    const QImage g = w->grab().toImage();
+    if (!folder.isEmpty()) g.save(folder + '/' + nama + ".png");
+    return g.isNull() ? QString() : nama;
 }
 
 QString salahTataLetak(QWidget* jendela) {

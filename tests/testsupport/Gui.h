@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers of the offscreen window tests: the fixture of a window test, find a control by
-// its name, click it, give it the focus, read and pick from a combo box as the user does, open a
-// module's list window from the ribbon, and close every window a test left open.
+// its name, click it, give it the focus and see who holds it, read a list's column, read and
+// pick from a combo box as the user does, open a module's list window from the ribbon, grab a
+// window's picture, and close every window a test left open.
 #include "testsupport/Fixture.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class DaftarBergaris;
 class QWidget;
 
 namespace Uji {
@@ -34,7 +36,13 @@ inline void klik(QObject* induk, const char* nama) { anak<QPushButton>(induk, na
 
 // The box gets the focus as the user gives it (not back from a popup or from another window).
 void fokus(QWidget* w);
+// The name of the named control that holds the focus (a combo box's line edit counts as its
+// box); empty when none does.
+QString kendaliFokus();
 void tekanEnter(QWidget* w);
+
+// The texts of column k of a list, row by row.
+QStringList kolomDaftar(const DaftarBergaris* lv, int k);
 
 // The items of a combo box's list, in order.
 QStringList item(const QComboBox* c);
@@ -49,6 +57,10 @@ T* bukaModul(const QString& id) {
     if (!w) qFatal("window for %s is of another kind", qPrintable(id));
     return w;
 }
+
+// A picture of the window as the user sees it: its name, or empty when none could be made.
+// ARK_LAYAR names a folder to keep the pictures in for a look; otherwise they are only made.
+QString simpanGambar(QWidget* w, const QString& nama);
 
 // What a user would see wrong in the window's layout: a visible control outside the window,
 // over another one, or a label narrower than its text. Empty when nothing is.

@@ -39,6 +39,8 @@ KoneksiLain::~KoneksiLain() {
     QSqlDatabase::removeDatabase(nama_);
 }
 
+QSqlDatabase KoneksiLain::db() const { return QSqlDatabase::database(nama_, false); }
+
 void KoneksiLain::exec(const QString& sql) {
     QSqlQuery q(QSqlDatabase::database(nama_, false));
     if (!q.exec(sql)) qFatal("second connection: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));

@@ -2,6 +2,7 @@
 // Another copy of the program on the same database file: a second connection that can hold
 // the write lock or change rows behind the program's back, and seams for how the program's
 // own connection waits for a lock.
+#include <QSqlDatabase>
 #include <QString>
 #include <functional>
 
@@ -11,6 +12,9 @@ public:
     ~KoneksiLain();
     KoneksiLain(const KoneksiLain&) = delete;
     KoneksiLain& operator=(const KoneksiLain&) = delete;
+
+    // The connection, for the program's own logic to run on as that other copy.
+    QSqlDatabase db() const;
 
     // BEGIN IMMEDIATE: holds the write lock until lepas() or the end of the object.
     void kunci();

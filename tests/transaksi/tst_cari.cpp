@@ -49,13 +49,6 @@ QStringList kolom0(const Lists::TabelTeks& t) {
     return out;
 }
 
-// The named control that holds the focus.
-QString fokus() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
-    return QString();
-}
-
 }  // namespace
 
 class TstCari : public UjiJendela {
@@ -160,7 +153,7 @@ private slots:
         QVERIFY(f->daftar()->isColumnHidden(0));
         QCOMPARE(f->daftar()->jumlahBaris(), 3);
         QCOMPARE(f->daftar()->teks(2, 0), QString("3"));
-        QCOMPARE(fokus(), QString("TxtCari"));
+        QCOMPARE(Uji::kendaliFokus(), QString("TxtCari"));
         QVERIFY(d->isEnabled());
 
         // A search without a match keeps the focus in the box; one with a match goes to the list.
@@ -168,12 +161,12 @@ private slots:
         QTest::keyClicks(cari, "zzz");
         QTest::keyClick(cari, Qt::Key_Return);
         QCOMPARE(f->daftar()->jumlahBaris(), 0);
-        QCOMPARE(fokus(), QString("TxtCari"));
+        QCOMPARE(Uji::kendaliFokus(), QString("TxtCari"));
         cari->clear();
         QTest::keyClicks(cari, "o'brien");
         QTest::keyClick(cari, Qt::Key_Return);
         QCOMPARE(f->daftar()->jumlahBaris(), 1);
-        QCOMPARE(fokus(), QString("LV1"));
+        QCOMPARE(Uji::kendaliFokus(), QString("LV1"));
 
         // Enter in the list chooses: the box is emptied, then takes the code; the picker closes.
         QTest::keyClick(f->daftar(), Qt::Key_Return);
@@ -245,7 +238,7 @@ private slots:
             QTRY_VERIFY(p.isNull());
         } else {
             QVERIFY(f->isVisible());
-            QCOMPARE(::fokus(), fokus);
+            QCOMPARE(Uji::kendaliFokus(), fokus);
         }
         // Nothing is ever chosen by these keys.
         QCOMPARE(kotak->text(), QString("S003"));

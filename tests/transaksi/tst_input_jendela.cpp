@@ -22,13 +22,6 @@ using Uji::klik;
 
 namespace {
 
-// The named control that holds the focus (a combo box's line edit counts as its box).
-QString fokus() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) return w->objectName();
-    return QString();
-}
-
 void isi(FrmInput* w) {
     w->setTeks("Nama", "Budi");
     w->setTeks("Jenis", "SPP");
@@ -76,10 +69,10 @@ private slots:
         QFETCH(QStringList, rantai);
         FrmInput* w = bukaInput(Uji::inputUji(), nullptr, kunci);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QStringList jalan{fokus()};
+        QStringList jalan{Uji::kendaliFokus()};
         while (jalan.size() < rantai.size()) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            jalan << fokus();
+            jalan << Uji::kendaliFokus();
         }
         QCOMPARE(jalan, rantai);
     }
@@ -100,7 +93,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         klik(w, "CmdSimpan");
         QVERIFY(fx->pesan->terakhir().contains("nama dipakai"));
-        QCOMPARE(fokus(), QString("TxtNama"));
+        QCOMPARE(Uji::kendaliFokus(), QString("TxtNama"));
         QCOMPARE(spy.count(), 0);
         QCOMPARE(keadaan(w), QString("11111111111001111"));
         QCOMPARE(w->teks("Nama"), QString("Budi"));
