@@ -58,16 +58,18 @@ bool tambah(Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
 
 bool ubah(Db::UnitKerja& unit, const Simpanan& s) {
     const QString konteks = QStringLiteral("Tagihan %1 tidak dapat diubah").arg(s.kunciLama);
-    QSqlQuery q(unit.db());
-    bool ok = false;
-    if (s.diubah.isEmpty()) {
-        // Nothing to write; the bill must still be there for the save to count.
-        ok = unit.jalankan(q, QStringLiteral("SELECT count(*) FROM Tagihan WHERE Kode = ?"), {s.kunciLama}, konteks);
-        if (!ok) return false;
-        const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+    // The change counts only when it is about exactly one stored bill.
+    auto satuTagihan = [&](qint64 n) {
         if (n == 1) return true;
         return unit.gagal(n == 0 ? QStringLiteral("Tagihan %1 tidak ditemukan lagi (mungkin sudah dihapus)").arg(s.kunciLama)
                                  : QStringLiteral("Kode %1 dipakai lebih dari satu tagihan").arg(s.kunciLama));
+    };
+    QSqlQuery q(unit.db());
+    if (s.diubah.isEmpty()) {
+        // Nothing to write; the bill must still be there for the save to count.
+        if (!unit.jalankan(q, QStringLiteral("SELECT count(*) FROM Tagihan WHERE Kode = ?"), {s.kunciLama}, konteks))
+            return false;
+        return satuTagihan(q.next() ? q.value(0).toLongLong() : 0);
     }
     QStringList set;
     QVariantList nilai;
@@ -80,10 +82,7 @@ bool ubah(Db::UnitKerja& unit, const Simpanan& s) {
     if (!unit.jalankan(q, QStringLiteral("UPDATE Tagihan SET %1 WHERE Kode = ?").arg(set.join(QStringLiteral(", "))),
                        nilai, konteks))
         return false;
-    const int n = q.numRowsAffected();
-    if (n == 1) return true;
-    return unit.gagal(n == 0 ? QStringLiteral("Tagihan %1 tidak ditemukan lagi (mungkin sudah dihapus)").arg(s.kunciLama)
-                             : QStringLiteral("Kode %1 dipakai lebih dari satu tagihan").arg(s.kunciLama));
+    return satuTagihan(q.numRowsAffected());
 }
 
 }  // namespace

@@ -13,11 +13,8 @@
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
-#include "transaksi/CetakHtml.h"
 #include "transaksi/FrmCari.h"
-#include "transaksi/Input.h"
 #include "transaksi/KotakTanggal.h"
-#include "transaksi/Struk.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -65,12 +62,6 @@ ModeCari modeTagihan(const QString& siswaKode) {
                 QStringLiteral("SiswaKode = ? AND (Status IS NULL OR Status <> 'LUNAS')"), {siswaKode});
 }
 
-void warnaLatar(QWidget* w, QPalette::ColorRole peran, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(peran, c);
-    w->setPalette(p);
-}
-
 // A caption left of its box, in the design's place (twips), as wide as its text needs.
 QLabel* label(const QString& teks, int kiri, int atas, QWidget* induk) {
     auto* l = new QLabel(teks, induk);
@@ -88,7 +79,7 @@ QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidg
     e->setMaxLength(250);
     e->setGeometry(tw(tempat.x()), tw(tempat.y()), tw(tempat.width()),
                    qMax(tw(tempat.height()), e->sizeHint().height()));
-    warnaLatar(e, QPalette::Base, Qt::white);
+    Transaksi::latar(e, QPalette::Base, Qt::white);
     return e;
 }
 
@@ -96,14 +87,6 @@ TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tem
     TombolWarna* b = tombol(nama, teks, f, induk);
     b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tw(tempat.height()));
     return b;
-}
-
-QComboBox* comboSetting(const QString& nama, const QStringList& item, const QRect& tempat, QWidget* induk) {
-    auto* c = comboIsian(nama, huruf(QStringLiteral("Tahoma"), 9), induk);
-    c->addItems(item);
-    c->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(c, tw(tempat.width())), c->sizeHint().height());
-    warnaLatar(c, QPalette::Base, App::warna1());
-    return c;
 }
 
 // A frame of the window: a rounded border in light grey with its caption in red.
@@ -128,13 +111,10 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kJudul);
     if (pemilik) setWindowModality(Qt::WindowModal);
-    warnaLatar(this, QPalette::Window, App::warna1());
+    Transaksi::latar(this, QPalette::Window, App::warna1());
     setAutoFillBackground(true);
     bangun();
 
-    const Transaksi::SettingStruk s = Transaksi::bacaSetting(kJudul);
-    txtFontSize_->setEditText(s.fontSize);
-    txtCetak_->setEditText(s.cetak);
     txtTanggal_->setDate(QDate::currentDate());
 
     if (lama) {
@@ -222,14 +202,14 @@ void BhPembayaranInput::bangun() {
     }
     for (QLineEdit* e : {txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanNama_,
                          txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
-        warnaLatar(e, QPalette::Base, w1);
+        Transaksi::latar(e, QPalette::Base, w1);
 
     // The payment: number, date, method, total and the amounts of the method.
     txtFaktur_ = kotak(QStringLiteral("txtFaktur"), {1800, 5085, 3135, 360}, fBesar, this);
     // A whole drawn number in sight (the fonts here run wider than the design's).
     txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
                                    txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
-    warnaLatar(txtFaktur_, QPalette::Base, w1);
+    Transaksi::latar(txtFaktur_, QPalette::Base, w1);
     label(QStringLiteral("Faktur"), 360, 5145, this);
     txtTanggal_ = new KotakTanggal(false, this);
     txtTanggal_->setObjectName(QStringLiteral("txtTanggal"));
@@ -279,7 +259,7 @@ void BhPembayaranInput::bangun() {
         // Worked out by the program from the bills and the stored balance, never typed.
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
-        warnaLatar(e, QPalette::Base, w1);
+        Transaksi::latar(e, QPalette::Base, w1);
     }
 
     // The amount each amount box stands for, grouped.
@@ -326,15 +306,16 @@ void BhPembayaranInput::bangun() {
                               fTombol, this);
     cmdCetak_ = tombolDi(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {7440, 7200, 855, 375}, fTombol, this);
     cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
-    txtCetak_ = comboSetting(QStringLiteral("TxtCetak"), {QStringLiteral("KECIL")}, {8400, 7230, 855, 315}, this);
-    txtFontSize_ = comboSetting(QStringLiteral("TxtFontSize"),
-                                {"5", "6", "7", "8", "9", "10", "11", "12", "14", "18", "22"}, {9240, 7230, 615, 315},
-                                this);
-    txtFontSize_->move(txtCetak_->geometry().right() + tw(90), txtFontSize_->y());
+    struk_.emplace(kJudul, this);
+    QComboBox* txtCetak = struk_->jenis;
+    QComboBox* txtFontSize = struk_->ukuran;
+    txtCetak->setGeometry(tw(8400), tw(7230), txtCetak->width(), txtCetak->sizeHint().height());
+    txtFontSize->setGeometry(txtCetak->geometry().right() + tw(90), tw(7230), txtFontSize->width(),
+                             txtFontSize->sizeHint().height());
     cmdCetakHtml_ = tombolDi(QStringLiteral("CmdCetakHTML"), QStringLiteral("Cetak"), {10320, 7200, 855, 375}, fTombol,
                              this);
     cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
-    cmdCetakHtml_->move(txtFontSize_->geometry().right() + tw(120), cmdCetakHtml_->y());
+    cmdCetakHtml_->move(txtFontSize->geometry().right() + tw(120), cmdCetakHtml_->y());
     cmdBaru_ = tombolDi(QStringLiteral("CmdBaru"), QStringLiteral("Baru"), {11280, 7200, 735, 375}, fTombol, this);
     cmdBaru_->move(cmdCetakHtml_->geometry().right() + tw(120), cmdBaru_->y());
     cmdClose_ = tombolDi(QStringLiteral("CmdClose"), QStringLiteral("Tutup"), {15480, 7200, 735, 375}, fTombol, this);
@@ -346,7 +327,7 @@ void BhPembayaranInput::bangun() {
                                     txtSiswaSaldo_,     txtTagihanKode_,    txtTagihanNama_,    txtTagihanAkunKode_,
                                     txtTagihanAkunNama_, txtTagihanJumlah_, cmdTagihanInsert_,  txtFaktur_,
                                     txtTanggal_,        txtCaraBayar_,      txtBayar_,          cmdSimpan_,
-                                    cmdSimpanEdit_,     cmdCetak_,          txtCetak_,          txtFontSize_,
+                                    cmdSimpanEdit_,     cmdCetak_,          txtCetak,           txtFontSize,
                                     cmdCetakHtml_,      cmdBaru_,           cmdClose_};
     for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
 
@@ -367,11 +348,6 @@ void BhPembayaranInput::bangun() {
     connect(cmdCetakHtml_, &QPushButton::clicked, this, &BhPembayaranInput::cetakHtml);
     connect(cmdBaru_, &QPushButton::clicked, this, &BhPembayaranInput::baru);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
-    // A pick from the list is kept for the next opening; a typed text only for this window.
-    connect(txtFontSize_, &QComboBox::activated, this,
-            [this](int i) { Transaksi::simpanFontSize(kJudul, txtFontSize_->itemText(i)); });
-    connect(txtCetak_, &QComboBox::activated, this,
-            [this](int i) { Transaksi::simpanCetak(kJudul, txtCetak_->itemText(i)); });
 }
 
 QStringList BhPembayaranInput::tagihanDibayar() const {
@@ -383,15 +359,7 @@ QStringList BhPembayaranInput::tagihanDibayar() const {
 FrmCari* BhPembayaranInput::cari() const { return cari_; }
 
 bool BhPembayaranInput::tarikNomor(bool naik) {
-    const std::optional<QString> n = naik ? NomorNaik(kKunciNomor) : NomorTurun(kKunciNomor);
-    if (!n) {
-        Pesan::peringatan(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
-                                               "Nomor tidak diisi; coba lagi atau isikan nomor sendiri."),
-                          kJudul);
-        return false;
-    }
-    txtFaktur_->setText(Transaksi::nomorTransaksi(QStringLiteral("PEM-"), QDateTime::currentDateTime(), *n));
-    return true;
+    return Transaksi::tarikNomorKe(txtFaktur_, kKunciNomor, QStringLiteral("PEM-"), naik, kJudul);
 }
 
 void BhPembayaranInput::TampilkanSiswa() {
@@ -408,7 +376,8 @@ void BhPembayaranInput::TampilkanSiswa() {
         lv1_->kosongkan();
         kalkulasiTotal();
     }
-    isiLV0();
+    // A keystroke that leaves the same student shown needs no second read of the bills.
+    if (siswaTampil_ != tadi) isiLV0();
     // The new balance follows the student shown.
     Hitung();
 }
@@ -651,17 +620,13 @@ void BhPembayaranInput::baru() {
 bool BhPembayaranInput::cetak() {
     if (!terkunci_) return false;
     const StrukPembayaran s{tersimpan_.baris, tersimpan_.tagihan, App::state().UserLogin};
-    const bool ok = Transaksi::cetakStruk(modulStruk(s), txtCetak_->currentText(), txtFontSize_->currentText());
-    if (!ok) Pesan::peringatan(this, QStringLiteral("Struk tidak dapat dicetak."), kJudul);
+    const bool ok = struk_->cetak(modulStruk(s), kJudul);
     cmdBaru_->setFocus();
     return ok;
 }
 
 bool BhPembayaranInput::cetakHtml() {
-    if (kunciTersimpan().isEmpty()) return false;
-    const Transaksi::HasilHtml h = Transaksi::cetakHtml(Db::koneksi(), entriHtmlPembayaran(), kunciTersimpan());
-    if (!h.galat.isEmpty()) Pesan::peringatan(this, h.galat, kJudul);
-    return h.ok;
+    return Transaksi::cetakHtmlKe(this, entriHtmlPembayaran(), kunciTersimpan(), kJudul);
 }
 
 void BhPembayaranInput::keyPressEvent(QKeyEvent* e) {

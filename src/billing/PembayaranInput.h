@@ -10,6 +10,7 @@
 // depends on; a refusal shows its cause, keeps everything as it was and leaves the window open
 // to edit. A change rewrites the payment's own row only.
 #include "billing/Pembayaran.h"
+#include "transaksi/BagianInput.h"
 #include "transaksi/JendelaInput.h"
 
 #include <QPointer>
@@ -115,8 +116,7 @@ private:
     TombolWarna* cmdCetakHtml_;
     TombolWarna* cmdBaru_;
     TombolWarna* cmdClose_;
-    QComboBox* txtCetak_;
-    QComboBox* txtFontSize_;
+    std::optional<Transaksi::KotakStruk> struk_;
     QPointer<Transaksi::FrmCari> cari_;
 };
 

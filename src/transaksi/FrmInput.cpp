@@ -42,20 +42,6 @@ int lebarBawaan(JenisKotak j) {
     return 5535;
 }
 
-void latar(QWidget* w, QPalette::ColorRole peran, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(peran, c);
-    w->setPalette(p);
-}
-
-QComboBox* comboSetting(const QString& nama, const QStringList& item, int lebar, QWidget* induk) {
-    auto* c = comboIsian(nama, huruf(QStringLiteral("Tahoma"), 9), induk);
-    c->addItems(item);
-    c->setFixedWidth(lebarPas(c, tw(lebar)));
-    latar(c, QPalette::Base, App::warna1());
-    return c;
-}
-
 }  // namespace
 
 FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama, const Nilai& nilai)
@@ -81,10 +67,6 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
 
     // Every change of the number box, typed or drawn, keeps its first three characters.
     connect(txtNomor_, &QLineEdit::textChanged, this, [this](const QString& t) { SimpanIni(d_.kunciNomor, t.left(3)); });
-
-    const SettingStruk s = bacaSetting(d_.tabel);
-    txtFontSize_->setEditText(s.fontSize);
-    txtCetak_->setEditText(s.cetak);
 
     // A new entry starts its dates at today, but a date that may stay empty starts empty.
     for (const Kotak& k : d_.kotak)
@@ -253,9 +235,7 @@ void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
     cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
     cmdBaru_ = buat("CmdBaru", "Baru", 735);
     cmdClose_ = buat("CmdClose", "Tutup", 735);
-    txtCetak_ = comboSetting(QStringLiteral("TxtCetak"), {QStringLiteral("KECIL")}, 855, this);
-    txtFontSize_ = comboSetting(QStringLiteral("TxtFontSize"),
-                                {"5", "6", "7", "8", "9", "10", "11", "12", "14", "18", "22"}, 615, this);
+    struk_.emplace(d_.tabel, this);
 
     // Two rows under the boxes, both in sight: "Simpan" and "Update" share their place (the
     // mode shows one), the receipt with its settings, "Tutup"; under them the HTML print and
@@ -269,8 +249,8 @@ void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
     simpan->addWidget(cmdSimpanEdit_);
     g->addLayout(simpan, 0, 0);
     g->addWidget(cmdCetak_, 0, 1);
-    g->addWidget(txtCetak_, 0, 2);
-    g->addWidget(txtFontSize_, 0, 3);
+    g->addWidget(struk_->jenis, 0, 2);
+    g->addWidget(struk_->ukuran, 0, 3);
     g->addWidget(cmdClose_, 0, 4);
     g->addWidget(cmdCetakHtml_, 1, 1);
     g->addWidget(cmdBaru_, 1, 4);
@@ -284,10 +264,6 @@ void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
     connect(cmdCetakHtml_, &QPushButton::clicked, this, &FrmInput::cetakHtml);
     connect(cmdBaru_, &QPushButton::clicked, this, &FrmInput::baru);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
-    // A pick from the list is kept for the next opening; a typed text only for this window.
-    connect(txtFontSize_, &QComboBox::activated, this,
-            [this](int i) { simpanFontSize(d_.tabel, txtFontSize_->itemText(i)); });
-    connect(txtCetak_, &QComboBox::activated, this, [this](int i) { simpanCetak(d_.tabel, txtCetak_->itemText(i)); });
 }
 
 void FrmInput::aturTab() {
@@ -297,7 +273,7 @@ void FrmInput::aturTab() {
         rantai << kotak(k.kolom);
         if (QWidget* b = tombolPilih_.value(k.kolom)) rantai << b;
     }
-    rantai << cmdSimpan_ << cmdSimpanEdit_ << cmdCetak_ << txtCetak_ << txtFontSize_ << cmdCetakHtml_ << cmdBaru_
+    rantai << cmdSimpan_ << cmdSimpanEdit_ << cmdCetak_ << struk_->jenis << struk_->ukuran << cmdCetakHtml_ << cmdBaru_
            << cmdClose_;
     for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
 }
@@ -356,15 +332,7 @@ void FrmInput::aturMode() {
 }
 
 bool FrmInput::tarikNomor(bool naik) {
-    const std::optional<QString> n = Transaksi::tarikNomor(d_, naik);
-    if (!n) {
-        Pesan::peringatan(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
-                                               "Nomor tidak diisi; coba lagi atau isikan nomor sendiri."),
-                          d_.judul);
-        return false;
-    }
-    txtNomor_->setText(*n);
-    return true;
+    return tarikNomorKe(txtNomor_, d_.kunciNomor, d_.prefixNomor, naik, d_.judul);
 }
 
 bool FrmInput::simpan() { return tulis(false); }
@@ -436,18 +404,12 @@ void FrmInput::baru() {
 }
 
 bool FrmInput::cetak() {
-    const bool ok = cetakStruk(d_.struk(nilaiTampil()), txtCetak_->currentText(), txtFontSize_->currentText());
-    if (!ok) Pesan::peringatan(this, QStringLiteral("Struk tidak dapat dicetak."), d_.judul);
+    const bool ok = struk_->cetak(d_.struk(nilaiTampil()), d_.judul);
     cmdBaru_->setFocus();
     return ok;
 }
 
-bool FrmInput::cetakHtml() {
-    if (kunciTersimpan_.isEmpty()) return false;
-    const HasilHtml h = Transaksi::cetakHtml(Db::koneksi(), d_.entriHtml, kunciTersimpan_);
-    if (!h.galat.isEmpty()) Pesan::peringatan(this, h.galat, d_.judul);
-    return h.ok;
-}
+bool FrmInput::cetakHtml() { return cetakHtmlKe(this, d_.entriHtml, kunciTersimpan_, d_.judul); }
 
 void FrmInput::bukaLookup(const QString& tabel) {
     if (!FrmKategori::buka(kategori_, d_.namaKategori, tabel, this))

@@ -7,12 +7,14 @@
 // A save that is refused shows why, keeps everything as typed and leaves the window unlocked;
 // a stored one locks the boxes and then says what it saved (disimpan). "Baru" empties the
 // boxes for the next entry.
+#include "transaksi/BagianInput.h"
 #include "transaksi/DeskriptorInput.h"
 #include "transaksi/JendelaInput.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <optional>
 
 class FrmKategori;
 class KotakTanggal;
@@ -98,8 +100,7 @@ private:
     TombolWarna* cmdCetakHtml_ = nullptr;
     TombolWarna* cmdBaru_ = nullptr;
     TombolWarna* cmdClose_ = nullptr;
-    QComboBox* txtCetak_ = nullptr;
-    QComboBox* txtFontSize_ = nullptr;
+    std::optional<KotakStruk> struk_;
     QPointer<FrmKategori> kategori_;
 };
 

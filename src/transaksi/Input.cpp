@@ -16,10 +16,10 @@ QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QStr
     return prefix + waktu.toString(QStringLiteral("yyyyMMddHHmm")) + QLatin1Char('-') + empatDigit(n);
 }
 
-std::optional<QString> tarikNomor(const DeskriptorInput& d, bool naik, const QDateTime& waktu) {
-    const std::optional<QString> n = naik ? NomorNaik(d.kunciNomor) : NomorTurun(d.kunciNomor);
+std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& prefix, bool naik, const QDateTime& waktu) {
+    const std::optional<QString> n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
     if (!n) return std::nullopt;
-    return nomorTransaksi(d.prefixNomor, waktu, *n);
+    return nomorTransaksi(prefix, waktu, *n);
 }
 
 HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai) {

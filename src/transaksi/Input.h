@@ -13,9 +13,9 @@ namespace Transaksi {
 // A drawn number: the prefix, the time as "yyyyMMddhhmm" (hours 00 to 23), "-" and the counter
 // in at least four digits; a longer counter stays whole (10000 gives 10000).
 QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QString& n);
-// "Auto" (naik) or "-": moves the descriptor's counter and returns the number drawn at `waktu`.
-// No number when the counter could not be moved (nothing is stored then).
-std::optional<QString> tarikNomor(const DeskriptorInput& d, bool naik,
+// "Auto" (naik) or "-": moves the counter under kunciNomor and returns the number drawn with
+// `prefix` at `waktu`. No number when the counter could not be moved (nothing is stored then).
+std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& prefix, bool naik,
                                   const QDateTime& waktu = QDateTime::currentDateTime());
 
 // The checks of a save, in their fixed order: first the first required box that is empty (a

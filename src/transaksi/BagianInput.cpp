@@ -1,0 +1,75 @@
+#include "transaksi/BagianInput.h"
+
+#include "transaksi/Input.h"
+
+#include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "platform/Messages.h"
+#include "ui/KotakIsian.h"
+#include "ui/Ukuran.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Jendela;
+
+namespace Transaksi {
+
+void latar(QWidget* w, QPalette::ColorRole peran, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(peran, c);
+    w->setPalette(p);
+}
+
+namespace {
+
+QComboBox* comboSetting(const QString& nama, const QStringList& item, int lebar, QWidget* induk) {
+    auto* c = comboIsian(nama, huruf(QStringLiteral("Tahoma"), 9), induk);
+    c->addItems(item);
+    c->setFixedWidth(lebarPas(c, tw(lebar)));
+    latar(c, QPalette::Base, App::warna1());
+    return c;
+}
+
+}  // namespace
+
+KotakStruk::KotakStruk(const QString& tabel, QWidget* induk)
+    : jenis(comboSetting(QStringLiteral("TxtCetak"), {QStringLiteral("KECIL")}, 855, induk)),
+      ukuran(comboSetting(QStringLiteral("TxtFontSize"), {"5", "6", "7", "8", "9", "10", "11", "12", "14", "18", "22"},
+                          615, induk)) {
+    const SettingStruk s = bacaSetting(tabel);
+    ukuran->setEditText(s.fontSize);
+    jenis->setEditText(s.cetak);
+    QComboBox* j = jenis;
+    QComboBox* u = ukuran;
+    QObject::connect(u, &QComboBox::activated, u, [u, tabel](int i) { simpanFontSize(tabel, u->itemText(i)); });
+    QObject::connect(j, &QComboBox::activated, j, [j, tabel](int i) { simpanCetak(tabel, j->itemText(i)); });
+}
+
+bool KotakStruk::cetak(const ModulStruk& m, const QString& judul) const {
+    const bool ok = cetakStruk(m, jenis->currentText(), ukuran->currentText());
+    if (!ok) Pesan::peringatan(jenis->window(), QStringLiteral("Struk tidak dapat dicetak."), judul);
+    return ok;
+}
+
+bool cetakHtmlKe(QWidget* jendela, const EntriHtml& e, const QString& kunci, const QString& judul) {
+    if (kunci.isEmpty()) return false;
+    const HasilHtml h = cetakHtml(Db::koneksi(), e, kunci);
+    if (!h.galat.isEmpty()) Pesan::peringatan(jendela, h.galat, judul);
+    return h.ok;
+}
+
+bool tarikNomorKe(QLineEdit* kotak, const QString& kunciNomor, const QString& prefix, bool naik, const QString& judul) {
+    const std::optional<QString> n = tarikNomor(kunciNomor, prefix, naik);
+    if (!n) {
+        Pesan::peringatan(kotak->window(),
+                          QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
+                                         "Nomor tidak diisi; coba lagi atau isikan nomor sendiri."),
+                          judul);
+        return false;
+    }
+    kotak->setText(*n);
+    return true;
+}
+
+}  // namespace Transaksi

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces every input window of the transaction family has, whether it is the generic one or a
+// module's own: the colours, the receipt's setting boxes and print, the drawn number and the
+// HTML entry print, each reporting a failure over its window.
+#include "transaksi/CetakHtml.h"
+#include "transaksi/Struk.h"
+
+#include <QPalette>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace Transaksi {
+
+// The colour of one role of a window's or a box's palette (its background, a box's base).
+void latar(QWidget* w, QPalette::ColorRole peran, const QColor& c);
+
+// The receipt's setting boxes of an input window: TxtCetak (the kind) and TxtFontSize, in their
+// design widths, showing the settings stored for `tabel`. A pick from a list is kept for the
+// next opening; a typed text only for this window.
+struct KotakStruk {
+    KotakStruk(const QString& tabel, QWidget* induk);
+    // Prints the receipt in the kind and size the boxes show; false, after a message over the
+    // window, when the printer did not take it.
+    bool cetak(const ModulStruk& m, const QString& judul) const;
+
+    QComboBox* jenis;
+    QComboBox* ukuran;
+};
+
+// "Auto" (naik) and "-" of an input window: moves the counter under kunciNomor and puts the
+// number drawn with `prefix` in `kotak`. False, after a message over the window and with the
+// box as it was, when the counter could not be moved.
+bool tarikNomorKe(QLineEdit* kotak, const QString& kunciNomor, const QString& prefix, bool naik,
+                  const QString& judul);
+
+// The HTML entry print of the stored row `kunci` (empty: nothing to print), with a message over
+// `jendela` when something went wrong; true when the page was made.
+bool cetakHtmlKe(QWidget* jendela, const EntriHtml& e, const QString& kunci, const QString& judul);
+
+}  // namespace Transaksi
