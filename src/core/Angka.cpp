@@ -1,7 +1,6 @@
 #include "core/Angka.h"
 
 #include <QRegularExpression>
-#include <cmath>
 #include <limits>
 
 namespace Angka {
@@ -40,12 +39,7 @@ double nilai(const QString& teks) {
     return neg ? -v : v;
 }
 
-qint64 bulat(const QString& teks) {
-    const double v = nilai(teks);
-    if (v >= 9.2e18) return std::numeric_limits<qint64>::max();
-    if (v <= -9.2e18) return std::numeric_limits<qint64>::min();
-    return qint64(std::llround(v));
-}
+qint64 bulat(const QString& teks) { return bulatUtf8(teks.toUtf8()); }
 
 qint64 bulatUtf8(QByteArrayView t) {
     const qsizetype n = t.size();

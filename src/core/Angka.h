@@ -9,11 +9,10 @@ namespace Angka {
 // The number that the leading characters of a stored text form (blanks skipped, an optional
 // sign, digits and one decimal point); 0 when there is none. "12abc" -> 12, "2.750" -> 2.75.
 double nilai(const QString& teks);
-// The same, rounded to a whole 64-bit number (half away from zero).
+// The same, rounded to a whole 64-bit number (half away from zero), worked in whole numbers
+// so that it stays exact past 2^53 (the first decimal decides the rounding); saturates at the
+// 64-bit limits. The UTF-8 form reads stored cells as they come from the file.
 qint64 bulat(const QString& teks);
-
-// The same rule on stored UTF-8 bytes, worked in whole numbers so that it stays exact past
-// 2^53 (the first decimal decides the rounding); saturates at the 64-bit limits.
 qint64 bulatUtf8(QByteArrayView teks);
 
 // A typed amount: digits, optionally grouped in threes with "." or ","; a leading "-" only

@@ -1,7 +1,7 @@
 #include "core/UnitKerja.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "core/KursorTunggu.h"
+
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,23 +30,6 @@ QString sebabQuery(const QSqlQuery& q, const QString& konteks) {
     return konteks.isEmpty() ? teks : konteks + QStringLiteral(": ") + teks;
 }
 
-// The wait cursor while a statement may wait for another copy of the program to let go of the
-// file (up to the busy timeout): the window looks busy, not frozen.
-class KursorTunggu {
-public:
-    KursorTunggu() : aktif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (aktif_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~KursorTunggu() {
-        if (aktif_) QGuiApplication::restoreOverrideCursor();
-    }
-    KursorTunggu(const KursorTunggu&) = delete;
-    KursorTunggu& operator=(const KursorTunggu&) = delete;
-
-private:
-    bool aktif_;
-};
-
 }  // namespace
 
 UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
@@ -64,7 +47,8 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
         gagal(QStringLiteral("Database tidak terbuka"));
         return;
     }
-    KursorTunggu tunggu;
+    // The window looks busy, not frozen, while BEGIN waits for another copy of the program.
+    App::KursorTunggu tunggu;
     QSqlQuery q(db_);
     b_->mulai = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!b_->mulai) gagal(q.lastError().text());
@@ -97,7 +81,7 @@ bool UnitKerja::commit() {
         return !b_->gagal;
     }
     if (b_->gagal) return false;  // the destructor rolls back
-    KursorTunggu tunggu;
+    App::KursorTunggu tunggu;
     QSqlQuery q(db_);
     if (!q.exec(QStringLiteral("COMMIT"))) return gagal(q.lastError().text());
     selesai_ = true;

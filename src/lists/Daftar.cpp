@@ -3,15 +3,13 @@
 #include "core/Angka.h"
 #include "core/Schema.h"
 #include "core/Waktu.h"
+#include "lists/BarisSqlite.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVarLengthArray>
 #include <QVariant>
 #include <limits>
-#include <memory>
-#include <sqlite3.h>
 
 namespace Lists {
 
@@ -24,15 +22,6 @@ QStringList kolomTerdaftar(const Schema::Tabel& t) {
     if (QLatin1String(t.nama) == QLatin1String("Pembayaran"))
         for (const Schema::Kolom& c : Schema::kolomTambahanPembayaran()) ada << QString::fromLatin1(c.nama);
     return ada;
-}
-
-// The connection's own SQLite handle. The rows are read as the UTF-8 the file holds: through
-// QSqlQuery each cell would become a QVariant and two QStrings on the way, four times the
-// work of the read itself. Null when the connection is closed or is no SQLite one.
-sqlite3* handel(QSqlDatabase& db) {
-    const QVariant v = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 // How often a long read looks at the cancel flag and reports its progress.
@@ -122,36 +111,29 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
     Hasil h;
     const Sql s = susun(d, p, &h.galat);
     if (s.teks.isEmpty()) return h;
-    sqlite3* sq = handel(db);
+    sqlite3* sq = handelSqlite(db);
     if (!sq) {
         h.galat = QStringLiteral("Database tidak terbuka.");
         return h;
     }
-    auto gagal = [&h, sq, &d] {
-        h.galat = QString::fromUtf8(sqlite3_errmsg(sq));
+    auto gagal = [&h, &d](const QString& galat) {
+        h.galat = galat;
         qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
         return std::move(h);
     };
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = s.teks.toUtf8();
-    if (sqlite3_prepare_v2(sq, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) return gagal();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> selesai(st, sqlite3_finalize);
-    for (int i = 0; i < s.nilai.size(); ++i) {
-        const QByteArray v = s.nilai[i].toString().toUtf8();
-        if (sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) return gagal();
-    }
+    // The rows are read as the UTF-8 the file holds: through QSqlQuery each cell would become
+    // a QVariant and two QStrings on the way, four times the work of the read itself.
+    BarisSqlite b(sq, Kueri{s.teks, s.nilai}, &h.galat);
+    if (!b.siap()) return gagal(h.galat);
     const int n = int(d.kolom.size());
     QVarLengthArray<bool, 32> tanggal(n);
     for (int i = 0; i < n; ++i) tanggal[i] = d.tampilTanggal.contains(d.kolom[i]);
     TabelTeks t(n);
     qint64 baris = 0;
-    int rc;
     char tampil[Waktu::kPanjangTampil];
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while (b.berikut()) {
         for (int i = 0; i < n; ++i) {
-            // The text first, then its length (a Null is an empty cell).
-            const char* teks = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            const QByteArrayView sel(teks, sqlite3_column_bytes(st, i));
+            const QByteArrayView sel = b.sel(i);
             if (!tanggal[i] || sel.isEmpty()) {
                 t.tambahSel(sel);
             } else if (const int m = Waktu::tampilUtf8(sel, tampil); m >= 0) {
@@ -169,7 +151,7 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
             }
         }
     }
-    if (rc != SQLITE_DONE) return gagal();
+    if (!b.galat().isEmpty()) return gagal(b.galat());
     if (kendali) kendali->baris.store(baris, std::memory_order_relaxed);
     h.total = jumlahkan(d, t);
     h.baris.tukar(t);

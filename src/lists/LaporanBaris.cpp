@@ -1,75 +1,51 @@
 #include "lists/LaporanBaris.h"
 
+#include "lists/BarisSqlite.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
-#include <sqlite3.h>
-
 namespace Lists {
 
-namespace {
+sqlite3* handelSqlite(const QSqlDatabase& db) {
+    const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
 
-// A statement of its own on the program's SQLite connection (the handle Qt's driver holds,
-// so the busy timeout and any open transaction are the connection's). Qt's driver would
-// make every cell a QString on each step: at the speed of the database the rows go only
-// this way.
-class BarisSqlite : public SumberBaris {
-public:
-    BarisSqlite(sqlite3* db, const Kueri& k, QString* galat) : db_(db) {
-        const QByteArray sql = k.sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st_, nullptr) != SQLITE_OK) {
+BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& k, QString* galat) : db_(db) {
+    const QByteArray sql = k.sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st_, nullptr) != SQLITE_OK) {
+        if (galat) *galat = QString::fromUtf8(sqlite3_errmsg(db_));
+        return;
+    }
+    for (int i = 0; i < k.nilai.size(); ++i) {
+        const QVariant& v = k.nilai[i];
+        int rc;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(st_, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(st_, i + 1, v.toLongLong());
+        } else {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
             if (galat) *galat = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_finalize(st_);
+            st_ = nullptr;
             return;
         }
-        for (int i = 0; i < k.nilai.size(); ++i) {
-            const QVariant& v = k.nilai[i];
-            int rc;
-            if (v.isNull()) {
-                rc = sqlite3_bind_null(st_, i + 1);
-            } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-                rc = sqlite3_bind_int64(st_, i + 1, v.toLongLong());
-            } else {
-                const QByteArray t = v.toString().toUtf8();
-                rc = sqlite3_bind_text(st_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-            if (rc != SQLITE_OK) {
-                if (galat) *galat = QString::fromUtf8(sqlite3_errmsg(db_));
-                sqlite3_finalize(st_);
-                st_ = nullptr;
-                return;
-            }
-        }
-        kolom_ = sqlite3_column_count(st_);
     }
-    ~BarisSqlite() override { sqlite3_finalize(st_); }
-    bool siap() const { return st_ != nullptr; }
+    kolom_ = sqlite3_column_count(st_);
+}
 
-    int jumlahKolom() const override { return kolom_; }
-    bool berikut() override {
-        if (!st_ || selesai_) return false;
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) return true;
-        selesai_ = true;
-        // The end of the rows, or a read that failed part way: the report must not pass as whole.
-        if (rc != SQLITE_DONE) galat_ = QString::fromUtf8(sqlite3_errmsg(db_));
-        return false;
-    }
-    QByteArrayView sel(int kolom) const override {
-        const auto* teks = reinterpret_cast<const char*>(sqlite3_column_text(st_, kolom));
-        return teks ? QByteArrayView(teks, sqlite3_column_bytes(st_, kolom)) : QByteArrayView();
-    }
-    QString galat() const override { return galat_; }
+BarisSqlite::~BarisSqlite() { sqlite3_finalize(st_); }
 
-private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-    int kolom_ = 0;
-    bool selesai_ = false;
-    QString galat_;
-};
+namespace {
 
 // Another driver: through QSqlQuery.
 class BarisQSql : public SumberBaris {
@@ -85,16 +61,10 @@ private:
     BarisKueri baris_;
 };
 
-sqlite3* handleSqlite(const QSqlDatabase& db) {
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
-
 }  // namespace
 
 std::unique_ptr<SumberBaris> bacaKueri(QSqlDatabase db, const Kueri& kueri, QString* galat) {
-    if (sqlite3* h = handleSqlite(db)) {
+    if (sqlite3* h = handelSqlite(db)) {
         auto b = std::make_unique<BarisSqlite>(h, kueri, galat);
         if (!b->siap()) return nullptr;
         return b;

@@ -78,10 +78,6 @@ Lists::TabelTeks isi(QSqlDatabase db, const Deskriptor& d, const QStringList& te
     return baris(db, d, Lists::Permintaan::isi(teksFilter), ok);
 }
 
-Lists::TabelTeks barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {
-    return isi(db, d, teksFilter, ok);
-}
-
 Lists::TabelTeks cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok) {
     return baris(db, d, Lists::Permintaan::cari(teks), ok);
 }
@@ -263,12 +259,6 @@ QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QL
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris, QString* path,
                  QString* galat) {
     return Lists::eksportHtml(d.fileHtml(), kepalaMaster(d, teksFilter), baris, path, galat);
-}
-
-bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris, QString* path,
-                 QString* galat) {
-    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
-    return eksportHtml(d, teksFilter, sumber, path, galat);
 }
 
 }  // namespace Master

@@ -33,10 +33,6 @@ Lists::TabelTeks isi(QSqlDatabase db, const Deskriptor& d, const QStringList& te
 // finds rows with an empty Kode.
 Lists::TabelTeks cari(QSqlDatabase db, const Deskriptor& d, const QString& teks, bool* ok = nullptr);
 
-// The rows of the .xlsx export: the fill's rows.
-Lists::TabelTeks barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter,
-                              bool* ok = nullptr);
-
 // The items of a filter box: "SEMUA", then the distinct values of its column (no Null).
 QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolom);
 
@@ -96,8 +92,6 @@ QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QL
 // could not be written. When it was written but no program opened it, the result is true and
 // *galat tells the user where the file lies (as do the two below).
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris,
-                 QString* path = nullptr, QString* galat = nullptr);
-bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                  QString* path = nullptr, QString* galat = nullptr);
 
 // The fill's statement and values (the filter boxes as isi() reads them): the .xlsx export

@@ -1,10 +1,25 @@
 // The list fill and the search of the master lists: filters, search rules, order, numbering.
+#include "lists/LaporanBaris.h"
 #include "masterdata/MasterData.h"
 #include "testsupport/Fixture.h"
 
 #include <QtTest>
 
 using namespace Master;
+
+namespace {
+
+// The rows the .xlsx export reads: the fill's statement, row by row.
+Lists::TabelTeks barisEksport(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter) {
+    Lists::TabelTeks t(int(d.kolom.size()));
+    const std::unique_ptr<Lists::SumberBaris> baris = Lists::bacaKueri(db, kueriIsi(d, teksFilter));
+    if (!baris) return t;
+    while (baris->berikut())
+        for (int k = 0; k < baris->jumlahKolom(); ++k) t.tambahSel(baris->sel(k));
+    return t;
+}
+
+}  // namespace
 
 class TstDaftar : public QObject {
     Q_OBJECT

@@ -14,6 +14,17 @@
 
 using namespace Master;
 
+namespace {
+
+// The report of rows held as lists of texts, as a list window would hand them over.
+bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris, QString* path,
+                 QString* galat) {
+    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
+    return Master::eksportHtml(d, teksFilter, sumber, path, galat);
+}
+
+}  // namespace
+
 class TstEksport : public QObject {
     Q_OBJECT
 
