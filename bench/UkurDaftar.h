@@ -54,13 +54,13 @@ struct Mentah {
 };
 
 // The statement on a fresh read-only connection, every cell of every row read.
-inline Mentah mentah(const QString& db, const Lists::Sql& s) {
+inline Mentah mentah(const QString& db, const Lists::Kueri& s) {
     QElapsedTimer t;
     t.start();
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) qFatal("open");
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = s.teks.toUtf8();
+    const QByteArray sql = s.sql.toUtf8();
     if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) qFatal("prepare");
     for (int i = 0; i < s.nilai.size(); ++i) {
         const QByteArray v = s.nilai[i].toString().toUtf8();
@@ -133,7 +133,7 @@ struct AngkaIsi {
 inline AngkaIsi ukurIsi(QApplication& app, const QString& db, Transaksi::JendelaDaftar& w, int ulang, qint64 baris) {
     tunggu(app, w);
     cekBaris("first fill", w.daftar()->jumlahBaris(), baris);
-    const Lists::Sql sql =
+    const Lists::Kueri sql =
         Lists::susun(Transaksi::deskripsi(w.deskriptor()), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
     QElapsedTimer t;
     QList<qint64> mentahMs, isi;
@@ -163,7 +163,7 @@ inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::J
     tunggu(app, w);
     cekBaris("first fill", w.daftar()->jumlahBaris(), barisIsi);
     const Transaksi::DeskriptorDaftar& d = w.deskriptor();
-    const Lists::Sql sql = Lists::susun(Transaksi::deskripsi(d), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
+    const Lists::Kueri sql = Lists::susun(Transaksi::deskripsi(d), Lists::Permintaan::isi(w.teksFilter(), w.rentang()));
     auto* cari = w.findChild<QLineEdit*>(QStringLiteral("TxtCari"));
     QElapsedTimer t;
     QList<qint64> mentahMs, isi, jeda, cariSemua, cariSatu, eksport, html;

@@ -75,8 +75,8 @@ bool sah(const Deskripsi& d, QString* galat) {
     return true;
 }
 
-Sql susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
-    Sql s;
+Kueri susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
+    Kueri s;
     if (!sah(d, galat)) return s;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(Schema::kutipDaftar(d.kolom), k(d.tabel));
     if (p.jenis == Permintaan::Jenis::Cari) {
@@ -103,14 +103,14 @@ Sql susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
         }
     }
     sql += QStringLiteral(" ORDER BY ") + Schema::kutipDaftar(d.urut);
-    s.teks = sql;
+    s.sql = sql;
     return s;
 }
 
 Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali* kendali) {
     Hasil h;
-    const Sql s = susun(d, p, &h.galat);
-    if (s.teks.isEmpty()) return h;
+    const Kueri s = susun(d, p, &h.galat);
+    if (s.sql.isEmpty()) return h;
     sqlite3* sq = handelSqlite(db);
     if (!sq) {
         h.galat = QStringLiteral("Database tidak terbuka.");
@@ -123,7 +123,7 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
     };
     // The rows are read as the UTF-8 the file holds: through QSqlQuery each cell would become
     // a QVariant and two QStrings on the way, four times the work of the read itself.
-    BarisSqlite b(sq, Kueri{s.teks, s.nilai}, &h.galat);
+    BarisSqlite b(sq, s, &h.galat);
     if (!b.siap()) return gagal(h.galat);
     const int n = int(d.kolom.size());
     QVarLengthArray<bool, 32> tanggal(n);

@@ -5,6 +5,7 @@
 //
 // Every value is bound; table and column names come only from the description, which is
 // checked against the declared schema before any statement is built.
+#include "lists/Kueri.h"
 #include "platform/TabelTeks.h"
 
 #include <QDate>
@@ -69,10 +70,6 @@ bool semua(const QString& teksFilter);
 // the shown columns.
 bool sah(const Deskripsi& d, QString* galat = nullptr);
 
-struct Sql {
-    QString teks;
-    QVariantList nilai;
-};
 // The statement a request runs (the same text the window's fill runs; the bench pairs it
 // with the raw library). Empty text when the description or the request is not sound.
 //  - Isi: rows whose key is not empty, in the range when one is given, each filter box that
@@ -80,7 +77,7 @@ struct Sql {
 //    rule), ordered by Deskripsi::urut.
 //  - Cari: rows whose search columns, joined (a Null joins as empty), contain the text (LIKE,
 //    so % and _ work as wildcards); filters and range take no part; same order.
-Sql susun(const Deskripsi& d, const Permintaan& p, QString* galat = nullptr);
+Kueri susun(const Deskripsi& d, const Permintaan& p, QString* galat = nullptr);
 
 // Runs the request and reads every row, with the totals; a cell of a tampilTanggal column
 // holds the date as the lists show it (Waktu::tampil). With kendali it stops early when

@@ -2,6 +2,7 @@
 // Where the rows of a report come from: the rows a list shows (its TabelTeks), or a query run
 // over the whole table and read row by row, so that nothing is held but the current row.
 // Every source hands its cells as UTF-8, which the report builders write as they are.
+#include "lists/Kueri.h"
 #include "lists/TabelTeks.h"
 
 #include <QByteArray>
@@ -76,11 +77,6 @@ private:
     QString galat_;
 };
 
-// A SELECT with its values, bound in order.
-struct Kueri {
-    QString sql;
-    QVariantList nilai;
-};
 
 // The rows of a SELECT run on this connection, read as they come. On SQLite (the program's
 // database) the statement is stepped through SQLite's own interface and a cell is the UTF-8

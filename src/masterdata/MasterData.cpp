@@ -70,8 +70,7 @@ Lists::Deskripsi deskripsiDaftar(const Deskriptor& d) {
 
 Lists::Kueri kueriIsi(const Deskriptor& d, const QStringList& teksFilter) {
     // The export runs the very statement of the fill.
-    const Lists::Sql sql = Lists::susun(deskripsiDaftar(d), Lists::Permintaan::isi(teksFilter));
-    return Lists::Kueri{sql.teks, sql.nilai};
+    return Lists::susun(deskripsiDaftar(d), Lists::Permintaan::isi(teksFilter));
 }
 
 Lists::TabelTeks isi(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, bool* ok) {

@@ -144,7 +144,7 @@ void TestDaftarJendela::dariRibbon() {
     QCOMPARE(anak<PemilihTanggal>(w, "TxtTanggal2")->tanggal(), kHariIni);
     // The window runs the very statements the ledger's list describes.
     const Lists::Permintaan p = Lists::Permintaan::isi(w->teksFilter(), w->rentang());
-    QCOMPARE(Lists::susun(Transaksi::deskripsi(w->deskriptor()), p).teks, Lists::susun(b.daftar.deskripsi, p).teks);
+    QCOMPARE(Lists::susun(Transaksi::deskripsi(w->deskriptor()), p).sql, Lists::susun(b.daftar.deskripsi, p).sql);
     // Hand entries first, then the posted rows by their numbers; the stored date shown.
     QCOMPARE(kunci(w->daftar()), (QStringList{b.prefixNomor.left(3), "PEM", "TAR"}));
     QCOMPARE(w->daftar()->teks(1, 2), localeTetap().toString(kHariIni, "M/d/yyyy") + " 11:59:59 PM");

@@ -183,7 +183,7 @@ private slots:
             p.rentang = Rentang{QDate(2025, 1, 1), QDate(2025, 1, 2)};
         }
         QString galat;
-        QVERIFY(susun(d, p, &galat).teks.isEmpty());
+        QVERIFY(susun(d, p, &galat).sql.isEmpty());
         QVERIFY(!galat.isEmpty());
         const Hasil h = jalankan(fx->db(), d, p);
         QVERIFY(!h.ok);
