@@ -101,6 +101,26 @@ bool UnitKerja::jalankan(QSqlQuery& q, const QString& sql, const QVariantList& n
     return jalankan(q, konteks);
 }
 
+namespace {
+
+bool satuBaris(UnitKerja& unit, const QSqlQuery& q, const QString& konteks) {
+    const int n = q.numRowsAffected();
+    if (n == 1) return true;
+    const QString apa = n == 0 ? QStringLiteral("baris tidak tersimpan (tidak ada baris yang ditulis)")
+                               : QStringLiteral("%1 baris berubah, bukan satu").arg(n);
+    return unit.gagal(konteks.isEmpty() ? apa : konteks + QStringLiteral(": ") + apa);
+}
+
+}  // namespace
+
+bool UnitKerja::jalankanSatu(QSqlQuery& q, const QString& konteks) {
+    return jalankan(q, konteks) && satuBaris(*this, q, konteks);
+}
+
+bool UnitKerja::jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks) {
+    return jalankan(q, sql, nilai, konteks) && satuBaris(*this, q, konteks);
+}
+
 bool UnitKerja::masihAktif() {
     if (b_->gagal || !b_->mulai) return false;
     QSqlQuery q(db_);

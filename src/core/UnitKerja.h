@@ -46,6 +46,14 @@ public:
     // the database's own reason, not with the count of values it was given afterwards.
     bool jalankan(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks = QString());
 
+    // A statement that adds or changes one row must change exactly that row: run as above,
+    // then a count of changed rows other than one (a trigger that skipped the write, a row that
+    // is not there, a key that stands in two rows) fails the unit with `konteks` and what
+    // happened. Every writer of one row goes through these, so none can report a row it did
+    // not write.
+    bool jalankanSatu(QSqlQuery& q, const QString& konteks = QString());
+    bool jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks = QString());
+
     // After a failed statement: true when the transaction still stands (the statement was
     // refused on its own, like a duplicate key). Some failures (disk full, I/O) end the whole
     // transaction inside SQLite; the unit is then marked failed. A BEGIN succeeds only outside

@@ -16,6 +16,8 @@ private slots:
     void nomorDalamUnitNaikSekaliSetiapPanggilan();
     void nomorDalamUnitIkutDibatalkan();
     void commitDitolakDilaporkan();
+    void tulisanSatuBarisHarusSatu_data();
+    void tulisanSatuBarisHarusSatu();
 };
 
 namespace {
@@ -125,6 +127,34 @@ void TestUnitKerja::commitDitolakDilaporkan() {
     }
     f.exec("PRAGMA foreign_keys = OFF");
     QCOMPARE(f.scalar("SELECT count(*) FROM Anak").toInt(), 0);
+}
+
+void TestUnitKerja::tulisanSatuBarisHarusSatu_data() {
+    QTest::addColumn<QString>("pemicu");  // a trigger made before the write; empty: none
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("satu baris ditambah") << "" << "INSERT INTO Kelas (Kode, Nama) VALUES ('K9', 'x')" << true;
+    QTest::newRow("tambah dilewati pemicu")
+        << "CREATE TRIGGER t BEFORE INSERT ON Kelas BEGIN SELECT RAISE(IGNORE); END"
+        << "INSERT INTO Kelas (Kode, Nama) VALUES ('K9', 'x')" << false;
+    QTest::newRow("ubah baris yang tidak ada") << "" << "UPDATE Kelas SET Nama = 'y' WHERE Kode = 'K0'" << false;
+    QTest::newRow("ubah dua baris") << "" << "UPDATE Kelas SET Nama = 'y'" << false;
+}
+
+void TestUnitKerja::tulisanSatuBarisHarusSatu() {
+    // A write the database skipped without an error is a failed save, never a stored one.
+    QFETCH(QString, pemicu);
+    QFETCH(QString, sql);
+    QFETCH(bool, ok);
+    Fixture f;
+    f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'a'), ('K2', 'b')");
+    if (!pemicu.isEmpty()) f.exec(pemicu);
+    Db::UnitKerja unit(f.db());
+    QSqlQuery q(f.db());
+    QCOMPARE(unit.jalankanSatu(q, sql, {}, "Kelas"), ok);
+    QCOMPARE(unit.commit(), ok);
+    if (!ok) QVERIFY(unit.galat().startsWith("Kelas: "));
+    QCOMPARE(f.scalar("SELECT count(*) FROM Kelas WHERE Kode = 'K9' OR Nama = 'y'").toInt(), ok && sql.startsWith("INSERT") ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestUnitKerja)
