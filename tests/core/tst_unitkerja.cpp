@@ -149,11 +149,13 @@ void TestUnitKerja::tulisanSatuBarisHarusSatu() {
     Fixture f;
     f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'a'), ('K2', 'b')");
     if (!pemicu.isEmpty()) f.exec(pemicu);
-    Db::UnitKerja unit(f.db());
-    QSqlQuery q(f.db());
-    QCOMPARE(unit.jalankanSatu(q, sql, {}, "Kelas"), ok);
-    QCOMPARE(unit.commit(), ok);
-    if (!ok) QVERIFY(unit.galat().startsWith("Kelas: "));
+    {
+        Db::UnitKerja unit(f.db());
+        QSqlQuery q(f.db());
+        QCOMPARE(unit.jalankanSatu(q, sql, {}, "Kelas"), ok);
+        QCOMPARE(unit.commit(), ok);
+        if (!ok) QVERIFY(unit.galat().startsWith("Kelas: "));
+    }
     QCOMPARE(f.scalar("SELECT count(*) FROM Kelas WHERE Kode = 'K9' OR Nama = 'y'").toInt(), ok && sql.startsWith("INSERT") ? 1 : 0);
 }
 
