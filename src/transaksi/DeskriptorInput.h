@@ -95,6 +95,9 @@ struct Simpanan {
     // Where the save may put columns as it stored them (a balance it read inside the unit, an
     // amount as plain digits); after the commit the window shows them in their boxes.
     Nilai* tersimpan = nullptr;
+    // Where the save may say what the user should know although everything was stored (a part
+    // it left alone); the window shows it after the save.
+    QString* catatan = nullptr;
 };
 
 // The outcome of the checks of a save: the first refusal, with the box to give the focus.

@@ -364,6 +364,8 @@ bool FrmInput::tulis(bool ubah) {
     }
     Nilai tersimpan;
     s.tersimpan = &tersimpan;
+    QString catatan;
+    s.catatan = &catatan;
     const HasilSimpan h = Transaksi::simpan(Db::koneksi(), d_, s);
     if (!h.ok) {
         Pesan::peringatan(this, h.pesan, d_.judul);
@@ -374,6 +376,7 @@ bool FrmInput::tulis(bool ubah) {
     kunciTersimpan_ = ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor);
     if (ubah) awal_ = nilaiSimpan();
     kunciIsian();
+    if (!catatan.isEmpty()) Pesan::info(this, catatan, d_.judul);
     emit disimpan(kunciTersimpan_);
     return true;
 }
