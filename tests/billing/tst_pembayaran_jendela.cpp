@@ -82,6 +82,18 @@ class TstPembayaranJendela : public UjiJendela {
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
     }
 
+    // A cash payment PEM-1 of Ani's B1 (150000), 200000 handed over, stored as a window would.
+    void simpanPem1() {
+        Billing::PembayaranBaru p;
+        p.Faktur = "PEM-1";
+        p.Tanggal = QDateTime(QDate(2024, 7, 15), QTime(0, 0));
+        p.SiswaKode = "S001";
+        p.CaraBayar = "TUNAI";
+        p.Bayar = "200000";
+        p.tagihan = {"B1"};
+        QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+    }
+
     QMap<QString, QStringList> semuaTabel() {
         QMap<QString, QStringList> m;
         for (const QString& t : tabelUang) m[t] = Uji::isiTabel(fx->db(), t);
@@ -436,14 +448,7 @@ private slots:
 
     void ubah() {
         isiData();
-        Billing::PembayaranBaru p;
-        p.Faktur = "PEM-1";
-        p.Tanggal = QDateTime(QDate(2024, 7, 15), QTime(0, 0));
-        p.SiswaKode = "S001";
-        p.CaraBayar = "TUNAI";
-        p.Bayar = "200000";
-        p.tagihan = {"B1"};
-        QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+        simpanPem1();
         fx->exec("UPDATE Siswa SET Saldo = '999' WHERE Kode = 'S001'");  // a deposit since
         const QStringList tagihan = Uji::isiTabel(fx->db(), "Tagihan");
 
@@ -482,14 +487,7 @@ private slots:
         // Cash below the total in a change: refused for the cash, with the focus there; the
         // change, which the window works out, is never blamed.
         isiData();
-        Billing::PembayaranBaru p;
-        p.Faktur = "PEM-1";
-        p.Tanggal = QDateTime(QDate(2024, 7, 15), QTime(0, 0));
-        p.SiswaKode = "S001";
-        p.CaraBayar = "TUNAI";
-        p.Bayar = "200000";
-        p.tagihan = {"B1"};
-        QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+        simpanPem1();
         const auto sebelum = semuaTabel();
 
         BhPembayaranInput* w = buka("PEM-1");
@@ -499,6 +497,7 @@ private slots:
         QTest::keyClicks(bayar, "100.000");
         QCOMPARE(teks(w, "txtKembali"), QString("-50000"));
         QCOMPARE(anak<QLabel>(w, "UanglblKembali")->text(), QString("-50,000"));
+        Uji::simpanGambar(w, "pembayaran-tunai-kurang");
         klik(w, "CmdSimpanEdit");
         QCOMPARE(fx->pesan->terakhir(), QString("Isikan Pembayaran Tunai"));
         QCOMPARE(Uji::kendaliFokus(), QString("txtBayar"));

@@ -237,6 +237,7 @@ void TestInputJendela::koreksiNegatif() {
     isi(w, b, ketik);
     for (int i = 0; i < b.kolomUang.size(); ++i)
         QCOMPARE(anak<QLabel>(w, qPrintable("Uanglbl" + b.kolomUang[i]))->text(), label[i]);
+    Uji::simpanGambar(w, tabel + "-koreksi");
     klik(w, "CmdSimpan");
     QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
     QVERIFY(w->terkunci());

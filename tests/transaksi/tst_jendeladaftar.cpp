@@ -151,6 +151,7 @@ private slots:
         QCOMPARE(kunci(w->daftar()), faktur);
         QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), teks);
         QCOMPARE(w->total().value(0).has_value(), teks != "melampaui batas");
+        Uji::simpanGambar(w.get(), QStringLiteral("daftar-total-") + QTest::currentDataTag());
         // A deletion recomputes it: the rows left add up again.
         if (nominal[1] == "1") {
             w->daftar()->pilih(0);
