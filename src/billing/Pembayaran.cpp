@@ -46,17 +46,19 @@ const Kolom kolomPembayaran[] = {
 };
 
 // The amounts of a row, which a change stores as plain digits, with the box each is typed in.
+// The change and the new balance are worked out by the window and may be below 0.
 struct KolomUang {
     const char* nama;
     QString BarisPembayaran::*isi;
     const char* kotak;
+    bool hitungan;
 };
 const KolomUang kolomUang[] = {
-    {"TotalTagihan", &BarisPembayaran::TotalTagihan, "txtTotalTagihan"},
-    {"Bayar", &BarisPembayaran::Bayar, "txtBayar"},
-    {"Kembali", &BarisPembayaran::Kembali, "txtKembali"},
-    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, "TxtSiswaSaldo"},
-    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, "txtSiswaSaldoBaru"},
+    {"TotalTagihan", &BarisPembayaran::TotalTagihan, "txtTotalTagihan", false},
+    {"Bayar", &BarisPembayaran::Bayar, "txtBayar", false},
+    {"Kembali", &BarisPembayaran::Kembali, "txtKembali", true},
+    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, "TxtSiswaSaldo", false},
+    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, "txtSiswaSaldoBaru", true},
 };
 
 const QString lunas = QStringLiteral("LUNAS");
@@ -356,9 +358,12 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
         QString pesan;
         QString& v = b.*k.isi;
         v = v.trimmed();
-        if (!Master::rapikanUang(QString::fromLatin1(k.nama), v, &pesan))
+        if (!Master::rapikanUang(QString::fromLatin1(k.nama), v, &pesan, k.hitungan))
             return tolak(unit, pesan, QString::fromLatin1(k.kotak));
     }
+    // Cash short of the total is the cash's fault, never the change's, which the window works out.
+    if (metode == Cara::Tunai && b.Bayar.toLongLong() < b.TotalTagihan.toLongLong())
+        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
 
     QSqlQuery ada(unit.db());
     if (!unit.jalankan(ada, QStringLiteral("SELECT 1 FROM Pembayaran WHERE Faktur = ?"), {b.Faktur},

@@ -263,17 +263,21 @@ void BhPembayaranInput::bangun() {
     }
 
     // The amount each amount box stands for, grouped.
+    // The change and the new balance may be below 0 (too little cash, too small a balance):
+    // shown as they are, for the save to refuse.
     struct Uang {
         const char* nama;
         QLineEdit* kotak;
         QWidget* induk;
+        bool bertanda;
     };
-    const Uang uang[] = {{"UanglblTotalTagihan", txtTotalTagihan_, this},
-                         {"UanglblBayar", txtBayar_, frameTunai_},
-                         {"UanglblKembali", txtKembali_, frameTunai_},
-                         {"UanglblSiswaSaldoBaru", txtSiswaSaldoBaru_, frameSaldo_}};
+    const Uang uang[] = {{"UanglblTotalTagihan", txtTotalTagihan_, this, false},
+                         {"UanglblBayar", txtBayar_, frameTunai_, false},
+                         {"UanglblKembali", txtKembali_, frameTunai_, true},
+                         {"UanglblSiswaSaldoBaru", txtSiswaSaldoBaru_, frameSaldo_, true}};
     for (const Uang& u : uang) {
-        QLabel* l = labelUang(QLatin1String(u.nama), u.kotak, tw(1860), Master::teksLabelUang, u.induk);
+        QLabel* l = labelUang(QLatin1String(u.nama), u.kotak, tw(1860),
+                              u.bertanda ? Master::teksLabelUangBertanda : Master::teksLabelUang, u.induk);
         l->setGeometry(u.kotak->geometry().right() + tw(60), u.kotak->y() + (u.kotak->height() - tw(270)) / 2,
                        tw(1860), tw(270));
     }
@@ -371,8 +375,11 @@ void BhPembayaranInput::TampilkanSiswa() {
     txtSiswaSaldo_->setText(s ? s->Saldo : QString());
     const QString tadi = siswaTampil_;
     siswaTampil_ = s ? s->Kode : QString();
-    // The list of bills to pay holds one student's bills; another student starts it again.
-    if (!modeUbah() && siswaTampil_.compare(tadi, Qt::CaseInsensitive) != 0 && lv1_->jumlahBaris() > 0) {
+    // The list of bills to pay holds one student's bills; another student shown starts it again.
+    // No student shown on the way (the picker empties the box before it writes its choice, a
+    // code typed over) leaves it alone.
+    if (!modeUbah() && !siswaTampil_.isEmpty() && siswaTampil_.compare(siswaDaftar_, Qt::CaseInsensitive) != 0 &&
+        lv1_->jumlahBaris() > 0) {
         lv1_->kosongkan();
         kalkulasiTotal();
     }
@@ -419,14 +426,19 @@ bool BhPembayaranInput::masukkan() {
     } else if (tagihanDibayar().contains(t.Kode, Qt::CaseInsensitive)) {
         pesan = QStringLiteral("Tagihan %1 sudah ada di daftar tagihan yang akan dibayar").arg(t.Kode);
     }
+    bool lewat = false;
+    const qint64 jumlah = Angka::bulat(txtTagihanJumlah_->text(), &lewat);
+    qint64 total = 0;
+    if (pesan.isEmpty() && (lewat || qAddOverflow(jumlahDaftar(), jumlah, &total)))
+        pesan = QStringLiteral("Total tagihan melampaui batas");
     if (!pesan.isEmpty()) {
         Pesan::peringatan(this, pesan, kJudul);
         fokus->setFocus();
         return false;
     }
     lv1_->tambahBaris({QString::number(lv1_->jumlahBaris() + 1), t.Kode, txtTagihanNama_->text(),
-                       Angka::simpan(Angka::bulat(txtTagihanJumlah_->text())), txtTagihanAkunKode_->text(),
-                       txtTagihanAkunNama_->text()});
+                       Angka::simpan(jumlah), txtTagihanAkunKode_->text(), txtTagihanAkunNama_->text()});
+    siswaDaftar_ = siswaTampil_;
     txtTagihanKode_->clear();
     kalkulasiTotal();
     // Ready for the next bill.
@@ -434,11 +446,15 @@ bool BhPembayaranInput::masukkan() {
     return true;
 }
 
-void BhPembayaranInput::kalkulasiTotal() {
+qint64 BhPembayaranInput::jumlahDaftar() const {
+    // Exact: "MASUKKAN" takes no bill that would carry the sum past 64 bits.
     qint64 total = 0;
-    for (int i = 0; i < lv1_->jumlahBaris(); ++i)
-        if (qAddOverflow(total, Angka::bulat(lv1_->teks(i, 3)), &total)) total = std::numeric_limits<qint64>::max();
-    txtTotalTagihan_->setText(lv1_->jumlahBaris() > 0 ? Angka::simpan(total) : QString());
+    for (int i = 0; i < lv1_->jumlahBaris(); ++i) total += Angka::bulat(lv1_->teks(i, 3));
+    return total;
+}
+
+void BhPembayaranInput::kalkulasiTotal() {
+    txtTotalTagihan_->setText(lv1_->jumlahBaris() > 0 ? Angka::simpan(jumlahDaftar()) : QString());
 }
 
 void BhPembayaranInput::Hitung() {
@@ -462,8 +478,13 @@ void BhPembayaranInput::Hitung() {
             txtBayar_->clear();
         }
         txtKembali_->clear();
-        // Shown also when below 0; the save refuses it against the balance stored then.
-        txtSiswaSaldoBaru_->setText(Angka::simpan(Angka::bulat(txtSiswaSaldo_->text()) - total));
+        // Shown also when below 0; the save refuses it against the balance stored then. A
+        // balance too far below 0 to take the total off shows nothing rather than a wrong figure.
+        qint64 baru = 0;
+        bool lewat = false;
+        const qint64 saldo = Angka::bulat(txtSiswaSaldo_->text(), &lewat);
+        if (lewat || qSubOverflow(saldo, total, &baru)) txtSiswaSaldoBaru_->clear();
+        else txtSiswaSaldoBaru_->setText(Angka::simpan(baru));
         break;
     }
     case Cara::Lain:
@@ -611,6 +632,7 @@ void BhPembayaranInput::baru() {
                          txtTagihanNama_, txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
         e->clear();
     lv1_->kosongkan();
+    siswaDaftar_.clear();
     Hitung();
     aturKeadaan();
     tarikNomor(true);

@@ -45,7 +45,8 @@ Hasil periksaEntri(const Buku& b, const Entri& e, Entri* rapi) {
         if (v.size() > kPanjangTeks)
             return tolak(k + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k);
         QString pesan;
-        if (uang && !Master::rapikanUang(k, v, &pesan)) return tolak(pesan, k);
+        // A ledger's own line may be below 0: that is how a correction is written.
+        if (uang && !Master::rapikanUang(k, v, &pesan, true)) return tolak(pesan, k);
         r.teks.insert(k, v);
     }
     if (rapi) *rapi = std::move(r);

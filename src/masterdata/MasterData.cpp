@@ -111,24 +111,40 @@ bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai*
     return true;
 }
 
-bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan) {
+bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan, bool bolehNegatif) {
     if (nilai.isEmpty()) return true;
     qint64 x = 0;
-    if (!Angka::parseMasukan(nilai, &x, false)) {
-        if (pesan)
-            *pesan = kolom + QStringLiteral(" harus berupa angka bulat, misalnya 150000 atau 150.000");
-        return false;
+    QString sebab;
+    switch (Angka::bacaMasukan(nilai, &x, bolehNegatif)) {
+    case Angka::Masukan::Sah:
+        nilai = Angka::simpan(x);
+        return true;
+    case Angka::Masukan::BukanAngka:
+        sebab = QStringLiteral(" harus berupa angka bulat, misalnya 150000 atau 150.000");
+        break;
+    case Angka::Masukan::Negatif:
+        sebab = QStringLiteral(" harus lebih dari 0");
+        break;
+    case Angka::Masukan::TerlaluBesar:
+        sebab = QStringLiteral(" melampaui batas (paling banyak %1)").arg(Angka::kelompok(Angka::kBatasMasukan));
+        break;
     }
-    nilai = Angka::simpan(x);
-    return true;
+    if (pesan) *pesan = kolom + sebab;
+    return false;
 }
 
-QString teksLabelUang(const QString& teks) {
-    if (teks.trimmed().isEmpty()) return QStringLiteral(" ");  // an empty box shows no amount
+namespace {
+// A label shows the amount a save would store, and nothing for a text it would refuse: a
+// clipped or rounded figure beside the box would look like the amount that counts.
+QString teksLabel(const QString& teks, bool bolehNegatif) {
     qint64 x = 0;
-    if (!Angka::parseMasukan(teks, &x, false)) x = Angka::bulat(teks);
+    if (teks.trimmed().isEmpty() || !Angka::parseMasukan(teks, &x, bolehNegatif)) return QStringLiteral(" ");
     return localeTetap().toString(x);
 }
+}  // namespace
+
+QString teksLabelUang(const QString& teks) { return teksLabel(teks, false); }
+QString teksLabelUangBertanda(const QString& teks) { return teksLabel(teks, true); }
 
 HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
     HasilPeriksa h;

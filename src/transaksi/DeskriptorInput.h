@@ -41,6 +41,9 @@ struct Kotak {
     // grouped.
     bool uang = false;
     QString namaUang;
+    // The amount may be below 0 (a correction written by hand in a ledger); otherwise a leading
+    // "-" is refused with a message that names the sign.
+    bool bolehNegatif = false;
     // A button right of the box (namaTombolLookup, no caption) opens the lookup-list window on
     // the one-column table tabelLookup; the box's drop-down list comes from that table.
     QString tabelLookup;

@@ -200,7 +200,8 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
             // The amount labels stand in one column, also beside a box without a lookup button.
             if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
             // The amount that a save would store.
-            h->addWidget(labelUang(k.namaUang, w, tw(2220), Master::teksLabelUang, this));
+            h->addWidget(labelUang(k.namaUang, w, tw(2220),
+                                   k.bolehNegatif ? Master::teksLabelUangBertanda : Master::teksLabelUang, this));
         }
         if (k.kolom == d_.kolomNomor) {
             txtNomor_ = qobject_cast<QLineEdit*>(w);

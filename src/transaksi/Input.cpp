@@ -31,7 +31,8 @@ HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai) {
         if (v.size() > 250)
             return {false, k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom};
         QString pesan;
-        if (k.uang && !k.hanyaBaca && !Master::rapikanUang(k.kolom, v, &pesan)) return {false, pesan, k.kolom};
+        if (k.uang && !k.hanyaBaca && !Master::rapikanUang(k.kolom, v, &pesan, k.bolehNegatif))
+            return {false, pesan, k.kolom};
     }
     return {};
 }

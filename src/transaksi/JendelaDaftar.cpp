@@ -252,7 +252,9 @@ void JendelaDaftar::tampilkanTotal() {
     int lebar = tw(1575);
     for (int i = 0; i < d_.total.size(); ++i) {
         labelTotal_[i]->setText(d_.total[i].label);
-        nilaiTotal_[i]->setText(teksTotal(total_.value(i)));
+        // A sum past the 64-bit range is said to be so, never shown clipped.
+        const Lists::Total t = total_.value(i, qint64(0));
+        nilaiTotal_[i]->setText(t ? teksTotal(*t) : QStringLiteral("melampaui batas"));
         lebar = qMax(lebar, nilaiTotal_[i]->sizeHint().width());
     }
     // A long sum is never cut: the five values stay one right-aligned column.

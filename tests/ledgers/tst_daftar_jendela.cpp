@@ -24,7 +24,7 @@
 using Transaksi::JendelaDaftar;
 using Uji::anak;
 using Uji::klik;
-using Total = QList<qint64>;
+using Total = QList<Lists::Total>;
 
 namespace {
 
@@ -86,7 +86,7 @@ class TestDaftarJendela : public QObject {
         QCOMPARE(kunci(w->daftar()), hasil);
         QCOMPARE(w->total(), total);
         for (int i = 0; i < total.size(); ++i)
-            QCOMPARE(anak<QLabel>(w, qPrintable(QString("total%1").arg(i)))->text(), Transaksi::teksTotal(total[i]));
+            QCOMPARE(anak<QLabel>(w, qPrintable(QString("total%1").arg(i)))->text(), Transaksi::teksTotal(*total[i]));
     }
 
 private slots:
@@ -322,7 +322,7 @@ void TestDaftarJendela::input() {
     QVERIFY(in->terkunci());
     tunggu();
     QCOMPARE(kunci(w->daftar()), (QStringList{b.prefixNomor.left(3), b.prefixNomor.left(3), "PEM", "TAR"}));
-    for (int i = 0; i < sebelum.size(); ++i) QCOMPARE(w->total().value(i), sebelum[i] + 1000);
+    for (int i = 0; i < sebelum.size(); ++i) QCOMPARE(w->total().value(i), *sebelum[i] + 1000);
     in->close();
     QTRY_VERIFY(!w->input());
 
