@@ -189,6 +189,28 @@ private slots:
         QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 0);
         QVERIFY(!w->terkunci());
     }
+
+    // A saved bill's locked boxes still read; with no printer its receipt is a PDF and the user
+    // is told where it lies, and whether a program opened it.
+    void strukTanpaPrinter() {
+        FrmInput* w = buka(nullptr);
+        QVERIFY(w);
+        isi(w, "Ani");
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        QVERIFY(!simpanGambar(w, "tagihan-terkunci").isEmpty());
+
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        const QString pdf = App::diFolderProgram("Cetak.pdf");
+        const QString tidakTerbuka = Uji::cetakTanpaPrinter(w, *fx, false);
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY2(tidakTerbuka.contains(teksFileTidakTerbuka(pdf)), qPrintable(tidakTerbuka));
+        const QString terbuka = Uji::cetakTanpaPrinter(w, *fx, true);
+        QVERIFY2(terbuka.contains(pdf) && !terbuka.contains("tidak dapat dicetak"), qPrintable(terbuka));
+        QCOMPARE(fx->shell->dibuka, (QStringList{pdf, pdf}));
+    }
 };
 
 QTEST_MAIN(TstInputTagihanJendela)

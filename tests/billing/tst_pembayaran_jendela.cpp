@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -396,6 +397,41 @@ private slots:
         QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), tagihan);
         QCOMPARE(fx->scalar("SELECT Saldo FROM Siswa WHERE Kode = 'S001'").toString(), QString("999"));
         QCOMPARE(fx->scalar("SELECT count(*) FROM Pembayaran").toInt(), 1);
+    }
+
+    // What must read: "MASUKKAN" in dark blue, a whole bill number and status in the lists, the
+    // locked boxes and bills to pay of a saved payment. With no printer the receipt is a PDF and
+    // the user is told where it lies, and whether a program opened it.
+    void tampilanDanStrukTanpaPrinter() {
+        isiData();
+        BhPembayaranInput* w = buka();
+        QVERIFY(Uji::adaWarna(anak(w, "CmdTagihanInsert"), QColor(0, 0, 192)));
+        siapkan(w);
+        auto* lv0 = anak<DaftarBergaris>(w, "LV0");
+        QVERIFY(kolomDaftar(lv0, 7).contains("belum lunas"));
+        for (const QString& status : kolomDaftar(lv0, 7))
+            QVERIFY2(Uji::lebarSel(lv0, status) <= lv0->columnWidth(7), qPrintable(status));
+        QVERIFY(lv0->header()->sectionViewportPosition(7) + lv0->columnWidth(7) <= lv0->viewport()->width());
+        for (const char* nama : {"LV0", "LV1"}) {
+            auto* lv = anak<DaftarBergaris>(w, nama);
+            QVERIFY2(Uji::lebarSel(lv, "TAG-202612141359-10001") <= lv->columnWidth(1), nama);
+        }
+        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+        QVERIFY(!anak<QWidget>(w, "LV1")->isEnabled());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        QVERIFY(!Uji::simpanGambar(w, "pembayaran-terkunci").isEmpty());
+
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        const QString pdf = App::diFolderProgram("Cetak.pdf");
+        const QString tidakTerbuka = Uji::cetakTanpaPrinter(w, *fx, false);
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY2(tidakTerbuka.contains(teksFileTidakTerbuka(pdf)), qPrintable(tidakTerbuka));
+        const QString terbuka = Uji::cetakTanpaPrinter(w, *fx, true);
+        QVERIFY2(terbuka.contains(pdf) && !terbuka.contains("tidak dapat dicetak"), qPrintable(terbuka));
+        QCOMPARE(fx->shell->dibuka, (QStringList{pdf, pdf}));
     }
 };
 
