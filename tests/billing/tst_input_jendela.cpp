@@ -50,6 +50,14 @@ class TstInputTagihanJendela : public QObject {
     Q_OBJECT
     std::unique_ptr<Uji::FixtureJendela> fx;
 
+    // A new bill for Ani, saved: the window locked.
+    FrmInput* tersimpan() {
+        FrmInput* w = buka(nullptr);
+        isi(w, "Ani");
+        klik(w, "CmdSimpan");
+        return w;
+    }
+
 private slots:
     void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
     void cleanup() { fx.reset(); }
@@ -190,26 +198,23 @@ private slots:
         QVERIFY(!w->terkunci());
     }
 
-    // A saved bill's locked boxes still read; with no printer its receipt is a PDF and the user
-    // is told where it lies, and whether a program opened it.
-    void strukTanpaPrinter() {
-        FrmInput* w = buka(nullptr);
-        QVERIFY(w);
-        isi(w, "Ani");
-        klik(w, "CmdSimpan");
+    // A saved bill's boxes are locked and still read.
+    void terkunciTerbaca() {
+        FrmInput* w = tersimpan();
         QVERIFY(w->terkunci());
         const QString samar = Uji::terkunciSamar(w);
         QVERIFY2(samar.isEmpty(), qPrintable(samar));
         QVERIFY(!simpanGambar(w, "tagihan-terkunci").isEmpty());
+    }
 
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter() {
         if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
-        const QString pdf = App::diFolderProgram("Cetak.pdf");
-        const QString tidakTerbuka = Uji::cetakTanpaPrinter(w, *fx, false);
-        QVERIFY(QFile::exists(pdf));
-        QVERIFY2(tidakTerbuka.contains(teksFileTidakTerbuka(pdf)), qPrintable(tidakTerbuka));
-        const QString terbuka = Uji::cetakTanpaPrinter(w, *fx, true);
-        QVERIFY2(terbuka.contains(pdf) && !terbuka.contains("tidak dapat dicetak"), qPrintable(terbuka));
-        QCOMPARE(fx->shell->dibuka, (QStringList{pdf, pdf}));
+        FrmInput* w = tersimpan();
+        QVERIFY(w->terkunci());
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 

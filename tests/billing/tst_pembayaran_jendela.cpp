@@ -83,6 +83,13 @@ class TstPembayaranJendela : public UjiJendela {
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
     }
 
+    // Paid in cash, 300000 for the 250000 of siapkan: the window locked.
+    void simpan(BhPembayaranInput* w) {
+        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+    }
+
     QMap<QString, QStringList> semuaTabel() {
         QMap<QString, QStringList> m;
         for (const QString& t : tabelUang) m[t] = Uji::isiTabel(fx->db(), t);
@@ -400,9 +407,8 @@ private slots:
     }
 
     // What must read: "MASUKKAN" in dark blue, a whole bill number and status in the lists, the
-    // locked boxes and bills to pay of a saved payment. With no printer the receipt is a PDF and
-    // the user is told where it lies, and whether a program opened it.
-    void tampilanDanStrukTanpaPrinter() {
+    // locked boxes and bills to pay of a saved payment.
+    void tampilan() {
         isiData();
         BhPembayaranInput* w = buka();
         QVERIFY(Uji::adaWarna(anak(w, "CmdTagihanInsert"), QColor(0, 0, 192)));
@@ -416,22 +422,23 @@ private slots:
             auto* lv = anak<DaftarBergaris>(w, nama);
             QVERIFY2(Uji::lebarSel(lv, "TAG-202612141359-10001") <= lv->columnWidth(1), nama);
         }
-        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
-        klik(w, "CmdSimpan");
-        QVERIFY(w->terkunci());
+        simpan(w);
         QVERIFY(!anak<QWidget>(w, "LV1")->isEnabled());
         const QString samar = Uji::terkunciSamar(w);
         QVERIFY2(samar.isEmpty(), qPrintable(samar));
         QVERIFY(!Uji::simpanGambar(w, "pembayaran-terkunci").isEmpty());
+    }
 
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter() {
         if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
-        const QString pdf = App::diFolderProgram("Cetak.pdf");
-        const QString tidakTerbuka = Uji::cetakTanpaPrinter(w, *fx, false);
-        QVERIFY(QFile::exists(pdf));
-        QVERIFY2(tidakTerbuka.contains(teksFileTidakTerbuka(pdf)), qPrintable(tidakTerbuka));
-        const QString terbuka = Uji::cetakTanpaPrinter(w, *fx, true);
-        QVERIFY2(terbuka.contains(pdf) && !terbuka.contains("tidak dapat dicetak"), qPrintable(terbuka));
-        QCOMPARE(fx->shell->dibuka, (QStringList{pdf, pdf}));
+        isiData();
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        simpan(w);
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 

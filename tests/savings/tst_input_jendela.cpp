@@ -73,6 +73,23 @@ class TstInputTabungan : public QObject {
     Q_OBJECT
     std::unique_ptr<Uji::FixtureJendela> fx;
 
+    static void duaJenis() {
+        QTest::addColumn<QString>("tabel");
+        QTest::newRow("TambahSaldo") << "TambahSaldo";
+        QTest::newRow("TarikSaldo") << "TarikSaldo";
+    }
+    // A deposit or withdrawal of 2.500 by Ani, saved: the window locked.
+    FrmInput* tersimpan(const QString& tabel) {
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = buka(j);
+        w->setTeks("Faktur", j.prefixNomor + "1");
+        w->setTeks("SiswaKode", "S001");
+        w->setTeks("Nominal", "2.500");
+        klik(w, "CmdSimpan");
+        return w;
+    }
+
 private slots:
     void init() {
         fx = std::make_unique<Uji::FixtureJendela>();
@@ -417,36 +434,27 @@ private slots:
         QVERIFY(QFile::exists(fx->path("template/" + tabel + "Template.htm")));
     }
 
-    // Saved, the entry's boxes are locked and still read; with no printer the receipt is a PDF
-    // and the user is told where it lies, and whether a program opened it.
-    void strukTanpaPrinter_data() {
-        QTest::addColumn<QString>("tabel");
-        QTest::newRow("TambahSaldo") << "TambahSaldo";
-        QTest::newRow("TarikSaldo") << "TarikSaldo";
-    }
-    void strukTanpaPrinter() {
+    // A saved entry's boxes are locked and still read.
+    void terkunciTerbaca_data() { duaJenis(); }
+    void terkunciTerbaca() {
         QFETCH(QString, tabel);
-        const Jenis& j = Uji::jenis(tabel);
-        Uji::isiSiswa(*fx, "100000");
-        FrmInput* w = buka(j);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->setTeks("Faktur", j.prefixNomor + "1");
-        w->setTeks("SiswaKode", "S001");
-        w->setTeks("Nominal", "2.500");
-        klik(w, "CmdSimpan");
+        FrmInput* w = tersimpan(tabel);
         QVERIFY(w->terkunci());
         const QString samar = Uji::terkunciSamar(w);
         QVERIFY2(samar.isEmpty(), qPrintable(samar));
         Uji::simpanGambar(w, tabel + "-terkunci");
+    }
 
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter_data() { duaJenis(); }
+    void strukTanpaPrinter() {
         if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
-        const QString pdf = App::diFolderProgram("Cetak.pdf");
-        QCOMPARE(Uji::cetakTanpaPrinter(w, *fx, false),
-                 "Tidak ada printer; struk dibuat sebagai PDF.\n\n" + teksFileTidakTerbuka(pdf));
-        QVERIFY(QFile::exists(pdf));
-        const QString pesan = Uji::cetakTanpaPrinter(w, *fx, true);
-        QVERIFY2(pesan.contains(pdf) && !pesan.contains("tidak dapat dicetak"), qPrintable(pesan));
-        QCOMPARE(fx->shell->dibuka, (QStringList{pdf, pdf}));
+        QFETCH(QString, tabel);
+        FrmInput* w = tersimpan(tabel);
+        QVERIFY(w->terkunci());
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "testsupport/Gui.h"
 
+#include "core/AppState.h"
+#include "core/Fungsi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Printer.h"
 #include "shell/FrmLokasiDatabase.h"
@@ -8,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QImage>
 #include <cmath>
@@ -95,6 +98,17 @@ QString cetakTanpaPrinter(QWidget* jendela, Fixture& fx, bool bisaBuka) {
     Cetak::pasang(fx.cetak);
     fx.shell->bisaBuka = true;
     return fx.pesan->catatan.size() > sebelum ? fx.pesan->terakhir() : QString();
+}
+
+QString salahStrukTanpaPrinter(QWidget* jendela, Fixture& fx) {
+    const QString pdf = App::diFolderProgram(QStringLiteral("Cetak.pdf"));
+    const QString tidakTerbuka = cetakTanpaPrinter(jendela, fx, false);
+    if (!QFile::exists(pdf)) return QStringLiteral("no ") + pdf;
+    if (!tidakTerbuka.contains(teksFileTidakTerbuka(pdf))) return tidakTerbuka;
+    const QString terbuka = cetakTanpaPrinter(jendela, fx, true);
+    if (!terbuka.contains(pdf) || terbuka.contains(QStringLiteral("tidak dapat dicetak"))) return terbuka;
+    if (fx.shell->dibuka != QStringList{pdf, pdf}) return QStringLiteral("opened: ") + fx.shell->dibuka.join(", ");
+    return QString();
 }
 
 QStringList item(const QComboBox* c) {

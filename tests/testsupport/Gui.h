@@ -71,6 +71,10 @@ bool adaPrinter();
 // layer writes Cetak.pdf beside the program and asks the shell double to open it, which it
 // does when bisaBuka. The message the user read then; empty when none.
 QString cetakTanpaPrinter(QWidget* jendela, Fixture& fx, bool bisaBuka);
+// "Cetak" pressed so twice, first with no program to open the PDF, then with one. What the user
+// was not told right (the message read); empty when Cetak.pdf was written both times and
+// each message named it, the first saying that no program opened it, neither that it failed.
+QString salahStrukTanpaPrinter(QWidget* jendela, Fixture& fx);
 
 // Opens the main window (for the current user) and gives the ribbon id's window the focus.
 QWidget* bukaModul(const QString& id);

@@ -52,8 +52,15 @@ class TstDaftarModul : public QObject {
     Q_OBJECT
     std::unique_ptr<Uji::FixtureJendela> fx;
 
-    JendelaDaftar* buka(const QString& id) {
-        auto* w = Uji::bukaModul<JendelaDaftar>(id);
+    // The case's list, holding a row, dated today, for each of its drawn numbers.
+    JendelaDaftar* buka() {
+        QFETCH(QString, tabel);
+        QFETCH(QString, kunci);
+        QFETCH(QStringList, nomor);
+        for (const QString& n : nomor)
+            fx->exec(QString("INSERT INTO %1 (%2, Tanggal) VALUES (?, ?)").arg(tabel, kunci),
+                     {n, Waktu::simpan(QDate::currentDate())});
+        auto* w = Uji::bukaModul<JendelaDaftar>(tabel);
         [&] { QTRY_VERIFY(!w->sedangMengisi()); }();
         return w;
     }
@@ -65,12 +72,7 @@ private slots:
     // On a computer with no program for the file, each of the three exports says where it lies.
     void eksportTidakTerbuka_data() { tabelModul(); }
     void eksportTidakTerbuka() {
-        QFETCH(QString, tabel);
-        QFETCH(QString, kunci);
-        QFETCH(QStringList, nomor);
-        fx->exec(QString("INSERT INTO %1 (%2, Tanggal) VALUES (?, ?)").arg(tabel, kunci),
-                 {nomor.first(), Waktu::simpan(QDate::currentDate())});
-        JendelaDaftar* w = buka(tabel);
+        JendelaDaftar* w = buka();
         fx->shell->bisaBuka = false;
         for (const char* tombol : {"CmdEksportAll", "CmdEksportLV1", "CmdEksportHTML"}) {
             const qsizetype pesan = fx->pesan->catatan.size();
@@ -92,12 +94,9 @@ private slots:
     void judulEksportDaftar_data() { tabelModul(); }
     void judulEksportDaftar() {
         QFETCH(QString, tabel);
-        QFETCH(QString, kunci);
         QFETCH(QStringList, nomor);
         QFETCH(QStringList, judul);
-        fx->exec(QString("INSERT INTO %1 (%2, Tanggal) VALUES (?, ?)").arg(tabel, kunci),
-                 {nomor.first(), Waktu::simpan(QDate::currentDate())});
-        JendelaDaftar* w = buka(tabel);
+        JendelaDaftar* w = buka();
         klik(w, "CmdEksportLV1");
         Sheet::Tabel t;
         QString galat;
@@ -115,10 +114,7 @@ private slots:
         QFETCH(QString, tabel);
         QFETCH(QString, kunci);
         QFETCH(QStringList, nomor);
-        for (const QString& n : nomor)
-            fx->exec(QString("INSERT INTO %1 (%2, Tanggal) VALUES (?, ?)").arg(tabel, kunci),
-                     {n, Waktu::simpan(QDate::currentDate())});
-        JendelaDaftar* w = buka(tabel);
+        JendelaDaftar* w = buka();
         DaftarBergaris* lv = w->daftar();
         const int k = int(w->deskriptor().kolom.indexOf(kunci)) + 1;
         QCOMPARE(Uji::kolomDaftar(lv, k), nomor);
@@ -134,8 +130,7 @@ private slots:
     // The exports' captions in blue, the row of buttons' in dark blue.
     void warnaTombol_data() { tabelModul(); }
     void warnaTombol() {
-        QFETCH(QString, tabel);
-        JendelaDaftar* w = buka(tabel);
+        JendelaDaftar* w = buka();
         for (const char* b : {"CmdEksportAll", "CmdEksportLV1", "CmdEksportHTML"})
             QVERIFY2(Uji::adaWarna(anak(w, b), QColor(0, 0, 255)), b);
         for (const char* b : {"CmdTambah", "CmdRubah", "CmdHapus", "CmdRefresh", "CmdKeluar"})
