@@ -11,6 +11,7 @@
 #include "masterdata/MasterData.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
+#include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
 #include "transaksi/FrmCari.h"
@@ -80,6 +81,8 @@ QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidg
     e->setGeometry(tw(tempat.x()), tw(tempat.y()), tw(tempat.width()),
                    qMax(tw(tempat.height()), e->sizeHint().height()));
     Transaksi::latar(e, QPalette::Base, Qt::white);
+    // The frames' style sheets keep the window's palette from their boxes.
+    Platform::teksTerkunciTerbaca(e);
     return e;
 }
 
@@ -112,6 +115,7 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
     setWindowTitle(kJudul);
     if (pemilik) setWindowModality(Qt::WindowModal);
     Transaksi::latar(this, QPalette::Window, App::warna1());
+    Platform::teksTerkunciTerbaca(this);
     setAutoFillBackground(true);
     bangun();
 
@@ -186,9 +190,7 @@ void BhPembayaranInput::bangun() {
     cmdTagihanCari_->setToolTip(QStringLiteral("Cari tagihan siswa yang belum lunas"));
     cmdTagihanInsert_ = tombolDi(QStringLiteral("CmdTagihanInsert"), QStringLiteral("MASUKKAN"),
                                  {3960, 285, 1095, 375}, huruf(QStringLiteral("Arial"), 8.25), frameTagihan_);
-    QPalette pm = cmdTagihanInsert_->palette();
-    pm.setColor(QPalette::ButtonText, QColor(0, 0, 192));
-    cmdTagihanInsert_->setPalette(pm);
+    cmdTagihanInsert_->setWarnaTeks(QColor(0, 0, 192));
     label(QStringLiteral("Kode"), 240, 345, frameTagihan_);
     const Baris tagihan[] = {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
                              {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
@@ -294,6 +296,8 @@ void BhPembayaranInput::bangun() {
         QList<int> px;
         for (int t : lebar) px << tw(t);
         lv->setKolom(kolom, px);
+        // A drawn bill number shows whole, its counter included.
+        lv->lebarkanKolom(1, QStringLiteral("TAG-000000000000-00000"));
         lv->setGeometry(tw(5640), tw(atas + 240), tw(10575), tw(1935));
         lv->setFocusPolicy(Qt::ClickFocus);
         return lv;
@@ -301,6 +305,9 @@ void BhPembayaranInput::bangun() {
     lv0_ = daftar("LV0", "Daftar Tagihan", 240,
                   {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama", "Kategori", "Status"},
                   {400, 1500, 2500, 1200, 1200, 1200, 1200, 900});
+    lv0_->lebarkanKolom(7, QStringLiteral("belum lunas"));
+    // The status stays in sight; a long bill name gives way.
+    lv0_->muatkanKolom(2, tw(1200));
     lv1_ = daftar("LV1", "Tagihan Yang Akan Dibayar", 2760, {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama"},
                   {400, 1500, 2500, 1200, 1200, 1200});
 

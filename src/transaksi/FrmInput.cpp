@@ -10,6 +10,7 @@
 #include "masterdata/FrmKategori.h"
 #include "masterdata/MasterData.h"
 #include "platform/Messages.h"
+#include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
@@ -55,6 +56,8 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
     setWindowTitle(d_.judul);
     if (pemilik) setWindowModality(Qt::WindowModal);
     latar(this, QPalette::Window, App::warna1());
+    // The boxes locked after a save keep their values readable.
+    Platform::teksTerkunciTerbaca(this);
     setAutoFillBackground(true);
 
     auto* grid = new QGridLayout(this);

@@ -68,6 +68,7 @@ protected:
 private:
     void bangunTombol();
     void bangunFilter();
+    void lebarKolom();
     void mulaiIsi(const Lists::Permintaan& p);
     void terimaIsi();
     void tampilkanTotal();
@@ -75,6 +76,9 @@ private:
     void buangBaris(int baris);
     JendelaInput* bukaInput(const QString& kunciLama);
     bool bolehEksportTampilan();
+    // After an export: its failure (gagal, then the reason), or where the file lies when it was
+    // written but no program opened it.
+    void lapor(bool ok, const QString& galat, const QString& gagal);
 
     DeskriptorDaftar d_;
     Lists::Deskripsi deskripsi_;

@@ -50,6 +50,14 @@ class TstInputTagihanJendela : public QObject {
     Q_OBJECT
     std::unique_ptr<Uji::FixtureJendela> fx;
 
+    // A new bill for Ani, saved: the window locked.
+    FrmInput* tersimpan() {
+        FrmInput* w = buka(nullptr);
+        isi(w, "Ani");
+        klik(w, "CmdSimpan");
+        return w;
+    }
+
 private slots:
     void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
     void cleanup() { fx.reset(); }
@@ -188,6 +196,25 @@ private slots:
         QCOMPARE(fx->pesan->terakhir(), QString("Anda tidak mempunyai hak menambah data Tagihan."));
         QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 0);
         QVERIFY(!w->terkunci());
+    }
+
+    // A saved bill's boxes are locked and still read.
+    void terkunciTerbaca() {
+        FrmInput* w = tersimpan();
+        QVERIFY(w->terkunci());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        QVERIFY(!simpanGambar(w, "tagihan-terkunci").isEmpty());
+    }
+
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter() {
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        FrmInput* w = tersimpan();
+        QVERIFY(w->terkunci());
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 

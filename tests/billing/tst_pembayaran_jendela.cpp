@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -92,6 +93,13 @@ class TstPembayaranJendela : public UjiJendela {
         p.Bayar = "200000";
         p.tagihan = {"B1"};
         QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+    }
+
+    // Paid in cash, 300000 for the 250000 of siapkan: the window locked.
+    void simpan(BhPembayaranInput* w) {
+        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
     }
 
     QMap<QString, QStringList> semuaTabel() {
@@ -511,6 +519,41 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(fx->scalar("SELECT Bayar || '|' || Kembali FROM Pembayaran WHERE Faktur = 'PEM-1'").toString(),
                  QString("150000|0"));
+    }
+
+    // What must read: "MASUKKAN" in dark blue, a whole bill number and status in the lists, the
+    // locked boxes and bills to pay of a saved payment.
+    void tampilan() {
+        isiData();
+        BhPembayaranInput* w = buka();
+        QVERIFY(Uji::adaWarna(anak(w, "CmdTagihanInsert"), QColor(0, 0, 192)));
+        siapkan(w);
+        auto* lv0 = anak<DaftarBergaris>(w, "LV0");
+        QVERIFY(kolomDaftar(lv0, 7).contains("belum lunas"));
+        for (const QString& status : kolomDaftar(lv0, 7))
+            QVERIFY2(Uji::lebarSel(lv0, status) <= lv0->columnWidth(7), qPrintable(status));
+        QVERIFY(lv0->header()->sectionViewportPosition(7) + lv0->columnWidth(7) <= lv0->viewport()->width());
+        for (const char* nama : {"LV0", "LV1"}) {
+            auto* lv = anak<DaftarBergaris>(w, nama);
+            QVERIFY2(Uji::lebarSel(lv, "TAG-202612141359-10001") <= lv->columnWidth(1), nama);
+        }
+        simpan(w);
+        QVERIFY(!anak<QWidget>(w, "LV1")->isEnabled());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        QVERIFY(!Uji::simpanGambar(w, "pembayaran-terkunci").isEmpty());
+    }
+
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter() {
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        isiData();
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        simpan(w);
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 

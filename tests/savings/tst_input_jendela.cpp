@@ -73,6 +73,23 @@ class TstInputTabungan : public QObject {
     Q_OBJECT
     std::unique_ptr<Uji::FixtureJendela> fx;
 
+    static void duaJenis() {
+        QTest::addColumn<QString>("tabel");
+        QTest::newRow("TambahSaldo") << "TambahSaldo";
+        QTest::newRow("TarikSaldo") << "TarikSaldo";
+    }
+    // A deposit or withdrawal of 2.500 by Ani, saved: the window locked.
+    FrmInput* tersimpan(const QString& tabel) {
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = buka(j);
+        w->setTeks("Faktur", j.prefixNomor + "1");
+        w->setTeks("SiswaKode", "S001");
+        w->setTeks("Nominal", "2.500");
+        klik(w, "CmdSimpan");
+        return w;
+    }
+
 private slots:
     void init() {
         fx = std::make_unique<Uji::FixtureJendela>();
@@ -463,6 +480,29 @@ private slots:
         QVERIFY(html.contains("<tr><td>SiswaSaldo</td><td>:</td><td>100000</td></tr>"));
         QVERIFY(html.contains("<tr><td>Operator</td><td>:</td><td>admin</td></tr>"));
         QVERIFY(QFile::exists(fx->path("template/" + tabel + "Template.htm")));
+    }
+
+    // A saved entry's boxes are locked and still read.
+    void terkunciTerbaca_data() { duaJenis(); }
+    void terkunciTerbaca() {
+        QFETCH(QString, tabel);
+        FrmInput* w = tersimpan(tabel);
+        QVERIFY(w->terkunci());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        Uji::simpanGambar(w, tabel + "-terkunci");
+    }
+
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter_data() { duaJenis(); }
+    void strukTanpaPrinter() {
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        QFETCH(QString, tabel);
+        FrmInput* w = tersimpan(tabel);
+        QVERIFY(w->terkunci());
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 
