@@ -50,9 +50,11 @@ public:
     // then a count of changed rows other than one (a trigger that skipped the write, a row that
     // is not there, a key that stands in two rows) fails the unit with `konteks` and what
     // happened. Every writer of one row goes through these, so none can report a row it did
-    // not write.
+    // not write. `tidakAda`, when given, is the whole cause when no row changed (an update
+    // whose row is gone, in the words of its module).
     bool jalankanSatu(QSqlQuery& q, const QString& konteks = QString());
-    bool jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks = QString());
+    bool jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks = QString(),
+                      const QString& tidakAda = QString());
 
     // After a failed statement: true when the transaction still stands (the statement was
     // refused on its own, like a duplicate key). Some failures (disk full, I/O) end the whole
