@@ -71,9 +71,10 @@ HasilSimpan simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s)
     const QString sebab = unit.galat().isEmpty() ? QStringLiteral("database menolak penyimpanan") : unit.galat();
     // Only a refusal about a box asks for a correction; a locked or missing file, or a write
     // the database refused on its own, is nothing the user could correct in the window.
+    const bool soalIsian = !h.kolom.isEmpty() && Db::jenisGalat(sebab) == Db::JenisGalat::Lain;
     h.pesan = QStringLiteral("Data %1 tidak tersimpan:\n%2\n\nIsian tetap seperti yang diketik")
                   .arg(d.judul, Db::pesanGalat(sebab)) +
-              (h.kolom.isEmpty() ? QStringLiteral(".") : QStringLiteral("; perbaiki lalu simpan lagi."));
+              (soalIsian ? QStringLiteral("; perbaiki lalu simpan lagi.") : QStringLiteral("."));
     return h;
 }
 
