@@ -7,6 +7,10 @@
 // then rolls back and galat() of every unit reports the first cause. So a write helper simply
 // makes its own unit; called alone it is its own transaction, called inside a save it becomes
 // a part of that save.
+//
+// On the program's shared connection the outermost unit first makes sure the connection is on
+// the file now at the configured path (Db::pulihkanKoneksi), so a file deleted and put back, or
+// replaced by a backup, is written again rather than refused for good.
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
