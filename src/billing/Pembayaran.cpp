@@ -276,12 +276,11 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
     for (const Kolom& k : kolomPembayaran) isi << nilai(b, k);
     QSqlQuery tulis(unit.db());
     const QString konteks = QStringLiteral("Baris pembayaran %1 tidak tersimpan").arg(faktur);
-    if (!unit.jalankan(tulis,
-                       QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
-                           .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                       isi, konteks))
+    if (!unit.jalankanSatu(tulis,
+                           QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
+                               .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                           isi, konteks))
         return gagal(unit, QString());
-    if (tulis.numRowsAffected() != 1) return tolak(unit, konteks, QString());
 
     if (metode == Cara::Tunai) {
         Ledger::BarisCashFlow c;
@@ -384,11 +383,10 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
     isi << b.Faktur;
     QSqlQuery ubah(unit.db());
     const QString konteks = QStringLiteral("Pembayaran %1 tidak tersimpan").arg(b.Faktur);
-    if (!unit.jalankan(ubah,
-                       QStringLiteral("UPDATE Pembayaran SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
-                       isi, konteks))
+    if (!unit.jalankanSatu(ubah,
+                           QStringLiteral("UPDATE Pembayaran SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
+                           isi, konteks))
         return gagal(unit, QString());
-    if (ubah.numRowsAffected() != 1) return tolak(unit, konteks, QString());
 
     HasilPembayaran h;
     h.ok = true;

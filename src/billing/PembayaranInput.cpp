@@ -4,6 +4,7 @@
 
 #include "core/Angka.h"
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
@@ -526,7 +527,7 @@ bool BhPembayaranInput::bolehTulis(const QString& hak, const QString& pesan) {
 bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
     if (!h.ok) {
         // Nothing was stored: the cause, the box it is about, and the window as it was.
-        Pesan::peringatan(this, h.pesan, kJudul);
+        Pesan::peringatan(this, Db::pesanGalat(h.pesan), kJudul);
         QWidget* w = h.kotak.isEmpty() ? nullptr : findChild<QWidget*>(h.kotak);
         if (w && w->isVisible() && w->isEnabled()) w->setFocus();
         return false;

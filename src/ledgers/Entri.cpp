@@ -1,5 +1,6 @@
 #include "ledgers/Entri.h"
 
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
@@ -146,7 +147,7 @@ std::optional<Entri> baca(QSqlDatabase db, const Buku& b, const QString& faktur,
                   .arg(Schema::kutipDaftar(b.kolom), Schema::kutip(b.tabel), Schema::kutip(kFaktur)));
     q.addBindValue(faktur);
     if (!q.exec()) {
-        if (galat) *galat = q.lastError().text();
+        if (galat) *galat = Db::teksGalat(q.lastError());
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;

@@ -11,6 +11,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
+#include "testsupport/IsiTabel.h"
 #include "transaksi/FrmInput.h"
 
 #include <QComboBox>
@@ -215,6 +216,33 @@ private slots:
         QVERIFY(w->terkunci());
         const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
+    }
+
+    void dilewatiDatabase_data() {
+        QTest::addColumn<bool>("ubah");  // the change of a stored bill, else a new one
+        QTest::newRow("baru") << false;
+        QTest::newRow("ubah") << true;
+    }
+
+    // The database skips the write without an error: the window says the bill was not stored
+    // and stays open with what was typed, as for any refusal; it never locks as saved.
+    void dilewatiDatabase() {
+        QFETCH(bool, ubah);
+        fx->exec("INSERT INTO Tagihan (Kode, Nama, TglJT, Tanggal) "
+                 "VALUES ('TAG-LAMA', 'Lama', '2024-07-01 00:00:00', '2024-07-01 00:00:00')");
+        FrmInput* w = buka(nullptr, ubah ? "TAG-LAMA" : QString());
+        QVERIFY(w);
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        isi(w, "Spp Juli");
+        fx->exec(QString("CREATE TRIGGER t BEFORE %1 ON Tagihan BEGIN SELECT RAISE(IGNORE); END").arg(ubah ? "UPDATE" : "INSERT"));
+        const QStringList sebelum = Uji::isiTabel(fx->db(), "Tagihan");
+        klik(w, ubah ? "CmdSimpanEdit" : "CmdSimpan");
+        QVERIFY2(fx->pesan->terakhir().startsWith("Data Tagihan tidak tersimpan:"), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(!w->terkunci());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(w->teks("Nama"), QString("Spp Juli"));
+        QVERIFY(w->kotak("Nama")->isEnabled());
+        QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), sebelum);
     }
 };
 
