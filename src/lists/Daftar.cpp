@@ -178,11 +178,15 @@ QList<qint64> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
 QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom) {
     QStringList out{QStringLiteral("SEMUA")};
     if (!d.filter.contains(kolom) || !sah(d)) return out;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(k(kolom), k(d.tabel)))) return out;
-    while (q.next())
-        if (!q.value(0).isNull()) out << q.value(0).toString();
+    sqlite3* sq = handelSqlite(db);
+    if (!sq) return out;
+    // In the column's order: the index on it gives the values without reading every row.
+    Kueri kueri;
+    kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY %1").arg(k(kolom), k(d.tabel));
+    QString galat;
+    BarisSqlite b(sq, kueri, &galat);
+    if (!b.siap()) return out;
+    while (b.berikut()) out << QString::fromUtf8(b.sel(0));
     return out;
 }
 
