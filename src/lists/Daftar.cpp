@@ -153,6 +153,7 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
     }
     if (!b.galat().isEmpty()) return gagal(b.galat());
     if (kendali) kendali->baris.store(baris, std::memory_order_relaxed);
+    t.padatkan();
     h.total = jumlahkan(d, t);
     h.baris.tukar(t);
     h.ok = true;
