@@ -28,37 +28,37 @@ qint64 dipakai() {
     return qint64(m.uordblks + m.hblkhd);
 }
 
-void isiTagihan(sqlite3* h, int n) {
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+// Runs sql once for each i below n, bound as ?1.
+void ulang(sqlite3* h, const char* sql, int n) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h,
-                       "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, "
-                       "Jumlah, Dibayar, Kurang, Status, TglJT, TglLunas, TahunAjaran, Tanggal) VALUES "
-                       "(printf('2024%02dAKN%04dSIS%07d', ?1 % 12 + 1, ?1 % 4, ?1 / 15), "
-                       "printf('Perbulan Juli 2024 Spp (sis%07d Siswa Nomor %d)', ?1 / 15, ?1 / 15), "
-                       "printf('K%02d', (?1 / 15) % 40), printf('AKN%04d', ?1 % 4), 'SPP', 'PERBULAN', "
-                       "printf('SIS%07d', ?1 / 15), printf('SISWA NOMOR %d', ?1 / 15), '150000', '', '150000', "
-                       "CASE WHEN ?1 % 3 = 0 THEN 'LUNAS' ELSE 'belum lunas' END, '2024-07-15 00:00:00', NULL, "
-                       "'2024/2025', date('now') || ' 00:00:00')",
-                       -1, &st, nullptr);
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) qFatal("%s", sqlite3_errmsg(h));
     for (int i = 0; i < n; ++i) {
         sqlite3_bind_int(st, 1, i);
         if (sqlite3_step(st) != SQLITE_DONE) qFatal("%s", sqlite3_errmsg(h));
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    sqlite3_prepare_v2(h,
-                       "INSERT INTO Jurnal (Faktur, Tanggal, Keterangan, Nominal, TagihanKode, TagihanNama, SiswaKode, "
-                       "SiswaNama, Operator) VALUES (printf('BYR-202401010000-%07d', ?1), date('now') || ' 09:30:00', "
-                       "'Pembayaran Tagihan', '150000', printf('2024%02dAKN0001SIS%07d', ?1 % 12 + 1, ?1 / 12), "
-                       "'Perbulan Juli 2024 Spp', printf('SIS%07d', ?1 / 12), printf('SISWA NOMOR %d', ?1 / 12), 'admin')",
-                       -1, &st, nullptr);
-    for (int i = 0; i < n; ++i) {
-        sqlite3_bind_int(st, 1, i);
-        if (sqlite3_step(st) != SQLITE_DONE) qFatal("%s", sqlite3_errmsg(h));
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
+}
+
+// n bills (15 a student, 40 classes) and n journal rows.
+void isiTabel(sqlite3* h, int n) {
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    ulang(h,
+          "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, "
+          "Dibayar, Kurang, Status, TglJT, TglLunas, TahunAjaran, Tanggal) VALUES "
+          "(printf('2024%02dAKN%04dSIS%07d', ?1 % 12 + 1, ?1 % 4, ?1 / 15), "
+          "printf('Perbulan Juli 2024 Spp (sis%07d Siswa Nomor %d)', ?1 / 15, ?1 / 15), "
+          "printf('K%02d', (?1 / 15) % 40), printf('AKN%04d', ?1 % 4), 'SPP', 'PERBULAN', "
+          "printf('SIS%07d', ?1 / 15), printf('SISWA NOMOR %d', ?1 / 15), '150000', '', '150000', "
+          "CASE WHEN ?1 % 3 = 0 THEN 'LUNAS' ELSE 'belum lunas' END, '2024-07-15 00:00:00', NULL, "
+          "'2024/2025', date('now') || ' 00:00:00')",
+          n);
+    ulang(h,
+          "INSERT INTO Jurnal (Faktur, Tanggal, Keterangan, Nominal, TagihanKode, TagihanNama, SiswaKode, SiswaNama, "
+          "Operator) VALUES (printf('BYR-202401010000-%07d', ?1), date('now') || ' 09:30:00', 'Pembayaran Tagihan', "
+          "'150000', printf('2024%02dAKN0001SIS%07d', ?1 % 12 + 1, ?1 / 12), 'Perbulan Juli 2024 Spp', "
+          "printf('SIS%07d', ?1 / 12), printf('SISWA NOMOR %d', ?1 / 12), 'admin')",
+          n);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 }
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     for (int u : ukuran) {
         std::printf("== %d rows ==\n", u);
         const Ukur::Program p(QStringLiteral("memori-%1.db").arg(u));
-        isiTagihan(Lists::handelSqlite(Db::koneksi()), u);
+        isiTabel(Lists::handelSqlite(Db::koneksi()), u);
         const Transaksi::DeskriptorDaftar& tagihan = Billing::daftarTagihan();
         QStringList judul{QStringLiteral("No")};
         judul += tagihan.kolom;

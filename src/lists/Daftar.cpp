@@ -181,9 +181,10 @@ QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom
     if (!d.filter.contains(kolom) || !sah(d)) return out;
     sqlite3* sq = handelSqlite(db);
     if (!sq) return out;
-    // In the column's order: the index on it gives the values without reading every row.
+    // Where the column has an index, the values come from it (in its order) without reading
+    // every row; they are read as UTF-8, each made a QString once.
     Kueri kueri;
-    kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY %1").arg(k(kolom), k(d.tabel));
+    kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(k(kolom), k(d.tabel));
     QString galat;
     BarisSqlite b(sq, kueri, &galat);
     if (!b.siap()) return out;

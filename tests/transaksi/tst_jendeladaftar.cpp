@@ -233,7 +233,9 @@ private slots:
 
         // What the user types while the items are read stays when they come.
         QComboBox* siswa = filter(1);
-        Uji::fokus(siswa);
+        QFocusEvent masuk(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(siswa, &masuk);
+        QCOMPARE(Uji::item(siswa), QStringList{"SEMUA"});
         siswa->setEditText("S2");
         QTRY_COMPARE(siswa->count(), 5);
         QCOMPARE(Uji::item(siswa), (QStringList{"SEMUA", "S1", "S2", "S3", "S9"}));
