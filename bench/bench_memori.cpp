@@ -46,7 +46,7 @@ void isiTabel(sqlite3* h, int n) {
     ulang(h,
           "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, "
           "Dibayar, Kurang, Status, TglJT, TglLunas, TahunAjaran, Tanggal) VALUES "
-          "(printf('2024%02dAKN%04dSIS%07d', ?1 % 12 + 1, ?1 % 4, ?1 / 15), "
+          "(printf('2024%02dAKN%04dSIS%07d', ?1 % 12 + 1, ?1 % 15, ?1 / 15), "
           "printf('Perbulan Juli 2024 Spp (sis%07d Siswa Nomor %d)', ?1 / 15, ?1 / 15), "
           "printf('K%02d', (?1 / 15) % 40), printf('AKN%04d', ?1 % 4), 'SPP', 'PERBULAN', "
           "printf('SIS%07d', ?1 / 15), printf('SISWA NOMOR %d', ?1 / 15), '150000', '', '150000', "
