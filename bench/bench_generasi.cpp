@@ -1,11 +1,20 @@
-// Hand-run timings of the bill generation: 2,000 students in 20 classes, 3 monthly and 2 single
-// billing accounts per class (76,000 bills). The first run, a second run that adds nothing, and
-// as the baseline the raw insert of the same rows with one prepared statement in one
-// transaction. Run: build/bench_bench_generasi (a temporary program folder).
+// Hand-run timings of the bill generation at 10,000, 100,000 and 1,000,000 bills (students in
+// 40 classes, one monthly and three single billing accounts per class: 15 bills a student), each
+// figure beside its yardstick through the SQLite C API in the same process, on the same file:
+//   first run      the generation that stores every bill  ~  a bare insert of the same rows
+//                  (one prepared statement, one transaction) into a table of the same shape
+//                  and indexes
+//   second run     the run that finds every bill in place  ~  looking up each code it needs
+//                  by the key
+//   no accounts    "Refresh" with no billing account over the stored bills  ~  reading the
+//                  billing accounts
+//
+//   build/bench_bench_generasi [bills...]   (default 10000 100000 1000000; a temporary folder)
 #include "billing/GenerasiTagihan.h"
 #include "core/AppState.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
+#include "lists/BarisSqlite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,98 +24,176 @@
 #include <QVariant>
 #include <cstdio>
 
+#include <sqlite3.h>
+
 namespace {
 
-void cetak(const char* apa, qint64 ms, const char* target) {
-    std::printf("%-44s %7lld ms   (target %s)\n", apa, static_cast<long long>(ms), target);
+void jalan(sqlite3* db, const char* sql) {
+    char* galat = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &galat) != SQLITE_OK) qFatal("%s: %s", sql, galat);
+}
+
+sqlite3_stmt* siapkan(sqlite3* db, const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray s = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, s.constData(), int(s.size()), &st, nullptr) != SQLITE_OK) qFatal("%s", sqlite3_errmsg(db));
+    return st;
+}
+
+void cetak(const char* apa, qint64 ms, qint64 dasar, const char* target) {
+    std::printf("  %-34s %8lld ms   yardstick %8lld ms   ratio %5.2f   (target %s)\n", apa, static_cast<long long>(ms),
+                static_cast<long long>(dasar), dasar > 0 ? double(ms) / double(dasar) : 0.0, target);
     std::fflush(stdout);
 }
 
-void jalan(QSqlQuery& q) {
-    if (!q.exec()) qFatal("%s", qPrintable(q.lastError().text()));
+void satuUkuran(int jumlahTagihan) {
+    QTemporaryDir dir;
+    qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
+    App::aturVariabel();
+    const QString path = dir.filePath(QStringLiteral("bench.db"));
+    QString galat;
+    Db::tutupKoneksi();
+    if (!Db::buatDatabaseBaru(path, &galat)) qFatal("%s", qPrintable(galat));
+    App::state().LokasiDatabase = path;
+    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    QSqlDatabase db = Db::koneksi();
+    sqlite3* h = Lists::handelSqlite(db);
+
+    const int siswa = qMax(1, jumlahTagihan / 15);
+    const int kelas = 40;
+    jalan(h, "BEGIN");
+    sqlite3_stmt* s = siapkan(h, QStringLiteral("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES (?, ?, ?, '0')"));
+    for (int i = 0; i < siswa; ++i) {
+        const QByteArray kode = QStringLiteral("SIS%1").arg(i, 7, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray nama = QStringLiteral("SISWA NOMOR %1").arg(i).toUtf8();
+        const QByteArray k = QStringLiteral("K%1").arg(i % kelas, 2, 10, QLatin1Char('0')).toUtf8();
+        sqlite3_bind_text(s, 1, kode.constData(), int(kode.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, nama.constData(), int(nama.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 3, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(s) != SQLITE_DONE) qFatal("%s", sqlite3_errmsg(h));
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_stmt* a = siapkan(h, QStringLiteral("INSERT INTO AkunTagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Jumlah, "
+                                                "Kategori, TahunAjaran) VALUES (?1, ?1, ?2, ?3, ?4, '150000', ?5, '2024/2025')"));
+    int n = 0;
+    for (int k = 0; k < kelas; ++k)
+        for (int j = 0; j < 4; ++j) {
+            const QByteArray kode = QStringLiteral("AT%1").arg(++n, 4, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray kl = QStringLiteral("K%1").arg(k, 2, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray ak = QStringLiteral("AKN%1").arg(j, 2, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray an = QStringLiteral("AKUN %1").arg(j).toUtf8();
+            const QByteArray kat = j < 1 ? QByteArray("PERBULAN") : QByteArray("SEKALI");
+            sqlite3_bind_text(a, 1, kode.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(a, 2, kl.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(a, 3, ak.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(a, 4, an.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(a, 5, kat.constData(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(a) != SQLITE_DONE) qFatal("%s", sqlite3_errmsg(h));
+            sqlite3_reset(a);
+        }
+    sqlite3_finalize(a);
+    jalan(h, "COMMIT");
+    std::printf("%d students, %d billing accounts\n", siswa, n);
+
+    QElapsedTimer t;
+    t.start();
+    Billing::HasilGenerasi hasil = Billing::generasiTagihan(db, Hak::Hak::semua());
+    const qint64 pertama = t.elapsed();
+    if (!hasil.ok) qFatal("%s", qPrintable(hasil.ringkasan()));
+    const int dibuat = hasil.ditambah;
+
+    // Yardstick 1: the same rows, bare, into a table of the same shape and the same indexes.
+    {
+        QSqlQuery ddl(db);
+        ddl.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = 'Tagihan' AND sql IS NOT NULL"));
+        while (ddl.next()) {
+            QString sql = ddl.value(0).toString();
+            sql.replace(QStringLiteral("\"Tagihan\""), QStringLiteral("\"TagihanBanding\""));
+            sql.replace(QStringLiteral("ix_Tagihan"), QStringLiteral("ix_TagihanBanding"));
+            sql.replace(QStringLiteral("CREATE TABLE Tagihan"), QStringLiteral("CREATE TABLE TagihanBanding"));
+            QSqlQuery buat(db);
+            if (!buat.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(buat.lastError().text()));
+        }
+    }
+    QList<QList<QByteArray>> baris;
+    {
+        sqlite3_stmt* r = siapkan(h, QStringLiteral("SELECT Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, "
+                                                    "SiswaNama, Jumlah, Dibayar, Kurang, Status, TahunAjaran, Tanggal, "
+                                                    "TglJT FROM Tagihan"));
+        while (sqlite3_step(r) == SQLITE_ROW) {
+            QList<QByteArray> v;
+            for (int i = 0; i < 15; ++i)
+                v << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(r, i)), sqlite3_column_bytes(r, i));
+            baris << v;
+        }
+        sqlite3_finalize(r);
+    }
+    t.restart();
+    jalan(h, "BEGIN IMMEDIATE");
+    sqlite3_stmt* ins = siapkan(h, QStringLiteral("INSERT INTO TagihanBanding (Kode, Nama, Kelas, AkunKode, AkunNama, "
+                                                  "Kategori, SiswaKode, SiswaNama, Jumlah, Dibayar, Kurang, Status, "
+                                                  "TahunAjaran, Tanggal, TglJT, TglLunas) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                                  "?, ?, ?, ?, ?, ?, ?, ?, NULL)"));
+    for (const QList<QByteArray>& v : baris) {
+        for (int i = 0; i < 15; ++i) sqlite3_bind_text(ins, i + 1, v[i].constData(), int(v[i].size()), SQLITE_STATIC);
+        if (sqlite3_step(ins) != SQLITE_DONE) qFatal("%s", sqlite3_errmsg(h));
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    jalan(h, "COMMIT");
+    const qint64 dasar = t.elapsed();
+    cetak(qPrintable(QStringLiteral("first run (%1 bills)").arg(dibuat)), pertama, dasar, "<= 2x");
+
+    // Yardstick 2: every code the second run needs, looked up by the key.
+    t.restart();
+    jalan(h, "BEGIN");
+    sqlite3_stmt* cari = siapkan(h, QStringLiteral("SELECT 1 FROM Tagihan WHERE Kode = ?"));
+    qint64 ketemu = 0;
+    for (const QList<QByteArray>& v : baris) {
+        sqlite3_bind_text(cari, 1, v[0].constData(), int(v[0].size()), SQLITE_STATIC);
+        if (sqlite3_step(cari) == SQLITE_ROW) ++ketemu;
+        sqlite3_reset(cari);
+    }
+    sqlite3_finalize(cari);
+    jalan(h, "COMMIT");
+    const qint64 bacaKode = t.elapsed();
+    t.restart();
+    hasil = Billing::generasiTagihan(db, Hak::Hak::semua());
+    const qint64 kedua = t.elapsed();
+    if (!hasil.ok || hasil.ditambah != 0 || hasil.sudahAda != ketemu) qFatal("second run: %s", qPrintable(hasil.ringkasan()));
+    cetak(qPrintable(QStringLiteral("second run (%1 present)").arg(hasil.sudahAda)), kedua, bacaKode, "<= 1.5x");
+
+    // Yardstick 3: "Refresh" with nothing to generate, over every bill stored: the billing
+    // accounts read (none).
+    jalan(h, "DELETE FROM AkunTagihan");
+    t.restart();
+    sqlite3_stmt* akun = siapkan(h, QStringLiteral("SELECT Kode, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran "
+                                                   "FROM AkunTagihan ORDER BY Kode, rowid"));
+    while (sqlite3_step(akun) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(akun);
+    const qint64 bacaAkun = qMax<qint64>(t.nsecsElapsed() / 1000, 1);
+    t.restart();
+    hasil = Billing::generasiTagihanSendiri(db, Hak::Hak::semua(), QDate::currentDate());
+    const qint64 tanpaAkun = qMax<qint64>(t.nsecsElapsed() / 1000, 1);
+    if (!hasil.ok) qFatal("%s", qPrintable(hasil.ringkasan()));
+    std::printf("  %-34s %8lld us   yardstick %8lld us   (target: no more than reading the accounts;\n"
+                "  %-34s the difference is the transaction the run opens)\n",
+                "no billing account", static_cast<long long>(tanpaAkun), static_cast<long long>(bacaAkun), "");
+    Db::tutupKoneksi();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
-    App::aturVariabel();
-    const QString path = dir.filePath(QStringLiteral("bench.db"));
-    QString galat;
-    if (!Db::buatDatabaseBaru(path, &galat)) qFatal("%s", qPrintable(galat));
-    App::state().LokasiDatabase = path;
-    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
-    QSqlDatabase db = Db::koneksi();
-
-    QSqlQuery(db).exec(QStringLiteral("BEGIN"));
-    QSqlQuery s(db);
-    s.prepare(QStringLiteral("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES (?, ?, ?, '0')"));
-    for (int i = 0; i < 2000; ++i) {
-        s.bindValue(0, QStringLiteral("SIS%1").arg(i, 5, 10, QLatin1Char('0')));
-        s.bindValue(1, QStringLiteral("SISWA NOMOR %1").arg(i));
-        s.bindValue(2, QStringLiteral("K%1").arg(i % 20, 2, 10, QLatin1Char('0')));
-        jalan(s);
+    QList<int> ukuran;
+    for (int i = 1; i < argc; ++i) ukuran << QString::fromLocal8Bit(argv[i]).toInt();
+    if (ukuran.isEmpty()) ukuran = {10000, 100000, 1000000};
+    for (int u : ukuran) {
+        std::printf("== %d bills ==\n", u);
+        satuUkuran(u);
     }
-    QSqlQuery a(db);
-    a.prepare(QStringLiteral("INSERT INTO AkunTagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Jumlah, Kategori, "
-                             "TahunAjaran) VALUES (?, ?, ?, ?, ?, ?, ?, '2024/2025')"));
-    int n = 0;
-    for (int k = 0; k < 20; ++k)
-        for (int j = 0; j < 5; ++j) {
-            const QString kode = QStringLiteral("AT%1").arg(++n, 4, 10, QLatin1Char('0'));
-            a.bindValue(0, kode);
-            a.bindValue(1, kode);
-            a.bindValue(2, QStringLiteral("K%1").arg(k, 2, 10, QLatin1Char('0')));
-            a.bindValue(3, QStringLiteral("AKN%1").arg(j));
-            a.bindValue(4, QStringLiteral("AKUN %1").arg(j));
-            a.bindValue(5, QStringLiteral("150000"));
-            a.bindValue(6, j < 3 ? QStringLiteral("PERBULAN") : QStringLiteral("SEKALI"));
-            jalan(a);
-        }
-    QSqlQuery(db).exec(QStringLiteral("COMMIT"));
-
-    QElapsedTimer t;
-    t.start();
-    Billing::HasilGenerasi h = Billing::generasiTagihan(db, Hak::Hak::semua());
-    cetak(qPrintable(QStringLiteral("first run (%1 bills)").arg(h.ditambah)), t.elapsed(), "< 2000");
-    if (!h.ok) qFatal("%s", qPrintable(h.ringkasan()));
-    const qint64 pertama = t.elapsed();
-
-    t.restart();
-    h = Billing::generasiTagihan(db, Hak::Hak::semua());
-    cetak(qPrintable(QStringLiteral("second run (%1 present)").arg(h.sudahAda)), t.elapsed(), "< 500");
-
-    // Baseline: the same rows into a table of the same shape, one prepared statement.
-    QSqlQuery ddl(db);
-    ddl.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Tagihan'"));
-    ddl.next();
-    QSqlQuery buat(db);
-    if (!buat.exec(ddl.value(0).toString().replace(QStringLiteral("Tagihan"), QStringLiteral("TagihanBanding"))))
-        qFatal("%s", qPrintable(buat.lastError().text()));
-    QList<QVariantList> baris;
-    QSqlQuery r(db);
-    r.exec(QStringLiteral("SELECT Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, "
-                          "Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT FROM Tagihan"));
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 0; i < 15; ++i) v << r.value(i);
-        baris << v;
-    }
-    t.restart();
-    QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
-    QSqlQuery ins(db);
-    ins.prepare(QStringLiteral("INSERT INTO TagihanBanding (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, "
-                               "SiswaNama, Jumlah, Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT, TglLunas) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"));
-    for (const QVariantList& v : baris) {
-        for (int i = 0; i < 15; ++i) ins.bindValue(i, v[i]);
-        jalan(ins);
-    }
-    QSqlQuery(db).exec(QStringLiteral("COMMIT"));
-    const qint64 dasar = t.elapsed();
-    cetak("raw insert of the same rows (baseline)", dasar, "-");
-    std::printf("first run / baseline: %.2f (target <= 3)\n", dasar > 0 ? double(pertama) / double(dasar) : 0.0);
     return 0;
 }

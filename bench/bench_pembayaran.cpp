@@ -8,7 +8,8 @@
 //                are in the list  ~  the same statement run raw through the SQLite C API on a
 //                fresh connection, every cell read
 //
-//   build/bench_bench_pembayaran [saves] [fills]   (default 300 and 5; offscreen; a temporary folder)
+//   build/bench_bench_pembayaran [saves] [fills] [bills]   (default 300, 5 and 100,000; offscreen; a
+//                                                          temporary folder)
 #include "billing/Pembayaran.h"
 #include "billing/PembayaranDaftar.h"
 #include "core/UnitKerja.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int kSiswa = 10000;
-constexpr int kTagihan = 100000;
+int kTagihan = 100000;  // bills in the database; the third argument sets it
 constexpr int kPerSiswa = 12;  // the bills of one student (the first 8,333 students hold 12 each)
 constexpr int kPembayaran = 100000;
 
@@ -110,6 +111,7 @@ double persentil(QList<double> v, double p) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kTagihan = qMax(kSiswa, app.arguments().value(3, QStringLiteral("100000")).toInt());
     const int simpan = qBound(1, app.arguments().value(1, QStringLiteral("300")).toInt(), kTagihan / kPerSiswa);
     const int isi = qMax(1, app.arguments().value(2, QStringLiteral("5")).toInt());
     const Ukur::Program program(QStringLiteral("bayar.db"));

@@ -6,7 +6,7 @@
 //          range  ~  the same statement run raw through the SQLite C API on a fresh
 //          connection, every cell read
 //
-//   build/bench_bench_tabungan [runs]   (default 5 fills; medians; offscreen; a temporary folder
+//   build/bench_bench_tabungan [runs] [deposits]   (default 5 fills, 100,000 deposits; medians; offscreen; a temporary folder
 //                                        on the disk of the temporary directory)
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kSiswa = 10000;
 constexpr int kSetoran = 10000;     // saved one by one through the saving logic
-constexpr int kDaftar = 100000;     // deposits in the list's range (the rest written in bulk)
+int kDaftar = 100000;  // deposits in the list's range (the rest written in bulk); the second argument sets it
 
 QString kodeSiswa(int i) { return QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0')); }
 
@@ -79,8 +79,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int ulang = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
+    kDaftar = qMax(kSetoran, app.arguments().value(2, QStringLiteral("100000")).toInt());
     const Ukur::Program program(QStringLiteral("tabungan.db"));
     tulisSiswa();
+    // The table holds its other deposits before the saves, so each save meets the full table.
+    tulisSetoranLain(kSetoran, kDaftar);
 
     // One save after another, as a cashier would make them: each its own unit of work.
     const Tabungan::Jenis& j = Tabungan::tambahSaldo();
@@ -105,7 +108,6 @@ int main(int argc, char** argv) {
         qFatal("balances do not add up");
     cek.finish();
 
-    tulisSetoranLain(kSetoran, kDaftar);
     Transaksi::JendelaDaftar w(Tabungan::deskriptorDaftar(j));
     w.resize(1280, 800);
     w.show();

@@ -4,9 +4,17 @@
 #include "billing/InputTagihan.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
+#include "core/KursorTunggu.h"
+#include "lists/DaftarPengisi.h"
 #include "platform/Messages.h"
 #include "transaksi/JendelaDaftar.h"
-#include "ui/KursorTunggu.h"
+
+#include <QLocale>
+#include <QProgressDialog>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 namespace Billing {
 
@@ -14,10 +22,42 @@ namespace {
 
 const QString kHakTambah = QStringLiteral("TagihanA");
 
-HasilGenerasi jalankan(const Hak::Hak& hak) {
-    Jendela::KursorTunggu tunggu;
-    return generasiTagihan(Db::koneksi(), hak);
-}
+// A run under way, owned by its window: the wait cursor and the progress box last as long as
+// the run, and go with the window when it closes first.
+class RunGenerasi : public QObject {
+public:
+    explicit RunGenerasi(QWidget* w) : QObject(w), w_(w) {
+        setObjectName(QStringLiteral("GenerasiBerjalan"));
+        auto* tunda = new QTimer(this);
+        tunda->setSingleShot(true);
+        connect(tunda, &QTimer::timeout, this, &RunGenerasi::tampilkanKemajuan);
+        tunda->start(1000);
+    }
+    std::shared_ptr<std::atomic<qint64>> kemajuan = std::make_shared<std::atomic<qint64>>(0);
+
+private:
+    void tampilkanKemajuan() {
+        auto* d = new QProgressDialog(w_);
+        d->setObjectName(QStringLiteral("KemajuanGenerasi"));
+        d->setWindowTitle(QStringLiteral("Sinkronisasi Tagihan"));
+        d->setCancelButton(nullptr);  // a run is stored whole or not at all; it is not cut off
+        d->setRange(0, 0);
+        d->setMinimumDuration(0);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &QObject::destroyed, d, &QWidget::close);
+        auto* detak = new QTimer(d);
+        auto tulis = [d, k = kemajuan] {
+            d->setLabelText(QStringLiteral("Sinkronisasi tagihan... %1 tagihan diperiksa")
+                                .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(k->load())));
+        };
+        connect(detak, &QTimer::timeout, d, tulis);
+        tulis();
+        detak->start(250);
+        d->show();
+    }
+    QWidget* w_;
+    App::KursorTunggu tunggu_;
+};
 
 void lapor(QWidget* induk, const HasilGenerasi& h) {
     if (h.ok)
@@ -26,16 +66,46 @@ void lapor(QWidget* induk, const HasilGenerasi& h) {
         Pesan::peringatan(induk, h.ringkasan());
 }
 
+// Starts a run for the window; lalu gets its result, only while the window stands.
+void mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(const HasilGenerasi&)> lalu) {
+    if (w.findChild<QObject*>(QStringLiteral("GenerasiBerjalan"), Qt::FindDirectChildrenOnly)) return;
+    auto* run = new RunGenerasi(&w);
+    auto hasil = std::make_shared<HasilGenerasi>();
+    const QDate hariIni = QDate::currentDate();
+    Lists::jalankanLatar(
+        Db::koneksi(),
+        [hasil, hak, hariIni, k = run->kemajuan](QSqlDatabase c) {
+            *hasil = generasiTagihanSendiri(c, hak, hariIni, k.get());
+        },
+        run,
+        [run, hasil, lalu = std::move(lalu)] {
+            delete run;
+            lalu(*hasil);
+        });
+}
+
 }  // namespace
 
-void sinkronisasiTagihan(QWidget* induk) { lapor(induk, jalankan(Hak::hakSaatIni())); }
+void sinkronisasiTagihan(Transaksi::JendelaDaftar& w) {
+    const Hak::Hak hak = Hak::hakSaatIni();
+    if (!hak.boleh(kHakTambah)) {
+        HasilGenerasi h;
+        h.tanpaHak = true;
+        lapor(&w, h);
+        return;
+    }
+    mulai(w, hak, [&w](const HasilGenerasi& h) { lapor(&w, h); });
+}
 
-void generasiSebelumRefresh(QWidget* induk) {
+void generasiSebelumRefresh(Transaksi::JendelaDaftar& w) {
     const Hak::Hak hak = Hak::hakSaatIni();
     if (!hak.boleh(kHakTambah)) return;
-    const HasilGenerasi h = jalankan(hak);
-    // A run that found every bill in place needs no word: the refill shows the list.
-    if (!h.ok || h.ditambah > 0 || h.akunDitolak > 0) lapor(induk, h);
+    mulai(w, hak, [&w](const HasilGenerasi& h) {
+        // The refill that "Refresh" started may have read the list before the new bills were in.
+        if (h.ok && h.ditambah > 0) w.IsiLV1();
+        // A run that found every bill in place needs no word: the refill shows the list.
+        if (!h.ok || h.ditambah > 0 || h.akunDitolak > 0) lapor(&w, h);
+    });
 }
 
 const Transaksi::DeskriptorDaftar& daftarTagihan() {
@@ -68,8 +138,8 @@ const Transaksi::DeskriptorDaftar& daftarTagihan() {
                      QStringLiteral("Setelah memasukkan data akun dan akun tagihan agar masuk ke menu tagihan, "
                                     "klik tombol ini."),
                      QColor(80, 153, 233), QRect(5760, 960, 1815, 375),
-                     [](Transaksi::JendelaDaftar& w) { sinkronisasiTagihan(&w); }}};
-        x.sebelumRefresh = [](Transaksi::JendelaDaftar& w) { generasiSebelumRefresh(&w); };
+                     [](Transaksi::JendelaDaftar& w) { sinkronisasiTagihan(w); }}};
+        x.sebelumRefresh = [](Transaksi::JendelaDaftar& w) { generasiSebelumRefresh(w); };
         return x;
     }();
     return d;

@@ -3,17 +3,20 @@
 // with the two buttons that run the bill generation.
 #include "transaksi/DeskriptorDaftar.h"
 
-class QWidget;
-
 namespace Billing {
 
 const Transaksi::DeskriptorDaftar& daftarTagihan();
 
-// "Sinkronisasi Tagihan": the generation for the current user under a wait cursor, its one
-// line shown when it ends (also when the user may not add bills).
-void sinkronisasiTagihan(QWidget* induk);
-// What "Refresh" runs before its refill: the generation, only when the user may add bills;
-// its line is shown when the run added, refused or failed something.
-void generasiSebelumRefresh(QWidget* induk);
+// Both run the generation away from the window's thread, on a connection of their own, with
+// the wait cursor and, past a second, a progress box; one run at a time per window. The run
+// always ends whole; what it found is shown only while the window is still open.
+//
+// "Sinkronisasi Tagihan": the generation for the current user, its one line shown when it ends
+// (also when the user may not add bills).
+void sinkronisasiTagihan(Transaksi::JendelaDaftar& w);
+// What "Refresh" runs beside its refill: the generation, only when the user may add bills; the
+// list is read again when the run added bills, and its line is shown when the run added,
+// refused or failed something.
+void generasiSebelumRefresh(Transaksi::JendelaDaftar& w);
 
 }  // namespace Billing

@@ -5,13 +5,15 @@
 #include "core/Angka.h"
 #include "core/Fungsi.h"
 #include "core/Hak.h"
+#include "core/GalatDb.h"
 #include "core/UnitKerja.h"
+#include "lists/BarisSqlite.h"
 #include "masterdata/Akun.h"
 
-#include <QSet>
+#include <QHash>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
+
+#include <sqlite3.h>
 
 namespace Billing {
 
@@ -21,8 +23,7 @@ const QString kBelumLunas = QStringLiteral("belum lunas");
 
 // Dates are stored as ISO text; a generated date carries no time of day.
 
-// Bill codes compare as the Kode column does (COLLATE NOCASE: ASCII letters without case), so a
-// code that the key would refuse is counted as present instead of failing the whole run.
+// Codes compare as the columns do (COLLATE NOCASE: ASCII letters without case).
 QString kunciKode(const QString& kode) {
     QString s = kode;
     for (QChar& c : s)
@@ -79,7 +80,7 @@ QString alasanTolak(const AkunTagihan& a) {
 
 QString HasilGenerasi::ringkasan() const {
     if (tanpaHak) return QStringLiteral("Anda tidak berhak menambah tagihan.");
-    if (!ok) return QStringLiteral("Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: ") + galat;
+    if (!ok) return QStringLiteral("Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: ") + Db::pesanGalat(galat);
     QString s = QStringLiteral("Tagihan baru: %1, sudah ada: %2, akun tagihan ditolak: %3")
                     .arg(ditambah)
                     .arg(sudahAda)
@@ -92,54 +93,74 @@ QString HasilGenerasi::ringkasan() const {
     return s;
 }
 
-HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni) {
-    HasilGenerasi h;
-    if (!hak.boleh(QStringLiteral("TagihanA"))) {
-        h.tanpaHak = true;
-        return h;
+namespace {
+
+// One statement on the raw connection: the rows of a run go in through SQLite's own interface,
+// each value bound as the UTF-8 it already is (through QSqlQuery every value would become a
+// QVariant and UTF-16 on the way, more than half the time of the run).
+class Pernyataan {
+public:
+    Pernyataan(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+    ~Pernyataan() { sqlite3_finalize(st_); }
+    Pernyataan(const Pernyataan&) = delete;
+    Pernyataan& operator=(const Pernyataan&) = delete;
+    bool siap() const { return st_ != nullptr; }
+    // The bytes must stay as they are until the statement has run.
+    void ikat(int i, const QByteArray& b) { sqlite3_bind_text(st_, i, b.constData(), int(b.size()), SQLITE_STATIC); }
+    int langkah() { return sqlite3_step(st_); }
+    void ulang() { sqlite3_reset(st_); }
+    QString teks(int kolom) const {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, kolom)),
+                                 sqlite3_column_bytes(st_, kolom));
     }
-    auto gagal = [&h](const QString& sebab) {
-        h.ok = false;
-        h.galat = sebab;
-        h.ditambah = 0;
-        return h;
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// A student as every bill of theirs needs it: the code (trimmed) and name as stored, and the
+// end of the bill name: "(code name)" in proper case.
+struct Murid {
+    QByteArray kode;
+    QByteArray nama;
+    QByteArray akhirNama;
+};
+
+QString galatDb(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// The run inside a transaction that is open already. False with *galat on the first failure.
+bool jalankanRun(sqlite3* db, const QDate& hariIni, HasilGenerasi& h, std::atomic<qint64>* kemajuan, QString* galat) {
+    auto gagal = [&](const QString& sebab) {
+        *galat = sebab;
+        return false;
     };
-
-    // Begun before anything is read: the codes read below stay the stored ones until the commit.
-    Db::UnitKerja unit(db);
-    if (!unit.aktif()) return gagal(unit.galat());
-
-    QSet<QString> ada;
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT Kode FROM Tagihan"));
-        if (!unit.jalankan(q, QStringLiteral("Tagihan tidak dapat dibaca"))) return gagal(unit.galat());
-        while (q.next()) ada.insert(kunciKode(q.value(0).toString()));
-    }
-
     QList<AkunTagihan> akun;
     {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT Kode, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran "
-                                 "FROM AkunTagihan ORDER BY Kode, rowid"));
-        if (!unit.jalankan(q, QStringLiteral("AkunTagihan tidak dapat dibaca"))) return gagal(unit.galat());
-        while (q.next())
-            akun.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                         q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
+        Pernyataan q(db, "SELECT Kode, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran "
+                         "FROM AkunTagihan ORDER BY Kode, rowid");
+        if (!q.siap()) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db));
+        int rc;
+        while ((rc = q.langkah()) == SQLITE_ROW)
+            akun.append({q.teks(0), q.teks(1), q.teks(2), q.teks(3), q.teks(4), q.teks(5), q.teks(6)});
+        if (rc != SQLITE_DONE) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db));
     }
+    if (akun.isEmpty()) return true;
 
-    QSqlQuery siswa(db);
-    siswa.setForwardOnly(true);
-    siswa.prepare(QStringLiteral("SELECT Kode, Nama FROM Siswa WHERE Kelas = ? ORDER BY Kode, rowid"));
-    QSqlQuery tulis(db);
-    tulis.prepare(QStringLiteral(
-        "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, "
-        "Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT, TglLunas) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, NULL)"));
-    const QString tanggal = Waktu::simpan(hariIni);
+    Pernyataan siswa(db, "SELECT Kode, Nama FROM Siswa WHERE Kelas = ? ORDER BY Kode, rowid");
+    Pernyataan ada(db, "SELECT 1 FROM Tagihan WHERE Kode = ?");
+    Pernyataan tulis(db, "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, "
+                         "Jumlah, Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT, TglLunas) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, '', ?9, ?10, ?11, ?12, ?13, NULL)");
+    if (!siswa.siap() || !ada.siap() || !tulis.siap()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db));
+    const QByteArray tanggal = Waktu::simpan(hariIni).toUtf8();
+    const QByteArray belumLunas = kBelumLunas.toUtf8();
+    tulis.ikat(10, belumLunas);
+    tulis.ikat(12, tanggal);
 
+    // Each class's students are read once, however many billing accounts it has; the key
+    // compares as the Kelas column does.
+    QHash<QString, QList<Murid>> perKelas;
+    QByteArray kode, nama;
     for (const AkunTagihan& a : akun) {
         const QString alasan = alasanTolak(a);
         if (!alasan.isEmpty()) {
@@ -148,46 +169,142 @@ HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate&
             continue;
         }
         const QString kelas = a.kelas.trimmed();
-        const QString jumlah = Angka::simpan(Master::Akun::jumlah(a.jumlah));
-        const QList<Bagian> bagian = bagianAkun(a);
-        siswa.bindValue(0, kelas);
-        if (!unit.jalankan(siswa, QStringLiteral("Siswa kelas %1 tidak dapat dibaca").arg(kelas)))
-            return gagal(unit.galat());
+        const QString kunciKelas = kunciKode(kelas);
+        if (!perKelas.contains(kunciKelas)) {
+            QList<Murid> murid;
+            const QByteArray k = kelas.toUtf8();
+            siswa.ikat(1, k);
+            int rc;
+            while ((rc = siswa.langkah()) == SQLITE_ROW) {
+                const QString sk = siswa.teks(0).trimmed();
+                const QString sn = siswa.teks(1);
+                // "(" starts no word, so the end of the name is cased as it would be in the whole.
+                murid.append({sk.toUtf8(), sn.toUtf8(),
+                              Master::Akun::properCase(QLatin1Char('(') + sk + QLatin1Char(' ') + sn + QLatin1Char(')'))
+                                  .mid(1)
+                                  .toUtf8()});
+            }
+            siswa.ulang();
+            if (rc != SQLITE_DONE)
+                return gagal(QStringLiteral("Siswa kelas %1 tidak dapat dibaca: %2").arg(kelas, galatDb(db)));
+            perKelas.insert(kunciKelas, murid);
+        }
+        const QList<Murid>& murid = perKelas[kunciKelas];
+        if (murid.isEmpty()) continue;
+
         // The account's values are the same for every bill it gives.
-        tulis.bindValue(2, kelas);
-        tulis.bindValue(3, a.akunKode.trimmed());
-        tulis.bindValue(4, a.akunNama);
-        tulis.bindValue(5, a.kategori.trimmed());
-        tulis.bindValue(8, jumlah);
-        tulis.bindValue(9, jumlah);
-        tulis.bindValue(10, kBelumLunas);
-        tulis.bindValue(11, a.tahunAjaran.trimmed());
-        tulis.bindValue(12, tanggal);
-        while (siswa.next()) {
-            const QString siswaKode = siswa.value(0).toString().trimmed();
-            const QString siswaNama = siswa.value(1).toString();
-            tulis.bindValue(6, siswaKode);
-            tulis.bindValue(7, siswaNama);
-            for (const Bagian& b : bagian) {
-                const QString kode = b.kodeAwal + siswaKode;
-                if (ada.contains(kunciKode(kode))) {
+        const QByteArray bKelas = kelas.toUtf8();
+        const QByteArray bAkunKode = a.akunKode.trimmed().toUtf8();
+        const QByteArray bAkunNama = a.akunNama.toUtf8();
+        const QByteArray bKategori = a.kategori.trimmed().toUtf8();
+        const QByteArray bJumlah = Angka::simpan(Master::Akun::jumlah(a.jumlah)).toUtf8();
+        const QByteArray bTahun = a.tahunAjaran.trimmed().toUtf8();
+        tulis.ikat(3, bKelas);
+        tulis.ikat(4, bAkunKode);
+        tulis.ikat(5, bAkunNama);
+        tulis.ikat(6, bKategori);
+        tulis.ikat(9, bJumlah);
+        tulis.ikat(11, bTahun);
+        struct BagianUtf8 {
+            QByteArray kodeAwal, namaAwal, jatuhTempo;
+        };
+        QList<BagianUtf8> bagian;
+        for (const Bagian& b : bagianAkun(a))
+            bagian.append({b.kodeAwal.toUtf8(), Master::Akun::properCase(b.namaAwal).toUtf8(), b.jatuhTempo.toUtf8()});
+
+        for (const Murid& m : murid) {
+            tulis.ikat(7, m.kode);
+            tulis.ikat(8, m.nama);
+            for (const BagianUtf8& b : bagian) {
+                if (kemajuan) kemajuan->fetch_add(1, std::memory_order_relaxed);
+                kode.truncate(0);
+                kode.append(b.kodeAwal);
+                kode.append(m.kode);
+                // A code stored already, in any letter case the key ignores, is left as it is.
+                ada.ikat(1, kode);
+                const int rc = ada.langkah();
+                ada.ulang();
+                if (rc == SQLITE_ROW) {
                     ++h.sudahAda;
                     continue;
                 }
-                tulis.bindValue(0, kode);
-                tulis.bindValue(1, Master::Akun::properCase(b.namaAwal + siswaKode + QLatin1Char(' ') + siswaNama +
-                                                            QLatin1Char(')')));
-                tulis.bindValue(13, b.jatuhTempo);
-                if (!tulis.exec()) {
-                    unit.gagal(QStringLiteral("Tagihan %1: %2").arg(kode, tulis.lastError().text().trimmed()));
-                    return gagal(unit.galat());
-                }
-                ada.insert(kunciKode(kode));
+                if (rc != SQLITE_DONE)
+                    return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode), galatDb(db)));
+                nama.truncate(0);
+                nama.append(b.namaAwal);
+                nama.append(m.akhirNama);
+                tulis.ikat(1, kode);
+                tulis.ikat(2, nama);
+                tulis.ikat(13, b.jatuhTempo);
+                const int rt = tulis.langkah();
+                tulis.ulang();
+                if (rt != SQLITE_DONE)
+                    return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode), galatDb(db)));
+                // A trigger can skip the row without an error: a bill not stored is not counted as new.
+                if (const int n = sqlite3_changes(db); n != 1)
+                    return gagal(QStringLiteral("Tagihan %1: %2")
+                                     .arg(QString::fromUtf8(kode),
+                                          n == 0 ? QStringLiteral("baris tidak tersimpan (tidak ada baris yang ditulis)")
+                                                 : QStringLiteral("%1 baris berubah, bukan satu").arg(n)));
                 ++h.ditambah;
             }
         }
     }
-    if (!unit.commit()) return gagal(unit.galat());
+    return true;
+}
+
+HasilGenerasi gagalSemua(HasilGenerasi h, const QString& sebab) {
+    h.ok = false;
+    h.galat = sebab;
+    h.ditambah = 0;
+    return h;
+}
+
+}  // namespace
+
+HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni) {
+    HasilGenerasi h;
+    if (!hak.boleh(QStringLiteral("TagihanA"))) {
+        h.tanpaHak = true;
+        return h;
+    }
+    sqlite3* sq = Lists::handelSqlite(db);
+    if (!sq) return gagalSemua(h, QStringLiteral("Database tidak terbuka"));
+    // Begun before anything is read: the codes looked up stay the stored ones until the commit.
+    Db::UnitKerja unit(db);
+    if (!unit.aktif()) return gagalSemua(h, unit.galat());
+    QString galat;
+    if (!jalankanRun(sq, hariIni, h, nullptr, &galat)) {
+        unit.gagal(galat);
+        return gagalSemua(h, unit.galat());
+    }
+    if (!unit.commit()) return gagalSemua(h, unit.galat());
+    h.ok = true;
+    return h;
+}
+
+HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni,
+                                     std::atomic<qint64>* kemajuan) {
+    HasilGenerasi h;
+    if (!hak.boleh(QStringLiteral("TagihanA"))) {
+        h.tanpaHak = true;
+        return h;
+    }
+    sqlite3* sq = Lists::handelSqlite(db);
+    if (!sq) return gagalSemua(h, db.lastError().text().trimmed().isEmpty() ? QStringLiteral("Database tidak terbuka")
+                                                                             : db.lastError().text().trimmed());
+    if (sqlite3_exec(sq, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return gagalSemua(h, galatDb(sq));
+    QString galat;
+    if (!jalankanRun(sq, hariIni, h, kemajuan, &galat)) {
+        // A failure that ended the transaction inside SQLite leaves nothing to roll back.
+        if (!sqlite3_get_autocommit(sq)) sqlite3_exec(sq, "ROLLBACK", nullptr, nullptr, nullptr);
+        return gagalSemua(h, galat);
+    }
+    if (sqlite3_exec(sq, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString sebab = galatDb(sq);
+        if (!sqlite3_get_autocommit(sq)) sqlite3_exec(sq, "ROLLBACK", nullptr, nullptr, nullptr);
+        return gagalSemua(h, sebab);
+    }
     h.ok = true;
     return h;
 }

@@ -3,14 +3,17 @@
 // charges (twelve monthly bills, July to June, or one single bill). A bill whose code is
 // stored already is left exactly as it is, so a run adds only what is missing.
 //
-// A run is one unit of work: it stores all of its new bills or none. It reads the billing
-// accounts in Kode order and each class's students in Kode order, so when two billing
-// accounts give the same code the same one wins every time.
+// A run is one unit of work: it stores all of its new bills or none, and every bill it counts
+// as new is a row the database stored. It reads the billing accounts in Kode order and each
+// class's students in Kode order, so when two billing accounts give the same code the same one
+// wins every time. It looks each code up by the key rather than loading every stored code, so
+// a run that finds nothing to add costs the look-ups it needs and no more.
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 namespace Hak {
 class Hak;
@@ -42,9 +45,10 @@ struct HasilGenerasi {
     int sudahAda = 0;       // bills whose code was stored already (also by an earlier account of this run)
     int akunDitolak = 0;    // billing accounts that gave no bill, see alasan
     QStringList alasan;     // the first reasons for refusing billing accounts
-    QString galat;          // why nothing was stored (ok false)
+    QString galat;          // why nothing was stored (ok false): the cause as the database gave it
 
-    // The one line the user is shown when the run ends.
+    // The one line the user is shown when the run ends; a database's refusal in plain words
+    // first, its own text after.
     QString ringkasan() const;
 };
 
@@ -52,7 +56,13 @@ struct HasilGenerasi {
 inline constexpr int kAlasanDisimpan = 3;
 
 // Runs the generation with the rights given (adding bills needs TagihanA); `hariIni` is the
-// date the new bills are entered on.
+// date the new bills are entered on. On the program's connection: the run joins a unit of work
+// open on it, or is one of its own.
 HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni = QDate::currentDate());
+
+// The same on a connection of its own, on any thread: the run is its own transaction (BEGIN
+// IMMEDIATE, all or nothing) and counts the bills it has looked at in *kemajuan.
+HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni,
+                                     std::atomic<qint64>* kemajuan = nullptr);
 
 }  // namespace Billing

@@ -1,5 +1,6 @@
 #include "core/Schema.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -220,6 +221,73 @@ bool pastikanSemua(QSqlDatabase db) {
     bool ok = RepairTable(db);
     ok = BuatKolum(db) && ok;
     ok = pastikanKolom(db, QStringLiteral("Pembayaran"), kolomTambahanPembayaran()) && ok;
+    ok = pastikanIndeks(db) && ok;
+    return ok;
+}
+
+QString Indeks::nama() const {
+    QString n = QStringLiteral("ix_") + QLatin1String(tabel);
+    for (const char* k : kolom) n += QLatin1Char('_') + QLatin1String(k);
+    return n;
+}
+
+const QList<Indeks>& indeksDaftar() {
+    // A filter box reads its column's distinct values from the index, not from every row; a
+    // bill, payment, deposit or ledger row found by student or bill code is found at once. The
+    // master tables hold a few hundred rows at most and need none but the students by class.
+    static const QList<Indeks> daftar = {
+        {"Siswa", {"Kelas", "Kode"}},
+        {"Tagihan", {"SiswaKode"}},
+        {"Tagihan", {"Kelas"}},
+        {"Tagihan", {"AkunKode"}},
+        {"Tagihan", {"Kategori"}},
+        {"Tagihan", {"Jumlah"}},
+        {"Tagihan", {"Status"}},
+        {"Tagihan", {"TahunAjaran"}},
+        {"Pembayaran", {"SiswaKode"}},
+        {"Pembayaran", {"TagihanKode"}},
+        {"Pembayaran", {"CaraBayar"}},
+        {"TambahSaldo", {"SiswaKode"}},
+        {"TarikSaldo", {"SiswaKode"}},
+        {"Jurnal", {"SiswaKode"}},
+        {"Jurnal", {"TagihanKode"}},
+        {"Jurnal", {"TagihanNama"}},
+        {"Jurnal", {"Keterangan"}},
+        {"Jurnal", {"Nominal"}},
+        {"CashFlow", {"PihakKode"}},
+        {"CashFlow", {"PihakNama"}},
+        {"CashFlow", {"Kategori"}},
+        {"CashFlow", {"Operator"}},
+    };
+    return daftar;
+}
+
+bool pastikanIndeks(QSqlDatabase db) {
+    if (!db.isOpen()) return false;
+    // The ones there already are read once, so an opening with every index in place writes nothing.
+    QStringList ada;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))) return false;
+        while (q.next()) ada << q.value(0).toString();
+    }
+    bool ok = true;
+    QHash<QString, QStringList> kolomTabel;
+    for (const Indeks& i : indeksDaftar()) {
+        const QString nama = i.nama();
+        if (ada.contains(nama, Qt::CaseInsensitive)) continue;
+        const QString tabel = QString::fromLatin1(i.tabel);
+        if (!kolomTabel.contains(tabel)) kolomTabel.insert(tabel, kolomAda(db, tabel));
+        QStringList kolom;
+        for (const char* k : i.kolom) {
+            if (!kolomTabel.value(tabel).contains(QLatin1String(k), Qt::CaseInsensitive)) break;
+            kolom << QString::fromLatin1(k);
+        }
+        if (kolom.size() != i.kolom.size()) continue;  // the table upkeep has said why
+        ok = jalan(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                           .arg(kutip(nama), kutip(tabel), kutipDaftar(kolom))) &&
+             ok;
+    }
     return ok;
 }
 

@@ -58,8 +58,19 @@ bool pastikanTabel(QSqlDatabase db, const Tabel& t);
 // The ten business tables (RepairTable), then Pengaturan and MasterUser (BuatKolum).
 bool RepairTable(QSqlDatabase db);
 bool BuatKolum(QSqlDatabase db);
-// Every declared table and column; run once each time the connection opens.
+// Every declared table and column, then the indexes; run once each time the connection opens.
 bool pastikanSemua(QSqlDatabase db);
+
+// An index the upkeep keeps: the look-ups by student and by class, and the distinct values of
+// the filter boxes of the large tables. Named ix_<table>_<columns>.
+struct Indeks {
+    const char* tabel;
+    QList<const char*> kolom;
+    QString nama() const;
+};
+const QList<Indeks>& indeksDaftar();
+// Makes every declared index that is missing (on tables and columns that exist).
+bool pastikanIndeks(QSqlDatabase db);
 
 bool adaTabel(QSqlDatabase db, const QString& tabel);
 QStringList kolomAda(QSqlDatabase db, const QString& tabel);

@@ -153,6 +153,7 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
     }
     if (!b.galat().isEmpty()) return gagal(b.galat());
     if (kendali) kendali->baris.store(baris, std::memory_order_relaxed);
+    t.padatkan();
     h.total = jumlahkan(d, t);
     h.baris.tukar(t);
     h.ok = true;
@@ -181,11 +182,16 @@ QList<Total> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
 QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom) {
     QStringList out{QStringLiteral("SEMUA")};
     if (!d.filter.contains(kolom) || !sah(d)) return out;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(k(kolom), k(d.tabel)))) return out;
-    while (q.next())
-        if (!q.value(0).isNull()) out << q.value(0).toString();
+    sqlite3* sq = handelSqlite(db);
+    if (!sq) return out;
+    // Where the column has an index, the values come from it (in its order) without reading
+    // every row; they are read as UTF-8, each made a QString once.
+    Kueri kueri;
+    kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(k(kolom), k(d.tabel));
+    QString galat;
+    BarisSqlite b(sq, kueri, &galat);
+    if (!b.siap()) return out;
+    while (b.berikut()) out << QString::fromUtf8(b.sel(0));
     return out;
 }
 

@@ -1,21 +1,21 @@
 #include "lists/DaftarPengisi.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 
 namespace Lists {
-
-struct PengisiDaftar::Tugas {
-    Kendali kendali;
-    Hasil hasil;
-};
 
 namespace {
 
 // What it takes to open a second connection to the same file.
 struct Sambungan {
     QString driver, nama, opsi, pengguna, sandi;
+    int tunggu = -1;  // busy timeout of the program's connection, ms
 };
 
 bool berkasSqlite(const QSqlDatabase& db) {
@@ -24,7 +24,87 @@ bool berkasSqlite(const QSqlDatabase& db) {
            !nama.contains(QLatin1String("mode=memory"));
 }
 
+// The runs still going; the program waits for them when it ends, so none is cut off half way.
+struct Berjalan {
+    QMutex kunci;
+    QList<QThread*> benang;
+};
+Berjalan& berjalan() {
+    static Berjalan b;
+    return b;
+}
+void tungguSemua() {
+    for (;;) {
+        QThread* th = nullptr;
+        {
+            QMutexLocker l(&berjalan().kunci);
+            if (berjalan().benang.isEmpty()) return;
+            th = berjalan().benang.takeFirst();
+        }
+        th->wait();
+    }
+}
+
+std::atomic<quint64> gNomor{0};
+
 }  // namespace
+
+void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QObject* penerima,
+                   std::function<void()> selesai) {
+    QPointer<QObject> p(penerima);
+    auto kabari = [p, selesai = std::move(selesai)] {
+        if (p && selesai) selesai();
+    };
+    if (!berkasSqlite(db)) {
+        kerja(db);
+        QMetaObject::invokeMethod(penerima, kabari, Qt::QueuedConnection);
+        return;
+    }
+    Sambungan s{db.driverName(), db.databaseName(), db.connectOptions(), db.userName(), db.password()};
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next()) s.tunggu = q.value(0).toInt();
+    }
+    static const bool terpasang = [] {
+        qAddPostRoutine(tungguSemua);
+        return true;
+    }();
+    Q_UNUSED(terpasang);
+    QThread* th = QThread::create([s, kerja = std::move(kerja)] {
+        const QString nama = QStringLiteral("latar-%1").arg(++gNomor);
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(s.driver, nama);
+            c.setDatabaseName(s.nama);
+            c.setConnectOptions(s.opsi);
+            c.setUserName(s.pengguna);
+            c.setPassword(s.sandi);
+            if (c.open() && s.tunggu >= 0) QSqlQuery(c).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(s.tunggu));
+            // A connection that did not open is handed over closed: the work says why.
+            kerja(c);
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(nama);
+    });
+    {
+        QMutexLocker l(&berjalan().kunci);
+        berjalan().benang << th;
+    }
+    // The thread object lives on the program's main thread; it reports there and is deleted there.
+    QObject::connect(th, &QThread::finished, QCoreApplication::instance(), [th, kabari] {
+        {
+            QMutexLocker l(&berjalan().kunci);
+            berjalan().benang.removeOne(th);
+        }
+        th->deleteLater();
+        kabari();
+    });
+    th->start();
+}
+
+struct PengisiDaftar::Tugas {
+    Kendali kendali;
+    Hasil hasil;
+};
 
 PengisiDaftar::PengisiDaftar(QObject* parent) : QObject(parent), detak_(new QTimer(this)) {
     detak_->setInterval(250);
@@ -33,13 +113,7 @@ PengisiDaftar::PengisiDaftar(QObject* parent) : QObject(parent), detak_(new QTim
     });
 }
 
-PengisiDaftar::~PengisiDaftar() {
-    batal();
-    for (QThread* th : std::as_const(benang_)) {
-        th->wait();
-        delete th;
-    }
-}
+PengisiDaftar::~PengisiDaftar() { batal(); }
 
 qint64 PengisiDaftar::barisTerbaca() const {
     return aktif_ ? aktif_->kendali.baris.load(std::memory_order_relaxed) : 0;
@@ -59,36 +133,15 @@ void PengisiDaftar::mulai(QSqlDatabase db, const Deskripsi& d, const Permintaan&
     auto tugas = std::make_shared<Tugas>();
     aktif_ = tugas;
     detak_->start();
-    if (!berkasSqlite(db)) {
-        tugas->hasil = jalankan(db, d, p, &tugas->kendali);
-        QMetaObject::invokeMethod(this, [this, tugas] { akhiri(tugas); }, Qt::QueuedConnection);
-        return;
-    }
-    const Sambungan s{db.driverName(), db.databaseName(), db.connectOptions(), db.userName(), db.password()};
-    QThread* th = QThread::create([tugas, s, d, p] {
-        const QString nama = QStringLiteral("daftar-%1").arg(quintptr(tugas.get()), 0, 16);
-        {
-            QSqlDatabase c = QSqlDatabase::addDatabase(s.driver, nama);
-            c.setDatabaseName(s.nama);
-            c.setConnectOptions(s.opsi);
-            c.setUserName(s.pengguna);
-            c.setPassword(s.sandi);
-            if (c.open()) {
+    jalankanLatar(
+        db,
+        [tugas, d, p](QSqlDatabase c) {
+            if (c.isOpen())
                 tugas->hasil = jalankan(c, d, p, &tugas->kendali);
-                c.close();
-            } else {
+            else
                 tugas->hasil.galat = c.lastError().text();
-            }
-        }
-        QSqlDatabase::removeDatabase(nama);
-    });
-    benang_ << th;
-    connect(th, &QThread::finished, this, [this, th, tugas] {
-        benang_.removeOne(th);
-        th->deleteLater();
-        akhiri(tugas);
-    });
-    th->start();
+        },
+        this, [this, tugas] { akhiri(tugas); });
 }
 
 void PengisiDaftar::akhiri(const std::shared_ptr<Tugas>& t) {
@@ -97,6 +150,22 @@ void PengisiDaftar::akhiri(const std::shared_ptr<Tugas>& t) {
     detak_->stop();
     hasil_ = std::move(t->hasil);
     emit selesai(hasil_.ok);
+}
+
+PengisiFilter::PengisiFilter(QObject* parent) : QObject(parent) {}
+
+void PengisiFilter::mulai(QSqlDatabase db, const Deskripsi& d, int kotak) {
+    if (kotak < 0 || kotak >= d.filter.size()) return;
+    auto item = std::make_shared<QStringList>();
+    aktif_.insert(kotak, item);
+    const QString kolom = d.filter[kotak];
+    jalankanLatar(
+        db, [item, d, kolom](QSqlDatabase c) { *item = itemFilter(c, d, kolom); }, this,
+        [this, item, kotak] {
+            if (aktif_.value(kotak) != item) return;  // a newer read of the box is on its way
+            aktif_.remove(kotak);
+            emit selesai(kotak, *item);
+        });
 }
 
 }  // namespace Lists

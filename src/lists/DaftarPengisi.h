@@ -1,25 +1,36 @@
 #pragma once
-// Runs a list's fill or search away from the window's thread, so a list of a million rows
-// never stops the window answering. Each run opens its own connection to the same database
-// file on its own thread and closes it after; a newer run cancels the older one, whose rows
-// are then dropped. A database that is not a file (in memory) is read on the calling thread.
+// Work on the database away from the window's thread, so a list of a million rows, a filter
+// box's values or a bill generation never stops the window answering. Each run opens its own
+// connection to the same database file on its own thread (waiting for a locked file as long as
+// the program's connection does) and closes it after. A database that is not a file (in
+// memory) is worked on the calling thread, its end still reported later.
 #include "lists/Daftar.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
+#include <functional>
 #include <memory>
 
-class QThread;
 class QTimer;
 
 namespace Lists {
 
+// Runs kerja with a connection of its own on a thread of its own; then, back on penerima's
+// thread, selesai, only if penerima still exists. The run is never cut off: a window closed
+// meanwhile lets it end whole and drops its result. Runs still going when the program ends are
+// waited for.
+void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QObject* penerima,
+                   std::function<void()> selesai);
+
+// A list's fill or search. A newer run cancels the older one, whose rows are then dropped.
 class PengisiDaftar : public QObject {
     Q_OBJECT
 public:
     explicit PengisiDaftar(QObject* parent = nullptr);
-    // Cancels a running read and waits for its thread (a thousand rows at most).
+    // Cancels a running read; its thread stops within a thousand rows and ends on its own.
     ~PengisiDaftar() override;
 
     // Starts reading; selesai() follows once the rows are in, never before this returns.
@@ -43,9 +54,26 @@ private:
     void akhiri(const std::shared_ptr<Tugas>& t);
 
     std::shared_ptr<Tugas> aktif_;
-    QList<QThread*> benang_;
     QTimer* detak_;
     Hasil hasil_;
+};
+
+// A filter box's items ("SEMUA" and its column's distinct values), read away from the
+// window's thread. A newer read for the same box replaces the older one.
+class PengisiFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit PengisiFilter(QObject* parent = nullptr);
+    void mulai(QSqlDatabase db, const Deskripsi& d, int kotak);
+    bool sibuk() const { return !aktif_.isEmpty(); }
+    bool sibuk(int kotak) const { return aktif_.contains(kotak); }
+
+signals:
+    // The items of the box read; only for the newest read of that box.
+    void selesai(int kotak, const QStringList& item);
+
+private:
+    QHash<int, std::shared_ptr<QStringList>> aktif_;  // per box, its newest running read
 };
 
 }  // namespace Lists

@@ -87,6 +87,9 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     pengisi_ = new Lists::PengisiDaftar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &FrmMasterList::terimaIsi);
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
+    pengisiFilter_ = new Lists::PengisiFilter(this);
+    connect(pengisiFilter_, &Lists::PengisiFilter::selesai, this,
+            [this](int i, const QStringList& item) { isiItemFilter(filter_[i], item); });
     lv_->move(tw(120), tw(840));
     connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
         if (!cmdRubah_->isHidden()) ubah();
@@ -184,7 +187,9 @@ void FrmMasterList::terimaIsi() {
 
 void FrmMasterList::TampilkanFilter(int i) {
     if (i < 0 || i >= filter_.size()) return;
-    isiItemFilter(filter_[i], itemFilter(Db::koneksi(), d_, d_.filter[i].kolom));
+    // The box reads "SEMUA" at once; its values follow when they are read.
+    mulaiItemFilter(filter_[i]);
+    pengisiFilter_->mulai(Db::koneksi(), deskripsiDaftar(d_), i);
 }
 
 void FrmMasterList::tampilkanInformasi(const QString& teks) {

@@ -18,6 +18,7 @@ class QPushButton;
 class FrmMasterInput;
 namespace Lists {
 class PengisiDaftar;
+class PengisiFilter;
 struct Permintaan;
 }
 
@@ -84,4 +85,5 @@ private:
     QTimer* timerInformasi_;
     QPointer<FrmMasterInput> input_;
     Lists::PengisiDaftar* pengisi_;
+    Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
 };

@@ -9,8 +9,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QStyle>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -96,22 +99,186 @@ public:
     QList<qsizetype> celah;  // the fill places of the rows deleted since the fill, ascending
 };
 
-DaftarBergaris::DaftarBergaris(QWidget* parent) : QTreeView(parent), m_model(new ModelDaftar(this)) {
+DaftarBergaris::DaftarBergaris(QWidget* parent)
+    : QAbstractItemView(parent), m_model(new ModelDaftar(this)), m_header(new QHeaderView(Qt::Horizontal, this)) {
+    // The heading as a tree view has it: left-aligned captions, the last column to the edge.
+    m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_header->setStretchLastSection(true);
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    m_header->setSectionsMovable(false);
+    m_header->setSectionsClickable(false);
+    m_header->setModel(m_model);
     setModel(m_model);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    connect(m_header, &QHeaderView::sectionResized, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
-    header()->setSectionResizeMode(QHeaderView::Interactive);
-    header()->setSectionsMovable(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) emit barisDiklikDua(i.row());
     });
     setWarnaGaris(Platform::lingkungan().warna2, Platform::lingkungan().warna3);
+    hitungTinggi();
+}
+
+void DaftarBergaris::setColumnWidth(int kolom, int lebar) { m_header->resizeSection(kolom, lebar); }
+int DaftarBergaris::columnWidth(int kolom) const { return m_header->sectionSize(kolom); }
+void DaftarBergaris::setColumnHidden(int kolom, bool sembunyi) {
+    m_header->setSectionHidden(kolom, sembunyi);
+    updateGeometries();
+    viewport()->update();
+}
+bool DaftarBergaris::isColumnHidden(int kolom) const { return m_header->isSectionHidden(kolom); }
+
+void DaftarBergaris::hitungTinggi() {
+    // One height for every row: what the cell painter asks for a line of text.
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.features |= QStyleOptionViewItem::HasDisplay;
+    opt.text = QStringLiteral("Xg");
+    const int minta = itemDelegate() ? itemDelegate()->sizeHint(opt, QModelIndex()).height() : 0;
+    m_tinggi = qMax(minta, fontMetrics().height() + 4);
+}
+
+QRect DaftarBergaris::rectBaris(int a, int b) const {
+    return QRect(0, a * m_tinggi - verticalOffset(), viewport()->width(), (b - a + 1) * m_tinggi);
+}
+
+QRect DaftarBergaris::visualRect(const QModelIndex& i) const {
+    if (!i.isValid() || i.model() != m_model || m_header->isSectionHidden(i.column())) return QRect();
+    return QRect(m_header->sectionViewportPosition(i.column()), i.row() * m_tinggi - verticalOffset(),
+                 m_header->sectionSize(i.column()), m_tinggi);
+}
+
+QModelIndex DaftarBergaris::indexAt(const QPoint& titik) const {
+    if (titik.y() < 0) return QModelIndex();
+    const qint64 r = (qint64(titik.y()) + verticalOffset()) / m_tinggi;
+    if (r >= jumlahBaris()) return QModelIndex();
+    const int k = m_header->logicalIndexAt(titik.x());
+    return k < 0 ? QModelIndex() : m_model->index(int(r), k);
+}
+
+void DaftarBergaris::scrollTo(const QModelIndex& i, ScrollHint hint) {
+    if (!i.isValid()) return;
+    const int atas = i.row() * m_tinggi;
+    const int tinggi = viewport()->height();
+    int y = verticalOffset();
+    switch (hint) {
+    case PositionAtTop: y = atas; break;
+    case PositionAtBottom: y = atas + m_tinggi - tinggi; break;
+    case PositionAtCenter: y = atas - (tinggi - m_tinggi) / 2; break;
+    case EnsureVisible:
+        if (atas < y)
+            y = atas;
+        else if (atas + m_tinggi > y + tinggi)
+            y = atas + m_tinggi - tinggi;
+        break;
+    }
+    verticalScrollBar()->setValue(y);
+}
+
+QModelIndex DaftarBergaris::moveCursor(CursorAction aksi, Qt::KeyboardModifiers) {
+    const int n = jumlahBaris();
+    if (n == 0) return QModelIndex();
+    const QModelIndex kini = currentIndex();
+    int kolom = kini.isValid() ? kini.column() : 0;
+    while (kolom < jumlahKolom() - 1 && m_header->isSectionHidden(kolom)) ++kolom;
+    if (!kini.isValid()) return m_model->index(aksi == MoveEnd ? n - 1 : 0, kolom);
+    const int halaman = qMax(1, viewport()->height() / m_tinggi);
+    int r = kini.row();
+    switch (aksi) {
+    case MoveUp:
+    case MovePrevious: --r; break;
+    case MoveDown:
+    case MoveNext: ++r; break;
+    case MovePageUp: r -= halaman; break;
+    case MovePageDown: r += halaman; break;
+    case MoveHome: r = 0; break;
+    case MoveEnd: r = n - 1; break;
+    case MoveLeft:
+    case MoveRight:
+        // Whole rows are chosen: left and right move the view, not the choice.
+        horizontalScrollBar()->triggerAction(aksi == MoveLeft ? QAbstractSlider::SliderSingleStepSub
+                                                              : QAbstractSlider::SliderSingleStepAdd);
+        return kini;
+    }
+    return m_model->index(qBound(0, r, n - 1), kolom);
+}
+
+int DaftarBergaris::horizontalOffset() const { return horizontalScrollBar()->value(); }
+int DaftarBergaris::verticalOffset() const { return verticalScrollBar()->value(); }
+bool DaftarBergaris::isIndexHidden(const QModelIndex& i) const { return m_header->isSectionHidden(i.column()); }
+
+void DaftarBergaris::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
+    const int n = jumlahBaris();
+    const QRect r = rect.normalized();
+    if (n == 0 || jumlahKolom() == 0) return;
+    const int a = int((qint64(r.top()) + verticalOffset()) / m_tinggi);
+    const int b = int((qint64(r.bottom()) + verticalOffset()) / m_tinggi);
+    if (b < 0 || a >= n) return;
+    const QItemSelection pilihan(m_model->index(qMax(a, 0), 0), m_model->index(qMin(b, n - 1), jumlahKolom() - 1));
+    selectionModel()->select(pilihan, flags);
+}
+
+QRegion DaftarBergaris::visualRegionForSelection(const QItemSelection& pilihan) const {
+    QRegion out;
+    for (const QItemSelectionRange& r : pilihan)
+        if (r.isValid()) out += rectBaris(r.top(), r.bottom()).intersected(viewport()->rect());
+    return out;
+}
+
+void DaftarBergaris::updateGeometries() {
+    // Laid out when shown (the first resize does it), so a hidden list keeps its column widths.
+    if (!isVisible()) return;
+    const int tinggiJudul = m_header->isHidden() ? 0 : m_header->sizeHint().height();
+    setViewportMargins(0, tinggiJudul, 0, 0);
+    const QRect vg = viewport()->geometry();
+    m_header->setGeometry(vg.left(), vg.top() - tinggiJudul, vg.width(), tinggiJudul);
+    const qint64 semua = qint64(jumlahBaris()) * m_tinggi;
+    const int tinggi = viewport()->height();
+    verticalScrollBar()->setSingleStep(m_tinggi);
+    verticalScrollBar()->setPageStep(tinggi);
+    verticalScrollBar()->setRange(0, int(qBound(qint64(0), semua - tinggi, qint64(INT_MAX))));
+    const int lebar = viewport()->width();
+    horizontalScrollBar()->setSingleStep(qMax(1, fontMetrics().averageCharWidth() * 2));
+    horizontalScrollBar()->setPageStep(lebar);
+    horizontalScrollBar()->setRange(0, qMax(0, m_header->length() - lebar));
+    m_header->setOffset(horizontalScrollBar()->value());
+    QAbstractItemView::updateGeometries();
+}
+
+void DaftarBergaris::scrollContentsBy(int dx, int dy) {
+    if (dx) m_header->setOffset(horizontalScrollBar()->value());
+    viewport()->scroll(dx, dy);
+}
+
+void DaftarBergaris::rowsInserted(const QModelIndex& induk, int awal, int akhir) {
+    QAbstractItemView::rowsInserted(induk, awal, akhir);
+    updateGeometries();
+    viewport()->update();
+}
+
+void DaftarBergaris::reset() {
+    QAbstractItemView::reset();
+    updateGeometries();
+    viewport()->update();
+}
+
+void DaftarBergaris::changeEvent(QEvent* e) {
+    QAbstractItemView::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        hitungTinggi();
+        updateGeometries();
+    }
 }
 
 void DaftarBergaris::setKolom(const QStringList& judul, const QList<int>& lebar) {
@@ -270,23 +437,48 @@ void DaftarBergaris::terapkanWarna() {
 }
 
 void DaftarBergaris::paintEvent(QPaintEvent* e) {
-    QTreeView::paintEvent(e);
-    if (!m_bergaris) return;
-    // Carry the stripes on below the last row, as a tiled background would.
-    const int n = jumlahBaris();
-    int tinggi = 0;
-    int y = 0;
-    if (n > 0) {
-        const QRect akhir = visualRect(m_model->index(n - 1, 0));
-        if (!akhir.isValid()) return;
-        tinggi = akhir.height();
-        y = akhir.bottom() + 1;
-    } else {
-        tinggi = qMax(fontMetrics().height() + 4, 16);
-    }
-    if (tinggi <= 0) return;
-    const int h = viewport()->height();
-    if (y >= h) return;
     QPainter p(viewport());
-    for (int r = n; y < h; ++r, y += tinggi) p.fillRect(0, y, viewport()->width(), tinggi, (r % 2) ? m_b : m_a);
+    const int n = jumlahBaris();
+    const int lebar = viewport()->width();
+    const int h = viewport()->height();
+    const QRect daerah = e->rect();
+    const int mulai = qMax(0, (verticalOffset() + daerah.top()) / m_tinggi);
+    int y = mulai * m_tinggi - verticalOffset();
+    const QModelIndex kini = currentIndex();
+    const bool fokus = hasFocus() && kini.isValid();
+    QStyleOptionViewItem dasar;
+    initViewItemOption(&dasar);
+    int r = mulai;
+    for (; r < n && y < h && y <= daerah.bottom(); ++r, y += m_tinggi) {
+        const QRect baris(0, y, lebar, m_tinggi);
+        // The stripes as the two colours of the list; a chosen row in the highlight.
+        p.fillRect(baris, !m_bergaris ? palette().color(QPalette::Base) : (r % 2) ? m_b : m_a);
+        const bool terpilih = selectionModel() && selectionModel()->isRowSelected(r, QModelIndex());
+        if (terpilih)
+            p.fillRect(baris, palette().brush(isActiveWindow() ? QPalette::Active : QPalette::Inactive,
+                                              QPalette::Highlight));
+        for (int v = 0; v < m_header->count(); ++v) {
+            const int k = m_header->logicalIndex(v);
+            if (m_header->isSectionHidden(k)) continue;
+            const int x = m_header->sectionViewportPosition(k);
+            const int w = m_header->sectionSize(k);
+            if (x + w <= daerah.left() || x > daerah.right()) continue;
+            QStyleOptionViewItem opt = dasar;
+            opt.rect = QRect(x, y, w, m_tinggi);
+            if (terpilih) opt.state |= QStyle::State_Selected;
+            if (r % 2) opt.features |= QStyleOptionViewItem::Alternate;
+            itemDelegate()->paint(&p, opt, m_model->index(r, k));
+        }
+        if (fokus && kini.row() == r) {
+            QStyleOptionFocusRect f;
+            f.initFrom(this);
+            f.rect = baris.adjusted(0, 0, -1, -1);
+            f.backgroundColor = palette().color(terpilih ? QPalette::Highlight : QPalette::Base);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+        }
+    }
+    if (r < n || y >= h) return;
+    // Below the last row: the stripes carry on, as a tiled background would.
+    for (; y < h; ++r, y += m_tinggi)
+        p.fillRect(0, y, lebar, m_tinggi, !m_bergaris ? palette().color(QPalette::Base) : (r % 2) ? m_b : m_a);
 }

@@ -2,20 +2,23 @@
 // The report-style list of the list windows: rows of text in columns, striped in two
 // colours (Warna2/Warna3 unless set otherwise). Its rows are one compact table (TabelTeks):
 // a cell becomes a QString only when the view asks for it, for the rows on screen, and the
-// row number "No" of a list window is worked out from the row's place, not stored. It never
-// measures rows one by one, so a fill of a million rows stays quick.
+// row number "No" of a list window is worked out from the row's place, not stored. Every row
+// has one height and the view keeps nothing per row (a tree view keeps a layout entry of about
+// 40 bytes for each): a row's place is its index times the height, so a fill of a million rows
+// stays quick and costs no memory beyond its table.
 // An empty list paints the stripes in its empty area, but it holds no row: commands and
 // exports only ever see real rows.
 #include "platform/TabelTeks.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QList>
 #include <QStringList>
-#include <QTreeView>
 
 class ModelDaftar;
+class QHeaderView;
 
-class DaftarBergaris : public QTreeView {
+class DaftarBergaris : public QAbstractItemView {
     Q_OBJECT
 public:
     explicit DaftarBergaris(QWidget* parent = nullptr);
@@ -65,6 +68,19 @@ public:
     void pilih(int baris);
     void hapusBaris(int baris);
 
+    // The column heading above the rows, and the columns as a tree view offers them.
+    QHeaderView* header() const { return m_header; }
+    void setColumnWidth(int kolom, int lebar);
+    int columnWidth(int kolom) const;
+    void setColumnHidden(int kolom, bool sembunyi);
+    bool isColumnHidden(int kolom) const;
+    // The height of every row.
+    int tinggiBaris() const { return m_tinggi; }
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& titik) const override;
+
     void setWarnaGaris(const QColor& a, const QColor& b);
     // Lists without stripes (pickers, lookup lists) switch them off.
     void setBergaris(bool ya);
@@ -75,9 +91,25 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    QModelIndex moveCursor(CursorAction aksi, Qt::KeyboardModifiers mod) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+    QRegion visualRegionForSelection(const QItemSelection& pilihan) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex& induk, int awal, int akhir) override;
+    void reset() override;
+    void changeEvent(QEvent* e) override;
 
 private:
     ModelDaftar* m_model;
+    QHeaderView* m_header;
+    int m_tinggi = 20;
+    void hitungTinggi();
+    // The rows from a to b (inclusive) on screen: their rectangle over the whole width.
+    QRect rectBaris(int a, int b) const;
     QColor m_a, m_b;
     bool m_bergaris = true;
     bool m_muat = false;

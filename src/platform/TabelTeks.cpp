@@ -6,18 +6,36 @@
 namespace Lists {
 
 void TabelTeks::siapkan(qsizetype baris, qsizetype byte) {
-    awal_.siapkan(baris * kolom_ + 1);
-    data_.siapkan(byte);
+    baris_.siapkan(baris);
+    data_.siapkan(byte + baris * kolom_);
+}
+
+void TabelTeks::padatkan() {
+    baris_.padatkan();
+    data_.padatkan();
 }
 
 void TabelTeks::tambahSel(QStringView teks) {
-    if (!teks.isEmpty()) {
-        // Room for the worst case; only what the encoder wrote is kept.
-        char* awal = data_.ruang(teks.size() * 3);
+    if (kolom_ <= 0) return;
+    if (selBaris_ == 0) awalBaris_ = quint32(data_.size());
+    if (teks.isEmpty()) {
+        tulisPanjang(0);
+    } else {
+        // The length goes before the bytes, and is known only once they are encoded: room for
+        // the worst case behind a length of the widest form, then moved up when it is shorter.
+        const qsizetype paling = teks.size() * 3;
+        const int lebar = paling < 128 ? 1 : paling < 16384 ? 2 : paling < 2097152 ? 3 : 5;
+        char* awal = data_.ruang(lebar + paling);
         QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-        data_.pakai(utf8.appendToBuffer(awal, teks) - awal);
+        char* akhir = utf8.appendToBuffer(awal + lebar, teks);
+        const qsizetype n = akhir - awal - lebar;
+        const qsizetype sebelum = data_.size();
+        tulisPanjang(n);  // written where the room begins
+        const qsizetype pakaiLebar = data_.size() - sebelum;
+        if (pakaiLebar != lebar) std::memmove(awal + pakaiLebar, awal + lebar, size_t(n));
+        data_.pakai(n);
     }
-    awal_.tambah(quint32(data_.size()));
+    selesaiSel();
 }
 
 void TabelTeks::tambahBaris(const QStringList& sel) {
@@ -33,26 +51,29 @@ QStringList TabelTeks::baris(qsizetype b) const {
 
 void TabelTeks::hapusBaris(qsizetype b) {
     if (b < 0 || b >= jumlahBaris()) return;
-    const qsizetype i0 = b * kolom_;
-    const qsizetype i1 = i0 + kolom_;
-    const quint32 dari = awal_[i0];
-    const quint32 panjang = awal_[i1] - dari;
+    const quint32 dari = baris_[b];
+    const quint32 sampai = b + 1 < jumlahBaris() ? baris_[b + 1] : quint32(data_.size());
+    const quint32 panjang = sampai - dari;
     data_.hapus(dari, panjang);
-    awal_.hapus(i0, kolom_);
-    quint32* p = awal_.data();
-    for (qsizetype i = i0; i < awal_.size(); ++i) p[i] -= panjang;
+    baris_.hapus(b, 1);
+    quint32* p = baris_.data();
+    for (qsizetype i = b; i < baris_.size(); ++i) p[i] -= panjang;
+    if (selBaris_) awalBaris_ -= panjang;
 }
 
 void TabelTeks::kosongkan() {
     data_.bebaskan();
-    awal_.bebaskan();
-    awal_.tambah(0);
+    baris_.bebaskan();
+    selBaris_ = 0;
+    awalBaris_ = 0;
 }
 
 void TabelTeks::tukar(TabelTeks& lain) noexcept {
     std::swap(kolom_, lain.kolom_);
+    std::swap(selBaris_, lain.selBaris_);
+    std::swap(awalBaris_, lain.awalBaris_);
     data_.tukar(lain.data_);
-    awal_.tukar(lain.awal_);
+    baris_.tukar(lain.baris_);
 }
 
 }  // namespace Lists

@@ -1,12 +1,15 @@
 #pragma once
-// The rows of a list as one UTF-8 buffer with an offset per cell: a hundred thousand rows
-// cost one allocation, not one string per cell. A QString is made only for the cells that
-// are read (the rows on screen, a row the user opens); exports read the UTF-8 bytes as they
-// are. The row number shown in a list ("No") is not stored: it is the row's index + 1.
+// The rows of a list as one UTF-8 buffer with an offset per row: a hundred thousand rows
+// cost one allocation, not one string per cell. Each cell is its length (one byte below 128
+// bytes, two below 16 KiB) followed by its bytes, so a row costs its text, a byte a cell and
+// four bytes of offset; a cell is found by stepping over the ones before it in its row. A
+// QString is made only for the cells that are read (the rows on screen, a row the user opens);
+// exports read the UTF-8 bytes as they are. The row number shown in a list ("No") is not
+// stored: it is the row's index + 1.
 //
 // Both buffers grow by realloc: a big block grows where it lies (the kernel remaps it), so a
-// fill neither copies its rows as it grows nor holds them twice on the way. A table holds at
-// most 4 GiB of text (the offsets are 32-bit).
+// fill neither copies its rows as it grows nor holds them twice on the way; padatkan() gives
+// the room left over back. A table holds at most 4 GiB (the offsets are 32-bit).
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -56,6 +59,9 @@ public:
         std::memmove(p_ + i, p_ + i + n, size_t(n_ - i - n) * sizeof(T));
         n_ -= n;
     }
+    void padatkan() {
+        if (kap_ > n_ && n_ > 0) ubahKapasitas(n_);
+    }
     void bebaskan() {
         std::free(p_);
         p_ = nullptr;
@@ -85,19 +91,25 @@ private:
 
 class TabelTeks {
 public:
-    explicit TabelTeks(int jumlahKolom = 0) : kolom_(jumlahKolom) { awal_.tambah(0); }
+    explicit TabelTeks(int jumlahKolom = 0) : kolom_(jumlahKolom) {}
 
     int jumlahKolom() const { return kolom_; }
-    qsizetype jumlahBaris() const { return kolom_ ? (awal_.size() - 1) / kolom_ : 0; }
+    qsizetype jumlahBaris() const { return baris_.size(); }
     bool kosong() const { return jumlahBaris() == 0; }
+    // The bytes held for the cells (their lengths included).
     qsizetype jumlahByte() const { return data_.size(); }
 
     // Room for this many rows and bytes of text, so a fill grows its buffers once.
     void siapkan(qsizetype baris, qsizetype byte);
+    // Gives back the room the buffers hold beyond their rows (at the end of a fill).
+    void padatkan();
     // Adds one cell; a row is complete after jumlahKolom() cells.
     void tambahSel(QByteArrayView utf8) {
+        if (kolom_ <= 0) return;
+        if (selBaris_ == 0) awalBaris_ = quint32(data_.size());
+        tulisPanjang(utf8.size());
         data_.tambah(utf8.data(), utf8.size());
-        awal_.tambah(quint32(data_.size()));
+        selesaiSel();
     }
     // Encodes straight into the buffer: no UTF-8 copy is made on the way.
     void tambahSel(QStringView teks);
@@ -106,8 +118,13 @@ public:
     void tambahBaris(const QStringList& sel);
 
     QByteArrayView selUtf8(qsizetype baris, int kolom) const {
-        const qsizetype i = baris * kolom_ + kolom;
-        return QByteArrayView(data_.data() + awal_[i], qsizetype(awal_[i + 1] - awal_[i]));
+        const char* p = data_.data() + baris_[baris];
+        qsizetype n = bacaPanjang(p);
+        for (int k = 0; k < kolom; ++k) {
+            p += n;
+            n = bacaPanjang(p);
+        }
+        return QByteArrayView(p, n);
     }
     QString sel(qsizetype baris, int kolom) const { return QString::fromUtf8(selUtf8(baris, kolom)); }
     QStringList baris(qsizetype baris) const;
@@ -119,13 +136,45 @@ public:
 
     // The same columns and the same cells in the same rows.
     bool operator==(const TabelTeks& lain) const {
-        return kolom_ == lain.kolom_ && awal_ == lain.awal_ && data_ == lain.data_;
+        return kolom_ == lain.kolom_ && baris_ == lain.baris_ && data_ == lain.data_;
     }
 
 private:
+    // A length in seven-bit groups, low group first; the top bit says another group follows.
+    void tulisPanjang(qsizetype n) {
+        char b[5];
+        int i = 0;
+        auto v = quint32(n);
+        do {
+            b[i] = char(v & 0x7f);
+            v >>= 7;
+            if (v) b[i] = char(b[i] | 0x80);
+            ++i;
+        } while (v);
+        data_.tambah(b, i);
+    }
+    static qsizetype bacaPanjang(const char*& p) {
+        quint32 v = 0;
+        int geser = 0;
+        for (;;) {
+            const auto c = quint8(*p++);
+            v |= quint32(c & 0x7f) << geser;
+            if (!(c & 0x80)) return qsizetype(v);
+            geser += 7;
+        }
+    }
+    void selesaiSel() {
+        if (++selBaris_ == kolom_) {
+            baris_.tambah(awalBaris_);
+            selBaris_ = 0;
+        }
+    }
+
     int kolom_;
+    int selBaris_ = 0;        // cells of the row being added
+    quint32 awalBaris_ = 0;   // where that row begins
     detail::Larik<char> data_;
-    detail::Larik<quint32> awal_;  // where each cell begins; one more entry for the end
+    detail::Larik<quint32> baris_;  // where each whole row begins
 };
 
 }  // namespace Lists

@@ -116,6 +116,9 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     pengisi_ = new Lists::PengisiDaftar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &JendelaDaftar::terimaIsi);
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
+    pengisiFilter_ = new Lists::PengisiFilter(this);
+    connect(pengisiFilter_, &Lists::PengisiFilter::selesai, this,
+            [this](int i, const QStringList& item) { isiItemFilter(filter_[i], item); });
     connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
         if (!cmdRubah_->isHidden()) ubah();
     });
@@ -272,7 +275,9 @@ void JendelaDaftar::tampilkanTotal() {
 
 void JendelaDaftar::TampilkanFilter(int i) {
     if (i < 0 || i >= filter_.size()) return;
-    isiItemFilter(filter_[i], Lists::itemFilter(Db::koneksi(), deskripsi_, d_.filter[i].kolom));
+    // The box reads "SEMUA" at once; its values follow when they are read.
+    mulaiItemFilter(filter_[i]);
+    pengisiFilter_->mulai(Db::koneksi(), deskripsi_, i);
 }
 
 void JendelaDaftar::refresh() {

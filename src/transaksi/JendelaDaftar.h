@@ -22,6 +22,7 @@ class QPushButton;
 class TombolWarna;
 namespace Lists {
 class PengisiDaftar;
+class PengisiFilter;
 }
 
 namespace Transaksi {
@@ -104,6 +105,7 @@ private:
     TombolWarna* cmdKeluar_;
     QPointer<JendelaInput> input_;
     Lists::PengisiDaftar* pengisi_;
+    Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
 };
 
 }  // namespace Transaksi

@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
 #include <QPainter>
 
 namespace Jendela {
@@ -43,6 +45,10 @@ QLabel* labelFilter(const QString& kolom, const QString& teks, QWidget* induk) {
 QComboBox* kotakFilter(const QString& kolom, const QColor& latar, QWidget* induk) {
     auto* c = new QComboBox(induk);
     c->setObjectName(QStringLiteral("txt") + kolom);
+    // A hundred thousand items: one list of strings handed over at once, and a drop-down that
+    // lays its rows out as one height instead of measuring each.
+    c->setModel(new QStringListModel(c));
+    if (auto* v = qobject_cast<QListView*>(c->view())) v->setUniformItemSizes(true);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->lineEdit()->setMaxLength(250);
@@ -76,10 +82,21 @@ QLineEdit* kotakCari(QWidget* induk) {
     return e;
 }
 
-void isiItemFilter(QComboBox* c, const QStringList& item) {
-    c->clear();
-    c->addItems(item);
+void mulaiItemFilter(QComboBox* c) {
+    isiItemFilter(c, {QStringLiteral("SEMUA")});
     c->setEditText(QStringLiteral("SEMUA"));
+}
+
+void isiItemFilter(QComboBox* c, const QStringList& item) {
+    // Handing the items over empties the text: what the user has typed meanwhile is kept.
+    const QString teks = c->currentText();
+    if (auto* m = qobject_cast<QStringListModel*>(c->model())) {
+        m->setStringList(item);
+    } else {
+        c->clear();
+        c->addItems(item);
+    }
+    c->setEditText(teks);
 }
 
 int kotakDimasuki(QObject* o, const QEvent* e, QLineEdit* cari, const QList<QComboBox*>& filter) {

@@ -24,7 +24,10 @@ QLabel* labelFilter(const QString& kolom, const QString& teks, QWidget* induk);
 // The filter box "txt" + kolom: an editable combo reading "SEMUA", on the colour latar.
 QComboBox* kotakFilter(const QString& kolom, const QColor& latar, QWidget* induk);
 
-// A filter box's items anew ("SEMUA" first, as the list logic gives them); it reads "SEMUA".
+// Entering a filter box: it reads "SEMUA" and offers only that until its values are read.
+void mulaiItemFilter(QComboBox* c);
+// A filter box's items anew ("SEMUA" first, as the list logic gives them); the text it reads
+// stays (what the user typed while the values were read).
 void isiItemFilter(QComboBox* c, const QStringList& item);
 
 // LV1: "No" (800 twips), then a column of 2111 twips per name.

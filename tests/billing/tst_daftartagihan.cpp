@@ -9,6 +9,7 @@
 #include "platform/PemilihTanggal.h"
 #include "shell/FrmUtama.h"
 #include "testsupport/Gui.h"
+#include "testsupport/KoneksiLain.h"
 #include "transaksi/JendelaDaftar.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QtTest>
 
 using Transaksi::JendelaDaftar;
@@ -39,6 +41,11 @@ class TstDaftarTagihan : public QObject {
         auto* w = Uji::bukaModul<JendelaDaftar>("Tagihan");
         [&] { QTRY_VERIFY(!w->sedangMengisi()); }();
         return w;
+    }
+    // The generation's run and the list's fill have both ended.
+    static void selesai(JendelaDaftar* w) {
+        QTRY_VERIFY(!w->findChild<QObject*>("GenerasiBerjalan"));
+        QTRY_VERIFY(!w->sedangMengisi());
     }
     void tagihan(const QString& kode, int hari, const QString& jumlah, const QString& dibayar) {
         fx->exec("INSERT INTO Tagihan (Kode, Nama, Kelas, Jumlah, Dibayar, Kurang, Status, TglJT, Tanggal) "
@@ -141,7 +148,7 @@ private slots:
         // A bill stored after the window opened shows only when the list is read again.
         tagihan("TAG-1", 0, "5", "");
         klik(w, qPrintable(tombol));
-        QTRY_VERIFY(!w->sedangMengisi());
+        selesai(w);
         QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), tersimpan);
         QCOMPARE(w->daftar()->jumlahBaris(), terdaftar);
         QCOMPARE(fx->pesan->teks(), pesan.isEmpty() ? QStringList() : QStringList{pesan});
@@ -150,11 +157,77 @@ private slots:
         if (hak && tombol == "CmdRefresh") {
             // A run that finds every bill in place says nothing; the list is read again.
             klik(w, "CmdRefresh");
-            QTRY_VERIFY(!w->sedangMengisi());
+            selesai(w);
             QCOMPARE(fx->pesan->catatan.size(), 1);
             QCOMPARE(w->daftar()->jumlahBaris(), 13);
             QCOMPARE(w->total().value(0), qint64(12) * 150000 + 5);
         }
+    }
+
+    // Shared by the cases below: a student and a monthly billing account (twelve bills).
+    void siapkanGenerasi() {
+        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('SIS0001', 'ANAK PERTAMA', '7A', '0')");
+        fx->exec("INSERT INTO AkunTagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran) "
+                 "VALUES ('AT1', 'SPP 7A', '7A', 'AKN0001', 'SPP', '150000', 'PERBULAN', '2024/2025')");
+    }
+
+    void generasiGagal_data() {
+        QTest::addColumn<QString>("keadaan");
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<QString>("pesan");  // how the one message begins
+        const QString gagal = "Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: ";
+        const QString dipakai = gagal + "Database sedang dipakai oleh pengguna lain.";
+        QTest::newRow("another copy holds the file, sync") << "kunci" << "CmdSinkronisasiTagihan" << dipakai;
+        QTest::newRow("another copy holds the file, refresh") << "kunci" << "CmdRefresh" << dipakai;
+        QTest::newRow("a trigger skips a bill") << "lewati" << "CmdSinkronisasiTagihan"
+                                                << gagal + "Tagihan 202409AKN0001SIS0001: baris tidak tersimpan";
+    }
+    void generasiGagal() {
+        QFETCH(QString, keadaan);
+        QFETCH(QString, tombol);
+        QFETCH(QString, pesan);
+        siapkanGenerasi();
+        JendelaDaftar* w = buka();
+        KoneksiLain lain(fx->dbPath);
+        if (keadaan == "kunci") {
+            Uji::waktuTunggu(20);
+            lain.kunci();
+        } else {
+            lain.exec("CREATE TRIGGER lewati BEFORE INSERT ON Tagihan WHEN NEW.Kode = '202409AKN0001SIS0001' "
+                      "BEGIN SELECT RAISE(IGNORE); END");
+        }
+        klik(w, qPrintable(tombol));
+        selesai(w);
+        QTRY_COMPARE(fx->pesan->teks().size(), 1);
+        const QString teks = fx->pesan->teks().first();
+        QVERIFY2(teks.startsWith(pesan), qPrintable(teks));
+        QVERIFY2(!teks.contains("Unable to fetch row") && !teks.contains("Tagihan baru"), qPrintable(teks));
+        if (keadaan == "kunci") QVERIFY2(teks.contains("\n\nKeterangan teknis: "), qPrintable(teks));
+        QCOMPARE(fx->pesan->catatan.last().ikon, Pesan::Ikon::Peringatan);
+        if (keadaan == "kunci") lain.lepas();
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void ditutupSebelumSelesai() {
+        // Another copy holds the file, so the run waits; past a second the window shows that it
+        // works, then closes before the run could start writing.
+        siapkanGenerasi();
+        JendelaDaftar* w = buka();
+        KoneksiLain lain(fx->dbPath);
+        Uji::waktuTunggu(30000);
+        lain.kunci();
+        klik(w, "CmdSinkronisasiTagihan");
+        QVERIFY(QApplication::overrideCursor());
+        QTRY_VERIFY(w->findChild<QProgressDialog*>("KemajuanGenerasi") &&
+                    w->findChild<QProgressDialog*>("KemajuanGenerasi")->isVisible());
+        klik(w, "CmdKeluar");
+        QTRY_VERIFY(!FrmUtama::instance()->anak("Tagihan"));
+        QVERIFY(!QApplication::overrideCursor());
+        // The run goes on and stores whole; no word reaches a window that is gone.
+        lain.lepas();
+        QTRY_COMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 12);
+        QCOMPARE(fx->pesan->teks(), QStringList());
     }
 };
 

@@ -59,6 +59,8 @@ private slots:
     void akunDitolak();
     void alasanPertamaSaja();
     void semuaAtauTidakSama();
+    void pemicuMenolak_data();
+    void pemicuMenolak();
     void perluHakTambah_data();
     void perluHakTambah();
 };
@@ -255,6 +257,42 @@ void TestGenerasi::semuaAtauTidakSama() {
     const HasilGenerasi lagi = jalankan(f);
     QVERIFY2(lagi.ok, qPrintable(lagi.galat));
     QCOMPARE(lagi.ditambah, 36);
+}
+
+void TestGenerasi::pemicuMenolak_data() {
+    QTest::addColumn<QString>("pemicu");
+    QTest::addColumn<bool>("sendiri");  // on a connection of its own, as the window runs it
+    QTest::addColumn<QString>("sebab");
+    QTest::newRow("skipped silently, program's connection") << "RAISE(IGNORE)" << false << "baris tidak tersimpan";
+    QTest::newRow("skipped silently, own connection") << "RAISE(IGNORE)" << true << "baris tidak tersimpan";
+    QTest::newRow("refused, own connection") << "RAISE(ABORT, 'tagihan ini ditolak')" << true << "tagihan ini ditolak";
+}
+
+void TestGenerasi::pemicuMenolak() {
+    QFETCH(QString, pemicu);
+    QFETCH(bool, sendiri);
+    QFETCH(QString, sebab);
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "SEKALI", "2024/2025");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    siswa(f, "SIS0002", "ANAK KEDUA", "7A");
+    // The second bill of the run is not stored, with or without an error.
+    f.exec("CREATE TRIGGER tolak BEFORE INSERT ON Tagihan WHEN NEW.Kode = '202400AKN0001SIS0002' "
+           "BEGIN SELECT " + pemicu + "; END");
+    const HasilGenerasi h = sendiri ? Billing::generasiTagihanSendiri(f.db(), Hak::Hak::semua(), kHariIni) : jalankan(f);
+    QVERIFY(!h.ok);
+    QCOMPARE(h.ditambah, 0);
+    QVERIFY2(h.galat.contains("202400AKN0001SIS0002") && h.galat.contains(sebab), qPrintable(h.galat));
+    QVERIFY2(!h.ringkasan().contains("Tagihan baru") && !h.ringkasan().contains("Unable to fetch row"),
+             qPrintable(h.ringkasan()));
+    QCOMPARE(jumlahTagihan(f), 0);
+
+    // The same run stores whole once the database takes every bill.
+    f.exec("DROP TRIGGER tolak");
+    const HasilGenerasi lagi = sendiri ? Billing::generasiTagihanSendiri(f.db(), Hak::Hak::semua(), kHariIni) : jalankan(f);
+    QVERIFY2(lagi.ok, qPrintable(lagi.galat));
+    QCOMPARE(lagi.ditambah, 2);
+    QCOMPARE(jumlahTagihan(f), 2);
 }
 
 void TestGenerasi::perluHakTambah_data() {

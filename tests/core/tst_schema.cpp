@@ -64,7 +64,10 @@ void TestSchema::existingColumnKeepsTypeAndData() {
     QCOMPARE(f.scalar("SELECT Saldo FROM Siswa").toInt(), 750);
     QVERIFY(Schema::kolomAda(f.db(), "Siswa").contains("NomorHP"));
     // Kode existed without a key and stays without one.
-    QCOMPARE(f.scalar("SELECT count(*) FROM sqlite_master WHERE type='index' AND tbl_name='Siswa'").toInt(), 0);
+    QCOMPARE(f.scalar("SELECT count(*) FROM sqlite_master WHERE type='index' AND tbl_name='Siswa' "
+                      "AND (sql IS NULL OR sql LIKE 'CREATE UNIQUE%')")
+                 .toInt(),
+             0);
 }
 
 void TestSchema::keyAddedLaterGetsUniqueIndex() {

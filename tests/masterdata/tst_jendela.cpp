@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(kelas->currentText(), QString("SEMUA"));
         list->TampilkanFilter(0);
         QCOMPARE(kelas->itemText(0), QString("SEMUA"));
-        QCOMPARE(kelas->count(), 3);
+        QTRY_COMPARE(kelas->count(), 3);
         const int i = kelas->findText("X-A");
         kelas->setCurrentIndex(i);
         emit kelas->activated(i);

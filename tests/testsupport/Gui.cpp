@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Fungsi.h"
+#include "lists/DaftarPengisi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Printer.h"
 #include "shell/FrmLokasiDatabase.h"
@@ -25,6 +26,12 @@ namespace Uji {
 void fokus(QWidget* w) {
     QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w, &e);
+    // A filter box's values are read away from the window: the box is entered once they are in.
+    for (QObject* o = w; o; o = o->parent())
+        if (auto* p = o->findChild<Lists::PengisiFilter*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!QTest::qWaitFor([p] { return !p->sibuk(); }, 5000)) qFatal("filter values never came");
+            break;
+        }
 }
 
 QString kendaliFokus() {

@@ -34,7 +34,8 @@ T* jendela() {
 
 inline void klik(QObject* induk, const char* nama) { anak<QPushButton>(induk, nama)->click(); }
 
-// The box gets the focus as the user gives it (not back from a popup or from another window).
+// The box gets the focus as the user gives it (not back from a popup or from another window);
+// a filter box returns once the values it reads are in.
 void fokus(QWidget* w);
 // The name of the named control that holds the focus (a combo box's line edit counts as its
 // box); empty when none does.

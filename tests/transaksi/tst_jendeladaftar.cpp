@@ -244,20 +244,31 @@ private slots:
         buka();
         QComboBox* c = filter(0);
         c->setEditText("SPP");
-        // Entering the box refills its items from every row and reads "SEMUA"; the list stays.
+        // Entering the box reads "SEMUA" at once and the list stays; its items follow, read
+        // away from the window: the very items the list logic gives, in the column's order.
         Uji::fokus(c);
         QVERIFY(!w->sedangMengisi());
         QCOMPARE(c->currentText(), QString("SEMUA"));
-        QStringList item = Uji::item(c);
-        QCOMPARE(item.takeFirst(), QString("SEMUA"));
-        item.sort();
-        QCOMPARE(item, (QStringList{"Hantu", "SPP", "SPP & Buku", "Tabungan"}));
+        QTRY_COMPARE(c->count(), 5);
+        QCOMPARE(Uji::item(c), (QStringList{"SEMUA", "Hantu", "SPP", "SPP & Buku", "Tabungan"}));
+        QCOMPARE(Uji::item(c), Lists::itemFilter(fx->db(), deskripsi(w->deskriptor()), "Keterangan"));
+        QCOMPARE(c->currentText(), QString("SEMUA"));
         QCOMPARE(kunci(w->daftar()).size(), 3);
         // A pick refills the list under every box as it reads.
         Uji::pilih(c, "Tabungan");
         tunggu();
         QCOMPARE(kunci(w->daftar()), QStringList{"J03"});
         QCOMPARE(w->total(), Total{3000000000});
+
+        // What the user types while the items are read stays when they come.
+        QComboBox* siswa = filter(1);
+        QFocusEvent masuk(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(siswa, &masuk);
+        QCOMPARE(Uji::item(siswa), QStringList{"SEMUA"});
+        siswa->setEditText("S2");
+        QTRY_COMPARE(siswa->count(), 5);
+        QCOMPARE(Uji::item(siswa), (QStringList{"SEMUA", "S1", "S2", "S3", "S9"}));
+        QCOMPARE(siswa->currentText(), QString("S2"));
     }
 
     void hapus_data() {
