@@ -131,10 +131,8 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
     cmdSimpan_ = tombol(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), fTombol, this);
     cmdSimpanEdit_ = tombol(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Simpan"), fTombol, this);
     auto* keluar = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), fTombol, this);
-    QPalette tp = cmdSimpan_->palette();
-    tp.setColor(QPalette::ButtonText, QColor(0, 0, 192));
     for (TombolWarna* b : {cmdSimpan_, cmdSimpanEdit_, keluar}) {
-        b->setPalette(tp);
+        b->setWarnaTeks(QColor(0, 0, 192));
         b->setFixedSize(tw(1095), tw(375));
     }
     bawah->addWidget(cmdSimpan_);

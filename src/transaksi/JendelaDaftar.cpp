@@ -253,7 +253,8 @@ void JendelaDaftar::terimaIsi() {
     if (!h.ok) h.baris = Lists::TabelTeks(int(d_.kolom.size()));
     lv_->setTabel(std::move(h.baris));
     lv_->selesaiMuat();
-    total_ = Lists::jumlahkan(deskripsi_, lv_->tabel());
+    // The fill summed its rows as it read them, off this thread; an unread list sums to 0.
+    total_ = h.ok ? std::move(h.total) : QList<Lists::Total>(d_.total.size(), Lists::Total(0));
     tampilkanTotal();
     if (!h.ok)
         Pesan::peringatan(this, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(d_.tabel, h.galat));

@@ -388,6 +388,13 @@ private slots:
         QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("FrmMuka"));
     }
 
+    void warnaTombolInput() {
+        // "Simpan" and "Keluar" draw their captions dark blue, not the style's black.
+        FrmMasterInput in(Master::kelas(), nullptr);
+        for (const char* nama : {"CmdSimpan", "CmdKeluar"})
+            QVERIFY2(Uji::adaWarna(anak(&in, nama), QColor(0, 0, 192)), nama);
+    }
+
     void inputMemberitahukanSimpanan() {
         // The input window knows no list window: it signals what it stored, once, and only
         // after the row is written; a refused save signals nothing.
