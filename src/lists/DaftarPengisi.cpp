@@ -1,6 +1,7 @@
 #include "lists/DaftarPengisi.h"
 
-#include <QSqlError>
+#include "lists/KoneksiLatar.h"
+
 #include <QThread>
 #include <QTimer>
 
@@ -10,21 +11,6 @@ struct PengisiDaftar::Tugas {
     Kendali kendali;
     Hasil hasil;
 };
-
-namespace {
-
-// What it takes to open a second connection to the same file.
-struct Sambungan {
-    QString driver, nama, opsi, pengguna, sandi;
-};
-
-bool berkasSqlite(const QSqlDatabase& db) {
-    const QString nama = db.databaseName();
-    return db.driverName() == QLatin1String("QSQLITE") && !nama.isEmpty() && nama != QLatin1String(":memory:") &&
-           !nama.contains(QLatin1String("mode=memory"));
-}
-
-}  // namespace
 
 PengisiDaftar::PengisiDaftar(QObject* parent) : QObject(parent), detak_(new QTimer(this)) {
     detak_->setInterval(250);
@@ -64,23 +50,11 @@ void PengisiDaftar::mulai(QSqlDatabase db, const Deskripsi& d, const Permintaan&
         QMetaObject::invokeMethod(this, [this, tugas] { akhiri(tugas); }, Qt::QueuedConnection);
         return;
     }
-    const Sambungan s{db.driverName(), db.databaseName(), db.connectOptions(), db.userName(), db.password()};
+    const Sambungan s = Sambungan::dari(db);
     QThread* th = QThread::create([tugas, s, d, p] {
-        const QString nama = QStringLiteral("daftar-%1").arg(quintptr(tugas.get()), 0, 16);
-        {
-            QSqlDatabase c = QSqlDatabase::addDatabase(s.driver, nama);
-            c.setDatabaseName(s.nama);
-            c.setConnectOptions(s.opsi);
-            c.setUserName(s.pengguna);
-            c.setPassword(s.sandi);
-            if (c.open()) {
-                tugas->hasil = jalankan(c, d, p, &tugas->kendali);
-                c.close();
-            } else {
-                tugas->hasil.galat = c.lastError().text();
-            }
-        }
-        QSqlDatabase::removeDatabase(nama);
+        denganKoneksiSendiri(
+            s, nullptr, [&](QSqlDatabase c) { tugas->hasil = jalankan(c, d, p, &tugas->kendali); },
+            &tugas->hasil.galat);
     });
     benang_ << th;
     connect(th, &QThread::finished, this, [this, th, tugas] {

@@ -20,6 +20,9 @@ namespace Lists {
 class PengisiDaftar;
 struct Permintaan;
 }
+namespace Jendela {
+class EksportLatar;
+}
 
 class FrmMasterList : public QWidget {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     FrmMasterInput* input() const;
     // A fill or search is being read; the list shows its rows when it ends.
     bool sedangMengisi() const;
+    // An export is being written; the file opens when it ends.
+    bool sedangMengeksport() const;
 
 public slots:
     void IsiLV1();
@@ -84,4 +89,5 @@ private:
     QTimer* timerInformasi_;
     QPointer<FrmMasterInput> input_;
     Lists::PengisiDaftar* pengisi_;
+    Jendela::EksportLatar* ekspor_;
 };

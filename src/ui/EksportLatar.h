@@ -1,0 +1,83 @@
+#pragma once
+// A list window's export, run away from the window's thread so that a million rows never stop
+// the window answering. The work writes its file on a thread of its own, from rows it was handed
+// (a copy, never the list's own) or from the database through a connection of its own. Meanwhile
+// the wait cursor shows and, once it lasts over a second, a progress indication over the window.
+// When it is done the file is opened (or, when no program opens it, its place named) or the
+// failure shown, on the window. The runner is the window's child: a window that closes cancels
+// its export, which stops within moments, leaves no file and says nothing.
+#include "lists/Daftar.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QThread;
+class QTimer;
+class QWidget;
+namespace App {
+class KursorTunggu;
+}
+
+namespace Jendela {
+
+struct HasilEksport {
+    bool ok = false;
+    QString path;   // the file written
+    QString galat;  // why it was not
+};
+
+class EksportLatar : public QObject {
+    Q_OBJECT
+public:
+    // The work, on the worker's thread: it counts the rows it writes in kendali.baris and stops
+    // (failing, nothing left) once kendali.batal turns true.
+    using Kerja = std::function<HasilEksport(Lists::Kendali& kendali)>;
+    // The same on a connection of the worker's own to the program's database file.
+    using KerjaDb = std::function<HasilEksport(QSqlDatabase db, Lists::Kendali& kendali)>;
+
+    explicit EksportLatar(QWidget* jendela);
+    // Cancels a running export and waits the moment its thread takes to stop.
+    ~EksportLatar() override;
+
+    bool sibuk() const { return bool(aktif_); }
+    // No export of the window runs; otherwise the user is told so (as mulai() does) and must
+    // wait. For a window that has rows to copy before it starts.
+    bool bebas();
+
+    // Starts kerja; the result comes after this returns. jumlahBaris: the rows it will write,
+    // for the progress bar (-1 when not known). awalanGagal heads the message of a failure
+    // ("Eksport ke Excel gagal.\n"). False, with a short message and nothing started, while the
+    // window's previous export still runs.
+    bool mulai(Kerja kerja, qint64 jumlahBaris, const QString& awalanGagal);
+    // kerja on a connection of its own to db's file. A database that is no file (in memory)
+    // has no second connection: it is read on this thread, through db.
+    bool mulai(QSqlDatabase db, KerjaDb kerja, qint64 jumlahBaris, const QString& awalanGagal);
+
+signals:
+    // The file was opened or the failure shown.
+    void selesai(bool ok);
+
+private:
+    struct Tugas;
+    std::shared_ptr<Tugas> siapkan(qint64 jumlahBaris, const QString& awalanGagal);
+    void jalankan(const std::shared_ptr<Tugas>& t, std::function<void()> kerja);
+    void akhiri(const std::shared_ptr<Tugas>& t);
+    void tampilkanIndikator();
+    void perbaruiIndikator();
+
+    QWidget* jendela_;
+    std::shared_ptr<Tugas> aktif_;
+    QThread* benang_ = nullptr;
+    std::unique_ptr<App::KursorTunggu> kursor_;
+    QTimer* detak_;     // the progress, four times a second
+    QTimer* sedetik_;   // the indication shows once the export has run a second
+    QPointer<QWidget> indikator_;
+    qint64 jumlahBaris_ = -1;
+    QString awalanGagal_;
+};
+
+}  // namespace Jendela
