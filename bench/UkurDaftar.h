@@ -1,8 +1,8 @@
 #pragma once
 // What the list benches share: a bench's program folder and database, a list statement run raw
 // through the SQLite C API as the yardstick, the longest pause of the window's thread, waiting
-// until a list window's fill is in, medians, a list window's refills against raw, and the
-// rounds of a transaction list window's bench.
+// until a list window's fill is in or its export done, medians, a list window's refills against
+// raw, and the rounds of a transaction list window's bench.
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "lists/Daftar.h"
@@ -112,6 +112,12 @@ template <typename Jendela>
 void tunggu(QApplication& app, Jendela& w) {
     while (w.sedangMengisi()) app.processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();  // the first paint of the rows
+}
+
+// Until the list window's export is written and opened (it runs away from the window's thread).
+template <typename Jendela>
+void tungguEksport(QApplication& app, Jendela& w) {
+    while (w.sedangMengeksport()) app.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 inline qint64 median(QList<qint64> v) {
