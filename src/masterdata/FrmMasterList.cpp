@@ -262,27 +262,20 @@ void FrmMasterList::eksport() {
     // The whole table as filtered, read on the export's own connection.
     ekspor_->mulai(
         Db::koneksi(),
-        [d = d_, filter = teksFilter()](QSqlDatabase db, Lists::Kendali& k) {
-            HasilEksport h;
-            h.ok = simpanEksportXlsx(db, d, filter, &k, &h.path, &h.galat);
-            return h;
+        [d = d_, filter = teksFilter()](QSqlDatabase db, Lists::Kendali& k, QString* path, QString* galat) {
+            return simpanEksportXlsx(db, d, filter, &k, path, galat);
         },
         -1, QStringLiteral("Eksport ke Excel gagal.\n"));
 }
 
 void FrmMasterList::eksportHtml() {
-    if (!ekspor_->bebas()) return;
-    // The rows shown, copied: a refill started meanwhile does not change what is written.
-    auto tabel = std::make_shared<const Lists::TabelTeks>(lv_->tabel());
-    ekspor_->mulai(
-        [nama = d_.fileHtml(), kepala = kepalaMaster(d_, teksFilter()), tabel](Lists::Kendali& k) {
-            Lists::BarisTabel semua(*tabel);
-            Lists::BarisTerkendali baris(semua, k);
-            HasilEksport h;
-            h.ok = Lists::simpanEksportHtml(nama, kepala, baris, &h.path, &h.galat);
-            return h;
+    ekspor_->mulaiBaris(
+        lv_->tabel(),
+        [nama = d_.fileHtml(), kepala = kepalaMaster(d_, teksFilter())](Lists::SumberBaris& baris, QString* path,
+                                                                       QString* galat) {
+            return Lists::simpanEksportHtml(nama, kepala, baris, path, galat);
         },
-        tabel->jumlahBaris(), QStringLiteral("Eksport ke HTML gagal.\n"));
+        QStringLiteral("Eksport ke HTML gagal.\n"));
 }
 
 QWidget* FrmMasterList::bukaImport() {

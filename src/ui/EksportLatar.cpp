@@ -18,7 +18,9 @@ namespace Jendela {
 
 struct EksportLatar::Tugas {
     Lists::Kendali kendali;
-    HasilEksport hasil;
+    bool ok = false;
+    QString path;   // the file written
+    QString galat;  // why it was not
 };
 
 EksportLatar::EksportLatar(QWidget* jendela)
@@ -55,10 +57,16 @@ std::shared_ptr<EksportLatar::Tugas> EksportLatar::siapkan(qint64 jumlahBaris, c
     return aktif_;
 }
 
-bool EksportLatar::mulai(Kerja kerja, qint64 jumlahBaris, const QString& awalanGagal) {
-    if (!bebas()) return false;
-    const std::shared_ptr<Tugas> t = siapkan(jumlahBaris, awalanGagal);
-    jalankan(t, [t, kerja = std::move(kerja)] { t->hasil = kerja(t->kendali); });
+bool EksportLatar::mulaiBaris(const Lists::TabelTeks& tabel, TulisBaris tulis, const QString& awalanGagal) {
+    if (!bebas()) return false;  // before the copy, which is not free at a million rows
+    // A plain copy of the two buffers: two allocations and two block copies, whatever the rows.
+    auto salinan = std::make_shared<const Lists::TabelTeks>(tabel);
+    const std::shared_ptr<Tugas> t = siapkan(salinan->jumlahBaris(), awalanGagal);
+    jalankan(t, [t, salinan, tulis = std::move(tulis)] {
+        Lists::BarisTabel semua(*salinan);
+        Lists::BarisTerkendali baris(semua, t->kendali);
+        t->ok = tulis(baris, &t->path, &t->galat);
+    });
     return true;
 }
 
@@ -66,7 +74,7 @@ bool EksportLatar::mulai(QSqlDatabase db, KerjaDb kerja, qint64 jumlahBaris, con
     if (!bebas()) return false;
     const std::shared_ptr<Tugas> t = siapkan(jumlahBaris, awalanGagal);
     if (!Lists::berkasSqlite(db)) {
-        t->hasil = kerja(db, t->kendali);
+        t->ok = kerja(db, t->kendali, &t->path, &t->galat);
         QMetaObject::invokeMethod(this, [this, t] { akhiri(t); }, Qt::QueuedConnection);
         return true;
     }
@@ -74,8 +82,8 @@ bool EksportLatar::mulai(QSqlDatabase db, KerjaDb kerja, qint64 jumlahBaris, con
     jalankan(t, [t, s, kerja = std::move(kerja)] {
         QString galat;
         const bool terbuka = Lists::denganKoneksiSendiri(
-            s, &t->kendali.batal, [&](QSqlDatabase c) { t->hasil = kerja(c, t->kendali); }, &galat);
-        if (!terbuka) t->hasil.galat = QStringLiteral("Database tidak bisa dibuka.\n") + Db::pesanGalat(galat);
+            s, &t->kendali.batal, [&](QSqlDatabase c) { t->ok = kerja(c, t->kendali, &t->path, &t->galat); }, &galat);
+        if (!terbuka) t->galat = QStringLiteral("Database tidak bisa dibuka.\n") + Db::pesanGalat(galat);
     });
     return true;
 }
@@ -99,15 +107,14 @@ void EksportLatar::akhiri(const std::shared_ptr<Tugas>& t) {
     sedetik_->stop();
     if (indikator_) indikator_->hide();
     kursor_.reset();  // the message that follows is read with the normal cursor
-    const HasilEksport& h = t->hasil;
-    if (!h.ok) {
-        Pesan::peringatan(jendela_, awalanGagal_ + h.galat);
+    if (!t->ok) {
+        Pesan::peringatan(jendela_, awalanGagal_ + t->galat);
     } else {
         QString dimana;
-        Lists::bukaEksport(h.path, &dimana);
+        Lists::bukaEksport(t->path, &dimana);
         if (!dimana.isEmpty()) Pesan::info(jendela_, dimana);
     }
-    emit selesai(h.ok);
+    emit selesai(t->ok);
 }
 
 void EksportLatar::tampilkanIndikator() {

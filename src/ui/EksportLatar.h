@@ -7,6 +7,7 @@
 // failure shown, on the window. The runner is the window's child: a window that closes cancels
 // its export, which stops within moments, leaves no file and says nothing.
 #include "lists/Daftar.h"
+#include "lists/LaporanBaris.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,20 +25,16 @@ class KursorTunggu;
 
 namespace Jendela {
 
-struct HasilEksport {
-    bool ok = false;
-    QString path;   // the file written
-    QString galat;  // why it was not
-};
-
 class EksportLatar : public QObject {
     Q_OBJECT
 public:
-    // The work, on the worker's thread: it counts the rows it writes in kendali.baris and stops
-    // (failing, nothing left) once kendali.batal turns true.
-    using Kerja = std::function<HasilEksport(Lists::Kendali& kendali)>;
-    // The same on a connection of the worker's own to the program's database file.
-    using KerjaDb = std::function<HasilEksport(QSqlDatabase db, Lists::Kendali& kendali)>;
+    // The work on a connection of the worker's own to the program's database file: writes the
+    // file (its path, and on a failure why), counting the rows it writes in kendali.baris and
+    // stopping (failing, nothing left) once kendali.batal turns true.
+    using KerjaDb = std::function<bool(QSqlDatabase db, Lists::Kendali& kendali, QString* path, QString* galat)>;
+    // Writes the rows handed to it (a report of the rows shown): the file's path and, on a
+    // failure, why.
+    using TulisBaris = std::function<bool(Lists::SumberBaris& baris, QString* path, QString* galat)>;
 
     explicit EksportLatar(QWidget* jendela);
     // Cancels a running export and waits the moment its thread takes to stop.
@@ -48,14 +45,15 @@ public:
     // wait. For a window that has rows to copy before it starts.
     bool bebas();
 
-    // Starts kerja; the result comes after this returns. jumlahBaris: the rows it will write,
-    // for the progress bar (-1 when not known). awalanGagal heads the message of a failure
-    // ("Eksport ke Excel gagal.\n"). False, with a short message and nothing started, while the
-    // window's previous export still runs.
-    bool mulai(Kerja kerja, qint64 jumlahBaris, const QString& awalanGagal);
-    // kerja on a connection of its own to db's file. A database that is no file (in memory)
-    // has no second connection: it is read on this thread, through db.
+    // Starts kerja on a connection of its own to db's file; the result comes after this returns.
+    // jumlahBaris: the rows it will write, for the progress bar (-1 when not known). awalanGagal
+    // heads the message of a failure ("Eksport ke Excel gagal.\n"). False, with a short message
+    // and nothing started, while the window's previous export still runs. A database that is
+    // no file (in memory) has no second connection: it is read on this thread, through db.
     bool mulai(QSqlDatabase db, KerjaDb kerja, qint64 jumlahBaris, const QString& awalanGagal);
+    // Writes the rows of tabel (the rows a list shows). They are copied first, on this thread:
+    // a refill or a deletion started meanwhile changes nothing that is written.
+    bool mulaiBaris(const Lists::TabelTeks& tabel, TulisBaris tulis, const QString& awalanGagal);
 
 signals:
     // The file was opened or the failure shown.
