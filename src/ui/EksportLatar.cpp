@@ -114,7 +114,6 @@ void EksportLatar::akhiri(const std::shared_ptr<Tugas>& t) {
         Lists::bukaEksport(t->path, &dimana);
         if (!dimana.isEmpty()) Pesan::info(jendela_, dimana);
     }
-    emit selesai(t->ok);
 }
 
 void EksportLatar::tampilkanIndikator() {

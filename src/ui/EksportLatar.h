@@ -41,9 +41,6 @@ public:
     ~EksportLatar() override;
 
     bool sibuk() const { return bool(aktif_); }
-    // No export of the window runs; otherwise the user is told so (as mulai() does) and must
-    // wait. For a window that has rows to copy before it starts.
-    bool bebas();
 
     // Starts kerja on a connection of its own to db's file; the result comes after this returns.
     // jumlahBaris: the rows it will write, for the progress bar (-1 when not known). awalanGagal
@@ -55,12 +52,10 @@ public:
     // a refill or a deletion started meanwhile changes nothing that is written.
     bool mulaiBaris(const Lists::TabelTeks& tabel, TulisBaris tulis, const QString& awalanGagal);
 
-signals:
-    // The file was opened or the failure shown.
-    void selesai(bool ok);
-
 private:
     struct Tugas;
+    // No export of the window runs; otherwise the user is told to wait.
+    bool bebas();
     std::shared_ptr<Tugas> siapkan(qint64 jumlahBaris, const QString& awalanGagal);
     void jalankan(const std::shared_ptr<Tugas>& t, std::function<void()> kerja);
     void akhiri(const std::shared_ptr<Tugas>& t);
