@@ -35,6 +35,11 @@ Hasil galatDb(const QString& teks) {
     return hasil(Hasil::Galat, QStringLiteral("Data pengguna gagal disimpan.\n\n") + Db::pesanGalat(teks));
 }
 
+// A write the database skipped without an error (a trigger's RAISE(IGNORE)).
+QString tidakDitulis(const QString& kode) {
+    return QStringLiteral("Database tidak menulis data pengguna \"%1\".").arg(kode);
+}
+
 struct BarisUser {
     qlonglong rowid;
     QString kode;
@@ -45,7 +50,7 @@ struct BarisUser {
 bool semuaBaris(QSqlDatabase db, QList<BarisUser>* out, QString* galat) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT rowid, Kode, Nama FROM MasterUser ORDER BY rowid"))) {
-        *galat = q.lastError().text();
+        *galat = Db::teksGalat(q.lastError());
         return false;
     }
     while (q.next()) out->append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
@@ -118,14 +123,14 @@ Hasil simpanBaru(QSqlDatabase db, const QString& nama, const QString& password, 
         kolomIsi << kolom(k);
         nilai << (hak.value(k, false) ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    QStringList tanda;
-    for (int i = 0; i < kolomIsi.size(); ++i) tanda << QStringLiteral("?");
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO MasterUser (%1) VALUES (%2)")
-                  .arg(kolomIsi.join(QLatin1Char(',')), tanda.join(QLatin1Char(','))));
-    for (const QVariant& v : nilai) q.addBindValue(v);
-    if (!q.exec()) return galatDb(q.lastError().text());
-    if (!t.commit()) return galatDb(t.galat());
+    if (!t.jalankanSatu(q,
+                        QStringLiteral("INSERT INTO MasterUser (%1) VALUES (%2)")
+                            .arg(kolomIsi.join(QLatin1Char(',')),
+                                 QStringList(kolomIsi.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                        nilai, QString(), tidakDitulis(kode)) ||
+        !t.commit())
+        return galatDb(t.galat());
     return hasil(Hasil::Berhasil);
 }
 
@@ -142,7 +147,7 @@ Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
     QSqlQuery cari(db);
     cari.prepare(QStringLiteral("SELECT rowid, Password FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
     cari.addBindValue(kodeAsal);
-    if (!cari.exec()) return galatDb(cari.lastError().text());
+    if (!cari.exec()) return galatDb(Db::teksGalat(cari.lastError()));
     if (!cari.next()) return hasil(Hasil::TidakDitemukan, tidakAda);
     const qlonglong rowid = cari.value(0).toLongLong();
     const QString tersimpan = cari.value(1).isNull() ? QString() : cari.value(1).toString();
@@ -171,13 +176,14 @@ Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
         set << kolom(k) + QStringLiteral(" = ?");
         nilai << (hak.value(k, false) ? QStringLiteral("1") : QStringLiteral("0"));
     }
+    nilai << rowid;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE MasterUser SET %1 WHERE rowid = ?").arg(set.join(QStringLiteral(", "))));
-    for (const QVariant& v : nilai) q.addBindValue(v);
-    q.addBindValue(rowid);
-    if (!q.exec()) return galatDb(q.lastError().text());
-    if (q.numRowsAffected() != 1) return hasil(Hasil::TidakDitemukan, tidakAda);
-    if (!t.commit()) return galatDb(t.galat());
+    // The row was found above in this very transaction: no row written means the database
+    // skipped the write.
+    if (!t.jalankanSatu(q, QStringLiteral("UPDATE MasterUser SET %1 WHERE rowid = ?").arg(set.join(QStringLiteral(", "))),
+                        nilai, QString(), tidakDitulis(kodeAsal)) ||
+        !t.commit())
+        return galatDb(t.galat());
     return hasil(Hasil::Berhasil);
 }
 

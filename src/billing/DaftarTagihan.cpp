@@ -47,6 +47,7 @@ const Transaksi::DeskriptorDaftar& daftarTagihan() {
         x.kunci = QStringLiteral("Kode");
         x.kolom = {"Kode",     "Nama",      "Kelas",     "AkunKode", "AkunNama", "Kategori", "SiswaKode",   "SiswaNama",
                    "Jumlah",   "Dibayar",   "Kurang",    "Status",   "TglJT",    "TglLunas", "TahunAjaran", "Tanggal"};
+        x.prefixNomor = {QStringLiteral("TAG-")};
         x.kolomTanggal = {"TglJT", "TglLunas", "Tanggal"};
         x.kolomRentang = QStringLiteral("Tanggal");
         x.rentangMundur = 365;

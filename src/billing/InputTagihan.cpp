@@ -50,26 +50,23 @@ bool tambah(Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
     QVariantList nilai;
     for (const QString& k : kolomTagihan()) nilai << nilaiKolom(s, k);
     QSqlQuery ins(unit.db());
-    return unit.jalankan(ins,
-                         QStringLiteral("INSERT INTO Tagihan (%1) VALUES (%2)")
-                             .arg(Schema::kutipDaftar(kolomTagihan()), tanda(kolomTagihan().size())),
-                         nilai, QStringLiteral("Tagihan %1 tidak dapat disimpan").arg(kode));
+    return unit.jalankanSatu(ins,
+                             QStringLiteral("INSERT INTO Tagihan (%1) VALUES (%2)")
+                                 .arg(Schema::kutipDaftar(kolomTagihan()), tanda(kolomTagihan().size())),
+                             nilai, QStringLiteral("Tagihan %1 tidak dapat disimpan").arg(kode));
 }
 
 bool ubah(Db::UnitKerja& unit, const Simpanan& s) {
     const QString konteks = QStringLiteral("Tagihan %1 tidak dapat diubah").arg(s.kunciLama);
-    // The change counts only when it is about exactly one stored bill.
-    auto satuTagihan = [&](qint64 n) {
-        if (n == 1) return true;
-        return unit.gagal(n == 0 ? QStringLiteral("Tagihan %1 tidak ditemukan lagi (mungkin sudah dihapus)").arg(s.kunciLama)
-                                 : QStringLiteral("Kode %1 dipakai lebih dari satu tagihan").arg(s.kunciLama));
-    };
+    const QString hilang = QStringLiteral("Tagihan %1 tidak ditemukan lagi (mungkin sudah dihapus)").arg(s.kunciLama);
     QSqlQuery q(unit.db());
     if (s.diubah.isEmpty()) {
-        // Nothing to write; the bill must still be there for the save to count.
+        // Nothing to write; the bill must still be there, once, for the save to count.
         if (!unit.jalankan(q, QStringLiteral("SELECT count(*) FROM Tagihan WHERE Kode = ?"), {s.kunciLama}, konteks))
             return false;
-        return satuTagihan(q.next() ? q.value(0).toLongLong() : 0);
+        const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+        if (n == 1) return true;
+        return unit.gagal(n == 0 ? hilang : QStringLiteral("Kode %1 dipakai lebih dari satu tagihan").arg(s.kunciLama));
     }
     QStringList set;
     QVariantList nilai;
@@ -79,10 +76,9 @@ bool ubah(Db::UnitKerja& unit, const Simpanan& s) {
             nilai << nilaiKolom(s, k);
         }
     nilai << s.kunciLama;
-    if (!unit.jalankan(q, QStringLiteral("UPDATE Tagihan SET %1 WHERE Kode = ?").arg(set.join(QStringLiteral(", "))),
-                       nilai, konteks))
-        return false;
-    return satuTagihan(q.numRowsAffected());
+    return unit.jalankanSatu(q,
+                             QStringLiteral("UPDATE Tagihan SET %1 WHERE Kode = ?").arg(set.join(QStringLiteral(", "))),
+                             nilai, konteks, hilang);
 }
 
 }  // namespace

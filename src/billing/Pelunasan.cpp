@@ -33,13 +33,10 @@ bool lunasiTagihan(Db::UnitKerja& unit, const QString& kode, const QString& sisw
     // The same conditions again in the update: it changes exactly the row checked, or none.
     QSqlQuery ubah(unit.db());
     const QString konteks = QStringLiteral("Tagihan %1 tidak dapat dilunasi").arg(kode);
-    if (!unit.jalankan(ubah,
-                       QStringLiteral("UPDATE Tagihan SET Dibayar = Jumlah, Kurang = '0', Status = ?, TglLunas = ? "
-                                      "WHERE Kode = ? AND SiswaKode = ? AND (Status IS NULL OR Status <> ?)"),
-                       {lunas, Waktu::simpan(tglLunas), kode, siswaKode, lunas}, konteks))
-        return false;
-    if (ubah.numRowsAffected() != 1) return unit.gagal(konteks);
-    return true;
+    return unit.jalankanSatu(ubah,
+                             QStringLiteral("UPDATE Tagihan SET Dibayar = Jumlah, Kurang = '0', Status = ?, TglLunas = ? "
+                                            "WHERE Kode = ? AND SiswaKode = ? AND (Status IS NULL OR Status <> ?)"),
+                             {lunas, Waktu::simpan(tglLunas), kode, siswaKode, lunas}, konteks);
 }
 
 }  // namespace Billing

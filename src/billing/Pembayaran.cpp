@@ -46,17 +46,19 @@ const Kolom kolomPembayaran[] = {
 };
 
 // The amounts of a row, which a change stores as plain digits, with the box each is typed in.
+// The change and the new balance are worked out by the window and may be below 0.
 struct KolomUang {
     const char* nama;
     QString BarisPembayaran::*isi;
     const char* kotak;
+    bool hitungan;
 };
 const KolomUang kolomUang[] = {
-    {"TotalTagihan", &BarisPembayaran::TotalTagihan, "txtTotalTagihan"},
-    {"Bayar", &BarisPembayaran::Bayar, "txtBayar"},
-    {"Kembali", &BarisPembayaran::Kembali, "txtKembali"},
-    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, "TxtSiswaSaldo"},
-    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, "txtSiswaSaldoBaru"},
+    {"TotalTagihan", &BarisPembayaran::TotalTagihan, "txtTotalTagihan", false},
+    {"Bayar", &BarisPembayaran::Bayar, "txtBayar", false},
+    {"Kembali", &BarisPembayaran::Kembali, "txtKembali", true},
+    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, "TxtSiswaSaldo", false},
+    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, "txtSiswaSaldoBaru", true},
 };
 
 const QString lunas = QStringLiteral("LUNAS");
@@ -274,12 +276,11 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
     for (const Kolom& k : kolomPembayaran) isi << nilai(b, k);
     QSqlQuery tulis(unit.db());
     const QString konteks = QStringLiteral("Baris pembayaran %1 tidak tersimpan").arg(faktur);
-    if (!unit.jalankan(tulis,
-                       QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
-                           .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                       isi, konteks))
+    if (!unit.jalankanSatu(tulis,
+                           QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
+                               .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                           isi, konteks))
         return gagal(unit, QString());
-    if (tulis.numRowsAffected() != 1) return tolak(unit, konteks, QString());
 
     if (metode == Cara::Tunai) {
         Ledger::BarisCashFlow c;
@@ -356,9 +357,12 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
         QString pesan;
         QString& v = b.*k.isi;
         v = v.trimmed();
-        if (!Master::rapikanUang(QString::fromLatin1(k.nama), v, &pesan))
+        if (!Master::rapikanUang(QString::fromLatin1(k.nama), v, &pesan, k.hitungan))
             return tolak(unit, pesan, QString::fromLatin1(k.kotak));
     }
+    // Cash short of the total is the cash's fault, never the change's, which the window works out.
+    if (metode == Cara::Tunai && b.Bayar.toLongLong() < b.TotalTagihan.toLongLong())
+        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
 
     QSqlQuery ada(unit.db());
     if (!unit.jalankan(ada, QStringLiteral("SELECT 1 FROM Pembayaran WHERE Faktur = ?"), {b.Faktur},
@@ -379,11 +383,10 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
     isi << b.Faktur;
     QSqlQuery ubah(unit.db());
     const QString konteks = QStringLiteral("Pembayaran %1 tidak tersimpan").arg(b.Faktur);
-    if (!unit.jalankan(ubah,
-                       QStringLiteral("UPDATE Pembayaran SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
-                       isi, konteks))
+    if (!unit.jalankanSatu(ubah,
+                           QStringLiteral("UPDATE Pembayaran SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
+                           isi, konteks))
         return gagal(unit, QString());
-    if (ubah.numRowsAffected() != 1) return tolak(unit, konteks, QString());
 
     HasilPembayaran h;
     h.ok = true;

@@ -12,6 +12,7 @@ const Transaksi::DeskriptorDaftar& daftarPembayaran() {
         x.tabel = QStringLiteral("Pembayaran");
         x.kunci = QStringLiteral("Faktur");
         x.kolom = {"Faktur", "Tanggal", "CaraBayar", "TotalTagihan", "Bayar", "Kembali", "SiswaSaldoBaru"};
+        x.prefixNomor = {QStringLiteral("PEM-")};
         x.kolomTanggal = {"Tanggal"};
         x.kolomRentang = QStringLiteral("Tanggal");
         x.rentangMundur = 30;

@@ -4,6 +4,7 @@
 
 #include "core/Angka.h"
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
@@ -11,6 +12,7 @@
 #include "masterdata/MasterData.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
+#include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
 #include "transaksi/FrmCari.h"
@@ -80,6 +82,8 @@ QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidg
     e->setGeometry(tw(tempat.x()), tw(tempat.y()), tw(tempat.width()),
                    qMax(tw(tempat.height()), e->sizeHint().height()));
     Transaksi::latar(e, QPalette::Base, Qt::white);
+    // The frames' style sheets keep the window's palette from their boxes.
+    Platform::teksTerkunciTerbaca(e);
     return e;
 }
 
@@ -112,6 +116,7 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
     setWindowTitle(kJudul);
     if (pemilik) setWindowModality(Qt::WindowModal);
     Transaksi::latar(this, QPalette::Window, App::warna1());
+    Platform::teksTerkunciTerbaca(this);
     setAutoFillBackground(true);
     bangun();
 
@@ -186,9 +191,7 @@ void BhPembayaranInput::bangun() {
     cmdTagihanCari_->setToolTip(QStringLiteral("Cari tagihan siswa yang belum lunas"));
     cmdTagihanInsert_ = tombolDi(QStringLiteral("CmdTagihanInsert"), QStringLiteral("MASUKKAN"),
                                  {3960, 285, 1095, 375}, huruf(QStringLiteral("Arial"), 8.25), frameTagihan_);
-    QPalette pm = cmdTagihanInsert_->palette();
-    pm.setColor(QPalette::ButtonText, QColor(0, 0, 192));
-    cmdTagihanInsert_->setPalette(pm);
+    cmdTagihanInsert_->setWarnaTeks(QColor(0, 0, 192));
     label(QStringLiteral("Kode"), 240, 345, frameTagihan_);
     const Baris tagihan[] = {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
                              {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
@@ -263,17 +266,21 @@ void BhPembayaranInput::bangun() {
     }
 
     // The amount each amount box stands for, grouped.
+    // The change and the new balance may be below 0 (too little cash, too small a balance):
+    // shown as they are, for the save to refuse.
     struct Uang {
         const char* nama;
         QLineEdit* kotak;
         QWidget* induk;
+        bool bertanda;
     };
-    const Uang uang[] = {{"UanglblTotalTagihan", txtTotalTagihan_, this},
-                         {"UanglblBayar", txtBayar_, frameTunai_},
-                         {"UanglblKembali", txtKembali_, frameTunai_},
-                         {"UanglblSiswaSaldoBaru", txtSiswaSaldoBaru_, frameSaldo_}};
+    const Uang uang[] = {{"UanglblTotalTagihan", txtTotalTagihan_, this, false},
+                         {"UanglblBayar", txtBayar_, frameTunai_, false},
+                         {"UanglblKembali", txtKembali_, frameTunai_, true},
+                         {"UanglblSiswaSaldoBaru", txtSiswaSaldoBaru_, frameSaldo_, true}};
     for (const Uang& u : uang) {
-        QLabel* l = labelUang(QLatin1String(u.nama), u.kotak, tw(1860), Master::teksLabelUang, u.induk);
+        QLabel* l = labelUang(QLatin1String(u.nama), u.kotak, tw(1860),
+                              u.bertanda ? Master::teksLabelUangBertanda : Master::teksLabelUang, u.induk);
         l->setGeometry(u.kotak->geometry().right() + tw(60), u.kotak->y() + (u.kotak->height() - tw(270)) / 2,
                        tw(1860), tw(270));
     }
@@ -290,6 +297,8 @@ void BhPembayaranInput::bangun() {
         QList<int> px;
         for (int t : lebar) px << tw(t);
         lv->setKolom(kolom, px);
+        // A drawn bill number shows whole, its counter included.
+        lv->lebarkanKolom(1, QStringLiteral("TAG-000000000000-00000"));
         lv->setGeometry(tw(5640), tw(atas + 240), tw(10575), tw(1935));
         lv->setFocusPolicy(Qt::ClickFocus);
         return lv;
@@ -297,6 +306,9 @@ void BhPembayaranInput::bangun() {
     lv0_ = daftar("LV0", "Daftar Tagihan", 240,
                   {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama", "Kategori", "Status"},
                   {400, 1500, 2500, 1200, 1200, 1200, 1200, 900});
+    lv0_->lebarkanKolom(7, QStringLiteral("belum lunas"));
+    // The status stays in sight; a long bill name gives way.
+    lv0_->muatkanKolom(2, tw(1200));
     lv1_ = daftar("LV1", "Tagihan Yang Akan Dibayar", 2760, {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama"},
                   {400, 1500, 2500, 1200, 1200, 1200});
 
@@ -371,8 +383,11 @@ void BhPembayaranInput::TampilkanSiswa() {
     txtSiswaSaldo_->setText(s ? s->Saldo : QString());
     const QString tadi = siswaTampil_;
     siswaTampil_ = s ? s->Kode : QString();
-    // The list of bills to pay holds one student's bills; another student starts it again.
-    if (!modeUbah() && siswaTampil_.compare(tadi, Qt::CaseInsensitive) != 0 && lv1_->jumlahBaris() > 0) {
+    // The list of bills to pay holds one student's bills; another student shown starts it again.
+    // No student shown on the way (the picker empties the box before it writes its choice, a
+    // code typed over) leaves it alone.
+    if (!modeUbah() && !siswaTampil_.isEmpty() && siswaTampil_.compare(siswaDaftar_, Qt::CaseInsensitive) != 0 &&
+        lv1_->jumlahBaris() > 0) {
         lv1_->kosongkan();
         kalkulasiTotal();
     }
@@ -419,14 +434,19 @@ bool BhPembayaranInput::masukkan() {
     } else if (tagihanDibayar().contains(t.Kode, Qt::CaseInsensitive)) {
         pesan = QStringLiteral("Tagihan %1 sudah ada di daftar tagihan yang akan dibayar").arg(t.Kode);
     }
+    bool lewat = false;
+    const qint64 jumlah = Angka::bulat(txtTagihanJumlah_->text(), &lewat);
+    qint64 total = 0;
+    if (pesan.isEmpty() && (lewat || qAddOverflow(jumlahDaftar(), jumlah, &total)))
+        pesan = QStringLiteral("Total tagihan melampaui batas");
     if (!pesan.isEmpty()) {
         Pesan::peringatan(this, pesan, kJudul);
         fokus->setFocus();
         return false;
     }
     lv1_->tambahBaris({QString::number(lv1_->jumlahBaris() + 1), t.Kode, txtTagihanNama_->text(),
-                       Angka::simpan(Angka::bulat(txtTagihanJumlah_->text())), txtTagihanAkunKode_->text(),
-                       txtTagihanAkunNama_->text()});
+                       Angka::simpan(jumlah), txtTagihanAkunKode_->text(), txtTagihanAkunNama_->text()});
+    siswaDaftar_ = siswaTampil_;
     txtTagihanKode_->clear();
     kalkulasiTotal();
     // Ready for the next bill.
@@ -434,11 +454,15 @@ bool BhPembayaranInput::masukkan() {
     return true;
 }
 
-void BhPembayaranInput::kalkulasiTotal() {
+qint64 BhPembayaranInput::jumlahDaftar() const {
+    // Exact: "MASUKKAN" takes no bill that would carry the sum past 64 bits.
     qint64 total = 0;
-    for (int i = 0; i < lv1_->jumlahBaris(); ++i)
-        if (qAddOverflow(total, Angka::bulat(lv1_->teks(i, 3)), &total)) total = std::numeric_limits<qint64>::max();
-    txtTotalTagihan_->setText(lv1_->jumlahBaris() > 0 ? Angka::simpan(total) : QString());
+    for (int i = 0; i < lv1_->jumlahBaris(); ++i) total += Angka::bulat(lv1_->teks(i, 3));
+    return total;
+}
+
+void BhPembayaranInput::kalkulasiTotal() {
+    txtTotalTagihan_->setText(lv1_->jumlahBaris() > 0 ? Angka::simpan(jumlahDaftar()) : QString());
 }
 
 void BhPembayaranInput::Hitung() {
@@ -462,8 +486,13 @@ void BhPembayaranInput::Hitung() {
             txtBayar_->clear();
         }
         txtKembali_->clear();
-        // Shown also when below 0; the save refuses it against the balance stored then.
-        txtSiswaSaldoBaru_->setText(Angka::simpan(Angka::bulat(txtSiswaSaldo_->text()) - total));
+        // Shown also when below 0; the save refuses it against the balance stored then. A
+        // balance too far below 0 to take the total off shows nothing rather than a wrong figure.
+        qint64 baru = 0;
+        bool lewat = false;
+        const qint64 saldo = Angka::bulat(txtSiswaSaldo_->text(), &lewat);
+        if (lewat || qSubOverflow(saldo, total, &baru)) txtSiswaSaldoBaru_->clear();
+        else txtSiswaSaldoBaru_->setText(Angka::simpan(baru));
         break;
     }
     case Cara::Lain:
@@ -498,7 +527,7 @@ bool BhPembayaranInput::bolehTulis(const QString& hak, const QString& pesan) {
 bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
     if (!h.ok) {
         // Nothing was stored: the cause, the box it is about, and the window as it was.
-        Pesan::peringatan(this, h.pesan, kJudul);
+        Pesan::peringatan(this, Db::pesanGalat(h.pesan), kJudul);
         QWidget* w = h.kotak.isEmpty() ? nullptr : findChild<QWidget*>(h.kotak);
         if (w && w->isVisible() && w->isEnabled()) w->setFocus();
         return false;
@@ -611,6 +640,7 @@ void BhPembayaranInput::baru() {
                          txtTagihanNama_, txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
         e->clear();
     lv1_->kosongkan();
+    siswaDaftar_.clear();
     Hitung();
     aturKeadaan();
     tarikNomor(true);

@@ -69,6 +69,7 @@ private:
     void TampilkanSiswa();
     void TampilkanTagihan();
     void isiLV0();
+    qint64 jumlahDaftar() const;  // the sum of the list of bills to pay
     void kalkulasiTotal();
     void Hitung();
     void tampilkanTersimpan(const BarisPembayaran& b);
@@ -80,6 +81,7 @@ private:
     bool terkunci_ = false;
     HasilPembayaran tersimpan_;
     QString siswaTampil_;                    // the code of the student the frame shows
+    QString siswaDaftar_;                    // the student whose bills the list to pay holds
     std::optional<InfoTagihan> tagihanTampil_;  // the bill the bill frame shows
 
     QGroupBox* frameSiswa_;

@@ -1,12 +1,18 @@
 #pragma once
 // What a user reads when the database refused a write: first the reason in plain words (the
 // file is in use by another copy of the program, it is gone, it cannot be written), then the
-// technical text SQLite gave, for whoever has to look into it.
+// technical text SQLite gave, for whoever has to look into it. Qt's own words never reach it.
 #include <QString>
+
+class QSqlError;
 
 namespace Db {
 
-enum class JenisGalat { Lain, Terkunci, FileHilang, HanyaBaca, DiskPenuh };
+enum class JenisGalat { Lain, Terkunci, FileHilang, HanyaBaca, DiskPenuh, GalatDisk };
+
+// What SQLite said about a failed statement, without the words Qt's driver adds after it
+// ("Unable to fetch row"): those say only which call failed, never why.
+QString teksGalat(const QSqlError& e);
 
 // Sorts a cause (SQLite's error text) by what the user can do about it. The database file of
 // the current location is looked at too: SQLite calls a file deleted under an open connection
@@ -15,7 +21,7 @@ JenisGalat jenisGalat(const QString& sebab);
 
 // The message for a failed write: the plain reason, a blank line, then "Keterangan teknis: "
 // and the cause. A cause of no known kind (a refusal of the program's own, a trigger's text)
-// is returned as it stands.
+// is returned as it stands. Either way a trailing text of Qt's driver is left out.
 QString pesanGalat(const QString& sebab);
 
 }  // namespace Db

@@ -47,7 +47,7 @@ HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai,
         q.prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
                       .arg(Schema::kutip(tabel), Schema::kutip(kunci)));
         q.addBindValue(nilai);
-        if (!q.exec()) return gagal(induk, nilai, q.lastError().text());
+        if (!q.exec()) return gagal(induk, nilai, Db::teksGalat(q.lastError()));
         if (!q.next()) return tidakAda(induk, tabel, nilai);
         rowid = q.value(0).toLongLong();
         const int kolom = q.record().count() - 1;

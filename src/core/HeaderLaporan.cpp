@@ -4,7 +4,6 @@
 #include "core/Koneksi.h"
 #include "core/UnitKerja.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -49,37 +48,33 @@ bool BacaHeader(QSqlDatabase db) {
 }
 
 bool simpanHeader(QSqlDatabase db, const BarisHeader& h, QString* galat) {
-    auto gagal = [galat](const QString& teks) {
-        if (galat) *galat = teks;
+    Db::UnitKerja t(db);
+    const auto gagal = [&t, galat] {
+        if (galat) *galat = t.galat();
         return false;
     };
-    Db::UnitKerja t(db);
-    if (!t.aktif()) return gagal(t.galat());
-
     QSqlQuery cari(db);
-    if (!cari.exec(QStringLiteral("SELECT rowid FROM Pengaturan WHERE Kode = 'Header' ORDER BY rowid LIMIT 1")))
-        return gagal(cari.lastError().text());
+    if (!t.jalankan(cari, QStringLiteral("SELECT rowid FROM Pengaturan WHERE Kode = 'Header' ORDER BY rowid LIMIT 1"),
+                    {}))
+        return gagal();
     const bool ada = cari.next();
     const qlonglong rowid = ada ? cari.value(0).toLongLong() : 0;
     cari.finish();
 
-    QSqlQuery tulis(db);
-    if (ada) {
-        tulis.prepare(QStringLiteral("UPDATE Pengaturan SET Kode = 'Header', Nilai01 = ?, Nilai02 = ?, "
-                                     "Nilai03 = ?, Nilai11 = ?, Nilai12 = ?, Nilai13 = ? WHERE rowid = ?"));
-    } else {
-        tulis.prepare(QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01, Nilai02, Nilai03, Nilai11, "
-                                     "Nilai12, Nilai13) VALUES ('Header', ?, ?, ?, ?, ?, ?)"));
-    }
     // An empty box is stored as an empty text, never NULL: a NULL would keep the old line in
     // memory the next time the header is read.
+    QVariantList nilai;
     for (const Pasangan& p : kPasangan) {
         const QString& v = h.*p.nilai;
-        tulis.addBindValue(v.isNull() ? QStringLiteral("") : v);
+        nilai << (v.isNull() ? QStringLiteral("") : v);
     }
-    if (ada) tulis.addBindValue(rowid);
-    if (!tulis.exec()) return gagal(tulis.lastError().text());
-    if (ada && tulis.numRowsAffected() != 1) return gagal(QStringLiteral("Baris Header tidak dapat diubah."));
-    if (!t.commit()) return gagal(t.galat());
+    if (ada) nilai << rowid;
+    QSqlQuery tulis(db);
+    const QString sql = ada ? QStringLiteral("UPDATE Pengaturan SET Kode = 'Header', Nilai01 = ?, Nilai02 = ?, "
+                                             "Nilai03 = ?, Nilai11 = ?, Nilai12 = ?, Nilai13 = ? WHERE rowid = ?")
+                            : QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01, Nilai02, Nilai03, Nilai11, "
+                                             "Nilai12, Nilai13) VALUES ('Header', ?, ?, ?, ?, ?, ?)");
+    if (!t.jalankanSatu(tulis, sql, nilai, QStringLiteral("Baris Header tidak tersimpan")) || !t.commit())
+        return gagal();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "core/Koneksi.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
@@ -10,9 +11,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 
 namespace Db {
@@ -45,13 +49,13 @@ bool cobaBuka(const QString& path, const QString& password, QString* galat) {
     db.setUserName(QStringLiteral("admin"));
     db.setPassword(password);
     if (!db.open()) {
-        if (galat) *galat = db.lastError().text();
+        if (galat) *galat = teksGalat(db.lastError());
         return false;
     }
     // A file that is not a database opens but fails its first statement.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        if (galat) *galat = probe.lastError().text();
+        if (galat) *galat = teksGalat(probe.lastError());
         probe.finish();
         db.close();
         return false;
@@ -74,10 +78,11 @@ QList<int> urutanPassword(const QString& lokasi) {
     return {mdb ? 0 : 1, 0, 2};
 }
 
-bool BukaKoneksi(QString* galat) {
-    const QString path = App::state().LokasiDatabase;
+namespace {
+
+// The three attempts on `path`; the connection is closed first.
+bool buka(const QString& path, QString* galat) {
     QSqlDatabase db = koneksi();
-    if (db.isOpen() && pathTerbuka() == path) return true;
     if (db.isOpen()) db.close();
     pathTerbuka().clear();
     QString err = QStringLiteral("Lokasi database kosong");
@@ -95,6 +100,44 @@ bool BukaKoneksi(QString* galat) {
     }
     if (galat) *galat = err;
     return false;
+}
+
+// SQLite's own answer: the file it has open was unlinked or renamed, or another file (another
+// inode) now stands at its path.
+bool fileBerpindah(const QSqlDatabase& db) {
+    const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* handel = *static_cast<sqlite3* const*>(h.constData());
+    int pindah = 0;
+    return handel && sqlite3_file_control(handel, "main", SQLITE_FCNTL_HAS_MOVED, &pindah) == SQLITE_OK && pindah;
+}
+
+}  // namespace
+
+bool BukaKoneksi(QString* galat) {
+    const QString path = App::state().LokasiDatabase;
+    if (koneksi().isOpen() && pathTerbuka() == path) return true;
+    return buka(path, galat);
+}
+
+bool pulihkanKoneksi(QString* galat) {
+    if (!fileBerpindah(koneksi())) return true;
+    const QString path = App::state().LokasiDatabase;
+    if (!QFileInfo(path).isFile()) return true;  // gone: the write fails and says the file is missing
+    QString err;
+    if (!buka(path, &err)) {
+        if (galat)
+            *galat = QStringLiteral("File database telah diganti dan tidak dapat dibuka kembali:\n%1\n%2\n\n"
+                                    "Tutup program, lalu jalankan lagi.")
+                         .arg(path, err);
+        return false;
+    }
+    Pesan::info(nullptr,
+                QStringLiteral("File database telah diganti (dihapus lalu dikembalikan, atau ditimpa). "
+                               "Koneksi ke database dibuka kembali:\n%1")
+                    .arg(path),
+                QStringLiteral("Koneksi Database"));
+    return true;
 }
 
 IsiDatabase periksaIsi(const QString& path) {

@@ -21,6 +21,14 @@ QList<int> urutanPassword(const QString& lokasi);
 // Runs the additive schema upkeep once per new opening. False when all three attempts fail.
 bool BukaKoneksi(QString* galat = nullptr);
 
+// Before a write on the shared connection: when the file at the configured path is no longer
+// the file the connection has open (deleted and put back, replaced by a backup), the
+// connection could still read the old file but never write it. It is then opened again on the
+// file now at the path, and the user is told so. True when the connection is fit to write to
+// (or the file is simply gone: the write then fails and says so); false, with *galat telling
+// the user what to do, when the new file could not be opened.
+bool pulihkanKoneksi(QString* galat = nullptr);
+
 // What a database file holds, looked at read-only: nothing is written and the schema upkeep
 // does not run. Asing: tables, but none of this program's (another program's database).
 enum class IsiDatabase { Kosong, Program, Asing, TidakTerbaca };

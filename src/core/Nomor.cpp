@@ -25,14 +25,15 @@ std::optional<QString> langkah(const QString& kunci, int arah) {
     q.addBindValue(kunci);
     if (!unit.jalankan(q)) return std::nullopt;  // table missing: no number
 
+    const QString konteks = QStringLiteral("Nomor %1 tidak tersimpan").arg(kunci);
     if (!q.next()) {
         q.finish();
         const QString satu = QStringLiteral("1");
         QSqlQuery ins(db);
-        ins.prepare(QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01) VALUES (?, ?)"));
-        ins.addBindValue(kunci);
-        ins.addBindValue(satu);
-        if (!unit.jalankan(ins) || !unit.commit()) return std::nullopt;
+        if (!unit.jalankanSatu(ins, QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01) VALUES (?, ?)"), {kunci, satu},
+                               konteks) ||
+            !unit.commit())
+            return std::nullopt;
         return satu;
     }
 
@@ -47,15 +48,10 @@ std::optional<QString> langkah(const QString& kunci, int arah) {
     const QString hasil = QString::number(v);
 
     QSqlQuery upd(db);
-    upd.prepare(QStringLiteral("UPDATE Pengaturan SET Nilai01 = ? WHERE rowid = ?"));
-    upd.addBindValue(hasil);
-    upd.addBindValue(rowid);
-    if (!unit.jalankan(upd)) return std::nullopt;
-    if (upd.numRowsAffected() != 1) {
-        unit.gagal(QStringLiteral("Nomor %1 tidak tersimpan").arg(kunci));
+    if (!unit.jalankanSatu(upd, QStringLiteral("UPDATE Pengaturan SET Nilai01 = ? WHERE rowid = ?"), {hasil, rowid},
+                           konteks) ||
+        !unit.commit())
         return std::nullopt;
-    }
-    if (!unit.commit()) return std::nullopt;
     return hasil;
 }
 

@@ -1,5 +1,7 @@
 #include "core/UnitKerja.h"
 
+#include "core/GalatDb.h"
+#include "core/Koneksi.h"
 #include "core/KursorTunggu.h"
 
 #include <QHash>
@@ -24,9 +26,9 @@ QHash<QString, std::weak_ptr<UnitKerja::Bersama>>& terbukaPerKoneksi() {
     return h;
 }
 
-// The query's error after the caller's words for what failed.
+// The query's error (SQLite's own words) after the caller's words for what failed.
 QString sebabQuery(const QSqlQuery& q, const QString& konteks) {
-    const QString teks = q.lastError().text().trimmed();
+    const QString teks = teksGalat(q.lastError());
     return konteks.isEmpty() ? teks : konteks + QStringLiteral(": ") + teks;
 }
 
@@ -43,6 +45,12 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
     b_->kedalaman = 1;
     luar_ = true;
     peta.insert(db_.connectionName(), b_);
+    // Nothing is begun yet, so the shared connection can still be opened again on a file that
+    // was put back at its path.
+    if (QString galat; db_.connectionName() == QLatin1String(kNamaKoneksi) && !pulihkanKoneksi(&galat)) {
+        gagal(galat);
+        return;
+    }
     if (!db_.isOpen()) {
         gagal(QStringLiteral("Database tidak terbuka"));
         return;
@@ -51,7 +59,7 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
     App::KursorTunggu tunggu;
     QSqlQuery q(db_);
     b_->mulai = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!b_->mulai) gagal(q.lastError().text());
+    if (!b_->mulai) gagal(teksGalat(q.lastError()));
 }
 
 UnitKerja::~UnitKerja() {
@@ -83,7 +91,7 @@ bool UnitKerja::commit() {
     if (b_->gagal) return false;  // the destructor rolls back
     App::KursorTunggu tunggu;
     QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("COMMIT"))) return gagal(q.lastError().text());
+    if (!q.exec(QStringLiteral("COMMIT"))) return gagal(teksGalat(q.lastError()));
     selesai_ = true;
     return true;
 }
@@ -103,10 +111,11 @@ bool UnitKerja::jalankan(QSqlQuery& q, const QString& sql, const QVariantList& n
 
 namespace {
 
-bool satuBaris(UnitKerja& unit, const QSqlQuery& q, const QString& konteks) {
+bool satuBaris(UnitKerja& unit, const QSqlQuery& q, const QString& konteks, const QString& tidakAda = QString()) {
     const int n = q.numRowsAffected();
     if (n == 1) return true;
-    const QString apa = n == 0 ? QStringLiteral("baris tidak tersimpan (tidak ada baris yang ditulis)")
+    if (n == 0 && !tidakAda.isEmpty()) return unit.gagal(tidakAda);
+    const QString apa = n == 0 ? QStringLiteral("database tidak menulis baris apa pun")
                                : QStringLiteral("%1 baris berubah, bukan satu").arg(n);
     return unit.gagal(konteks.isEmpty() ? apa : konteks + QStringLiteral(": ") + apa);
 }
@@ -117,8 +126,9 @@ bool UnitKerja::jalankanSatu(QSqlQuery& q, const QString& konteks) {
     return jalankan(q, konteks) && satuBaris(*this, q, konteks);
 }
 
-bool UnitKerja::jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks) {
-    return jalankan(q, sql, nilai, konteks) && satuBaris(*this, q, konteks);
+bool UnitKerja::jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks,
+                             const QString& tidakAda) {
+    return jalankan(q, sql, nilai, konteks) && satuBaris(*this, q, konteks, tidakAda);
 }
 
 bool UnitKerja::masihAktif() {

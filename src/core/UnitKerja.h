@@ -7,6 +7,10 @@
 // then rolls back and galat() of every unit reports the first cause. So a write helper simply
 // makes its own unit; called alone it is its own transaction, called inside a save it becomes
 // a part of that save.
+//
+// On the program's shared connection the outermost unit first makes sure the connection is on
+// the file now at the configured path (Db::pulihkanKoneksi), so a file deleted and put back, or
+// replaced by a backup, is written again rather than refused for good.
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -50,9 +54,11 @@ public:
     // then a count of changed rows other than one (a trigger that skipped the write, a row that
     // is not there, a key that stands in two rows) fails the unit with `konteks` and what
     // happened. Every writer of one row goes through these, so none can report a row it did
-    // not write.
+    // not write. `tidakAda`, when given, is the whole cause when no row changed (an update
+    // whose row is gone, in the words of its module).
     bool jalankanSatu(QSqlQuery& q, const QString& konteks = QString());
-    bool jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks = QString());
+    bool jalankanSatu(QSqlQuery& q, const QString& sql, const QVariantList& nilai, const QString& konteks = QString(),
+                      const QString& tidakAda = QString());
 
     // After a failed statement: true when the transaction still stands (the statement was
     // refused on its own, like a duplicate key). Some failures (disk full, I/O) end the whole

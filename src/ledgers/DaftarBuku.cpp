@@ -13,6 +13,8 @@ Transaksi::DeskriptorDaftar deskriptorDaftar(const Buku& b) {
     d.tabel = b.tabel;
     d.kunci = l.deskripsi.kunci;
     d.kolom = l.deskripsi.kolom;
+    // Its own entries, and the rows that payments, deposits and withdrawals post.
+    d.prefixNomor = {b.prefixNomor, QStringLiteral("PEM-"), QStringLiteral("TAM-"), QStringLiteral("TAR-")};
     d.kolomRentang = l.deskripsi.kolomTanggal;
     d.kolomTanggal = {l.deskripsi.kolomTanggal};
     d.rentangMundur = 30;
@@ -21,6 +23,7 @@ Transaksi::DeskriptorDaftar deskriptorDaftar(const Buku& b) {
     for (int i = 0; i < l.deskripsi.total.size(); ++i) d.total.append({l.labelTotal.value(i), l.deskripsi.total[i]});
     d.kolomCari = l.deskripsi.cari;
     d.kolomEksportSemua = l.kolomEksportSemua;
+    d.judulEksportLengkap = true;
     d.awalanHak = b.tabel;
     d.jumlahKolomHapus = l.kolomHapus;
     d.buatInput = [b](QWidget* pemilik, const QString& kunciLama) { return bukaInput(b, pemilik, kunciLama); };

@@ -1,5 +1,6 @@
 #include "ledgers/Entri.h"
 
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
@@ -45,7 +46,8 @@ Hasil periksaEntri(const Buku& b, const Entri& e, Entri* rapi) {
         if (v.size() > kPanjangTeks)
             return tolak(k + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k);
         QString pesan;
-        if (uang && !Master::rapikanUang(k, v, &pesan)) return tolak(pesan, k);
+        // A ledger's own line may be below 0: that is how a correction is written.
+        if (uang && !Master::rapikanUang(k, v, &pesan, true)) return tolak(pesan, k);
         r.teks.insert(k, v);
     }
     if (rapi) *rapi = std::move(r);
@@ -145,7 +147,7 @@ std::optional<Entri> baca(QSqlDatabase db, const Buku& b, const QString& faktur,
                   .arg(Schema::kutipDaftar(b.kolom), Schema::kutip(b.tabel), Schema::kutip(kFaktur)));
     q.addBindValue(faktur);
     if (!q.exec()) {
-        if (galat) *galat = q.lastError().text();
+        if (galat) *galat = Db::teksGalat(q.lastError());
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;

@@ -6,8 +6,8 @@
 //
 // A save is a unit of work: the number is looked up in the ledger's own table inside it, so
 // a number that is taken is refused with a clear cause and nothing is stored. Amounts are
-// whole numbers, typed with or without grouping, and stored as plain digits. `Operator` is
-// always the logged-in user, whatever the Operator box holds.
+// whole numbers, typed with or without grouping, below 0 for a correction, and stored as
+// plain digits. `Operator` is always the logged-in user, whatever the Operator box holds.
 #include "ledgers/Buku.h"
 
 #include <QDateTime>
@@ -43,7 +43,8 @@ struct Hasil {
 // The checks of the boxes, in the ledger's column order, the first failure wins: an empty box
 // (the number and the amounts also when they hold only blanks) gives "Isikan " + column; no
 // text may pass 250 characters; an amount must be a whole number (digits, optionally grouped
-// in threes with "." or ","), "0" included. Reads nothing.
+// in threes with "." or ","), "0" and a correction below 0 ("-150.000") included. Reads
+// nothing.
 Hasil periksa(const Buku& b, const Entri& e);
 
 // Saves a new entry in its own unit of work: the checks, then the number (blanks around it

@@ -25,7 +25,11 @@ Kotak kotakKolom(const Buku& b, const QString& kolom) {
     else if (b.kolomLookup.contains(kolom)) k = kotakCombo(kolom, b.tabelLookup(kolom));
     else k = kotakTeks(kolom, namaKotak(kolom));
     k = wajib(k);
-    if (b.kolomUang.contains(kolom)) k = uang(k);
+    if (b.kolomUang.contains(kolom)) {
+        k = uang(k);
+        // A line below 0 is how a correction is written in a ledger.
+        k.bolehNegatif = true;
+    }
     k.lebar = b.lebarKotak.value(kolom);
     return k;
 }

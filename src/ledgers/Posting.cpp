@@ -39,16 +39,12 @@ bool tambahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label
         nilai << k.second;
     }
     QSqlQuery q(unit.db());
-    const QString gagal = QStringLiteral("Baris %1 %2 tidak tersimpan").arg(label, faktur);
-    if (!unit.jalankan(q,
-                       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(Schema::kutip(tabel), Schema::kutipDaftar(nama),
-                                QStringList(nama.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                       nilai, gagal))
-        return false;
     // A trigger can skip an insert without an error; a save must not commit without its posting.
-    if (q.numRowsAffected() != 1) return unit.gagal(gagal);
-    return true;
+    return unit.jalankanSatu(q,
+                             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(Schema::kutip(tabel), Schema::kutipDaftar(nama),
+                                      QStringList(nama.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                             nilai, QStringLiteral("Baris %1 %2 tidak tersimpan").arg(label, faktur));
 }
 
 bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
@@ -65,16 +61,12 @@ bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, 
     }
     nilai << faktur;
     QSqlQuery q(unit.db());
-    if (!unit.jalankan(q,
-                       QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                           .arg(Schema::kutip(tabel), set.join(QStringLiteral(", ")),
-                                Schema::kutip(QStringLiteral("Faktur"))),
-                       nilai, QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(label, faktur)))
-        return false;
-    const int n = q.numRowsAffected();
-    if (n == 1) return true;
-    return unit.gagal(n == 0 ? QStringLiteral("Baris %1 %2 tidak ditemukan; tidak ada yang diubah").arg(label, faktur)
-                             : QStringLiteral("Nomor %1 dipakai lebih dari satu baris %2; tidak ada yang diubah").arg(faktur, label));
+    return unit.jalankanSatu(q,
+                             QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                 .arg(Schema::kutip(tabel), set.join(QStringLiteral(", ")),
+                                      Schema::kutip(QStringLiteral("Faktur"))),
+                             nilai, QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(label, faktur),
+                             QStringLiteral("Baris %1 %2 tidak ditemukan; tidak ada yang diubah").arg(label, faktur));
 }
 
 bool tambahJurnal(Db::UnitKerja& unit, const BarisJurnal& b) {

@@ -159,18 +159,21 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
     return h;
 }
 
-QList<qint64> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
-    QList<qint64> out;
+QList<Total> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
+    QList<Total> out;
     for (const QString& c : d.total) {
         const int kol = int(d.kolom.indexOf(c));
-        qint64 jumlah = 0;
+        // Summed in 128 bits: corrections below 0 may bring a sum back within range after it
+        // passed the limit on the way.
+        __int128 jumlah = 0;
+        bool lewat = false;
         if (kol >= 0 && kol < t.jumlahKolom())
-            for (qsizetype r = 0, n = t.jumlahBaris(); r < n; ++r) {
-                const qint64 v = Angka::bulatUtf8(t.selUtf8(r, kol));
-                if (__builtin_add_overflow(jumlah, v, &jumlah))
-                    jumlah = v > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-            }
-        out << jumlah;
+            for (qsizetype r = 0, n = t.jumlahBaris(); r < n && !lewat; ++r)
+                jumlah += Angka::bulatUtf8(t.selUtf8(r, kol), &lewat);
+        if (lewat || jumlah > std::numeric_limits<qint64>::max() || jumlah < std::numeric_limits<qint64>::min())
+            out << Total();
+        else
+            out << Total(qint64(jumlah));
     }
     return out;
 }

@@ -48,12 +48,16 @@ struct Permintaan {
     static Permintaan cari(const QString& teks);
 };
 
+// An exact sum over the rows shown; no value when it lies beyond what 64 bits hold (a cell
+// past the limit, or the sum itself), so a clipped figure is never shown as the total.
+using Total = std::optional<qint64>;
+
 struct Hasil {
     bool ok = false;
     bool dibatalkan = false;
     QString galat;          // why the list could not be read
     TabelTeks baris;        // the columns of Deskripsi::kolom; no row number
-    QList<qint64> total;    // one per Deskripsi::total
+    QList<Total> total;     // one per Deskripsi::total
 };
 
 // A running fill can be stopped from another thread, and tells how far it got.
@@ -85,8 +89,9 @@ Kueri susun(const Deskripsi& d, const Permintaan& p, QString* galat = nullptr);
 Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali* kendali = nullptr);
 
 // The exact sums of the total columns over the rows of t (after a deletion, say). A stored
-// amount counts by the leading-number rule, rounded to a whole number; 64-bit, saturating.
-QList<qint64> jumlahkan(const Deskripsi& d, const TabelTeks& t);
+// amount counts by the leading-number rule, rounded to a whole number; 64-bit, and no value
+// where a cell or the sum goes past that.
+QList<Total> jumlahkan(const Deskripsi& d, const TabelTeks& t);
 
 // The items of a filter box: "SEMUA", then the distinct values of its column (no Null).
 // Only "SEMUA" for a column that is not one of the description's filters.

@@ -30,9 +30,10 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
     if (Schema::namaSah(tabel)) {
         Db::UnitKerja unit(db);
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)));
-        q.addBindValue(kode.trimmed());
-        if (unit.jalankan(q) && unit.commit()) return true;
+        if (unit.jalankanSatu(q, QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)),
+                              {kode.trimmed()}, QStringLiteral("Nilai %1 tidak tersimpan").arg(kode.trimmed())) &&
+            unit.commit())
+            return true;
         sebab = unit.galat();
     }
     if (galat) *galat = sebab;

@@ -10,7 +10,6 @@
 #include "lists/Laporan.h"
 
 #include <QBuffer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -39,6 +38,11 @@ HasilSimpan hasil(Status s, const QString& pesan = QString()) {
     h.status = s;
     h.pesan = pesan;
     return h;
+}
+
+// A write the database skipped without an error (a trigger's RAISE(IGNORE)).
+QString tidakDitulis(const QString& kode) {
+    return QStringLiteral("Database tidak menulis data dengan kode %1.").arg(kode);
 }
 
 HasilSimpan gagalDb(const QString& galat) {
@@ -111,24 +115,40 @@ bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai*
     return true;
 }
 
-bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan) {
+bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan, bool bolehNegatif) {
     if (nilai.isEmpty()) return true;
     qint64 x = 0;
-    if (!Angka::parseMasukan(nilai, &x, false)) {
-        if (pesan)
-            *pesan = kolom + QStringLiteral(" harus berupa angka bulat, misalnya 150000 atau 150.000");
-        return false;
+    QString sebab;
+    switch (Angka::bacaMasukan(nilai, &x, bolehNegatif)) {
+    case Angka::Masukan::Sah:
+        nilai = Angka::simpan(x);
+        return true;
+    case Angka::Masukan::BukanAngka:
+        sebab = QStringLiteral(" harus berupa angka bulat, misalnya 150000 atau 150.000");
+        break;
+    case Angka::Masukan::Negatif:
+        sebab = QStringLiteral(" harus lebih dari 0");
+        break;
+    case Angka::Masukan::TerlaluBesar:
+        sebab = QStringLiteral(" melampaui batas (paling banyak %1)").arg(Angka::kelompok(Angka::kBatasMasukan));
+        break;
     }
-    nilai = Angka::simpan(x);
-    return true;
+    if (pesan) *pesan = kolom + sebab;
+    return false;
 }
 
-QString teksLabelUang(const QString& teks) {
-    if (teks.trimmed().isEmpty()) return QStringLiteral(" ");  // an empty box shows no amount
+namespace {
+// A label shows the amount a save would store, and nothing for a text it would refuse: a
+// clipped or rounded figure beside the box would look like the amount that counts.
+QString teksLabel(const QString& teks, bool bolehNegatif) {
     qint64 x = 0;
-    if (!Angka::parseMasukan(teks, &x, false)) x = Angka::bulat(teks);
+    if (teks.trimmed().isEmpty() || !Angka::parseMasukan(teks, &x, bolehNegatif)) return QStringLiteral(" ");
     return localeTetap().toString(x);
 }
+}  // namespace
+
+QString teksLabelUang(const QString& teks) { return teksLabel(teks, false); }
+QString teksLabelUangBertanda(const QString& teks) { return teksLabel(teks, true); }
 
 HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
     HasilPeriksa h;
@@ -157,25 +177,26 @@ HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai)
     const QStringList kolom = kolomIsian(d);
     const QString kode = nilai.value(QStringLiteral("Kode"));
     Db::UnitKerja tx(db);
-    if (!tx.aktif()) return gagalDb(tx.galat());
 
     QSqlQuery cek(db);
-    cek.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(k(d.tabel), k(QStringLiteral("Kode"))));
-    cek.addBindValue(kode);
-    if (!cek.exec()) return gagalDb(cek.lastError().text());
+    if (!tx.jalankan(cek, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(k(d.tabel), k(QStringLiteral("Kode"))),
+                     {kode}))
+        return gagalDb(tx.galat());
     if (cek.next())
         return hasil(Status::Duplikat,
                      QStringLiteral("Kode %1 sudah ada. Data tidak disimpan; gunakan kode lain.").arg(kode));
     cek.finish();
 
-    QStringList tanda;
-    for (int i = 0; i < kolom.size(); ++i) tanda << QStringLiteral("?");
+    QVariantList isi;
+    for (const QString& c : kolom) isi << teksKotak(nilai, c);
     QSqlQuery ins(db);
-    ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(k(d.tabel), daftarKolom(kolom), tanda.join(QStringLiteral(", "))));
-    for (const QString& c : kolom) ins.addBindValue(teksKotak(nilai, c));
-    if (!ins.exec()) return gagalDb(ins.lastError().text());
-    if (!tx.commit()) return gagalDb(tx.galat());
+    if (!tx.jalankanSatu(ins,
+                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(k(d.tabel), daftarKolom(kolom),
+                                  QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                         isi, QString(), tidakDitulis(kode)) ||
+        !tx.commit())
+        return gagalDb(tx.galat());
     return hasil(Status::Ok);
 }
 
@@ -187,13 +208,13 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
         if (kolomTulis.isEmpty() || c == QLatin1String("Kode") || kolomTulis.contains(c)) kolom << c;
     const QString kode = nilai.value(QStringLiteral("Kode"));
     Db::UnitKerja tx(db);
-    if (!tx.aktif()) return gagalDb(tx.galat());
 
     QSqlQuery cari(db);
-    cari.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                     .arg(k(d.tabel), k(QStringLiteral("Kode"))));
-    cari.addBindValue(kodeLama);
-    if (!cari.exec()) return gagalDb(cari.lastError().text());
+    if (!tx.jalankan(cari,
+                     QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                         .arg(k(d.tabel), k(QStringLiteral("Kode"))),
+                     {kodeLama}))
+        return gagalDb(tx.galat());
     if (!cari.next())
         return hasil(Status::TidakAda,
                      QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
@@ -203,11 +224,11 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
     cari.finish();
 
     QSqlQuery cek(db);
-    cek.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND rowid <> ? LIMIT 1")
-                    .arg(k(d.tabel), k(QStringLiteral("Kode"))));
-    cek.addBindValue(kode);
-    cek.addBindValue(rowid);
-    if (!cek.exec()) return gagalDb(cek.lastError().text());
+    if (!tx.jalankan(cek,
+                     QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND rowid <> ? LIMIT 1")
+                         .arg(k(d.tabel), k(QStringLiteral("Kode"))),
+                     {kode, rowid}))
+        return gagalDb(tx.galat());
     if (cek.next())
         return hasil(Status::Duplikat,
                      QStringLiteral("Kode %1 sudah dipakai data lain. Data tidak disimpan; gunakan kode lain.")
@@ -215,13 +236,18 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
     cek.finish();
 
     QStringList set;
-    for (const QString& c : kolom) set << QStringLiteral("%1 = ?").arg(k(c));
+    QVariantList isi;
+    for (const QString& c : kolom) {
+        set << QStringLiteral("%1 = ?").arg(k(c));
+        isi << teksKotak(nilai, c);
+    }
+    isi << rowid;
     QSqlQuery upd(db);
-    upd.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(k(d.tabel), set.join(QStringLiteral(", "))));
-    for (const QString& c : kolom) upd.addBindValue(teksKotak(nilai, c));
-    upd.addBindValue(rowid);
-    if (!upd.exec()) return gagalDb(upd.lastError().text());
-    if (!tx.commit()) return gagalDb(tx.galat());
+    if (!tx.jalankanSatu(upd,
+                         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(k(d.tabel), set.join(QStringLiteral(", "))),
+                         isi, QString(), tidakDitulis(kodeLama)) ||
+        !tx.commit())
+        return gagalDb(tx.galat());
     return hasil(Status::Ok);
 }
 

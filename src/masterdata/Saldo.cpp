@@ -39,13 +39,9 @@ std::optional<Perubahan> geser(Db::UnitKerja& unit, const QString& siswaKode, qi
 
     QSqlQuery ubah(unit.db());
     const QString konteks = QStringLiteral("Saldo siswa %1 tidak tersimpan").arg(siswaKode);
-    if (!unit.jalankan(ubah, QStringLiteral("UPDATE Siswa SET Saldo = ? WHERE Kode = ?"),
-                       {Angka::simpan(p.sesudah), siswaKode}, konteks))
+    if (!unit.jalankanSatu(ubah, QStringLiteral("UPDATE Siswa SET Saldo = ? WHERE Kode = ?"),
+                           {Angka::simpan(p.sesudah), siswaKode}, konteks))
         return std::nullopt;
-    if (ubah.numRowsAffected() != 1) {
-        unit.gagal(konteks);
-        return std::nullopt;
-    }
     return p;
 }
 

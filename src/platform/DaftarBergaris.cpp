@@ -1,6 +1,7 @@
 #include "platform/DaftarBergaris.h"
 
 #include "platform/Lingkungan.h"
+#include "platform/TeksTerkunci.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -115,6 +117,23 @@ DaftarBergaris::DaftarBergaris(QWidget* parent) : QTreeView(parent), m_model(new
 void DaftarBergaris::setKolom(const QStringList& judul, const QList<int>& lebar) {
     m_model->setJudul(judul);
     for (int k = 0; k < judul.size(); ++k) setColumnWidth(k, k < lebar.size() && lebar[k] > 0 ? lebar[k] : 100);
+}
+
+int DaftarBergaris::lebarPerlu(const QString& teks) const {
+    // The view keeps a margin on both sides of a cell's text; a pixel more for rounding.
+    const int tepi = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(teks) + 2 * tepi + 2;
+}
+
+void DaftarBergaris::lebarkanKolom(int k, const QString& contoh) {
+    setColumnWidth(k, qMax(columnWidth(k), lebarPerlu(contoh)));
+}
+
+void DaftarBergaris::muatkanKolom(int k, int minimum) {
+    int jumlah = 0;
+    for (int i = 0; i < jumlahKolom(); ++i) jumlah += columnWidth(i);
+    const int muat = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (jumlah > muat) setColumnWidth(k, qMax(minimum, columnWidth(k) - (jumlah - muat)));
 }
 
 QStringList DaftarBergaris::kolom() const { return m_model->judul; }
@@ -243,6 +262,8 @@ void DaftarBergaris::terapkanWarna() {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, m_bergaris ? m_a : QColor(Qt::white));
     pal.setColor(QPalette::AlternateBase, m_bergaris ? m_b : QColor(Qt::white));
+    // A list that takes no input still shows its rows plainly.
+    Platform::teksTerkunciTerbaca(pal);
     setPalette(pal);
     setAlternatingRowColors(m_bergaris);
     viewport()->update();

@@ -25,6 +25,13 @@ public:
     void setKolom(const QStringList& judul, const QList<int>& lebar = {});
     QStringList kolom() const;
     int jumlahKolom() const;
+    // The width a column needs to show the text whole in the list's font (set the font first).
+    int lebarPerlu(const QString& teks) const;
+    // Widens column k, never narrows it, so that `contoh` shows whole.
+    void lebarkanKolom(int k, const QString& contoh);
+    // When the columns are wider together than the list (its vertical scroll bar left room),
+    // column k gives way, down to `minimum`, so the last columns stay in sight.
+    void muatkanKolom(int k, int minimum);
 
     // Replaces every row with these, each cell as given (a list that numbers its own rows).
     void setBaris(const QList<QStringList>& baris);

@@ -139,17 +139,20 @@ QStringList barisTeks(const Dokumen& dok) {
     return baris;
 }
 
-bool QtLayer::kirim(const Dokumen& dok) {
+Hasil QtLayer::kirim(const Dokumen& dok) {
+    using S = Hasil::Status;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
         printer.setDocName(Platform::lingkungan().judulProgram);
-        return gambar(dok, &printer);
+        if (gambar(dok, &printer)) return {};
+        return {S::Gagal, {}, QStringLiteral("Printer %1 tidak menerima dokumen.").arg(info.printerName())};
     }
     // No printer installed: the receipt becomes a PDF beside the program, shown in the viewer.
-    const QString path = Platform::diFolderProgram(QStringLiteral("Cetak.pdf"));
-    if (!tulisPdf(dok, path)) return false;
-    return Shell::layer().bukaFile(path);
+    Hasil h{S::Pdf, Platform::diFolderProgram(QStringLiteral("Cetak.pdf")), {}};
+    if (!tulisPdf(dok, h.path, &h.galat)) return {S::Gagal, {}, h.galat};
+    if (!Shell::layer().bukaFile(h.path)) h.status = S::PdfTidakTerbuka;
+    return h;
 }
 
 void Printer::setNamaFont(const QString& nama) {
@@ -183,9 +186,9 @@ void Printer::item(int kolomTab, const QString& teks) {
     m_catatan << QStringLiteral("item %1 %2").arg(kolom).arg(teks);
 }
 
-bool Printer::akhirDokumen() {
+Hasil Printer::akhirDokumen() {
     m_catatan << QStringLiteral("akhir");
-    if (m_dok.isEmpty()) return true;
+    if (m_dok.isEmpty()) return {};
     const Dokumen dok = std::exchange(m_dok, {});
     return layer().kirim(dok);
 }

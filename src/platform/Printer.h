@@ -9,7 +9,8 @@
 //
 // The printer records every operation as a text line. An ended document goes to the output
 // layer: the default printer, or, with no printer installed, a PDF file in the program folder
-// that is then opened in the viewer. Tests install `Rekaman` and read the documents.
+// that is then opened in the viewer; the caller learns which (Hasil), so it can tell the user
+// where a receipt went. Tests install `Rekaman` and read the documents.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,25 +31,41 @@ struct Item {
 };
 using Dokumen = QList<Item>;
 
+// What became of an ended document.
+struct Hasil {
+    enum class Status {
+        Dicetak,          // the printer took it (or there was nothing to print)
+        Pdf,              // no printer: written as a PDF file and opened in the viewer
+        PdfTidakTerbuka,  // no printer: written as a PDF file, but no program opened it
+        Gagal,            // neither printed nor written
+    };
+    Status status = Status::Dicetak;
+    QString path;   // the PDF file, when it went to one
+    QString galat;  // why it failed
+
+    bool ok() const { return status != Status::Gagal; }
+    explicit operator bool() const { return ok(); }
+};
+
 // Where an ended document goes.
 class Layer {
 public:
     virtual ~Layer() = default;
-    virtual bool kirim(const Dokumen& dok) = 0;
+    virtual Hasil kirim(const Dokumen& dok) = 0;
 };
 
 // The default printer; without one, <program folder>/Cetak.pdf opened through the shell layer.
 class QtLayer : public Layer {
 public:
-    bool kirim(const Dokumen& dok) override;
+    Hasil kirim(const Dokumen& dok) override;
 };
 
 // Test double: keeps every document, prints nothing.
 class Rekaman : public Layer {
 public:
-    bool kirim(const Dokumen& dok) override {
+    Hasil kirim(const Dokumen& dok) override {
         dokumen.append(dok);
-        return true;
+        return {};
     }
     QList<Dokumen> dokumen;
 };
@@ -77,9 +94,9 @@ public:
     bool garisBawah() const { return m_garisBawah; }
 
     void item(int kolomTab, const QString& teks);
-    // Ends the document and hands it to the output layer; true when it was taken.
+    // Ends the document and hands it to the output layer, telling where it went.
     // Without any item there is no document, and nothing is sent.
-    bool akhirDokumen();
+    Hasil akhirDokumen();
 
     // Every operation so far, one line each: "font Arial", "ukuran 7", "ukuran 0 ditolak",
     // "tebal 1", "garisbawah 0", "item 20 :", "akhir".

@@ -13,8 +13,23 @@ TombolWarna::TombolWarna(const QString& teks, QWidget* parent) : QPushButton(tek
 void TombolWarna::setWarnaAtas(const QColor& warna) {
     if (!warna.isValid()) return;
     m_warna = warna;
+    terapkanGaya();
+}
+
+void TombolWarna::setWarnaTeks(const QColor& warna) {
+    m_warnaTeks = warna;
+    terapkanGaya();
+}
+
+QColor TombolWarna::warnaTeks() const {
+    if (m_warnaTeks.isValid()) return m_warnaTeks;
     // Text stays readable on dark and light colours alike.
-    const QColor teks = warna.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
+    return m_warna.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void TombolWarna::terapkanGaya() {
+    const QColor warna = m_warna;
+    const QColor teks = warnaTeks();
     setStyleSheet(QStringLiteral(
                       "QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
                       " border-radius: 3px; padding: 2px 8px; }"

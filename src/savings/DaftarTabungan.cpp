@@ -17,6 +17,7 @@ DeskriptorDaftar buat(const Jenis& j) {
     d.kunci = QStringLiteral("Faktur");
     d.kolom = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Nominal"),
                QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator")};
+    d.prefixNomor = {j.prefixNomor};
     d.kolomTanggal = {QStringLiteral("Tanggal")};
     d.kolomRentang = QStringLiteral("Tanggal");
     d.rentangMundur = 30;

@@ -2,7 +2,6 @@
 
 #include "savings/Cetakan.h"
 
-#include "core/Angka.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/Koneksi.h"
@@ -43,14 +42,12 @@ Ubahan ubahan(const Simpanan& s) {
     return Ubahan{Waktu::baca(s.nilai.value(kTanggal)), s.nilai.value(kNominal), App::state().UserLogin};
 }
 
-// The checks in the window's order: number, date, amount, student; then a withdrawal that
-// the window already shows below 0. The save checks the balance again as stored.
-HasilPeriksa periksaKotak(const Jenis& j, const Simpanan& s) {
+// The checks in the window's order: number, date, amount, student. The balance is not among
+// them: the window's figure may be out of date, so only the save, on the balance as stored,
+// may refuse a withdrawal for it.
+HasilPeriksa periksaKotak(const Simpanan& s) {
     const Hasil h = s.ubah ? periksa(ubahan(s)) : periksa(masukan(s));
     if (!h.ok) return tolakan(h);
-    if (!s.ubah && j.batas == Master::Saldo::Batas::TidakDiBawahNol && !s.nilai.value(kSiswaNama).isEmpty() &&
-        Angka::bulat(s.nilai.value(kSiswaSaldoBaru)) < 0)
-        return {false, QStringLiteral("Saldo tidak cukup"), kSiswaSaldo};
     return {};
 }
 
@@ -63,7 +60,7 @@ Nilai nilaiBaris(const Baris& b) {
 bool simpan(const Jenis& j, Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
     Baris b;
     QString kotak;
-    const bool ok = s.ubah ? simpanUbah(unit, j, s.kunciLama, ubahan(s), &b, &kotak)
+    const bool ok = s.ubah ? simpanUbah(unit, j, s.kunciLama, ubahan(s), &b, &kotak, s.catatan)
                            : simpanBaru(unit, j, masukan(s), &b, &kotak);
     if (!ok) {
         if (kolomFokus && !kotak.isEmpty()) *kolomFokus = kolomKotak(kotak);
@@ -187,7 +184,7 @@ DeskriptorInput buat(const Jenis& j) {
     d.simpan = [pj](Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
         return simpan(*pj, unit, s, kolomFokus);
     };
-    d.periksa = [pj](const Simpanan& s) { return periksaKotak(*pj, s); };
+    d.periksa = [](const Simpanan& s) { return periksaKotak(s); };
     d.saatBerubah = [pj](FrmInput& w, const QString& kolom) { saatBerubah(*pj, w, kolom); };
     return d;
 }

@@ -110,16 +110,16 @@ bool tulisBuku(const Jenis& j, const std::function<bool()>& tulisJurnal, const s
     return tulisJurnal() && tulisCashFlow();
 }
 
-// An update that must change exactly one row.
-bool ubahSatu(Db::UnitKerja& unit, const QString& sql, const QVariantList& nilai, const QString& konteks) {
+// Whether the posting of this number is still in `tabel` ("Jurnal", "CashFlow"): the ledger
+// windows may delete it. False with *ada unset when the query fails (the unit failed).
+bool masihAda(Db::UnitKerja& unit, const QString& tabel, const QString& faktur, bool* ada) {
     QSqlQuery q(unit.db());
-    if (!unit.jalankan(q, sql, nilai, konteks)) return false;
-    const int n = q.numRowsAffected();
-    if (n == 1) return true;
-    return unit.gagal(konteks + (n == 0 ? QStringLiteral(": baris tidak ditemukan")
-                                        : QStringLiteral(": nomor dipakai lebih dari satu baris")));
+    if (!unit.jalankan(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Faktur = ?").arg(Schema::kutip(tabel)), {faktur},
+                       QStringLiteral("Baris %1 %2 tidak dapat dibaca").arg(tabel, faktur)))
+        return false;
+    *ada = q.next() && q.value(0).toLongLong() > 0;
+    return true;
 }
-
 
 }  // namespace
 
@@ -212,12 +212,11 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
                              Waktu::simpan(b.Tanggal), b.Nominal, b.SiswaSaldoBaru, teks(b.Operator)};
     const QString konteks = QStringLiteral("Baris %1 %2 tidak tersimpan").arg(j.tabel, b.Faktur);
     QSqlQuery tambah(unit.db());
-    if (!unit.jalankan(tambah,
-                       QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           .arg(Schema::kutip(j.tabel), kolom().join(QStringLiteral(", "))),
-                       nilai, konteks))
+    if (!unit.jalankanSatu(tambah,
+                           QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(Schema::kutip(j.tabel), kolom().join(QStringLiteral(", "))),
+                           nilai, konteks))
         return false;
-    if (tambah.numRowsAffected() != 1) return unit.gagal(konteks);
     if (!tulisBuku(
             j, [&] { return Ledger::tambahJurnal(unit, jurnal(j, b, nominal)); },
             [&] { return Ledger::tambahCashFlow(unit, cashFlow(j, b, nominal)); }))
@@ -241,7 +240,7 @@ Hasil simpanBaru(QSqlDatabase db, const Jenis& j, const Masukan& m) {
 }
 
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u, Baris* hasil,
-                QString* kotak) {
+                QString* kotak, QString* catatan) {
     if (!unit.aktif()) return false;
     if (fakturDibuka.trimmed().isEmpty()) return gagalkan(unit, tolak(QStringLiteral("Isikan Faktur"), Kotak::Faktur), kotak);
     if (Hasil h = periksaTanggal(u.Tanggal); !h.ok) return gagalkan(unit, h, kotak);
@@ -267,46 +266,74 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
     b.SiswaSaldoBaru = Angka::simpan(sesudahBaris);
     b.Operator = u.Operator;
     const QString tanggal = Waktu::simpan(b.Tanggal);
-    if (!ubahSatu(unit,
-                  QStringLiteral("UPDATE %1 SET Tanggal = ?, Nominal = ?, SiswaSaldoBaru = ?, Operator = ? WHERE Faktur = ?")
-                      .arg(Schema::kutip(j.tabel)),
-                  {tanggal, b.Nominal, b.SiswaSaldoBaru, teks(b.Operator), b.Faktur},
-                  QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(j.tabel, b.Faktur)))
+    QSqlQuery q(unit.db());
+    if (!unit.jalankanSatu(q,
+                           QStringLiteral("UPDATE %1 SET Tanggal = ?, Nominal = ?, SiswaSaldoBaru = ?, Operator = ? WHERE Faktur = ?")
+                               .arg(Schema::kutip(j.tabel)),
+                           {tanggal, b.Nominal, b.SiswaSaldoBaru, teks(b.Operator), b.Faktur},
+                           QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(j.tabel, b.Faktur)))
         return false;
-    // The postings keep who posted them; they take the entry's new amount and date.
-    const Ledger::BarisJurnal bj = jurnal(j, b, nominal);
+
+    // What the change leaves alone because it is gone, for the user to hear after the save.
+    QStringList dilewati;
+    // A posting deleted in its ledger window stays deleted: the change brings only the postings
+    // that are still there to the new amount and date, and they keep who posted them.
+    const auto ubahPosting = [&](const QString& tabel, const QString& label, const QString& set, const QVariantList& nilai) {
+        bool ada = false;
+        if (!masihAda(unit, tabel, b.Faktur, &ada)) return false;
+        if (!ada) {
+            dilewati << QStringLiteral("Baris %1 %2 sudah dihapus: tidak diubah dan tidak dibuat lagi.").arg(label, b.Faktur);
+            return true;
+        }
+        QSqlQuery p(unit.db());
+        return unit.jalankanSatu(p, QStringLiteral("UPDATE %1 SET %2 WHERE Faktur = ?").arg(Schema::kutip(tabel), set),
+                                 QVariantList(nilai) << b.Faktur,
+                                 QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(label, b.Faktur));
+    };
     const Ledger::BarisCashFlow bc = cashFlow(j, b, nominal);
     if (!tulisBuku(
             j,
             [&] {
-                return ubahSatu(unit, QStringLiteral("UPDATE Jurnal SET Tanggal = ?, Nominal = ? WHERE Faktur = ?"),
-                                {tanggal, Angka::simpan(bj.Nominal), b.Faktur},
-                                QStringLiteral("Baris jurnal %1 tidak dapat diubah").arg(b.Faktur));
+                return ubahPosting(QStringLiteral("Jurnal"), QStringLiteral("jurnal"), QStringLiteral("Tanggal = ?, Nominal = ?"),
+                                   {tanggal, Angka::simpan(nominal)});
             },
             [&] {
-                return ubahSatu(unit,
-                                QStringLiteral("UPDATE CashFlow SET Tanggal = ?, KasMasuk = ?, KasKeluar = ? WHERE Faktur = ?"),
-                                {tanggal, Angka::simpan(bc.KasMasuk), Angka::simpan(bc.KasKeluar), b.Faktur},
-                                QStringLiteral("Baris cash flow %1 tidak dapat diubah").arg(b.Faktur));
+                return ubahPosting(QStringLiteral("CashFlow"), QStringLiteral("cash flow"),
+                                   QStringLiteral("Tanggal = ?, KasMasuk = ?, KasKeluar = ?"),
+                                   {tanggal, Angka::simpan(bc.KasMasuk), Angka::simpan(bc.KasKeluar)});
             }))
         return false;
 
-    // Whatever moved the balance since, the change adds only its own difference; lowering it
-    // may not take it below 0, whichever kind is changed.
-    // An unchanged amount leaves the balance alone.
-    const auto batas = selisih < 0 ? Master::Saldo::Batas::TidakDiBawahNol : Master::Saldo::Batas::BolehNegatif;
-    if (selisih != 0 && !Master::Saldo::geser(unit, b.SiswaKode.trimmed(), selisih, batas)) {
-        if (kotak && unit.galat() == saldoTidakCukup) *kotak = Kotak::SiswaSaldo;
-        return false;
+    // A student who is gone has no balance to move. Whatever moved the balance since the save,
+    // the change adds only its own difference; lowering it may not take it below 0, whichever
+    // kind is changed. An unchanged amount leaves the balance alone.
+    const auto siswa = bacaSiswa(unit.db(), b.SiswaKode, &galat);
+    if (!galat.isEmpty())
+        return unit.gagal(QStringLiteral("Siswa %1 tidak dapat dibaca: %2").arg(b.SiswaKode.trimmed(), galat));
+    if (!siswa) {
+        dilewati << QStringLiteral("Siswa %1 tidak ditemukan: tidak ada saldo yang diubah.").arg(b.SiswaKode.trimmed());
+    } else if (selisih != 0) {
+        const auto batas = selisih < 0 ? Master::Saldo::Batas::TidakDiBawahNol : Master::Saldo::Batas::BolehNegatif;
+        if (!Master::Saldo::geser(unit, b.SiswaKode.trimmed(), selisih, batas)) {
+            if (kotak && unit.galat() == saldoTidakCukup) *kotak = Kotak::SiswaSaldo;
+            return false;
+        }
     }
     if (hasil) *hasil = b;
+    if (catatan)
+        *catatan = dilewati.isEmpty() ? QString()
+                                      : QStringLiteral("Perubahan %1 %2 tersimpan.\n\n").arg(j.tabel, b.Faktur) +
+                                            dilewati.join(QLatin1Char('\n'));
     return true;
 }
 
 Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u) {
-    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) {
-        return simpanUbah(unit, j, fakturDibuka, u, b, kotak);
+    QString catatan;
+    Hasil h = Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) {
+        return simpanUbah(unit, j, fakturDibuka, u, b, kotak, &catatan);
     });
+    if (h.ok) h.catatan = catatan;
+    return h;
 }
 
 QString hitungSaldoBaru(const Jenis& j, const QString& saldoLama, const QString& nominal) {

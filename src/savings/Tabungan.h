@@ -83,6 +83,9 @@ struct Hasil {
     QString pesan;  // why it was refused, for the message box; empty when ok
     QString kotak;  // the box to focus (Kotak::...); empty when the cause lies in no box
     Baris baris;    // the row as stored, when ok
+    // A saved change that left something alone because it was gone (a posting deleted in its
+    // ledger, the student deleted): says what, for the user after the save. Empty otherwise.
+    QString catatan;
 };
 
 // The checks of a new entry's boxes, in the window's order: the number, the date, the amount
@@ -106,10 +109,12 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
 // the new and the stored amount, from the balance stored now; the journal and cash-flow rows
 // of the same number take the new amount and date. A change that lowers the balance may not
 // take it below 0 ("Saldo tidak cukup"). The row's balance before stays; its balance after
-// becomes that balance with the new amount. Refused: everything stays as it was.
+// becomes that balance with the new amount. A posting deleted meanwhile stays deleted and a
+// student who is gone moves no balance; the change is saved and *catatan (Hasil::catatan)
+// says what was left alone. Refused: everything stays as it was.
 Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u);
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u,
-                Baris* hasil = nullptr, QString* kotak = nullptr);
+                Baris* hasil = nullptr, QString* kotak = nullptr, QString* catatan = nullptr);
 
 // The new balance the window shows while an entry is typed: the old balance box (read by the
 // leading-number rule) with the amount box added or taken away (the amount a save would

@@ -3,12 +3,15 @@
 #include "transaksi/Input.h"
 
 #include "core/AppState.h"
+#include "core/Fungsi.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "ui/KotakIsian.h"
 #include "ui/Ukuran.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace Jendela;
@@ -47,9 +50,32 @@ KotakStruk::KotakStruk(const QString& tabel, QWidget* induk)
 }
 
 bool KotakStruk::cetak(const ModulStruk& m, const QString& judul) const {
-    const bool ok = cetakStruk(m, jenis->currentText(), ukuran->currentText());
-    if (!ok) Pesan::peringatan(jenis->window(), QStringLiteral("Struk tidak dapat dicetak."), judul);
-    return ok;
+    const Cetak::Hasil h = cetakStruk(m, jenis->currentText(), ukuran->currentText());
+    QWidget* w = jenis->window();
+    using S = Cetak::Hasil::Status;
+    switch (h.status) {
+    case S::Dicetak:
+        break;
+    case S::Pdf:
+        Pesan::info(w, teksStrukPdf(h.path), judul);
+        break;
+    case S::PdfTidakTerbuka:
+        Pesan::peringatan(w, QStringLiteral("Tidak ada printer; struk dibuat sebagai PDF.\n\n") + teksFileTidakTerbuka(h.path),
+                          judul);
+        break;
+    case S::Gagal:
+        Pesan::peringatan(w,
+                          QStringLiteral("Struk tidak dapat dicetak.") +
+                              (h.galat.isEmpty() ? QString() : QStringLiteral("\n") + h.galat),
+                          judul);
+        break;
+    }
+    return h.ok();
+}
+
+QString teksStrukPdf(const QString& path) {
+    return QStringLiteral("Tidak ada printer; struk disimpan sebagai PDF di:\n%1")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 bool cetakHtmlKe(QWidget* jendela, const EntriHtml& e, const QString& kunci, const QString& judul) {

@@ -22,13 +22,17 @@ void latar(QWidget* w, QPalette::ColorRole peran, const QColor& c);
 // next opening; a typed text only for this window.
 struct KotakStruk {
     KotakStruk(const QString& tabel, QWidget* induk);
-    // Prints the receipt in the kind and size the boxes show; false, after a message over the
-    // window, when the printer did not take it.
+    // Prints the receipt in the kind and size the boxes show. With no printer the receipt is a
+    // PDF file: a message over the window says where it lies (and that no program opened it,
+    // when none did). False, after a message, when it was neither printed nor written.
     bool cetak(const ModulStruk& m, const QString& judul) const;
 
     QComboBox* jenis;
     QComboBox* ukuran;
 };
+
+// What the user reads when a receipt went to a PDF file opened in the viewer: where it lies.
+QString teksStrukPdf(const QString& path);
 
 // "Auto" (naik) and "-" of an input window: moves the counter under kunciNomor and puts the
 // number drawn with `prefix` in `kotak`. False, after a message over the window and with the

@@ -80,7 +80,9 @@ QStringList barisAtasEksportDaftar(const QStringList& header, const QDate& dari,
             QStringLiteral("  ")};
 }
 
-QStringList namaKolomEksportDaftar(const DeskriptorDaftar& d) { return d.kolom.mid(0, 2); }
+QStringList namaKolomEksportDaftar(const DeskriptorDaftar& d) {
+    return d.judulEksportLengkap ? d.kolom : d.kolom.mid(0, 2);
+}
 
 Lists::KepalaLaporan kepalaLaporan(const DeskriptorDaftar& d, const QStringList& teksFilter,
                                    const std::optional<Lists::Rentang>& rentang, const QStringList& teksTotal) {

@@ -56,6 +56,9 @@ struct DeskriptorDaftar {
     QString tabel;            // the table listed; the HTML report is htm/<tabel>.htm titled in upper case
     QString kunci;            // key column: a shown column; the row commands take the key from it
     QStringList kolom;        // the list's columns after "No", in order; their names are the captions
+    // The prefixes of the numbers drawn into the key column ("TAM-"): the column is widened
+    // from its design width until a whole one shows, the counter that tells them apart included.
+    QStringList prefixNomor;
     QStringList kolomTanggal; // shown columns holding stored dates (shown as the lists show a date)
     QString kolomRentang;     // the column the date range filters
     int rentangMundur = 30;   // the range at opening: today - rentangMundur .. today + rentangMaju
@@ -64,6 +67,9 @@ struct DeskriptorDaftar {
     QList<TotalDaftar> total;          // at most kTotalMaks
     QStringList kolomCari;             // joined by the search
     QStringList kolomEksportSemua;     // "Eksport Semua": these columns of every row, in key order
+    // "Eksport Daftar", row 7: a caption above every exported column (the ledgers), or only
+    // above the first two (bills, payments, savings).
+    bool judulEksportLengkap = false;
     QString awalanHak;                 // awalanHak + "A"/"B"/"C": add, change, delete
     int jumlahKolomHapus = 8;          // values the delete question lists
     QString teksTambah = QStringLiteral("Baru");  // caption of CmdTambah ...
@@ -101,7 +107,8 @@ Lists::Kueri kueriEksportSemua(const DeskriptorDaftar& d);
 
 // The lines above the rows of "Eksport Daftar" (column A): the three report header lines, a
 // blank line, the picked range (always, "Mulai Tgl:7/1/2024  Sampai Tgl:7/31/2024"), a blank
-// line. Row 7, the row of names, holds the captions of the first two list columns.
+// line. Row 7, the row of names, holds the captions of the list columns: all of them, or the
+// first two (judulEksportLengkap).
 QStringList barisAtasEksportDaftar(const QStringList& header, const QDate& dari, const QDate& sampai);
 QStringList namaKolomEksportDaftar(const DeskriptorDaftar& d);
 

@@ -41,6 +41,9 @@ struct Kotak {
     // grouped.
     bool uang = false;
     QString namaUang;
+    // The amount may be below 0 (a correction written by hand in a ledger); otherwise a leading
+    // "-" is refused with a message that names the sign.
+    bool bolehNegatif = false;
     // A button right of the box (namaTombolLookup, no caption) opens the lookup-list window on
     // the one-column table tabelLookup; the box's drop-down list comes from that table.
     QString tabelLookup;
@@ -95,6 +98,9 @@ struct Simpanan {
     // Where the save may put columns as it stored them (a balance it read inside the unit, an
     // amount as plain digits); after the commit the window shows them in their boxes.
     Nilai* tersimpan = nullptr;
+    // Where the save may say what the user should know although everything was stored (a part
+    // it left alone); the window shows it after the save.
+    QString* catatan = nullptr;
 };
 
 // The outcome of the checks of a save: the first refusal, with the box to give the focus.

@@ -10,6 +10,7 @@
 #include "masterdata/FrmKategori.h"
 #include "masterdata/MasterData.h"
 #include "platform/Messages.h"
+#include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
@@ -55,6 +56,8 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
     setWindowTitle(d_.judul);
     if (pemilik) setWindowModality(Qt::WindowModal);
     latar(this, QPalette::Window, App::warna1());
+    // The boxes locked after a save keep their values readable.
+    Platform::teksTerkunciTerbaca(this);
     setAutoFillBackground(true);
 
     auto* grid = new QGridLayout(this);
@@ -200,7 +203,8 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
             // The amount labels stand in one column, also beside a box without a lookup button.
             if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
             // The amount that a save would store.
-            h->addWidget(labelUang(k.namaUang, w, tw(2220), Master::teksLabelUang, this));
+            h->addWidget(labelUang(k.namaUang, w, tw(2220),
+                                   k.bolehNegatif ? Master::teksLabelUangBertanda : Master::teksLabelUang, this));
         }
         if (k.kolom == d_.kolomNomor) {
             txtNomor_ = qobject_cast<QLineEdit*>(w);
@@ -364,6 +368,8 @@ bool FrmInput::tulis(bool ubah) {
     }
     Nilai tersimpan;
     s.tersimpan = &tersimpan;
+    QString catatan;
+    s.catatan = &catatan;
     const HasilSimpan h = Transaksi::simpan(Db::koneksi(), d_, s);
     if (!h.ok) {
         Pesan::peringatan(this, h.pesan, d_.judul);
@@ -374,6 +380,7 @@ bool FrmInput::tulis(bool ubah) {
     kunciTersimpan_ = ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor);
     if (ubah) awal_ = nilaiSimpan();
     kunciIsian();
+    if (!catatan.isEmpty()) Pesan::info(this, catatan, d_.judul);
     emit disimpan(kunciTersimpan_);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "transaksi/Input.h"
 
+#include "core/GalatDb.h"
 #include "core/Nomor.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
@@ -31,7 +32,8 @@ HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai) {
         if (v.size() > 250)
             return {false, k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom};
         QString pesan;
-        if (k.uang && !k.hanyaBaca && !Master::rapikanUang(k.kolom, v, &pesan)) return {false, pesan, k.kolom};
+        if (k.uang && !k.hanyaBaca && !Master::rapikanUang(k.kolom, v, &pesan, k.bolehNegatif))
+            return {false, pesan, k.kolom};
     }
     return {};
 }
@@ -45,7 +47,7 @@ std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const 
                   .arg(Schema::kutipDaftar(kolom), Schema::kutip(d.tabel), Schema::kutip(d.kolomNomor)));
     q.addBindValue(kunci);
     if (!q.exec()) {
-        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca:\n%2").arg(d.judul, q.lastError().text());
+        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca:\n%2").arg(d.judul, Db::pesanGalat(Db::teksGalat(q.lastError())));
         return std::nullopt;
     }
     if (!q.next()) {
@@ -68,8 +70,12 @@ HasilSimpan simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s)
         return h;
     }
     const QString sebab = unit.galat().isEmpty() ? QStringLiteral("database menolak penyimpanan") : unit.galat();
-    h.pesan = QStringLiteral("Data %1 tidak tersimpan:\n%2\n\nIsian tetap seperti yang diketik; perbaiki lalu simpan lagi.")
-                  .arg(d.judul, sebab);
+    // Only a refusal about a box asks for a correction; a locked or missing file, or a write
+    // the database refused on its own, is nothing the user could correct in the window.
+    const bool soalIsian = !h.kolom.isEmpty() && Db::jenisGalat(sebab) == Db::JenisGalat::Lain;
+    h.pesan = QStringLiteral("Data %1 tidak tersimpan:\n%2\n\nIsian tetap seperti yang diketik")
+                  .arg(d.judul, Db::pesanGalat(sebab)) +
+              (soalIsian ? QStringLiteral("; perbaiki lalu simpan lagi.") : QStringLiteral("."));
     return h;
 }
 

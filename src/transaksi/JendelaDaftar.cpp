@@ -10,6 +10,7 @@
 #include "platform/PemilihTanggal.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
+#include "transaksi/Input.h"
 #include "ui/KontrolDaftar.h"
 #include "ui/KursorTunggu.h"
 #include "ui/Tombol.h"
@@ -33,9 +34,7 @@ const QColor kLatarFilter(142, 176, 218);
 QPushButton* tombolEksport(const QString& nama, const QString& teks, QWidget* induk) {
     TombolWarna* b = tombol(nama, teks, huruf(QStringLiteral("Arial"), 8.25), induk);
     b->setWarnaAtas(App::warna1());
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 255));
-    b->setPalette(p);
+    b->setWarnaTeks(QColor(0, 0, 255));
     return b;
 }
 
@@ -112,6 +111,7 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
 
     lv_ = daftarLV1(d_.kolom, this);
     lv_->setFont(huruf(QStringLiteral("Arial"), 9.75));
+    lebarKolom();
     lv_->move(tw(120), tw(2520));
     pengisi_ = new Lists::PengisiDaftar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &JendelaDaftar::terimaIsi);
@@ -190,6 +190,14 @@ void JendelaDaftar::bangunTombol() {
     connect(cmdRefresh_, &QPushButton::clicked, this, &JendelaDaftar::refresh);
 }
 
+void JendelaDaftar::lebarKolom() {
+    // The design widths cut a six-digit row number and a drawn number's counter.
+    lv_->lebarkanKolom(0, QStringLiteral("000000"));
+    const QDateTime waktu(QDate(2000, 1, 1), QTime(0, 0));
+    for (const QString& p : std::as_const(d_.prefixNomor))
+        lv_->lebarkanKolom(kolomKunci_, nomorTransaksi(p, waktu, QStringLiteral("00000")));
+}
+
 void JendelaDaftar::bangunFilter() {
     for (int i = 0; i < d_.filter.size(); ++i) {
         const FilterDaftar& f = d_.filter[i];
@@ -252,7 +260,9 @@ void JendelaDaftar::tampilkanTotal() {
     int lebar = tw(1575);
     for (int i = 0; i < d_.total.size(); ++i) {
         labelTotal_[i]->setText(d_.total[i].label);
-        nilaiTotal_[i]->setText(teksTotal(total_.value(i)));
+        // A sum past the 64-bit range is said to be so, never shown clipped.
+        const Lists::Total t = total_.value(i, qint64(0));
+        nilaiTotal_[i]->setText(t ? teksTotal(*t) : QStringLiteral("melampaui batas"));
         lebar = qMax(lebar, nilaiTotal_[i]->sizeHint().width());
     }
     // A long sum is never cut: the five values stay one right-aligned column.
@@ -340,7 +350,7 @@ void JendelaDaftar::eksportSemua() {
         else
             galat = QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(d_.tabel, sebab);
     }
-    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
+    lapor(ok, galat, QStringLiteral("Eksport ke Excel gagal."));
 }
 
 void JendelaDaftar::eksportDaftar() {
@@ -356,7 +366,7 @@ void JendelaDaftar::eksportDaftar() {
                                                        tanggal2_->tanggal()),
                                 namaKolomEksportDaftar(d_), baris, nullptr, &galat);
     }
-    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
+    lapor(ok, galat, QStringLiteral("Eksport ke Excel gagal."));
 }
 
 void JendelaDaftar::eksportHtml() {
@@ -371,7 +381,14 @@ void JendelaDaftar::eksportHtml() {
         ok = Lists::eksportHtml(d_.fileHtml(), kepalaLaporan(d_, teksFilter(), rentang(), teksTotal), baris, nullptr,
                                 &galat);
     }
-    if (!ok) Pesan::peringatan(this, QStringLiteral("Cetak daftar gagal.\n") + galat);
+    lapor(ok, galat, QStringLiteral("Cetak daftar gagal."));
+}
+
+void JendelaDaftar::lapor(bool ok, const QString& galat, const QString& gagal) {
+    if (!ok)
+        Pesan::peringatan(this, gagal + QLatin1Char('\n') + galat);
+    else if (!galat.isEmpty())  // written, but nothing opened it: where it lies
+        Pesan::info(this, galat);
 }
 
 void JendelaDaftar::tutup() { FrmUtama::tutupAnak(this); }

@@ -37,8 +37,9 @@ public:
     QStringList teksFilter() const;
     // The picked range while "Filter Tanggal" is ticked.
     std::optional<Lists::Rentang> rentang() const;
-    // The exact totals of the rows shown, in the descriptor's order.
-    const QList<qint64>& total() const { return total_; }
+    // The exact totals of the rows shown, in the descriptor's order; no value for a total
+    // beyond the 64-bit range (shown as "melampaui batas").
+    const QList<Lists::Total>& total() const { return total_; }
     // The key of the selected row; a null text when no row is selected.
     QString kunciTerpilih() const;
     // The input window opened from this list, while it is open.
@@ -67,6 +68,7 @@ protected:
 private:
     void bangunTombol();
     void bangunFilter();
+    void lebarKolom();
     void mulaiIsi(const Lists::Permintaan& p);
     void terimaIsi();
     void tampilkanTotal();
@@ -74,6 +76,9 @@ private:
     void buangBaris(int baris);
     JendelaInput* bukaInput(const QString& kunciLama);
     bool bolehEksportTampilan();
+    // After an export: its failure (gagal, then the reason), or where the file lies when it was
+    // written but no program opened it.
+    void lapor(bool ok, const QString& galat, const QString& gagal);
 
     DeskriptorDaftar d_;
     Lists::Deskripsi deskripsi_;
@@ -84,7 +89,7 @@ private:
     QLabel* judul_;
     QList<QLabel*> labelTotal_;
     QList<QLabel*> nilaiTotal_;
-    QList<qint64> total_;
+    QList<Lists::Total> total_;
     QList<QPushButton*> tombolEksport_;
     TombolWarna* cmdTambah_;
     TombolWarna* cmdRubah_;

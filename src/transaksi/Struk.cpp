@@ -93,14 +93,14 @@ void Struk::detailSempit(const QList<QStringList>& baris) {
             if (i + 2 < b.size()) p_.item(kolom[i], b[i + 2]);  // a missing value prints nothing
 }
 
-bool cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize) {
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize) {
     return cetakStruk(m, jenis, fontSize, Cetak::printer());
 }
 
-bool cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p) {
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p) {
     switch (jenisStruk(jenis)) {
     case JenisStruk::Faktur:
-        return true;
+        return {};
     case JenisStruk::SuratJalan:
         cetakSuratJalan(p, fontSize);
         break;

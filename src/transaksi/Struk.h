@@ -4,14 +4,12 @@
 // "faktur" (nothing printed). The narrow and default layouts share their frame: the report
 // header lines, a line of five blanks and the title open the receipt, the footer lines close
 // it, all in Arial at the font-size setting; a module writes only the lines in between.
+#include "platform/Printer.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace Cetak {
-class Printer;
-}
 
 namespace Transaksi {
 
@@ -69,9 +67,9 @@ struct ModulStruk {
 inline constexpr int kGarisSempit = 15;
 
 // Prints one receipt of the kind in the font size (the setting texts as the boxes hold them),
-// with the report header and footer lines of the program. True when the printer took the
-// document, or when the kind prints nothing.
-bool cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize);
-bool cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p);
+// with the report header and footer lines of the program: where it went (the printer, or a
+// PDF file when there is none), or why it failed. A kind that prints nothing counts as printed.
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize);
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p);
 
 }  // namespace Transaksi

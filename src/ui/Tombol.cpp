@@ -13,11 +13,7 @@ TombolWarna* buat(const QString& nama, const QString& teks, const QFont& f, cons
     b->setObjectName(nama);
     b->setFont(f);
     b->setWarnaAtas(warna);
-    if (warnaTeks.isValid()) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::ButtonText, warnaTeks);
-        b->setPalette(p);
-    }
+    b->setWarnaTeks(warnaTeks);
     return b;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
+#include "testsupport/IsiTabel.h"
 #include "transaksi/FrmInput.h"
 
 #include <QComboBox>
@@ -49,6 +50,14 @@ void isi(FrmInput* w, const QString& nama) {
 class TstInputTagihanJendela : public QObject {
     Q_OBJECT
     std::unique_ptr<Uji::FixtureJendela> fx;
+
+    // A new bill for Ani, saved: the window locked.
+    FrmInput* tersimpan() {
+        FrmInput* w = buka(nullptr);
+        isi(w, "Ani");
+        klik(w, "CmdSimpan");
+        return w;
+    }
 
 private slots:
     void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
@@ -188,6 +197,52 @@ private slots:
         QCOMPARE(fx->pesan->terakhir(), QString("Anda tidak mempunyai hak menambah data Tagihan."));
         QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 0);
         QVERIFY(!w->terkunci());
+    }
+
+    // A saved bill's boxes are locked and still read.
+    void terkunciTerbaca() {
+        FrmInput* w = tersimpan();
+        QVERIFY(w->terkunci());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        QVERIFY(!simpanGambar(w, "tagihan-terkunci").isEmpty());
+    }
+
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter() {
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        FrmInput* w = tersimpan();
+        QVERIFY(w->terkunci());
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
+    }
+
+    void dilewatiDatabase_data() {
+        QTest::addColumn<bool>("ubah");  // the change of a stored bill, else a new one
+        QTest::newRow("baru") << false;
+        QTest::newRow("ubah") << true;
+    }
+
+    // The database skips the write without an error: the window says the bill was not stored
+    // and stays open with what was typed, as for any refusal; it never locks as saved.
+    void dilewatiDatabase() {
+        QFETCH(bool, ubah);
+        fx->exec("INSERT INTO Tagihan (Kode, Nama, TglJT, Tanggal) "
+                 "VALUES ('TAG-LAMA', 'Lama', '2024-07-01 00:00:00', '2024-07-01 00:00:00')");
+        FrmInput* w = buka(nullptr, ubah ? "TAG-LAMA" : QString());
+        QVERIFY(w);
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        isi(w, "Spp Juli");
+        fx->exec(QString("CREATE TRIGGER t BEFORE %1 ON Tagihan BEGIN SELECT RAISE(IGNORE); END").arg(ubah ? "UPDATE" : "INSERT"));
+        const QStringList sebelum = Uji::isiTabel(fx->db(), "Tagihan");
+        klik(w, ubah ? "CmdSimpanEdit" : "CmdSimpan");
+        QVERIFY2(fx->pesan->terakhir().startsWith("Data Tagihan tidak tersimpan:"), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(!w->terkunci());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(w->teks("Nama"), QString("Spp Juli"));
+        QVERIFY(w->kotak("Nama")->isEnabled());
+        QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), sebelum);
     }
 };
 

@@ -2,6 +2,7 @@
 // student, the bills, the balance) and stores its row, its postings, its settlements and its
 // balance all together or not at all.
 #include "billing/Pembayaran.h"
+#include "core/Angka.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
 #include "testsupport/KoneksiLain.h"
@@ -350,6 +351,10 @@ void TestPembayaran::ubahDitolak_data() {
                                << "txtCaraBayar";
     QTest::newRow("bayar bukan angka") << "PEM-1" << "Bayar" << "150rb"
                                        << "Bayar harus berupa angka bulat, misalnya 150000 atau 150.000" << "txtBayar";
+    // The change below 0 that the window works out from too little cash: the cash is to blame.
+    QTest::newRow("bayar kurang") << "PEM-1" << "Bayar" << "100.000" << "Isikan Pembayaran Tunai" << "txtBayar";
+    QTest::newRow("bayar kosong") << "PEM-1" << "Bayar" << "" << "Isikan Pembayaran Tunai" << "txtBayar";
+    QTest::newRow("bayar negatif") << "PEM-1" << "Bayar" << "-150.000" << "Bayar harus lebih dari 0" << "txtBayar";
 }
 
 void TestPembayaran::ubahDitolak() {
@@ -367,7 +372,12 @@ void TestPembayaran::ubahDitolak() {
     if (kolom == "SiswaAlamat") b.SiswaAlamat = nilai;
     if (kolom == "TotalTagihan") b.TotalTagihan = nilai;
     if (kolom == "CaraBayar") b.CaraBayar = nilai;
-    if (kolom == "Bayar") b.Bayar = nilai;
+    if (kolom == "Bayar") {
+        // The change as the window works it out: the cash less the total, nothing without cash.
+        b.Bayar = nilai;
+        qint64 x = 0;
+        b.Kembali = Angka::parseMasukan(nilai, &x, true) ? QString::number(x - 150000) : QString();
+    }
     const auto h = Billing::ubahPembayaran(f.db(), faktur, b);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, sebab);

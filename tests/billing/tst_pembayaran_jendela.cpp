@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -80,6 +81,25 @@ class TstPembayaranJendela : public UjiJendela {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
+    }
+
+    // A cash payment PEM-1 of Ani's B1 (150000), 200000 handed over, stored as a window would.
+    void simpanPem1() {
+        Billing::PembayaranBaru p;
+        p.Faktur = "PEM-1";
+        p.Tanggal = QDateTime(QDate(2024, 7, 15), QTime(0, 0));
+        p.SiswaKode = "S001";
+        p.CaraBayar = "TUNAI";
+        p.Bayar = "200000";
+        p.tagihan = {"B1"};
+        QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+    }
+
+    // Paid in cash, 300000 for the 250000 of siapkan: the window locked.
+    void simpan(BhPembayaranInput* w) {
+        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
     }
 
     QMap<QString, QStringList> semuaTabel() {
@@ -322,6 +342,86 @@ private slots:
         QCOMPARE(teks(w, "txtTotalTagihan"), QString());
     }
 
+    void siswaYangSamaDipilihLagi() {
+        // The picker empties the code box before it writes its choice: the same student chosen
+        // again keeps the bills to pay; another student shown starts the list again.
+        isiData();
+        BhPembayaranInput* w = buka();
+        QTest::keyClicks(anak<QLineEdit>(w, "txtSiswaKode"), "S001");
+        QTest::keyClick(anak<QLineEdit>(w, "txtSiswaKode"), Qt::Key_Return);
+        for (const char* kode : {"B1", "B2"}) {
+            anak<QLineEdit>(w, "txtTagihanKode")->setText(kode);
+            klik(w, "CmdTagihanInsert");
+        }
+        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B2"}));
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString("300000"));
+        auto pilihSiswa = [&](const char* cari) {
+            klik(w, "CmdSiswaCari");
+            QVERIFY(w->cari());
+            QTRY_COMPARE(QApplication::activeWindow(), w->cari());
+            QTest::keyClicks(QApplication::focusWidget(), cari);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!w->cari());
+        };
+        pilihSiswa("ani");
+        QCOMPARE(teks(w, "txtSiswaKode"), QString("S001"));
+        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B2"}));
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString("300000"));
+        QCOMPARE(anak<QLabel>(w, "UanglblTotalTagihan")->text(), QString("300,000"));
+        // A code typed over that names no student on the way leaves the list too.
+        auto* kode = anak<QLineEdit>(w, "txtSiswaKode");
+        kode->setFocus();
+        QTest::keyClick(kode, Qt::Key_Backspace);
+        QCOMPARE(teks(w, "txtSiswaNama"), QString());
+        QTest::keyClicks(kode, "1");
+        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B2"}));
+
+        pilihSiswa("budi");
+        QCOMPARE(teks(w, "txtSiswaKode"), QString("S002"));
+        QVERIFY(w->tagihanDibayar().isEmpty());
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString());
+        // Back to Ani: her bills were dropped with the change of student.
+        pilihSiswa("ani");
+        QVERIFY(w->tagihanDibayar().isEmpty());
+    }
+
+    void uangDiLuarBatas() {
+        // Labels show only what a save would take; a bill that would carry the total past what
+        // can be counted exactly is not put on the list.
+        isiData();
+        fx->exec("UPDATE Tagihan SET Jumlah = '9223372036854775000' WHERE Kode = 'B2'");
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        anak<QLineEdit>(w, "txtTagihanKode")->setText("B2");
+        klik(w, "CmdTagihanInsert");
+        QCOMPARE(fx->pesan->terakhir(), QString("Total tagihan melampaui batas"));
+        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
+
+        auto* bayar = anak<QLineEdit>(w, "txtBayar");
+        auto* labelBayar = anak<QLabel>(w, "UanglblBayar");
+        auto* labelKembali = anak<QLabel>(w, "UanglblKembali");
+        bayar->setText("9.223.372.036.854.775.807");
+        QCOMPARE(labelBayar->text(), QString(" "));
+        QCOMPARE(teks(w, "txtKembali"), QString());
+        QCOMPARE(labelKembali->text(), QString(" "));
+        // Too little cash: the change below 0 is shown as it is; the cash is what gets refused.
+        bayar->setText("100.000");
+        QCOMPARE(labelBayar->text(), QString("100,000"));
+        QCOMPARE(teks(w, "txtKembali"), QString("-150000"));
+        QCOMPARE(labelKembali->text(), QString("-150,000"));
+        // A sign in the cash is named as such.
+        bayar->setText("-300.000");
+        QCOMPARE(labelBayar->text(), QString(" "));
+        const auto sebelum = semuaTabel();
+        klik(w, "CmdSimpan");
+        QCOMPARE(fx->pesan->terakhir(), QString("Bayar harus lebih dari 0"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtBayar"));
+        QCOMPARE(semuaTabel(), sebelum);
+        QVERIFY(!w->terkunci());
+    }
+
     void dibacaLagi() {
         isiData();
         BhPembayaranInput* w = buka();
@@ -356,14 +456,7 @@ private slots:
 
     void ubah() {
         isiData();
-        Billing::PembayaranBaru p;
-        p.Faktur = "PEM-1";
-        p.Tanggal = QDateTime(QDate(2024, 7, 15), QTime(0, 0));
-        p.SiswaKode = "S001";
-        p.CaraBayar = "TUNAI";
-        p.Bayar = "200000";
-        p.tagihan = {"B1"};
-        QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+        simpanPem1();
         fx->exec("UPDATE Siswa SET Saldo = '999' WHERE Kode = 'S001'");  // a deposit since
         const QStringList tagihan = Uji::isiTabel(fx->db(), "Tagihan");
 
@@ -396,6 +489,71 @@ private slots:
         QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), tagihan);
         QCOMPARE(fx->scalar("SELECT Saldo FROM Siswa WHERE Kode = 'S001'").toString(), QString("999"));
         QCOMPARE(fx->scalar("SELECT count(*) FROM Pembayaran").toInt(), 1);
+    }
+
+    void ubahTunaiKurang() {
+        // Cash below the total in a change: refused for the cash, with the focus there; the
+        // change, which the window works out, is never blamed.
+        isiData();
+        simpanPem1();
+        const auto sebelum = semuaTabel();
+
+        BhPembayaranInput* w = buka("PEM-1");
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        auto* bayar = anak<QLineEdit>(w, "txtBayar");
+        bayar->clear();
+        QTest::keyClicks(bayar, "100.000");
+        QCOMPARE(teks(w, "txtKembali"), QString("-50000"));
+        QCOMPARE(anak<QLabel>(w, "UanglblKembali")->text(), QString("-50,000"));
+        Uji::simpanGambar(w, "pembayaran-tunai-kurang");
+        klik(w, "CmdSimpanEdit");
+        QCOMPARE(fx->pesan->terakhir(), QString("Isikan Pembayaran Tunai"));
+        QCOMPARE(Uji::kendaliFokus(), QString("txtBayar"));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(semuaTabel(), sebelum);
+        QVERIFY(!w->terkunci());
+
+        // Enough cash: the same window stores the change.
+        bayar->setText("150.000");
+        klik(w, "CmdSimpanEdit");
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(fx->scalar("SELECT Bayar || '|' || Kembali FROM Pembayaran WHERE Faktur = 'PEM-1'").toString(),
+                 QString("150000|0"));
+    }
+
+    // What must read: "MASUKKAN" in dark blue, a whole bill number and status in the lists, the
+    // locked boxes and bills to pay of a saved payment.
+    void tampilan() {
+        isiData();
+        BhPembayaranInput* w = buka();
+        QVERIFY(Uji::adaWarna(anak(w, "CmdTagihanInsert"), QColor(0, 0, 192)));
+        siapkan(w);
+        auto* lv0 = anak<DaftarBergaris>(w, "LV0");
+        QVERIFY(kolomDaftar(lv0, 7).contains("belum lunas"));
+        for (const QString& status : kolomDaftar(lv0, 7))
+            QVERIFY2(Uji::lebarSel(lv0, status) <= lv0->columnWidth(7), qPrintable(status));
+        QVERIFY(lv0->header()->sectionViewportPosition(7) + lv0->columnWidth(7) <= lv0->viewport()->width());
+        for (const char* nama : {"LV0", "LV1"}) {
+            auto* lv = anak<DaftarBergaris>(w, nama);
+            QVERIFY2(Uji::lebarSel(lv, "TAG-202612141359-10001") <= lv->columnWidth(1), nama);
+        }
+        simpan(w);
+        QVERIFY(!anak<QWidget>(w, "LV1")->isEnabled());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        QVERIFY(!Uji::simpanGambar(w, "pembayaran-terkunci").isEmpty());
+    }
+
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter() {
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        isiData();
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        simpan(w);
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 

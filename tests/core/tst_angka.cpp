@@ -1,6 +1,7 @@
 #include "core/Angka.h"
 
 #include <QtTest>
+#include <limits>
 
 class TestAngka : public QObject {
     Q_OBJECT
@@ -9,6 +10,9 @@ private slots:
     void leadingNumber();
     void typedAmount_data();
     void typedAmount();
+    void typedAmountKind_data();
+    void typedAmountKind();
+    void clippedRead();
     void grouping();
 };
 
@@ -54,6 +58,50 @@ void TestAngka::typedAmount_data() {
     QTest::newRow("negative refused") << "-500" << false << false << qint64(0);
     QTest::newRow("negative allowed") << "-1.500" << true << true << qint64(-1500);
     QTest::newRow("too long") << "99999999999999999999" << false << false << qint64(0);
+    QTest::newRow("eighteen digits") << "999999999999999999" << false << true << qint64(999999999999999999);
+    QTest::newRow("eighteen digits grouped") << "999.999.999.999.999.999" << false << true
+                                             << qint64(999999999999999999);
+    QTest::newRow("leading zeros are no digits") << "0000000000000000000001" << false << true << qint64(1);
+    // Grouped or not, one limit: the 64-bit maximum is past it either way.
+    QTest::newRow("nineteen digits") << "9223372036854775807" << false << false << qint64(0);
+    QTest::newRow("nineteen digits, dots") << "9.223.372.036.854.775.807" << false << false << qint64(0);
+    QTest::newRow("nineteen digits, commas") << "1,000,000,000,000,000,000" << false << false << qint64(0);
+    QTest::newRow("nineteen digits below 0") << "-1.000.000.000.000.000.000" << true << false << qint64(0);
+    QTest::newRow("eighteen digits below 0") << "-999,999,999,999,999,999" << true << true
+                                             << qint64(-999999999999999999);
+}
+
+void TestAngka::typedAmountKind_data() {
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<bool>("negatifBoleh");
+    QTest::addColumn<int>("jenis");
+    QTest::newRow("whole") << "150.000" << false << int(Angka::Masukan::Sah);
+    QTest::newRow("letters") << "15rb" << false << int(Angka::Masukan::BukanAngka);
+    QTest::newRow("sign") << "-150.000" << false << int(Angka::Masukan::Negatif);
+    QTest::newRow("sign allowed") << "-150.000" << true << int(Angka::Masukan::Sah);
+    QTest::newRow("size") << "9.223.372.036.854.775.807" << false << int(Angka::Masukan::TerlaluBesar);
+}
+
+void TestAngka::typedAmountKind() {
+    QFETCH(QString, teks);
+    QFETCH(bool, negatifBoleh);
+    QFETCH(int, jenis);
+    QCOMPARE(int(Angka::bacaMasukan(teks, nullptr, negatifBoleh)), jenis);
+}
+
+void TestAngka::clippedRead() {
+    // A stored figure past 64 bits is clipped, and says so; the limits themselves are exact.
+    bool lewat = true;
+    QCOMPARE(Angka::bulat("9223372036854775807", &lewat), std::numeric_limits<qint64>::max());
+    QVERIFY(!lewat);
+    QCOMPARE(Angka::bulat("-9223372036854775808", &lewat), std::numeric_limits<qint64>::min());
+    QVERIFY(!lewat);
+    QCOMPARE(Angka::bulat("9223372036854775808", &lewat), std::numeric_limits<qint64>::max());
+    QVERIFY(lewat);
+    QCOMPARE(Angka::bulatUtf8("-99999999999999999999", &lewat), std::numeric_limits<qint64>::min());
+    QVERIFY(lewat);
+    QCOMPARE(Angka::bulat("150000", &lewat), qint64(150000));
+    QVERIFY(!lewat);
 }
 
 void TestAngka::typedAmount() {

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlQuery>
 #include <QtTest>
 
 class TstGalatDb : public QObject {
@@ -18,27 +19,63 @@ class TstGalatDb : public QObject {
 private slots:
     void pesan_data() {
         QTest::addColumn<QString>("sebab");
-        QTest::addColumn<QString>("awal");  // the message begins so; empty: the cause as it stands
+        QTest::addColumn<QString>("awal");    // the message begins so; empty: the cause alone
+        QTest::addColumn<QString>("teknis");  // the cause as the message shows it: Qt's words left out
         QTest::newRow("locked") << "database is locked Unable to fetch row"
-                                << "Database sedang dipakai oleh pengguna lain. Tunggu sebentar, lalu coba lagi.";
-        QTest::newRow("table locked") << "database table is locked" << "Database sedang dipakai oleh pengguna lain.";
+                                << "Database sedang dipakai oleh pengguna lain. Tunggu sebentar, lalu coba lagi."
+                                << "database is locked";
+        QTest::newRow("table locked") << "database table is locked" << "Database sedang dipakai oleh pengguna lain."
+                                      << "database table is locked";
         QTest::newRow("read-only file") << "attempt to write a readonly database Unable to fetch row"
-                                        << "File database tidak dapat ditulis";
-        QTest::newRow("disk full") << "database or disk is full" << "Disk penuh";
-        QTest::newRow("a trigger's refusal") << "Saldo tidak cukup Unable to fetch row" << "";
+                                        << "File database tidak dapat ditulis" << "attempt to write a readonly database";
+        QTest::newRow("disk full") << "database or disk is full" << "Disk penuh" << "database or disk is full";
+        QTest::newRow("I/O error") << "disk I/O error Unable to fetch row" << "File database tidak dapat ditulis ke disk"
+                                   << "disk I/O error";
+        QTest::newRow("begin refused") << "database is locked Unable to begin transaction"
+                                       << "Database sedang dipakai oleh pengguna lain." << "database is locked";
+        QTest::newRow("a trigger's refusal") << "Saldo tidak cukup Unable to fetch row" << "" << "Saldo tidak cukup";
+        QTest::newRow("the program's own words") << "Isikan Nominal" << "" << "Isikan Nominal";
+        QTest::newRow("only the driver's words") << "Parameter count mismatch" << "" << "Parameter count mismatch";
     }
 
     void pesan() {
         QFETCH(QString, sebab);
         QFETCH(QString, awal);
+        QFETCH(QString, teknis);
         Fixture f;
         const QString p = Db::pesanGalat(sebab);
         if (awal.isEmpty()) {
-            QCOMPARE(p, sebab);
+            QCOMPARE(p, teknis);
             return;
         }
         QVERIFY2(p.startsWith(awal), qPrintable(p));
-        QVERIFY(p.endsWith("\n\nKeterangan teknis: " + sebab));
+        QVERIFY2(p.endsWith("\n\nKeterangan teknis: " + teknis), qPrintable(p));
+    }
+
+    void sebabTanpaTeksDriver_data() {
+        QTest::addColumn<QString>("keadaan");
+        QTest::addColumn<QString>("sebab");  // the unit's cause, whole
+        QTest::newRow("pemicu") << "pemicu" << "Kelas K1: ditolak pemicu";
+        QTest::newRow("dikunci") << "kunci" << "database is locked";
+        QTest::newRow("tabel tidak ada") << "tabel" << "Kelas K1: no such table: Kelas";
+    }
+
+    // What a unit of work keeps as the cause of a refused statement is SQLite's own text.
+    void sebabTanpaTeksDriver() {
+        QFETCH(QString, keadaan);
+        QFETCH(QString, sebab);
+        Fixture f;
+        KoneksiLain lain(f.dbPath);
+        if (keadaan == "pemicu") f.exec("CREATE TRIGGER t BEFORE INSERT ON Kelas BEGIN SELECT RAISE(ABORT, 'ditolak pemicu'); END");
+        if (keadaan == "tabel") f.exec("DROP TABLE Kelas");
+        if (keadaan == "kunci") {
+            lain.kunci();
+            Uji::waktuTunggu(20);
+        }
+        Db::UnitKerja unit(f.db());
+        QSqlQuery q(f.db());
+        QVERIFY(!unit.jalankanSatu(q, "INSERT INTO Kelas (Kode) VALUES ('K1')", {}, "Kelas K1"));
+        QCOMPARE(unit.galat(), sebab);
     }
 
     void fileTerhapus() {

@@ -149,6 +149,7 @@ void TestHapusData::refused() {
     QCOMPARE(c.ikon, Pesan::Ikon::Kritis);
     QVERIFY2(c.teks.startsWith("Data K1 tidak dapat dihapus."), qPrintable(c.teks));
     QVERIFY2(c.teks.contains(sebab), qPrintable(c.teks));
+    QVERIFY2(!c.teks.contains("Unable to"), qPrintable(c.teks));  // SQLite's words, not Qt's
     if (keadaan == "kunci") QVERIFY(c.teks.contains("Keterangan teknis: database is locked"));
     if (keadaan == "tutup") QVERIFY(Db::BukaKoneksi());
     QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 1);

@@ -1,11 +1,17 @@
 #include "core/AppState.h"
 #include "core/Koneksi.h"
+#include "core/Nomor.h"
 #include "core/TeksItem.h"
+#include "masterdata/Deskriptor.h"
+#include "masterdata/MasterData.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KoneksiLain.h"
 
 #include <QFile>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <cstdio>
 
 class TestKoneksi : public QObject {
     Q_OBJECT
@@ -19,6 +25,8 @@ private slots:
     void opensOnlyRealDatabases_data();
     void opensOnlyRealDatabases();
     void reopensOnlyWhenNeeded();
+    void fileDiganti_data();
+    void fileDiganti();
     void failedTestRestarts();
 };
 
@@ -140,6 +148,65 @@ void TestKoneksi::reopensOnlyWhenNeeded() {
     live.finish();
     QVERIFY(Db::BukaKoneksi());
     QVERIFY(Db::koneksi().databaseName().contains("b.db"));
+}
+
+void TestKoneksi::fileDiganti_data() {
+    QTest::addColumn<QString>("cara");
+    QTest::addColumn<bool>("pulih");  // the next save is stored; else it says to restart
+    // Removed while the program runs (a save in between is refused), then the backup put back.
+    QTest::newRow("dihapus lalu dikembalikan") << "hapus" << true;
+    // A backup copied over the file, nothing refused in between.
+    QTest::newRow("ditimpa cadangan") << "timpa" << true;
+    // Something that is not a database put in its place: nothing can be saved until a restart.
+    QTest::newRow("diganti bukan database") << "teks" << false;
+}
+
+// The connection never stays on a file that is no longer at the configured path: it could read
+// it but never write it again.
+void TestKoneksi::fileDiganti() {
+    QFETCH(QString, cara);
+    QFETCH(bool, pulih);
+    Fixture f;
+    const auto simpanKelas = [](const QString& kode) {
+        return Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", kode}, {"Nama", kode}});
+    };
+    QVERIFY(simpanKelas("K1").ok());
+    const QString cadangan = f.path("cadangan.db");
+    QVERIFY(QFile::copy(f.dbPath, cadangan));
+
+    if (cara == "hapus") {
+        QVERIFY(QFile::remove(f.dbPath));
+        const Master::HasilSimpan ditolak = simpanKelas("K2");
+        QVERIFY(!ditolak.ok());
+        QVERIFY2(ditolak.pesan.contains("File database tidak ditemukan"), qPrintable(ditolak.pesan));
+        QVERIFY(QFile::copy(cadangan, f.dbPath));
+    } else if (cara == "timpa") {
+        QVERIFY(QFile::copy(cadangan, f.dbPath + ".baru"));
+        QVERIFY(::rename(QFile::encodeName(f.dbPath + ".baru"), QFile::encodeName(f.dbPath)) == 0);
+    } else {
+        QVERIFY(QFile::remove(f.dbPath));
+        tulis(f.dbPath, "ini bukan database, hanya teks biasa yang cukup panjang untuk header\n");
+    }
+    f.pesan->catatan.clear();
+
+    const Master::HasilSimpan h = simpanKelas("K3");
+    if (!pulih) {
+        QVERIFY(!h.ok());
+        QVERIFY2(h.pesan.contains("Tutup program, lalu jalankan lagi."), qPrintable(h.pesan));
+        return;
+    }
+    QVERIFY2(h.ok(), qPrintable(h.pesan));
+    QCOMPARE(f.pesan->catatan.size(), 1);  // told once that the connection was opened again
+    QVERIFY2(f.pesan->terakhir().contains("Koneksi ke database dibuka kembali:\n" + f.dbPath),
+             qPrintable(f.pesan->terakhir()));
+    // The counters draw again, nothing more is said, and the rows are in the file at the path.
+    QVERIFY(NomorNaik("UjiKode"));
+    QVERIFY(simpanKelas("K4").ok());
+    QCOMPARE(f.pesan->catatan.size(), 1);
+    KoneksiLain lain(f.dbPath);
+    QSqlQuery q(lain.db());
+    QVERIFY(q.exec("SELECT group_concat(Kode, ',') FROM (SELECT Kode FROM Kelas ORDER BY Kode)") && q.next());
+    QCOMPARE(q.value(0).toString(), QString("K1,K3,K4"));
 }
 
 void TestKoneksi::failedTestRestarts() {

@@ -51,7 +51,7 @@ void TestDaftar::daftar_data() {
     QTest::addColumn<QString>("tabel");
     QTest::addColumn<QStringList>("baris");
     QTest::addColumn<QStringList>("header");      // the shown columns
-    QTest::addColumn<QList<qint64>>("total");     // over 15 to 20 July
+    QTest::addColumn<QList<Lists::Total>>("total");     // over 15 to 20 July
     QTest::addColumn<QStringList>("labelTotal");
     QTest::addColumn<QStringList>("filter");      // the boxes' texts (an empty bill code: payments only)
     QTest::addColumn<QStringList>("tersaring");   // the numbers the filtered fill lists
@@ -63,7 +63,7 @@ void TestDaftar::daftar_data() {
                        "TAM-202406010800-0001|2024-06-01 08:00:00|Tambah Saldo, S001, Ani|50000|<null>|<null>|S001|Ani|",
                        "TAR-202407210000-0001|2024-07-21 00:00:00|Tarik Saldo, S002, Budi|9000|<null>|<null>|S002|Budi|admin"}
         << QStringList{"Faktur", "Tanggal", "Keterangan", "Nominal", "SiswaKode", "SiswaNama", "Operator"}
-        << QList<qint64>{1750000} << QStringList{"TotalNominal"}
+        << QList<Lists::Total>{1750000} << QStringList{"TotalNominal"}
         << QStringList{"SEMUA", " semua ", "", "SEMUA", "S002"} << QStringList{"PEM-202407200900-0001"}
         << QStringList{"", "JUR-202407150805-0001", "TAM-202406010800-0001"};
     QTest::newRow("cash flow")
@@ -74,7 +74,7 @@ void TestDaftar::daftar_data() {
                        "TAR-202407210000-0001|2024-07-21 00:00:00|TarikSaldo S002, Budi|0|9000|S002|Budi|TarikSaldo|admin"}
         << QStringList{"Faktur",   "Tanggal",   "Keterangan", "KasMasuk", "KasKeluar",
                        "PihakKode", "PihakNama", "Kategori",   "Operator"}
-        << QList<qint64>{250000, 1500000} << QStringList{"TotalKasMasuk", "TotalKasKeluar"}
+        << QList<Lists::Total>{250000, 1500000} << QStringList{"TotalKasMasuk", "TotalKasKeluar"}
         << QStringList{"SEMUA", "SEMUA", "Kas Masuk", "semua"} << QStringList{"PEM-202407200900-0001"}
         << QStringList{"", "TAM-202406010800-0001"};
 }
@@ -83,7 +83,7 @@ void TestDaftar::daftar() {
     QFETCH(QString, tabel);
     QFETCH(QStringList, baris);
     QFETCH(QStringList, header);
-    QFETCH(QList<qint64>, total);
+    QFETCH(QList<Lists::Total>, total);
     QFETCH(QStringList, labelTotal);
     QFETCH(QStringList, filter);
     QFETCH(QStringList, tersaring);

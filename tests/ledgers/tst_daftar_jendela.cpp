@@ -24,7 +24,7 @@
 using Transaksi::JendelaDaftar;
 using Uji::anak;
 using Uji::klik;
-using Total = QList<qint64>;
+using Total = QList<Lists::Total>;
 
 namespace {
 
@@ -86,7 +86,7 @@ class TestDaftarJendela : public QObject {
         QCOMPARE(kunci(w->daftar()), hasil);
         QCOMPARE(w->total(), total);
         for (int i = 0; i < total.size(); ++i)
-            QCOMPARE(anak<QLabel>(w, qPrintable(QString("total%1").arg(i)))->text(), Transaksi::teksTotal(total[i]));
+            QCOMPARE(anak<QLabel>(w, qPrintable(QString("total%1").arg(i)))->text(), Transaksi::teksTotal(*total[i]));
     }
 
 private slots:
@@ -237,16 +237,21 @@ void TestDaftarJendela::eksport_data() {
     QTest::addColumn<QStringList>("deposit");  // the deposit's row in "Eksport Semua"
     QTest::addColumn<QString>("kotak");        // the report's line of the range and the boxes, after the range
     QTest::addColumn<QString>("total");        // the report's line of totals
+    QTest::addColumn<QStringList>("judul");    // "Eksport Daftar", row 7: one caption above each column
     QTest::newRow("jurnal") << "Jurnal"
                             << QStringList{"TAM-202406010800-0001", "", "Tambah Saldo, S001, Ani", "50000", "", "", "S001",
                                            "Ani"}
                             << "  Keterangan:SEMUA  Nominal:SEMUA  TagihanKode:SEMUA  TagihanNama:SEMUA  SiswaKode:SEMUA"
-                            << "TotalNominal:1,759,000";
+                            << "TotalNominal:1,759,000"
+                            << QStringList{"Faktur", "Tanggal", "Keterangan", "Nominal", "SiswaKode", "SiswaNama",
+                                           "Operator"};
     QTest::newRow("cash flow") << "CashFlow"
                                << QStringList{"TAM-202406010800-0001", "", "TambahSaldo S001, Ani", "50000", "0", "S001",
                                               "Ani", "TambahSaldo"}
                                << "  PihakKode:SEMUA  PihakNama:SEMUA  Kategori:SEMUA  Operator:SEMUA"
-                               << "TotalKasMasuk:250,000  TotalKasKeluar:1,509,000";
+                               << "TotalKasMasuk:250,000  TotalKasKeluar:1,509,000"
+                               << QStringList{"Faktur",    "Tanggal",   "Keterangan", "KasMasuk", "KasKeluar",
+                                              "PihakKode", "PihakNama", "Kategori",   "Operator"};
 }
 
 void TestDaftarJendela::eksport() {
@@ -254,6 +259,7 @@ void TestDaftarJendela::eksport() {
     QFETCH(QStringList, deposit);
     QFETCH(QString, kotak);
     QFETCH(QString, total);
+    QFETCH(QStringList, judul);
     const Ledger::Buku& b = Uji::buku(tabel);
     App::state().Header01 = "Sekolah <A&B>";
     App::state().Header02 = App::state().Header03 = "";
@@ -280,7 +286,9 @@ void TestDaftarJendela::eksport() {
     QCOMPARE(t.header.value(0), QString("Sekolah <A&B>"));
     QCOMPARE(t.baris.value(3).value(0), "Mulai Tgl:" + l.toString(kHariIni.addDays(-30), "M/d/yyyy") +
                                             "  Sampai Tgl:" + l.toString(kHariIni, "M/d/yyyy"));
-    QCOMPARE(t.baris.value(5).mid(0, 2), (QStringList{"Faktur", "Tanggal"}));
+    QStringList baris7 = t.baris.value(5);
+    while (!baris7.isEmpty() && baris7.last().isEmpty()) baris7.removeLast();
+    QCOMPARE(baris7, judul);
     for (int r = 0; r < 3; ++r) QCOMPARE(t.baris.value(6 + r).mid(0, b.daftar.deskripsi.kolom.size()), w->daftar()->baris(r).mid(1));
     QCOMPARE(t.baris.size(), 9);
 
@@ -322,7 +330,7 @@ void TestDaftarJendela::input() {
     QVERIFY(in->terkunci());
     tunggu();
     QCOMPARE(kunci(w->daftar()), (QStringList{b.prefixNomor.left(3), b.prefixNomor.left(3), "PEM", "TAR"}));
-    for (int i = 0; i < sebelum.size(); ++i) QCOMPARE(w->total().value(i), sebelum[i] + 1000);
+    for (int i = 0; i < sebelum.size(); ++i) QCOMPARE(w->total().value(i), *sebelum[i] + 1000);
     in->close();
     QTRY_VERIFY(!w->input());
 

@@ -88,6 +88,13 @@ void TestEntri::baruTersimpan_data() {
     QTest::newRow("cash flow tanpa user, nomor berspasi")
         << "CashFlow" << " CAS-1 |2024-07-15 00:00:00|   |150000|0|P01|Toko|Jual|x" << ""
         << "CAS-1|2024-07-15 00:00:00|   |150000|0|P01|Toko|Jual|";
+    // A correction is a line below 0, in either ledger and either cash column.
+    QTest::newRow("jurnal koreksi negatif")
+        << "Jurnal" << "JUR-2|2024-07-15 00:00:00|Koreksi|-150.000|T01|SPP|S001|Ani|x" << "admin"
+        << "JUR-2|2024-07-15 00:00:00|Koreksi|-150000|T01|SPP|S001|Ani|admin";
+    QTest::newRow("cash flow koreksi negatif")
+        << "CashFlow" << "CAS-2|2024-07-15 00:00:00|Koreksi|-1,500|-20000|P01|Toko|Koreksi|x" << "admin"
+        << "CAS-2|2024-07-15 00:00:00|Koreksi|-1500|-20000|P01|Toko|Koreksi|admin";
 }
 
 void TestEntri::baruTersimpan() {
@@ -167,7 +174,10 @@ void TestEntri::masukanDitolak_data() {
             QTest::newRow(qPrintable(awal + "huruf")) << b->tabel << k << "abc" << bukanAngka;
             QTest::newRow(qPrintable(awal + "desimal")) << b->tabel << k << "150.00" << bukanAngka;
             QTest::newRow(qPrintable(awal + "kelompok salah")) << b->tabel << k << "1.50.000" << bukanAngka;
-            QTest::newRow(qPrintable(awal + "negatif")) << b->tabel << k << "-5" << bukanAngka;
+            QTest::newRow(qPrintable(awal + "tanda di belakang")) << b->tabel << k << "5-" << bukanAngka;
+            QTest::newRow(qPrintable(awal + "melampaui batas"))
+                << b->tabel << k << "-9.223.372.036.854.775.808"
+                << k + " melampaui batas (paling banyak 999.999.999.999.999.999)";
             QTest::newRow(qPrintable(awal + "hanya spasi")) << b->tabel << k << "  " << "Isikan " + k;
         }
 }

@@ -36,6 +36,8 @@ private slots:
     void kotak();
     void alur_data();
     void alur();
+    void koreksiNegatif_data();
+    void koreksiNegatif();
     void ubah_data();
     void ubah();
     void ditolakDatabase_data();
@@ -205,6 +207,41 @@ void TestInputJendela::alur() {
     const QString html = BacaFile(path);
     QVERIFY2(html.contains("<td>&lt;b&gt;Kas &amp; @" + b.kolomUang.first() + "&lt;/b&gt;</td>"), qPrintable(html));
     QVERIFY(html.contains("<td>kasir</td>"));
+}
+
+void TestInputJendela::koreksiNegatif_data() {
+    QTest::addColumn<QString>("tabel");
+    QTest::addColumn<QString>("ketik");     // every box but the number, in column order
+    QTest::addColumn<QString>("disimpan");  // the stored row after the number
+    QTest::addColumn<QStringList>("label");
+    QTest::newRow("jurnal") << "Jurnal" << "|2024-07-15|Koreksi SPP|-150.000|T01|SPP Juli|S001|Ani|x"
+                            << "2024-07-15 00:00:00|Koreksi SPP|-150000|T01|SPP Juli|S001|Ani|kasir"
+                            << QStringList{"-150,000"};
+    QTest::newRow("cash flow") << "CashFlow" << "|2024-07-15|Koreksi|-150.000|-2,500|P01|Koperasi|Koreksi|x"
+                               << "2024-07-15 00:00:00|Koreksi|-150000|-2500|P01|Koperasi|Koreksi|kasir"
+                               << QStringList{"-150,000", "-2,500"};
+}
+
+void TestInputJendela::koreksiNegatif() {
+    // A correction is written as a line below 0: taken as the whole number it is, shown with its
+    // sign beside the box, stored as plain digits with the sign.
+    QFETCH(QString, tabel);
+    QFETCH(QString, ketik);
+    QFETCH(QString, disimpan);
+    QFETCH(QStringList, label);
+    const Ledger::Buku& b = Uji::buku(tabel);
+    App::state().UserLogin = "kasir";
+    FrmInput* w = buka(b);
+    QVERIFY(w);
+    const QString nomor = w->teks("Faktur");
+    isi(w, b, ketik);
+    for (int i = 0; i < b.kolomUang.size(); ++i)
+        QCOMPARE(anak<QLabel>(w, qPrintable("Uanglbl" + b.kolomUang[i]))->text(), label[i]);
+    Uji::simpanGambar(w, tabel + "-koreksi");
+    klik(w, "CmdSimpan");
+    QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+    QVERIFY(w->terkunci());
+    QCOMPARE(tersimpan(*fx, b, nomor), nomor + '|' + disimpan);
 }
 
 void TestInputJendela::ubah_data() {

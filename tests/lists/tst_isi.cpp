@@ -32,7 +32,7 @@ QStringList kode(const TabelTeks& t) {
     return out;
 }
 
-using Total = QList<qint64>;
+using Totals = QList<Lists::Total>;
 
 }  // namespace
 
@@ -66,34 +66,34 @@ private slots:
         QTest::addColumn<QStringList>("filter");
         QTest::addColumn<bool>("pakaiRentang");
         QTest::addColumn<QStringList>("hasil");
-        QTest::addColumn<Total>("total");
+        QTest::addColumn<Totals>("total");
         const QStringList semua{"SEMUA", "SEMUA"};
         QTest::newRow("everything, empty key left out")
             << semua << false << QStringList{"T00", "T01", "T02", "T03", "T04", "T05"}
-            << Total{6000151003, 3000000155, 3000001000};
+            << Totals{6000151003, 3000000155, 3000001000};
         QTest::newRow("SEMUA any case, blanks around") << QStringList{" semua ", "Semua"} << false
                                                        << QStringList{"T00", "T01", "T02", "T03", "T04", "T05"}
-                                                       << Total{6000151003, 3000000155, 3000001000};
+                                                       << Totals{6000151003, 3000000155, 3000001000};
         QTest::newRow("missing filter texts apply none")
             << QStringList{} << false << QStringList{"T00", "T01", "T02", "T03", "T04", "T05"}
-            << Total{6000151003, 3000000155, 3000001000};
+            << Totals{6000151003, 3000000155, 3000001000};
         QTest::newRow("one class, the column's case rule")
             << QStringList{"X-A", "SEMUA"} << false << QStringList{"T01", "T02", "T04", "T05"}
-            << Total{6000001000, 3000000012, 3000001000};
+            << Totals{6000001000, 3000000012, 3000001000};
         QTest::newRow("filter text untrimmed") << QStringList{"X-A ", "SEMUA"} << false << QStringList{}
-                                               << Total{0, 0, 0};
+                                               << Totals{0, 0, 0};
         QTest::newRow("two filters") << QStringList{"X-A", "BELUM LUNAS"} << false << QStringList{"T01", "T05"}
-                                     << Total{3000000000, 0, 3000000000};
+                                     << Totals{3000000000, 0, 3000000000};
         QTest::newRow("January, the whole last day")
-            << semua << true << QStringList{"T01", "T02", "T03"} << Total{6000150000, 3000000150, 3000000000};
+            << semua << true << QStringList{"T01", "T02", "T03"} << Totals{6000150000, 3000000150, 3000000000};
         QTest::newRow("range and a filter") << QStringList{"SEMUA", "LUNAS"} << true << QStringList{"T02", "T03"}
-                                            << Total{3000150000, 3000000150, 0};
+                                            << Totals{3000150000, 3000000150, 0};
     }
     void isi() {
         QFETCH(QStringList, filter);
         QFETCH(bool, pakaiRentang);
         QFETCH(QStringList, hasil);
-        QFETCH(Total, total);
+        QFETCH(Totals, total);
         std::optional<Rentang> r;
         if (pakaiRentang) r = Rentang{QDate(2025, 1, 1), QDate(2025, 1, 31)};
         const Hasil h = jalankan(fx->db(), tagihan(), Permintaan::isi(filter, r));
@@ -154,10 +154,35 @@ private slots:
         Hasil h = jalankan(fx->db(), d, Permintaan::isi({"X-A", "SEMUA"}));
         QCOMPARE(h.total.value(0), qint64(9007199254740993) + 3000000000 + 1000);
         h.baris.hapusBaris(1);  // T02
-        QCOMPARE(jumlahkan(d, h.baris), (Total{qint64(9007199254740993) + 1000, 12, 3000001000}));
+        QCOMPARE(jumlahkan(d, h.baris), (Totals{qint64(9007199254740993) + 1000, 12, 3000001000}));
         // A column that is not summed adds nothing; totals follow the description's order.
         d.total = {"Kurang"};
-        QCOMPARE(jumlahkan(d, h.baris), Total{3000001000});
+        QCOMPARE(jumlahkan(d, h.baris), Totals{3000001000});
+    }
+
+    void totalMelampauiBatas_data() {
+        QTest::addColumn<QStringList>("jumlah");  // T01, T02; the other rows add 151003
+        QTest::addColumn<Lists::Total>("total");
+        const QString batas = "9223372036854775807";
+        QTest::newRow("the sum passes 64 bits") << QStringList{batas, "3000000000"} << Lists::Total();
+        QTest::newRow("a cell past 64 bits") << QStringList{"99999999999999999999", "0"} << Lists::Total();
+        QTest::newRow("a cell below -2^63") << QStringList{"-99999999999999999999", "0"} << Lists::Total();
+        QTest::newRow("exactly the limit") << QStringList{"9223372036854624804", "0"}
+                                           << Lists::Total(std::numeric_limits<qint64>::max());
+        QTest::newRow("past it on the way, back within")
+            << QStringList{batas, "-9223372036854775807"} << Lists::Total(qint64(151003));
+    }
+    void totalMelampauiBatas() {
+        // A total that 64 bits cannot hold has no value; the others of the row are unaffected.
+        QFETCH(QStringList, jumlah);
+        QFETCH(Lists::Total, total);
+        fx->exec("UPDATE Tagihan SET Jumlah = ? WHERE Kode = 'T01'", {jumlah[0]});
+        fx->exec("UPDATE Tagihan SET Jumlah = ? WHERE Kode = 'T02'", {jumlah[1]});
+        const Hasil semua = jalankan(fx->db(), tagihan(), Permintaan::isi({}));
+        QVERIFY(semua.ok);
+        QCOMPARE(semua.total.value(0), total);
+        QCOMPARE(semua.total.value(2), Lists::Total(3000001000));
+        QCOMPARE(jumlahkan(tagihan(), semua.baris), semua.total);
     }
 
     void deskripsiSalah_data() {
@@ -212,7 +237,7 @@ private slots:
         QCOMPARE(selesai.at(0).at(0).toBool(), true);
         Hasil h = p.ambil();
         QCOMPARE(kode(h.baris), QStringList{"T02"});
-        QCOMPARE(h.total, (Total{3000000000, 3000000000, 0}));
+        QCOMPARE(h.total, (Totals{3000000000, 3000000000, 0}));
         QVERIFY(p.ambil().baris.kosong());  // taken out, not copied
 
         // A cancelled read reports nothing; a failed one reports false.

@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("currency") << "Rp 5000" << "2024/2025" << kPesanJumlah << "Jumlah" << "";
         QTest::newRow("decimal") << "150000.5" << "2024/2025" << kPesanJumlah << "Jumlah" << "";
         QTest::newRow("bad grouping") << "15.00" << "2024/2025" << kPesanJumlah << "Jumlah" << "";
-        QTest::newRow("negative") << "-5000" << "2024/2025" << kPesanJumlah << "Jumlah" << "";
+        QTest::newRow("negative") << "-5000" << "2024/2025" << QString("Jumlah harus lebih dari 0") << "Jumlah" << "";
         QTest::newRow("amount before year") << "abc" << "24/25" << kPesanJumlah << "Jumlah" << "";
         QTest::newRow("two-digit year") << "5000" << "24/25" << pesanTahun << "TahunAjaran" << "";
         QTest::newRow("words first") << "5000" << "TA 2024/2025" << pesanTahun << "TahunAjaran" << "";
@@ -235,15 +235,22 @@ private slots:
         QTest::newRow("plain") << "150000" << "150,000";
         QTest::newRow("grouped with points") << "150.000" << "150,000";
         QTest::newRow("grouped with commas") << "1,250,000" << "1,250,000";
-        QTest::newRow("no leading number") << "Rp150000" << "0";
         QTest::newRow("empty") << "" << " ";
         QTest::newRow("blanks") << "  " << " ";
-        QTest::newRow("text after the number") << "12abc" << "12";
+        // What the save would refuse shows nothing, never a rounded or clipped figure.
+        QTest::newRow("no leading number") << "Rp150000" << " ";
+        QTest::newRow("text after the number") << "12abc" << " ";
+        QTest::newRow("decimal") << "2.75" << " ";
+        QTest::newRow("below 0") << "-150.000" << " ";
+        QTest::newRow("past the limit, grouped") << "9.223.372.036.854.775.807" << " ";
+        QTest::newRow("the limit") << "999.999.999.999.999.999" << "999,999,999,999,999,999";
     }
     void labelUang() {
         QFETCH(QString, teks);
         QFETCH(QString, label);
         QCOMPARE(teksLabelUang(teks), label);
+        // A box that may hold an amount below 0 shows it with its sign; nothing else differs.
+        QCOMPARE(teksLabelUangBertanda(teks), teks == "-150.000" ? QString("-150,000") : label);
     }
 
     void isiEnamFilter() {

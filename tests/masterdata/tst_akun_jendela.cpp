@@ -209,7 +209,7 @@ private slots:
         jumlah->setEditText("150.000");
         QCOMPARE(uang->text(), QString("150,000"));
         jumlah->setEditText("Rp 150000");
-        QCOMPARE(uang->text(), QString("0"));
+        QCOMPARE(uang->text(), QString(" "));  // refused by the save: no figure at all
         TombolWarna* simpan = anak<TombolWarna>(in, "CmdSimpan");
         anak<QLineEdit>(in, "TxtKode")->setText("ATG0003");
         simpan->click();

@@ -34,7 +34,7 @@ private slots:
         QTest::newRow("balance not a number")
             << "S1" << "A" << "Rp 10" << "Saldo harus berupa angka bulat, misalnya 150000 atau 150.000" << "Saldo"
             << "";
-        QTest::newRow("balance negative") << "S1" << "A" << "-5" << "Saldo harus berupa angka bulat, misalnya 150000 atau 150.000"
+        QTest::newRow("balance negative") << "S1" << "A" << "-5" << "Saldo harus lebih dari 0"
                                           << "Saldo" << "";
         QTest::newRow("balance decimal") << "S1" << "A" << "2.75" << "Saldo harus berupa angka bulat, misalnya 150000 atau 150.000"
                                          << "Saldo" << "";

@@ -135,10 +135,30 @@ void TestPrinter::noPrinterGivesPdfBesideProgram() {
     Cetak::Printer& p = Cetak::printer();
     p.setNamaFont("Arial");
     p.item(1, "Header01");
-    QVERIFY(p.akhirDokumen());
+    const Cetak::Hasil h = p.akhirDokumen();
     const QString path = App::diFolderProgram("Cetak.pdf");
     QVERIFY(QFile::exists(path));
     QCOMPARE(f.shell->dibuka, QStringList{path});
+    QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(h.path, path);
+
+    // Written, but no program opens it: still made, and the caller knows where it lies.
+    f.shell->bisaBuka = false;
+    p.item(1, "Header01");
+    const Cetak::Hasil t = p.akhirDokumen();
+    QVERIFY(t.ok());
+    QCOMPARE(t.status, Cetak::Hasil::Status::PdfTidakTerbuka);
+    QCOMPARE(t.path, path);
+
+    // A file that cannot be written: a failure with its reason, nothing opened.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    p.item(1, "Header01");
+    const Cetak::Hasil g = p.akhirDokumen();
+    QCOMPARE(g.status, Cetak::Hasil::Status::Gagal);
+    QVERIFY(!g.ok());
+    QVERIFY(g.galat.contains(path));
+    QCOMPARE(f.shell->dibuka.size(), 2);
 }
 
 QTEST_MAIN(TestPrinter)

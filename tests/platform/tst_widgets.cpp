@@ -4,6 +4,7 @@
 #include "platform/PemilihTanggal.h"
 #include "platform/TombolWarna.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/Gui.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,6 +18,9 @@ private slots:
     void daftarStripes();
     void pemilihTanggalFormat();
     void tombolDanPanel();
+    void tombolWarnaTeks_data();
+    void tombolWarnaTeks();
+    void daftarNonaktifTerbaca();
 };
 
 static QList<QStringList> contoh(int n) {
@@ -159,6 +163,47 @@ void TestWidgets::tombolDanPanel() {
     p.resize(100, 60);
     const QImage pi = p.grab().toImage();
     QCOMPARE(pi.pixelColor(50, 30), QColor(Qt::yellow));
+}
+
+void TestWidgets::tombolWarnaTeks_data() {
+    QTest::addColumn<QColor>("muka");
+    QTest::addColumn<QColor>("teks");     // set; invalid: the button's own choice
+    QTest::addColumn<QColor>("terlihat");  // the colour the caption is drawn in
+    const QColor w1(140, 180, 220);
+    QTest::newRow("export button") << w1 << QColor(0, 0, 255) << QColor(0, 0, 255);
+    QTest::newRow("row button") << w1 << QColor(0, 0, 128) << QColor(0, 0, 128);
+    QTest::newRow("MASUKKAN") << w1 << QColor(0, 0, 192) << QColor(0, 0, 192);
+    QTest::newRow("light face") << w1 << QColor() << QColor(Qt::black);
+    QTest::newRow("dark face") << QColor(10, 20, 30) << QColor() << QColor(Qt::white);
+}
+
+void TestWidgets::tombolWarnaTeks() {
+    QFETCH(QColor, muka);
+    QFETCH(QColor, teks);
+    QFETCH(QColor, terlihat);
+    Fixture f(false);
+    TombolWarna t("MASUKKAN");
+    t.setWarnaTeks(teks);
+    t.setWarnaAtas(muka);  // the face may change after the caption's colour
+    t.resize(120, 28);
+    QCOMPARE(t.warnaTeks(), terlihat);
+    QVERIFY(Uji::adaWarna(&t, terlihat));
+    // Disabled, a coloured caption is greyed as any button's.
+    t.setEnabled(false);
+    if (teks.isValid()) QVERIFY(!Uji::adaWarna(&t, terlihat));
+}
+
+void TestWidgets::daftarNonaktifTerbaca() {
+    Fixture f(false);
+    QWidget jendela;
+    auto* d = new DaftarBergaris(&jendela);
+    d->setObjectName("LV1");
+    d->setKolom({"NO", "Kode"});
+    d->setBaris(contoh(3));
+    jendela.show();
+    d->setEnabled(false);
+    const QString samar = Uji::terkunciSamar(&jendela);
+    QVERIFY2(samar.isEmpty(), qPrintable(samar));
 }
 
 QTEST_MAIN(TestWidgets)

@@ -73,6 +73,23 @@ class TstInputTabungan : public QObject {
     Q_OBJECT
     std::unique_ptr<Uji::FixtureJendela> fx;
 
+    static void duaJenis() {
+        QTest::addColumn<QString>("tabel");
+        QTest::newRow("TambahSaldo") << "TambahSaldo";
+        QTest::newRow("TarikSaldo") << "TarikSaldo";
+    }
+    // A deposit or withdrawal of 2.500 by Ani, saved: the window locked.
+    FrmInput* tersimpan(const QString& tabel) {
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = buka(j);
+        w->setTeks("Faktur", j.prefixNomor + "1");
+        w->setTeks("SiswaKode", "S001");
+        w->setTeks("Nominal", "2.500");
+        klik(w, "CmdSimpan");
+        return w;
+    }
+
 private slots:
     void init() {
         fx = std::make_unique<Uji::FixtureJendela>();
@@ -296,6 +313,8 @@ private slots:
         QTest::newRow("tarik di bawah nol") << "TarikSaldo" << "100001" << "" << "Saldo tidak cukup" << "100000";
         QTest::newRow("tarik, saldo turun di salinan lain") << "TarikSaldo" << "80000" << "50000" << "Saldo tidak cukup"
                                                             << "50000";
+        // The window showed -50000; the stored balance decides, not the figure shown.
+        QTest::newRow("tarik, saldo naik di salinan lain") << "TarikSaldo" << "150.000" << "200000" << "" << "50000";
         QTest::newRow("setor berapa pun") << "TambahSaldo" << "100001" << "" << "" << "200001";
     }
     void batasSaldo() {
@@ -308,11 +327,15 @@ private slots:
         Uji::isiSiswa(*fx, "100000");
         FrmInput* w = bukaDiketik(j, nominal);
         QVERIFY(w);
-        if (!saldoLain.isEmpty()) fx->exec("UPDATE Siswa SET Saldo = ? WHERE Kode = 'S001'", {saldoLain});
+        if (!saldoLain.isEmpty())
+            KoneksiLain(fx->dbPath).exec(QString("UPDATE Siswa SET Saldo = '%1' WHERE Kode = 'S001'").arg(saldoLain));
         klik(w, "CmdSimpan");
         QCOMPARE(Uji::saldo(*fx), jadi);
         QCOMPARE(w->terkunci(), pesan.isEmpty());
-        if (!pesan.isEmpty()) {
+        if (pesan.isEmpty()) {
+            QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+            QCOMPARE(w->teks("SiswaSaldoBaru"), jadi);
+        } else {
             QVERIFY2(fx->pesan->terakhir().contains(pesan), qPrintable(fx->pesan->terakhir()));
             QCOMPARE(Uji::kendaliFokus(), QString("TxtSiswaSaldo"));
             QCOMPARE(w->teks("Nominal"), nominal);
@@ -357,6 +380,48 @@ private slots:
                  cashFlow);
         QCOMPARE(tampil(w), (QStringList{"S001", "Ani", "7A", "100000", "15000", saldo[1]}));
         QVERIFY(!simpanGambar(w, tabel + "-ubah").isEmpty());
+    }
+
+    void ubahTanpaPasangan_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("hapus");
+        QTest::addColumn<QString>("catatan");  // the second part of the message after the save
+        const QString dihapus = " sudah dihapus: tidak diubah dan tidak dibuat lagi.";
+        perJenis("jurnal dihapus", [&](QTestData& r, const Jenis& j) {
+            r << j.tabel << "DELETE FROM Jurnal" << "Baris jurnal " + j.prefixNomor + "1" + dihapus;
+        });
+        perJenis("cash flow dihapus", [&](QTestData& r, const Jenis& j) {
+            r << j.tabel << "DELETE FROM CashFlow" << "Baris cash flow " + j.prefixNomor + "1" + dihapus;
+        });
+        perJenis("siswa dihapus", [](QTestData& r, const Jenis& j) {
+            r << j.tabel << "DELETE FROM Siswa WHERE Kode = 'S001'" << "Siswa S001 tidak ditemukan: tidak ada saldo yang diubah.";
+        });
+    }
+    void ubahTanpaPasangan() {
+        // A correction of an entry whose posting or student was deleted is saved, and the
+        // window then says what it left alone.
+        QFETCH(QString, tabel);
+        QFETCH(QString, hapus);
+        QFETCH(QString, catatan);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        const QString faktur = j.prefixNomor + "1";
+        QVERIFY(simpanBaru(fx->db(), j, Masukan{faktur, QDateTime(QDate(2024, 7, 15), QTime(8, 5)), "S001", "100000", "kasir"}).ok);
+        fx->exec(hapus);
+
+        FrmInput* w = buka(j, nullptr, faktur);
+        QVERIFY(w);
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        ketik(w, "Nominal", "45.000");
+        klik(w, "CmdSimpanEdit");
+        QVERIFY2(w->terkunci(), qPrintable(fx->pesan->terakhir()));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(fx->scalar(QString("SELECT Nominal FROM %1").arg(tabel)).toString(), QString("45000"));
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const Pesan::Catatan& c = fx->pesan->catatan.last();
+        QCOMPARE(c.teks, "Perubahan " + tabel + ' ' + faktur + " tersimpan.\n\n" + catatan);
+        QCOMPARE(c.judul, tabel);
+        QCOMPARE(c.ikon, Pesan::Ikon::Informasi);
     }
 
     void cetak_data() {
@@ -415,6 +480,29 @@ private slots:
         QVERIFY(html.contains("<tr><td>SiswaSaldo</td><td>:</td><td>100000</td></tr>"));
         QVERIFY(html.contains("<tr><td>Operator</td><td>:</td><td>admin</td></tr>"));
         QVERIFY(QFile::exists(fx->path("template/" + tabel + "Template.htm")));
+    }
+
+    // A saved entry's boxes are locked and still read.
+    void terkunciTerbaca_data() { duaJenis(); }
+    void terkunciTerbaca() {
+        QFETCH(QString, tabel);
+        FrmInput* w = tersimpan(tabel);
+        QVERIFY(w->terkunci());
+        const QString samar = Uji::terkunciSamar(w);
+        QVERIFY2(samar.isEmpty(), qPrintable(samar));
+        Uji::simpanGambar(w, tabel + "-terkunci");
+    }
+
+    // With no printer the receipt is a PDF, and the user is told where it lies and whether a
+    // program opened it.
+    void strukTanpaPrinter_data() { duaJenis(); }
+    void strukTanpaPrinter() {
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        QFETCH(QString, tabel);
+        FrmInput* w = tersimpan(tabel);
+        QVERIFY(w->terkunci());
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 

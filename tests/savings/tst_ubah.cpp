@@ -1,6 +1,7 @@
 // A saved deposit or withdrawal read back and changed: the change moves the balance by the
 // difference from what is stored now and brings both postings to the new amount and date, or
-// changes nothing at all. Every case runs for both kinds.
+// changes nothing at all; a posting or a student deleted meanwhile is left alone and named.
+// Every case runs for both kinds.
 #include "core/UnitKerja.h"
 #include "savings/Kasus.h"
 #include "savings/Tabungan.h"
@@ -18,6 +19,8 @@ private slots:
     void bacaKembali();
     void ubah_data();
     void ubah();
+    void ubahTanpaPasangan_data();
+    void ubahTanpaPasangan();
     void ubahDitolak_data();
     void ubahDitolak();
 };
@@ -131,6 +134,7 @@ void TestUbah::ubah() {
 
     const Hasil h = simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, nominal, "budi"});
     QVERIFY2(h.ok, qPrintable(h.pesan));
+    QCOMPARE(h.catatan, QString());
     QCOMPARE(Uji::isiTabel(f.db(), tabel), QStringList{baris});
     QCOMPARE(Uji::isiTabel(f.db(), "CashFlow"), QStringList{cashFlow});
     const QString angka = baris.section('|', 6, 6);
@@ -143,39 +147,97 @@ void TestUbah::ubah() {
     QCOMPARE(h.baris.Tanggal, tanggalBaru);
 }
 
+void TestUbah::ubahTanpaPasangan_data() {
+    kolomJenis();
+    QTest::addColumn<QString>("hapus");     // SQL run after the first save
+    QTest::addColumn<QString>("jurnal");    // Tanggal|Nominal after the change; empty: gone
+    QTest::addColumn<QString>("cashFlow");  // Tanggal|KasMasuk|KasKeluar; empty: gone
+    QTest::addColumn<QString>("saldo");     // Ani's balance; empty: she is gone
+    QTest::addColumn<QString>("catatan");
+    // Saved: 50000 on a balance of 100000; changed to 45.000.
+    for (const Jenis* j : Uji::keduaJenis()) {
+        const QString nomor = j->prefixNomor + "202407150805-0001";
+        const QString jurnal = "2024-08-01 09:30:00|45000";
+        const QString cashFlow = j->kasMasuk() ? "2024-08-01 09:30:00|45000|0" : "2024-08-01 09:30:00|0|45000";
+        const QString saldo = j->kasMasuk() ? "145000" : "55000";
+        const QString awal = "Perubahan " + j->tabel + ' ' + nomor + " tersimpan.\n\n";
+        const QString dihapus = " sudah dihapus: tidak diubah dan tidak dibuat lagi.";
+        QTest::newRow(qPrintable(j->tabel + " jurnal dihapus"))
+            << j->tabel << "DELETE FROM Jurnal" << "" << cashFlow << saldo << awal + "Baris jurnal " + nomor + dihapus;
+        QTest::newRow(qPrintable(j->tabel + " cash flow dihapus"))
+            << j->tabel << "DELETE FROM CashFlow" << jurnal << "" << saldo << awal + "Baris cash flow " + nomor + dihapus;
+        QTest::newRow(qPrintable(j->tabel + " siswa dihapus"))
+            << j->tabel << "DELETE FROM Siswa WHERE Kode = 'S001'" << jurnal << cashFlow << ""
+            << awal + "Siswa S001 tidak ditemukan: tidak ada saldo yang diubah.";
+    }
+}
+
+void TestUbah::ubahTanpaPasangan() {
+    // A posting deleted in its ledger window, or the student deleted, no longer blocks a
+    // correction: the rest is changed, the deleted row stays deleted, and the user is told.
+    QFETCH(QString, tabel);
+    QFETCH(QString, hapus);
+    QFETCH(QString, jurnal);
+    QFETCH(QString, cashFlow);
+    QFETCH(QString, saldo);
+    QFETCH(QString, catatan);
+    Fixture f;
+    Uji::isiSiswa(f, "100000");
+    const QString budi = Uji::isiTabel(f.db(), "Siswa").last();
+    const Jenis& j = Uji::jenis(tabel);
+    const QString faktur = simpanAwal(f, j);
+    f.exec(hapus);
+
+    const Hasil h = simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, "45.000", "budi"});
+    QVERIFY2(h.ok, qPrintable(h.pesan));
+    QCOMPARE(h.catatan, catatan);
+    QCOMPARE(Uji::isiTabel(f.db(), tabel),
+             QStringList{QStringLiteral("S001|Ani|7A|100000|%1|2024-08-01 09:30:00|45000|%2|budi")
+                             .arg(faktur, j.kasMasuk() ? "145000" : "55000")});
+    // A row that is gone reads as empty: the change made it again nowhere.
+    QCOMPARE(f.scalar("SELECT Tanggal || '|' || Nominal FROM Jurnal WHERE Faktur = ?", {faktur}).toString(), jurnal);
+    QCOMPARE(f.scalar("SELECT Tanggal || '|' || KasMasuk || '|' || KasKeluar FROM CashFlow WHERE Faktur = ?", {faktur})
+                 .toString(),
+             cashFlow);
+    QCOMPARE(Uji::saldo(f), saldo);
+    QCOMPARE(Uji::isiTabel(f.db(), "Siswa").last(), budi);
+}
+
 void TestUbah::ubahDitolak_data() {
     kolomJenis();
     QTest::addColumn<QString>("sesudahnya");  // SQL run after the first save; may be empty
     QTest::addColumn<QString>("peristiwa");   // a write the database refuses; may be empty
+    QTest::addColumn<QString>("tolak");       // its error; empty: the write is skipped silently
     QTest::addColumn<QString>("nomor");       // the number opened; empty: the saved one
     QTest::addColumn<QString>("nominal");
     QTest::addColumn<QString>("pesan");  // how the message begins
     QTest::addColumn<QString>("kotak");
     // Ani's balance after the first save: 150000 for a deposit, 50000 for a withdrawal.
-    QTest::newRow("penarikan melebihi saldo") << "TarikSaldo" << "" << "" << "" << "100001" << "Saldo tidak cukup"
+    QTest::newRow("penarikan melebihi saldo") << "TarikSaldo" << "" << "" << "" << "" << "100001" << "Saldo tidak cukup"
                                               << "TxtSiswaSaldo";
     QTest::newRow("setoran diturunkan setelah ditarik") << "TambahSaldo"
-        << "UPDATE Siswa SET Saldo = '10000' WHERE Kode = 'S001'" << "" << "" << "9999" << "Saldo tidak cukup"
+        << "UPDATE Siswa SET Saldo = '10000' WHERE Kode = 'S001'" << "" << "" << "" << "9999" << "Saldo tidak cukup"
         << "TxtSiswaSaldo";
     for (const Jenis* j : Uji::keduaJenis()) {
         const QString nomor = j->prefixNomor + "202407150805-0001";
-        const auto baris = [&](const char* nama, const QString& sesudahnya, const QString& peristiwa,
+        const auto baris = [&](const char* nama, const QString& sesudahnya, const QString& peristiwa, const QString& tolak,
                                const QString& dibuka, const QString& nominal, const QString& pesan, const QString& kotak) {
             QTest::newRow(qPrintable(j->tabel + ' ' + nama))
-                << j->tabel << sesudahnya << peristiwa << dibuka << nominal << pesan << kotak;
+                << j->tabel << sesudahnya << peristiwa << tolak << dibuka << nominal << pesan << kotak;
         };
-        baris("nominal huruf", "", "", "", "abc", "Nominal harus berupa angka bulat", "txtNominal");
-        baris("nominal nol", "", "", "", "0", "Nominal harus lebih dari 0", "txtNominal");
-        baris("nomor tidak ada", "", "", j->prefixNomor + "9", "1000", j->tabel + ' ' + j->prefixNomor + "9 tidak ditemukan", "");
-        baris("jurnal tidak ada", "DELETE FROM Jurnal", "", "", "1000",
-              "Baris jurnal " + nomor + " tidak dapat diubah: baris tidak ditemukan", "");
-        baris("cash flow tidak ada", "DELETE FROM CashFlow", "", "", "1000",
-              "Baris cash flow " + nomor + " tidak dapat diubah: baris tidak ditemukan", "");
-        baris("siswa tidak ada", "DELETE FROM Siswa WHERE Kode = 'S001'", "", "", "1000", "Siswa S001 tidak ditemukan", "");
-        baris("baris ditolak", "", "UPDATE ON " + j->tabel, "", "1000", "Baris " + j->tabel + ' ' + nomor + " tidak dapat diubah: ditolak uji", "");
-        baris("jurnal ditolak", "", "UPDATE ON Jurnal", "", "1000", "Baris jurnal " + nomor + " tidak dapat diubah: ditolak uji", "");
-        baris("cash flow ditolak", "", "UPDATE ON CashFlow", "", "1000", "Baris cash flow " + nomor + " tidak dapat diubah: ditolak uji", "");
-        baris("saldo ditolak", "", "UPDATE ON Siswa", "", "1000", "Saldo siswa S001 tidak tersimpan: ditolak uji", "");
+        const QString uji = "ditolak uji";
+        baris("nominal huruf", "", "", "", "", "abc", "Nominal harus berupa angka bulat", "txtNominal");
+        baris("nominal nol", "", "", "", "", "0", "Nominal harus lebih dari 0", "txtNominal");
+        baris("nomor tidak ada", "", "", "", j->prefixNomor + "9", "1000", j->tabel + ' ' + j->prefixNomor + "9 tidak ditemukan", "");
+        baris("baris ditolak", "", "UPDATE ON " + j->tabel, uji, "", "1000", "Baris " + j->tabel + ' ' + nomor + " tidak dapat diubah: ditolak uji", "");
+        baris("jurnal ditolak", "", "UPDATE ON Jurnal", uji, "", "1000", "Baris jurnal " + nomor + " tidak dapat diubah: ditolak uji", "");
+        baris("cash flow ditolak", "", "UPDATE ON CashFlow", uji, "", "1000", "Baris cash flow " + nomor + " tidak dapat diubah: ditolak uji", "");
+        baris("saldo ditolak", "", "UPDATE ON Siswa", uji, "", "1000", "Saldo siswa S001 tidak tersimpan: ditolak uji", "");
+        // A write the database skips is not a row that is gone: the change is refused.
+        baris("baris dilewati", "", "UPDATE ON " + j->tabel, "", "", "1000", "Baris " + j->tabel + ' ' + nomor + " tidak dapat diubah: ", "");
+        baris("jurnal dilewati", "", "UPDATE ON Jurnal", "", "", "1000", "Baris jurnal " + nomor + " tidak dapat diubah: ", "");
+        baris("cash flow dilewati", "", "UPDATE ON CashFlow", "", "", "1000", "Baris cash flow " + nomor + " tidak dapat diubah: ", "");
+        baris("saldo dilewati", "", "UPDATE ON Siswa", "", "", "1000", "Saldo siswa S001 tidak tersimpan", "");
     }
 }
 
@@ -183,6 +245,7 @@ void TestUbah::ubahDitolak() {
     QFETCH(QString, tabel);
     QFETCH(QString, sesudahnya);
     QFETCH(QString, peristiwa);
+    QFETCH(QString, tolak);
     QFETCH(QString, nomor);
     QFETCH(QString, nominal);
     QFETCH(QString, pesan);
@@ -192,12 +255,13 @@ void TestUbah::ubahDitolak() {
     const Jenis& j = Uji::jenis(tabel);
     const QString faktur = simpanAwal(f, j);
     if (!sesudahnya.isEmpty()) f.exec(sesudahnya);
-    if (!peristiwa.isEmpty()) Uji::tolakDenganTrigger(f.db(), peristiwa, "ditolak uji");
+    if (!peristiwa.isEmpty()) Uji::tolakDenganTrigger(f.db(), peristiwa, tolak);
     const auto sebelum = Uji::semuaTabel(f);
     const Hasil h = simpanUbah(f.db(), j, nomor.isEmpty() ? faktur : nomor, Ubahan{tanggalBaru, nominal, "budi"});
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
     QCOMPARE(h.kotak, kotak);
+    QCOMPARE(h.catatan, QString());
     QCOMPARE(Uji::semuaTabel(f), sebelum);
     QVERIFY(!Db::UnitKerja::terbuka(f.db()));
 }

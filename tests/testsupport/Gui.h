@@ -49,6 +49,33 @@ QStringList item(const QComboBox* c);
 // A pick from a combo box's list, as the user makes it.
 void pilih(QComboBox* c, const QString& teks);
 
+// The width a cell of the list needs to show the text whole, measured as the view measures its
+// cells (a list in the same font holding that text alone).
+int lebarSel(const DaftarBergaris* lv, const QString& teks);
+
+// Whether the widget's picture holds pixels of this colour (within a small distance): a caption
+// drawn in it, not merely a palette that names it.
+bool adaWarna(QWidget* w, const QColor& warna);
+
+// The contrast ratio of two colours as readability guidelines reckon it (1 to 21; 4.5 reads).
+double kontras(const QColor& a, const QColor& b);
+
+// The first locked (disabled) box or list of the window whose text does not read on its
+// background (contrast below 4.5), with the two colours; empty when every one reads (and the
+// window has one at all).
+QString terkunciSamar(QWidget* jendela);
+
+// Whether this computer has a default printer (receipts go there, not to a PDF file).
+bool adaPrinter();
+// "Cetak" of an input window pressed as on a computer without a printer: the real printer
+// layer writes Cetak.pdf beside the program and asks the shell double to open it, which it
+// does when bisaBuka. The message the user read then; empty when none.
+QString cetakTanpaPrinter(QWidget* jendela, Fixture& fx, bool bisaBuka);
+// "Cetak" pressed so twice, first with no program to open the PDF, then with one. What the user
+// was not told right (the message read); empty when Cetak.pdf was written both times and
+// each message named it, the first saying that no program opened it, neither that it failed.
+QString salahStrukTanpaPrinter(QWidget* jendela, Fixture& fx);
+
 // Opens the main window (for the current user) and gives the ribbon id's window the focus.
 QWidget* bukaModul(const QString& id);
 template <typename T>

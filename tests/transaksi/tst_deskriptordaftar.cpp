@@ -98,6 +98,10 @@ private slots:
         QCOMPARE(barisAtasEksportDaftar({"A", "B", "C"}, QDate(2025, 1, 5), QDate(2025, 12, 31)),
                  (QStringList{"A", "B", "C", "  ", "Mulai Tgl:1/5/2025  Sampai Tgl:12/31/2025", "  "}));
         QCOMPARE(namaKolomEksportDaftar(d), (QStringList{"Faktur", "Tanggal"}));
+        // A ledger names every column.
+        DeskriptorDaftar lengkap = d;
+        lengkap.judulEksportLengkap = true;
+        QCOMPARE(namaKolomEksportDaftar(lengkap), d.kolom);
     }
 
     void kepala() {

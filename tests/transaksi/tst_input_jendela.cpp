@@ -93,6 +93,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         klik(w, "CmdSimpan");
         QVERIFY(fx->pesan->terakhir().contains("nama dipakai"));
+        // ... and only a refusal about a box asks for a correction.
+        QVERIFY(fx->pesan->terakhir().endsWith("perbaiki lalu simpan lagi."));
         QCOMPARE(Uji::kendaliFokus(), QString("TxtNama"));
         QCOMPARE(spy.count(), 0);
         QCOMPARE(keadaan(w), QString("11111111111001111"));

@@ -112,7 +112,15 @@ private slots:
         QTest::newRow("jumlah kosong") << Nilai{{"Jumlah", ""}} << "Isikan Jumlah" << "Jumlah";
         QTest::newRow("tanggal kosong") << Nilai{{"Tgl", ""}} << "Isikan Tgl" << "Tgl";
         QTest::newRow("jumlah pecahan") << Nilai{{"Jumlah", "12,5"}, {"Bayar", "x"}} << "Jumlah" + bulat << "Jumlah";
-        QTest::newRow("jumlah negatif") << Nilai{{"Jumlah", "-5"}} << "Jumlah" + bulat << "Jumlah";
+        QTest::newRow("jumlah negatif") << Nilai{{"Jumlah", "-5"}} << "Jumlah harus lebih dari 0" << "Jumlah";
+        QTest::newRow("jumlah negatif berkelompok") << Nilai{{"Jumlah", "-150.000"}} << "Jumlah harus lebih dari 0"
+                                                    << "Jumlah";
+        // Grouped or not, one limit.
+        const QString batas = " melampaui batas (paling banyak 999.999.999.999.999.999)";
+        QTest::newRow("jumlah melampaui batas, berkelompok")
+            << Nilai{{"Jumlah", "9.223.372.036.854.775.807"}} << "Jumlah" + batas << "Jumlah";
+        QTest::newRow("jumlah melampaui batas") << Nilai{{"Jumlah", "9223372036854775807"}} << "Jumlah" + batas
+                                                << "Jumlah";
         QTest::newRow("bayar huruf") << Nilai{{"Bayar", "12abc"}} << "Bayar" + bulat << "Bayar";
         QTest::newRow("terlalu panjang") << Nilai{{"Nama", QString(251, 'x')}}
                                          << "Nama terlalu panjang (paling banyak 250 karakter)" << "Nama";
@@ -129,6 +137,21 @@ private slots:
         QCOMPARE(h.kolom, kolom);
         QCOMPARE(h.ok, pesan.isEmpty());
         if (h.ok) QCOMPARE(n.value("Jumlah"), QString("150000"));  // stored as plain digits
+    }
+
+    void periksaNegatif() {
+        // Only a box that allows it takes an amount below 0, stored as plain digits with its sign.
+        DeskriptorInput d = Uji::inputUji();
+        for (Kotak& k : d.kotak)
+            if (k.kolom == "Jumlah") k.bolehNegatif = true;
+        Nilai n = isianSah();
+        n.insert("Jumlah", "-150.000");
+        QVERIFY(periksa(d, n).ok);
+        QCOMPARE(n.value("Jumlah"), QString("-150000"));
+        n.insert("Bayar", "-5");
+        const HasilPeriksa h = periksa(d, n);
+        QCOMPARE(h.pesan, QString("Bayar harus lebih dari 0"));
+        QCOMPARE(h.kolom, QString("Bayar"));
     }
 
     void periksaJendela() {

@@ -66,7 +66,7 @@ QStringList kunci(const DaftarBergaris* lv) {
     return out;
 }
 
-using Total = QList<qint64>;
+using Total = QList<Lists::Total>;
 
 }  // namespace
 
@@ -130,6 +130,35 @@ private slots:
         tunggu();
         QCOMPARE(kunci(w->daftar()).size(), 5);
         QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), QString("6,000,000,109"));
+    }
+
+    void totalMelampauiBatas_data() {
+        QTest::addColumn<QStringList>("nominal");  // J02, J03, J05
+        QTest::addColumn<QString>("teks");
+        const QString batas = "9223372036854775807";
+        QTest::newRow("sum past 64 bits") << QStringList{batas, "1", "0"} << "melampaui batas";
+        QTest::newRow("one cell past 64 bits") << QStringList{"99999999999999999999", "0", "0"} << "melampaui batas";
+        QTest::newRow("the largest sum") << QStringList{batas, "0", "0"} << "9,223,372,036,854,775,807";
+        QTest::newRow("a correction brings it back") << QStringList{batas, "10", "-15"} << "9,223,372,036,854,775,802";
+    }
+    void totalMelampauiBatas() {
+        // A sum that 64 bits cannot hold says so; it is never shown clipped to the limit.
+        QFETCH(QStringList, nominal);
+        QFETCH(QString, teks);
+        const QStringList faktur{"J02", "J03", "J05"};
+        for (int i = 0; i < 3; ++i) fx->exec("UPDATE Jurnal SET Nominal = ? WHERE Faktur = ?", {nominal[i], faktur[i]});
+        buka();
+        QCOMPARE(kunci(w->daftar()), faktur);
+        QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), teks);
+        QCOMPARE(w->total().value(0).has_value(), teks != "melampaui batas");
+        Uji::simpanGambar(w.get(), QStringLiteral("daftar-total-") + QTest::currentDataTag());
+        // A deletion recomputes it: the rows left add up again.
+        if (nominal[1] == "1") {
+            w->daftar()->pilih(0);
+            fx->pesan->jawab(Jawaban::Yes);
+            klik(w.get(), "CmdHapus");
+            QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), QString("1"));
+        }
     }
 
     void tataLetak_data() {
@@ -208,7 +237,7 @@ private slots:
         tunggu();
         QCOMPARE(kunci(w->daftar()), hasil);
         QCOMPARE(w->total(), total);
-        QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), teksTotal(total.value(0)));
+        QCOMPARE(anak<QLabel>(w.get(), "total0")->text(), teksTotal(*total.value(0)));
     }
 
     void kotakFilter() {
