@@ -201,12 +201,14 @@ inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::J
 
         t.start();
         w.eksportSemua();
+        tungguEksport(app, w);
         eksport << t.elapsed();
 
         w.IsiLV1();
         tunggu(app, w);
         t.start();
         w.eksportHtml();
+        tungguEksport(app, w);
         html << t.elapsed();
     }
     return {median(mentahMs), median(isi), median(jeda), median(cariSemua), median(cariSatu), median(eksport),

@@ -23,6 +23,9 @@ class TombolWarna;
 namespace Lists {
 class PengisiDaftar;
 }
+namespace Jendela {
+class EksportLatar;
+}
 
 namespace Transaksi {
 
@@ -46,6 +49,8 @@ public:
     JendelaInput* input() const { return input_; }
     // A fill or search is being read; the list shows its rows when it ends.
     bool sedangMengisi() const;
+    // An export is being written; the file opens when it ends.
+    bool sedangMengeksport() const;
 
 public slots:
     void IsiLV1();
@@ -76,9 +81,6 @@ private:
     void buangBaris(int baris);
     JendelaInput* bukaInput(const QString& kunciLama);
     bool bolehEksportTampilan();
-    // After an export: its failure (gagal, then the reason), or where the file lies when it was
-    // written but no program opened it.
-    void lapor(bool ok, const QString& galat, const QString& gagal);
 
     DeskriptorDaftar d_;
     Lists::Deskripsi deskripsi_;
@@ -104,6 +106,7 @@ private:
     TombolWarna* cmdKeluar_;
     QPointer<JendelaInput> input_;
     Lists::PengisiDaftar* pengisi_;
+    Jendela::EksportLatar* ekspor_;
 };
 
 }  // namespace Transaksi
