@@ -58,8 +58,9 @@ std::shared_ptr<EksportLatar::Tugas> EksportLatar::siapkan(qint64 jumlahBaris, c
 }
 
 bool EksportLatar::mulaiBaris(const Lists::TabelTeks& tabel, TulisBaris tulis, const QString& awalanGagal) {
-    if (!bebas()) return false;  // before the copy, which is not free at a million rows
-    // A plain copy of the two buffers: two allocations and two block copies, whatever the rows.
+    if (!bebas()) return false;
+    // The copy shares the list's buffers: a refill lets go of them and a deletion takes buffers
+    // of its own, so the worker reads the rows as they were at the press.
     auto salinan = std::make_shared<const Lists::TabelTeks>(tabel);
     const std::shared_ptr<Tugas> t = siapkan(salinan->jumlahBaris(), awalanGagal);
     jalankan(t, [t, salinan, tulis = std::move(tulis)] {

@@ -48,8 +48,8 @@ public:
     // and nothing started, while the window's previous export still runs. A database that is
     // no file (in memory) has no second connection: it is read on this thread, through db.
     bool mulai(QSqlDatabase db, KerjaDb kerja, qint64 jumlahBaris, const QString& awalanGagal);
-    // Writes the rows of tabel (the rows a list shows). They are copied first, on this thread:
-    // a refill or a deletion started meanwhile changes nothing that is written.
+    // Writes the rows of tabel (the rows a list shows), taken as they are now: a refill or a
+    // deletion started meanwhile changes nothing that is written.
     bool mulaiBaris(const Lists::TabelTeks& tabel, TulisBaris tulis, const QString& awalanGagal);
 
 private:
