@@ -1,8 +1,8 @@
 #pragma once
 // What the list benches share: a bench's program folder and database, a list statement run raw
 // through the SQLite C API as the yardstick, the longest pause of the window's thread, waiting
-// until a list window's fill is in, medians, a list window's refills against raw, and the
-// rounds of a transaction list window's bench.
+// until a list window's fill is in or its export done, medians, a list window's refills against
+// raw, and the rounds of a transaction list window's bench.
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "lists/Daftar.h"
@@ -114,6 +114,12 @@ void tunggu(QApplication& app, Jendela& w) {
     app.processEvents();  // the first paint of the rows
 }
 
+// Until the list window's export is written and opened (it runs away from the window's thread).
+template <typename Jendela>
+void tungguEksport(QApplication& app, Jendela& w) {
+    while (w.sedangMengeksport()) app.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 inline qint64 median(QList<qint64> v) {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? 0 : v[v.size() / 2];
@@ -195,12 +201,14 @@ inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::J
 
         t.start();
         w.eksportSemua();
+        tungguEksport(app, w);
         eksport << t.elapsed();
 
         w.IsiLV1();
         tunggu(app, w);
         t.start();
         w.eksportHtml();
+        tungguEksport(app, w);
         html << t.elapsed();
     }
     return {median(mentahMs), median(isi), median(jeda), median(cariSemua), median(cariSatu), median(eksport),

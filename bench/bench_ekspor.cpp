@@ -4,19 +4,30 @@
 //   HTML export of the rows a list holds     ~  the same SELECT, every cell read
 //   start to the main window (non-US and US locale; the first start and the ones after it)
 // at 100,000 and 1,000,000 students. Memory is the peak resident size of the process above
-// what it held before the export. Run from anywhere: build/bench_bench_ekspor [pairs]
-// (default 5 pairs; medians are printed; a temporary folder takes the databases).
+// what it held before the export.
+// Then the longest the window's thread goes without answering during each list window's
+// export (the students list's two, the bills list's three), from the press until the file is
+// opened, with the time that takes, beside the raw select of the same rows.
+// Run from anywhere: build/bench_bench_ekspor [pairs]   (default 5 pairs; medians are printed;
+// a temporary folder takes the databases); build/bench_bench_ekspor jeda [pairs] runs only the
+// window pauses.
+#include "billing/DaftarTagihan.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
+#include "core/Waktu.h"
 #include "lists/Laporan.h"
+#include "masterdata/FrmMasterList.h"
 #include "masterdata/Deskriptor.h"
 #include "masterdata/MasterData.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "shell/Aaaa.h"
 #include "shell/FrmUtama.h"
+#include "transaksi/JendelaDaftar.h"
+#include "UkurDaftar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -196,6 +207,63 @@ int anakPatokanXlsx(const QString& db, const QString& keluar, int tingkat) {
     lapor(t.nsecsElapsed(), awal);
 }
 
+// One export pressed on a filled list window (students: "xlsx", "html"; bills: "semua",
+// "daftar", "cetak"), timed until the file is opened, with the longest pause of the window's
+// thread on the way.
+int anakJeda(QApplication& app, const QString& db, const QString& aksi) {
+    auto pesan = std::make_shared<Pesan::Rekaman>();
+    auto shell = std::make_shared<Shell::Rekaman>();
+    Pesan::pasang(pesan);
+    Shell::pasang(shell);
+    App::aturVariabel();
+    App::state().LokasiDatabase = db;
+    QString galat;
+    if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
+    const bool siswa = aksi == QLatin1String("xlsx") || aksi == QLatin1String("html");
+    std::unique_ptr<QWidget> w;
+    std::function<void()> tekan;
+    std::function<bool()> mengisi;
+    std::function<int()> baris;
+    if (siswa) {
+        auto* list = new FrmMasterList(Master::siswa());
+        w.reset(list);
+        if (auto* muat = list->findChild<QTimer*>(QStringLiteral("TimerLoad"))) muat->stop();
+        tekan = aksi == QLatin1String("xlsx") ? std::function<void()>([list] { list->eksport(); })
+                                              : std::function<void()>([list] { list->eksportHtml(); });
+        mengisi = [list] { return list->sedangMengisi(); };
+        baris = [list] { return list->daftar()->jumlahBaris(); };
+    } else {
+        auto* jd = new Transaksi::JendelaDaftar(Billing::daftarTagihan());
+        w.reset(jd);
+        jd->findChild<QCheckBox*>(QStringLiteral("OpsiFilterTanggal"))->setChecked(false);
+        if (aksi == QLatin1String("semua")) tekan = [jd] { jd->eksportSemua(); };
+        else if (aksi == QLatin1String("daftar")) tekan = [jd] { jd->eksportDaftar(); };
+        else tekan = [jd] { jd->eksportHtml(); };
+        mengisi = [jd] { return jd->sedangMengisi(); };
+        baris = [jd] { return jd->daftar()->jumlahBaris(); };
+    }
+    w->resize(1280, 800);
+    w->show();
+    app.processEvents();
+    QMetaObject::invokeMethod(w.get(), "IsiLV1");
+    while (mengisi() || baris() == 0) app.processEvents(QEventLoop::WaitForMoreEvents);
+    app.processEvents();
+    const qsizetype dibuka = shell->dibuka.size(), pesanAwal = pesan->catatan.size();
+    Ukur::Jeda jeda;
+    QElapsedTimer t;
+    jeda.mulai();
+    t.start();
+    tekan();
+    while (shell->dibuka.size() == dibuka && pesan->catatan.size() == pesanAwal)
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 ms = t.elapsed();
+    const qint64 terlama = jeda.selesai();
+    if (pesan->catatan.size() != pesanAwal) qFatal("%s", qPrintable(pesan->catatan.last().teks));
+    std::printf("HASIL %lld %lld %d\n", static_cast<long long>(ms), static_cast<long long>(terlama), baris());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // From the start of main() to the main window shown and painted.
 int anakMulai(QElapsedTimer& sejakMain, int argc, char** argv) {
     QApplication app(argc, argv);
@@ -218,18 +286,21 @@ struct Hasil {
     double puncak = 0;   // peak of the whole process, MiB
 };
 
-Hasil jalankan(const QStringList& argumen, const QProcessEnvironment& env) {
+// The figures of a child's HASIL line.
+QList<QByteArray> hasilAnak(const QStringList& argumen, const QProcessEnvironment& env) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(), argumen);
     if (!p.waitForFinished(600000) || p.exitCode() != 0) qFatal("child %s failed", qPrintable(argumen.join(' ')));
-    for (const QByteArray& baris : p.readAllStandardOutput().split('\n')) {
-        if (!baris.startsWith("HASIL ")) continue;
-        const QList<QByteArray> f = baris.split(' ');
-        return {f[1].toLongLong() / 1e6, (f[2].toLong() - f[3].toLong()) / 1024.0, f[2].toLong() / 1024.0};
-    }
+    for (const QByteArray& baris : p.readAllStandardOutput().split('\n'))
+        if (baris.startsWith("HASIL ")) return baris.split(' ');
     qFatal("child %s said nothing", qPrintable(argumen.join(' ')));
+}
+
+Hasil jalankan(const QStringList& argumen, const QProcessEnvironment& env) {
+    const QList<QByteArray> f = hasilAnak(argumen, env);
+    return {f[1].toLongLong() / 1e6, (f[2].toLong() - f[3].toLong()) / 1024.0, f[2].toLong() / 1024.0};
 }
 
 double median(std::vector<double> v) {
@@ -237,15 +308,27 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
-void isiSiswa(const QString& db, int jumlah) {
+// A new database file with an insert statement on it, in a transaction; selesaiIsi commits.
+sqlite3_stmt* mulaiIsi(const QString& db, const char* sql, sqlite3** h) {
     QString galat;
     if (!Db::buatDatabaseBaru(db, &galat)) qFatal("%s", qPrintable(galat));
-    sqlite3* h = nullptr;
-    if (sqlite3_open(QFile::encodeName(db).constData(), &h) != SQLITE_OK) qFatal("open");
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    if (sqlite3_open(QFile::encodeName(db).constData(), h) != SQLITE_OK) qFatal("open");
+    sqlite3_exec(*h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO Siswa (Kode, Nama, Kelas, Alamat, NomorHP, Saldo) VALUES (?,?,?,?,?,?)", -1,
-                       &st, nullptr);
+    if (sqlite3_prepare_v2(*h, sql, -1, &st, nullptr) != SQLITE_OK) qFatal("prepare");
+    return st;
+}
+
+void selesaiIsi(sqlite3* h, sqlite3_stmt* st) {
+    sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+void isiSiswa(const QString& db, int jumlah) {
+    sqlite3* h = nullptr;
+    sqlite3_stmt* st =
+        mulaiIsi(db, "INSERT INTO Siswa (Kode, Nama, Kelas, Alamat, NomorHP, Saldo) VALUES (?,?,?,?,?,?)", &h);
     char buf[6][64];
     for (int i = 1; i <= jumlah; ++i) {
         std::snprintf(buf[0], 64, "SIS%07d", i);
@@ -258,9 +341,43 @@ void isiSiswa(const QString& db, int jumlah) {
         if (sqlite3_step(st) != SQLITE_DONE) qFatal("insert");
         sqlite3_reset(st);
     }
-    sqlite3_finalize(st);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(h);
+    selesaiIsi(h, st);
+}
+
+// Bills, every one dated today (in the list's range), in one transaction.
+void isiTagihan(const QString& db, int jumlah) {
+    sqlite3* h = nullptr;
+    sqlite3_stmt* st = mulaiIsi(db,
+                                "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, "
+                                "SiswaNama, Jumlah, Dibayar, Kurang, Status, TglJT, TglLunas, TahunAjaran, Tanggal) "
+                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                                &h);
+    const QByteArray hariIni = Waktu::simpan(QDate::currentDate()).toUtf8();
+    char buf[16][96];
+    for (int i = 0; i < jumlah; ++i) {
+        const int bulan = i % 12 + 1;
+        const bool lunas = i % 3 == 0;
+        std::snprintf(buf[0], 96, "2024%02dAKN0001SIS%07d", bulan, i / 12);
+        std::snprintf(buf[1], 96, "Perbulan Bulan %d 2024 Spp (sis%07d Nama Siswa)", bulan, i / 12);
+        std::snprintf(buf[2], 96, "K-%d", i % 20);
+        std::snprintf(buf[3], 96, "AKN0001");
+        std::snprintf(buf[4], 96, "SPP");
+        std::snprintf(buf[5], 96, "PERBULAN");
+        std::snprintf(buf[6], 96, "SIS%07d", i / 12);
+        std::snprintf(buf[7], 96, "NAMA SISWA %d", i / 12);
+        std::snprintf(buf[8], 96, "150000");
+        std::snprintf(buf[9], 96, "%s", lunas ? "150000" : "");
+        std::snprintf(buf[10], 96, "%s", lunas ? "0" : "150000");
+        std::snprintf(buf[11], 96, "%s", lunas ? "LUNAS" : "BELUM LUNAS");
+        std::snprintf(buf[12], 96, "2024-%02d-15 00:00:00", bulan);
+        std::snprintf(buf[13], 96, "%s", lunas ? hariIni.constData() : "");
+        std::snprintf(buf[14], 96, "2024/2025");
+        std::snprintf(buf[15], 96, "%s", hariIni.constData());
+        for (int k = 0; k < 16; ++k) sqlite3_bind_text(st, k + 1, buf[k], -1, SQLITE_STATIC);
+        if (sqlite3_step(st) != SQLITE_DONE) qFatal("insert");
+        sqlite3_reset(st);
+    }
+    selesaiIsi(h, st);
 }
 
 void hapusKeluaran(const QString& home) {
@@ -277,12 +394,59 @@ void baris(const char* apa, double ms, double mib, const char* patokan, double m
     std::fflush(stdout);
 }
 
-int induk(int pasangan) {
+// The longest pause of the window's thread during each export, at 100,000 and 1,000,000 rows.
+void jedaJendela(const QString& home, const QProcessEnvironment& env, int pasangan) {
+    std::printf("\nthe window during its exports: from the press until the file is opened, and the longest the\n"
+                "window's thread went without answering (goal: under 200 ms); medians of %d runs\n", pasangan);
+    for (int jumlah : {100000, 1000000}) {
+        const QString dbSiswa = QDir(home).filePath(QStringLiteral("jeda-siswa.db"));
+        const QString dbTagihan = QDir(home).filePath(QStringLiteral("jeda-tagihan.db"));
+        isiSiswa(dbSiswa, jumlah);
+        isiTagihan(dbTagihan, jumlah);
+        const qint64 mentahSiswa = Ukur::mentah(dbSiswa, {QString::fromLatin1(kSql), {}}).ms;
+        const qint64 mentahTagihan =
+            Ukur::mentah(dbTagihan, Transaksi::kueriEksportSemua(Billing::daftarTagihan())).ms;
+        std::printf("\n%d rows (raw select: students %lld ms, bills %lld ms)\n", jumlah,
+                    static_cast<long long>(mentahSiswa), static_cast<long long>(mentahTagihan));
+        const struct {
+            const char* aksi;
+            const char* apa;
+            bool siswa;
+        } ekspor[] = {{"xlsx", "students \"Eksport ke Excel\"", true},
+                      {"html", "students \"Eksport ke HTML\"", true},
+                      {"semua", "bills \"Eksport Semua\"", false},
+                      {"daftar", "bills \"Eksport Daftar\"", false},
+                      {"cetak", "bills \"Cetak Daftar\"", false}};
+        for (const auto& e : ekspor) {
+            std::vector<double> ms, jeda;
+            qint64 baris = 0;
+            for (int i = 0; i < pasangan; ++i) {
+                const QList<QByteArray> f =
+                    hasilAnak({QStringLiteral("jeda"), e.siswa ? dbSiswa : dbTagihan, QLatin1String(e.aksi)}, env);
+                ms.push_back(f[1].toDouble());
+                jeda.push_back(f[2].toDouble());
+                baris = f[3].toLongLong();
+                hapusKeluaran(home);
+            }
+            std::printf("  %-30s %7.0f ms, longest pause %6.0f ms   (%lld rows shown)\n", e.apa, median(ms),
+                        median(jeda), static_cast<long long>(baris));
+            std::fflush(stdout);
+        }
+        QFile::remove(dbSiswa);
+        QFile::remove(dbTagihan);
+    }
+}
+
+int induk(int pasangan, bool hanyaJeda) {
     QTemporaryDir dir;
     const QString home = dir.path();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ARKAVENA_HOME"), home);
+    if (hanyaJeda) {
+        jedaJendela(home, env, pasangan);
+        return 0;
+    }
     std::printf("medians of %d pairs, each run in a fresh process\n", pasangan);
 
     for (int jumlah : {100000, 1000000}) {
@@ -344,6 +508,7 @@ int induk(int pasangan) {
         std::printf("  %-12s first start %6.1f ms, later starts %6.1f ms (median), registry.ini %s\n", lokal, pertama,
                     median(lagi), QFileInfo::exists(QDir(home).filePath(QStringLiteral("registry.ini"))) ? "present" : "absent");
     }
+    jedaJendela(home, env, pasangan);
     return 0;
 }
 
@@ -354,6 +519,10 @@ int main(int argc, char** argv) {
     sejakMain.start();
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("mulai")) return anakMulai(sejakMain, argc, argv);
+    if (mode == QLatin1String("jeda") && argc > 3) {
+        QApplication app(argc, argv);
+        return anakJeda(app, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     QCoreApplication app(argc, argv);
     const QString db = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == QLatin1String("xlsx")) return anakXlsx(db);
@@ -362,5 +531,6 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("patokan-query")) return anakPatokanQuery(db);
     if (mode == QLatin1String("patokan-xlsx"))
         return anakPatokanXlsx(db, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
-    return induk(mode.isEmpty() ? 5 : std::max(1, mode.toInt()));
+    if (mode == QLatin1String("jeda")) return induk(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5, true);
+    return induk(mode.isEmpty() ? 5 : std::max(1, mode.toInt()), false);
 }

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
 
     t.restart();
     list.eksportHtml();
+    Ukur::tungguEksport(app, list);
     cetak("HTML export (100,000 rows shown)", t.elapsed(), "< 1000 ms");
 
     const QString xls = fixtureBench(argc, argv);

@@ -1,5 +1,7 @@
 #include "lists/DaftarPengisi.h"
 
+#include "lists/KoneksiLatar.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QSqlError>
@@ -11,18 +13,6 @@
 namespace Lists {
 
 namespace {
-
-// What it takes to open a second connection to the same file.
-struct Sambungan {
-    QString driver, nama, opsi, pengguna, sandi;
-    int tunggu = -1;  // busy timeout of the program's connection, ms
-};
-
-bool berkasSqlite(const QSqlDatabase& db) {
-    const QString nama = db.databaseName();
-    return db.driverName() == QLatin1String("QSQLITE") && !nama.isEmpty() && nama != QLatin1String(":memory:") &&
-           !nama.contains(QLatin1String("mode=memory"));
-}
 
 // The runs still going; the program waits for them when it ends, so none is cut off half way.
 struct Berjalan {
@@ -45,8 +35,6 @@ void tungguSemua() {
     }
 }
 
-std::atomic<quint64> gNomor{0};
-
 }  // namespace
 
 void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QObject* penerima,
@@ -60,31 +48,13 @@ void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QOb
         QMetaObject::invokeMethod(penerima, kabari, Qt::QueuedConnection);
         return;
     }
-    Sambungan s{db.driverName(), db.databaseName(), db.connectOptions(), db.userName(), db.password()};
-    {
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next()) s.tunggu = q.value(0).toInt();
-    }
+    const Sambungan s = Sambungan::dari(db);
     static const bool terpasang = [] {
         qAddPostRoutine(tungguSemua);
         return true;
     }();
     Q_UNUSED(terpasang);
-    QThread* th = QThread::create([s, kerja = std::move(kerja)] {
-        const QString nama = QStringLiteral("latar-%1").arg(++gNomor);
-        {
-            QSqlDatabase c = QSqlDatabase::addDatabase(s.driver, nama);
-            c.setDatabaseName(s.nama);
-            c.setConnectOptions(s.opsi);
-            c.setUserName(s.pengguna);
-            c.setPassword(s.sandi);
-            if (c.open() && s.tunggu >= 0) QSqlQuery(c).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(s.tunggu));
-            // A connection that did not open is handed over closed: the work says why.
-            kerja(c);
-            c.close();
-        }
-        QSqlDatabase::removeDatabase(nama);
-    });
+    QThread* th = QThread::create([s, kerja = std::move(kerja)] { denganKoneksiApaAdanya(s, kerja); });
     {
         QMutexLocker l(&berjalan().kunci);
         berjalan().benang << th;

@@ -163,8 +163,8 @@ bool simpanXlsx(const QString& path, const QString& namaSheet, const QStringList
     return ok;
 }
 
-bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBaris& baris, QString* path,
-                 QString* galat) {
+bool simpanEksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBaris& baris, QString* path,
+                       QString* galat) {
     const QString folder = App::diFolderProgram(QStringLiteral("htm"));
     const QString p = QDir(folder).filePath(namaFile);
     if (path) *path = p;
@@ -172,19 +172,51 @@ bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBar
         setGalat(galat, QStringLiteral("File %1 tidak bisa ditulis.").arg(QDir::toNativeSeparators(p)));
         return false;
     }
-    if (!simpanHtml(p, kepala, baris, galat)) return false;
-    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
-    return true;
+    return simpanHtml(p, kepala, baris, galat);
+}
+
+bool simpanEksportXlsx(const QString& tabel, const QStringList& barisAtas, const QStringList& namaKolom,
+                       SumberBaris& baris, QString* path, QString* galat) {
+    // Each export is a new workbook: an earlier one, perhaps kept and edited, is never replaced.
+    const QString p = pathBaru(App::folderProgram(), tabel, QStringLiteral("xlsx"));
+    if (path) *path = p;
+    return simpanXlsx(p, tabel, barisAtas, namaKolom, baris, galat);
+}
+
+bool simpanKueriXlsx(QSqlDatabase db, const Kueri& kueri, const QString& tabel, const QStringList& namaKolom,
+                     Kendali* kendali, QString* path, QString* galat) {
+    QString sebab;
+    // Straight from the query into the workbook: the rows are never held.
+    const std::unique_ptr<SumberBaris> baris = bacaKueri(db, kueri, &sebab);
+    if (!baris) {
+        setGalat(galat, QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(tabel, sebab));
+        return false;
+    }
+    if (!kendali) return simpanEksportXlsx(tabel, {}, namaKolom, *baris, path, galat);
+    BarisTerkendali terkendali(*baris, *kendali);
+    return simpanEksportXlsx(tabel, {}, namaKolom, terkendali, path, galat);
+}
+
+void bukaEksport(const QString& path, QString* galat) {
+    if (!BukaFile(path) && galat) *galat = teksFileTidakTerbuka(path);
+}
+
+bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBaris& baris, QString* path,
+                 QString* galat) {
+    QString p;
+    const bool ok = simpanEksportHtml(namaFile, kepala, baris, &p, galat);
+    if (path) *path = p;
+    if (ok) bukaEksport(p, galat);
+    return ok;
 }
 
 bool eksportXlsx(const QString& tabel, const QStringList& barisAtas, const QStringList& namaKolom,
                  SumberBaris& baris, QString* path, QString* galat) {
-    // Each export is a new workbook: an earlier one, perhaps kept and edited, is never replaced.
-    const QString p = pathBaru(App::folderProgram(), tabel, QStringLiteral("xlsx"));
+    QString p;
+    const bool ok = simpanEksportXlsx(tabel, barisAtas, namaKolom, baris, &p, galat);
     if (path) *path = p;
-    if (!simpanXlsx(p, tabel, barisAtas, namaKolom, baris, galat)) return false;
-    if (!BukaFile(p) && galat) *galat = teksFileTidakTerbuka(p);
-    return true;
+    if (ok) bukaEksport(p, galat);
+    return ok;
 }
 
 QString pathBaru(const QString& folder, const QString& dasar, const QString& ext) {

@@ -60,6 +60,20 @@ bool eksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBar
 bool eksportXlsx(const QString& tabel, const QStringList& barisAtas, const QStringList& namaKolom,
                  SumberBaris& baris, QString* path = nullptr, QString* galat = nullptr);
 
+// The same two written but not opened, for an export that runs away from the window: the
+// window opens the file (bukaEksport) when the work is done, and only if it is still open.
+bool simpanEksportHtml(const QString& namaFile, const KepalaLaporan& kepala, SumberBaris& baris,
+                       QString* path = nullptr, QString* galat = nullptr);
+bool simpanEksportXlsx(const QString& tabel, const QStringList& barisAtas, const QStringList& namaKolom,
+                       SumberBaris& baris, QString* path = nullptr, QString* galat = nullptr);
+// The rows of kueri, read on db as they come, into simpanEksportXlsx with the table's name and
+// no lines above the column names. With kendali the reading counts its rows and stops (the
+// export failing, nothing left) when asked to.
+bool simpanKueriXlsx(QSqlDatabase db, const Kueri& kueri, const QString& tabel, const QStringList& namaKolom,
+                     Kendali* kendali = nullptr, QString* path = nullptr, QString* galat = nullptr);
+// Opens an export just written; when no program opened it, *galat names where the file lies.
+void bukaEksport(const QString& path, QString* galat);
+
 // A free file name in folder: dasar.ext, else "dasar (2).ext", "dasar (3).ext", ...: every
 // export is a new workbook, and one the user kept and edited is never replaced.
 QString pathBaru(const QString& folder, const QString& dasar, const QString& ext);

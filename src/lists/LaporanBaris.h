@@ -2,6 +2,7 @@
 // Where the rows of a report come from: the rows a list shows (its TabelTeks), or a query run
 // over the whole table and read row by row, so that nothing is held but the current row.
 // Every source hands its cells as UTF-8, which the report builders write as they are.
+#include "lists/Daftar.h"
 #include "lists/Kueri.h"
 #include "lists/TabelTeks.h"
 
@@ -43,6 +44,32 @@ public:
 private:
     const TabelTeks& t_;
     qsizetype baris_ = -1;
+};
+
+// Another source's rows as they pass, counted in kendali.baris for a progress indication; once
+// kendali.batal turns true (from another thread) the rows end as a failed read would, so a
+// report that was cancelled is never taken for a whole one.
+class BarisTerkendali : public SumberBaris {
+public:
+    BarisTerkendali(SumberBaris& sumber, Kendali& kendali) : s_(sumber), k_(kendali) {}
+    int jumlahKolom() const override { return s_.jumlahKolom(); }
+    bool berikut() override {
+        if (k_.batal.load(std::memory_order_relaxed)) {
+            galat_ = QStringLiteral("dibatalkan");
+            return false;
+        }
+        if (!s_.berikut()) return false;
+        k_.baris.store(++n_, std::memory_order_relaxed);
+        return true;
+    }
+    QByteArrayView sel(int kolom) const override { return s_.sel(kolom); }
+    QString galat() const override { return galat_.isEmpty() ? s_.galat() : galat_; }
+
+private:
+    SumberBaris& s_;
+    Kendali& k_;
+    qint64 n_ = 0;
+    QString galat_;
 };
 
 // The current row's cells made from texts, kept as UTF-8 in one buffer reused row after row.

@@ -8,14 +8,17 @@
 
 namespace Master {
 
+bool simpanEksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, Lists::Kendali* kendali,
+                       QString* path, QString* galat) {
+    return Lists::simpanKueriXlsx(db, kueriIsi(d, teksFilter), d.tabel, d.kolom, kendali, path, galat);
+}
+
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path, QString* galat) {
-    QString sebab;
-    const std::unique_ptr<Lists::SumberBaris> baris = Lists::bacaKueri(db, kueriIsi(d, teksFilter), &sebab);
-    if (!baris) {
-        if (galat) *galat = QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(d.tabel, sebab);
-        return false;
-    }
-    return Lists::eksportXlsx(d.tabel, {}, d.kolom, *baris, path, galat);
+    QString p;
+    const bool ok = simpanEksportXlsx(db, d, teksFilter, nullptr, &p, galat);
+    if (path) *path = p;
+    if (ok) Lists::bukaEksport(p, galat);
+    return ok;
 }
 
 bool buatTemplate(const Deskriptor& d, QString* path, QString* galat) {

@@ -8,14 +8,14 @@
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "lists/DaftarPengisi.h"
-#include "lists/LaporanBaris.h"
+#include "lists/Laporan.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
 #include "ui/BukaAnak.h"
+#include "ui/EksportLatar.h"
 #include "ui/KontrolDaftar.h"
-#include "ui/KursorTunggu.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
 
@@ -70,6 +70,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     connect(cmdEksport_, &QPushButton::clicked, this, &FrmMasterList::eksport);
     connect(cmdImport_, &QPushButton::clicked, this, &FrmMasterList::bukaImport);
     connect(cmdEksportHtml_, &QPushButton::clicked, this, &FrmMasterList::eksportHtml);
+    ekspor_ = new EksportLatar(this);
 
     for (int i = 0; i < d_.filter.size(); ++i) {
         const QString kolom = d_.filter[i].kolom;
@@ -164,6 +165,8 @@ QString FrmMasterList::kodeTerpilih() const {
 }
 
 bool FrmMasterList::sedangMengisi() const { return lv_->sedangMuat(); }
+
+bool FrmMasterList::sedangMengeksport() const { return ekspor_->sibuk(); }
 
 void FrmMasterList::IsiLV1() {
     timerLoad_->stop();
@@ -261,27 +264,23 @@ void FrmMasterList::hapus() {
 }
 
 void FrmMasterList::eksport() {
-    QString galat;
-    bool ok;
-    {
-        KursorTunggu tunggu;
-        ok = eksportXlsx(Db::koneksi(), d_, teksFilter(), nullptr, &galat);
-    }
-    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke Excel gagal.\n") + galat);
-    else if (!galat.isEmpty()) Pesan::info(this, galat);
+    // The whole table as filtered, read on the export's own connection.
+    ekspor_->mulai(
+        Db::koneksi(),
+        [d = d_, filter = teksFilter()](QSqlDatabase db, Lists::Kendali& k, QString* path, QString* galat) {
+            return simpanEksportXlsx(db, d, filter, &k, path, galat);
+        },
+        -1, QStringLiteral("Eksport ke Excel gagal.\n"));
 }
 
 void FrmMasterList::eksportHtml() {
-    QString galat;
-    bool ok;
-    {
-        KursorTunggu tunggu;
-        // The rows as the list holds them, read in place.
-        Lists::BarisTabel baris(lv_->tabel());
-        ok = Master::eksportHtml(d_, teksFilter(), baris, nullptr, &galat);
-    }
-    if (!ok) Pesan::peringatan(this, QStringLiteral("Eksport ke HTML gagal.\n") + galat);
-    else if (!galat.isEmpty()) Pesan::info(this, galat);
+    ekspor_->mulaiBaris(
+        lv_->tabel(),
+        [nama = d_.fileHtml(), kepala = kepalaMaster(d_, teksFilter())](Lists::SumberBaris& baris, QString* path,
+                                                                       QString* galat) {
+            return Lists::simpanEksportHtml(nama, kepala, baris, path, galat);
+        },
+        QStringLiteral("Eksport ke HTML gagal.\n"));
 }
 
 QWidget* FrmMasterList::bukaImport() {

@@ -21,6 +21,9 @@ class PengisiDaftar;
 class PengisiFilter;
 struct Permintaan;
 }
+namespace Jendela {
+class EksportLatar;
+}
 
 class FrmMasterList : public QWidget {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     FrmMasterInput* input() const;
     // A fill or search is being read; the list shows its rows when it ends.
     bool sedangMengisi() const;
+    // An export is being written; the file opens when it ends.
+    bool sedangMengeksport() const;
 
 public slots:
     void IsiLV1();
@@ -86,4 +91,5 @@ private:
     QPointer<FrmMasterInput> input_;
     Lists::PengisiDaftar* pengisi_;
     Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
+    Jendela::EksportLatar* ekspor_;
 };

@@ -260,13 +260,11 @@ std::optional<QString> tarikKode(const QString& kunciNomor, bool naik) {
     return kodeOtomatis(prefix, *n);
 }
 
-namespace {
 Lists::KepalaLaporan kepalaMaster(const Deskriptor& d, const QStringList& teksFilter) {
     Lists::KepalaLaporan k = Lists::kepalaLaporan(d.judul());
     for (int i = 0; i < d.filter.size(); ++i) k.filter.append({d.filter[i].kolom, teksFilter.value(i)});
     return k;
 }
-}  // namespace
 
 QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
                     const QDateTime& waktu) {

@@ -3,6 +3,7 @@
 // searches, reading and saving one row, drawn codes and the list exports. Every value is
 // bound; table and column names come only from the descriptor.
 #include "lists/Daftar.h"
+#include "lists/Laporan.h"
 #include "lists/LaporanBaris.h"
 #include "masterdata/Deskriptor.h"
 
@@ -107,6 +108,14 @@ Lists::Kueri kueriIsi(const Deskriptor& d, const QStringList& teksFilter);
 // straight into the file.
 bool eksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter, QString* path = nullptr,
                  QString* galat = nullptr);
+// What stands above the rows of the HTML report: the header lines and the current time, the
+// title, every filter box with its text.
+Lists::KepalaLaporan kepalaMaster(const Deskriptor& d, const QStringList& teksFilter);
+// The workbook written but not opened: the list window runs it away from its thread and opens
+// the file when it is done. With kendali the rows are counted as they are read, and the reading
+// stops (nothing left) when asked to.
+bool simpanEksportXlsx(QSqlDatabase db, const Deskriptor& d, const QStringList& teksFilter,
+                       Lists::Kendali* kendali = nullptr, QString* path = nullptr, QString* galat = nullptr);
 // Writes the empty import template (row 1 = the column names) beside the program and opens it.
 bool buatTemplate(const Deskriptor& d, QString* path = nullptr, QString* galat = nullptr);
 

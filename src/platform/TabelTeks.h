@@ -9,11 +9,13 @@
 //
 // Both buffers grow by realloc: a big block grows where it lies (the kernel remaps it), so a
 // fill neither copies its rows as it grows nor holds them twice on the way; padatkan() gives
-// the room left over back. A table holds at most 4 GiB (the offsets are 32-bit).
+// the room left over back. A copy of a table shares its buffers until one of the two changes.
+// A table holds at most 4 GiB of text (the offsets are 32-bit).
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -22,68 +24,100 @@
 namespace Lists {
 
 namespace detail {
-// A growing array of plain values in one malloc block.
+// A growing array of plain values in one malloc block. A copy shares the block until one of
+// the two writes, which then takes a block of its own: an export can read the rows a list
+// shows on another thread while the list is refilled, and taking them costs nothing.
 template <typename T>
 class Larik {
 public:
     Larik() = default;
-    Larik(const Larik& o) { tambah(o.p_, o.n_); }
+    Larik(const Larik& o) noexcept : b_(o.b_), n_(o.n_), kap_(o.kap_) {
+        if (b_) b_->ref.fetch_add(1, std::memory_order_relaxed);
+    }
     Larik(Larik&& o) noexcept { tukar(o); }
     Larik& operator=(Larik o) noexcept {
         tukar(o);
         return *this;
     }
-    ~Larik() { std::free(p_); }
+    ~Larik() { lepas(); }
 
     qsizetype size() const { return n_; }
-    const T* data() const { return p_; }
-    T* data() { return p_; }
-    const T& operator[](qsizetype i) const { return p_[i]; }
+    const T* data() const { return isi(); }
+    T* data() {
+        milikSendiri();
+        return isi();
+    }
+    const T& operator[](qsizetype i) const { return isi()[i]; }
 
     void siapkan(qsizetype kap) {
         if (kap > kap_) ubahKapasitas(kap);
     }
     void tambah(const T* dari, qsizetype n) {
-        if (n_ + n > kap_) ubahKapasitas(qMax(n_ + n, kap_ + kap_ / 2 + 256));
-        if (n) std::memcpy(p_ + n_, dari, size_t(n) * sizeof(T));
+        T* ke = ruang(n);
+        if (n) std::memcpy(ke, dari, size_t(n) * sizeof(T));
         n_ += n;
     }
     void tambah(T v) { tambah(&v, 1); }
     // Room for n more at the end, to be written through data() and then kept with pakai().
     T* ruang(qsizetype n) {
+        milikSendiri();
         if (n_ + n > kap_) ubahKapasitas(qMax(n_ + n, kap_ + kap_ / 2 + 256));
-        return p_ + n_;
+        return isi() + n_;
     }
     void pakai(qsizetype n) { n_ += n; }
     void hapus(qsizetype i, qsizetype n) {
-        std::memmove(p_ + i, p_ + i + n, size_t(n_ - i - n) * sizeof(T));
+        milikSendiri();
+        std::memmove(isi() + i, isi() + i + n, size_t(n_ - i - n) * sizeof(T));
         n_ -= n;
     }
     void padatkan() {
         if (kap_ > n_ && n_ > 0) ubahKapasitas(n_);
     }
     void bebaskan() {
-        std::free(p_);
-        p_ = nullptr;
+        lepas();
+        b_ = nullptr;
         n_ = kap_ = 0;
     }
     void tukar(Larik& o) noexcept {
-        std::swap(p_, o.p_);
+        std::swap(b_, o.b_);
         std::swap(n_, o.n_);
         std::swap(kap_, o.kap_);
     }
     bool operator==(const Larik& o) const {
-        return n_ == o.n_ && (n_ == 0 || std::memcmp(p_, o.p_, size_t(n_) * sizeof(T)) == 0);
+        return n_ == o.n_ && (n_ == 0 || std::memcmp(isi(), o.isi(), size_t(n_) * sizeof(T)) == 0);
     }
 
 private:
+    // The block: how many arrays hold it, then the values.
+    struct alignas(16) Blok {
+        std::atomic<qsizetype> ref;
+    };
+    T* isi() const { return b_ ? reinterpret_cast<T*>(b_ + 1) : nullptr; }
+    bool bersama() const { return b_ && b_->ref.load(std::memory_order_acquire) > 1; }
+    void milikSendiri() {
+        if (bersama()) ubahKapasitas(kap_);
+    }
     void ubahKapasitas(qsizetype kap) {
-        void* baru = std::realloc(p_, size_t(kap) * sizeof(T));
-        if (!baru) throw std::bad_alloc();
-        p_ = static_cast<T*>(baru);
+        const size_t ukuran = sizeof(Blok) + size_t(kap) * sizeof(T);
+        if (!bersama()) {
+            void* baru = std::realloc(b_, ukuran);
+            if (!baru) throw std::bad_alloc();
+            if (!b_) new (baru) Blok{1};
+            b_ = static_cast<Blok*>(baru);
+        } else {
+            void* baru = std::malloc(ukuran);
+            if (!baru) throw std::bad_alloc();
+            Blok* b = new (baru) Blok{1};
+            if (n_) std::memcpy(reinterpret_cast<T*>(b + 1), isi(), size_t(n_) * sizeof(T));
+            lepas();
+            b_ = b;
+        }
         kap_ = kap;
     }
-    T* p_ = nullptr;
+    void lepas() {
+        if (b_ && b_->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) std::free(b_);
+    }
+    Blok* b_ = nullptr;
     qsizetype n_ = 0;
     qsizetype kap_ = 0;
 };

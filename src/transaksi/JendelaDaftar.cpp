@@ -12,7 +12,7 @@
 #include "shell/FrmUtama.h"
 #include "transaksi/Input.h"
 #include "ui/KontrolDaftar.h"
-#include "ui/KursorTunggu.h"
+#include "ui/EksportLatar.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
 
@@ -114,6 +114,7 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     lebarKolom();
     lv_->move(tw(120), tw(2520));
     pengisi_ = new Lists::PengisiDaftar(this);
+    ekspor_ = new EksportLatar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &JendelaDaftar::terimaIsi);
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
     pengisiFilter_ = new Lists::PengisiFilter(this);
@@ -235,6 +236,8 @@ QString JendelaDaftar::kunciTerpilih() const {
 
 bool JendelaDaftar::sedangMengisi() const { return pengisi_->sibuk(); }
 
+bool JendelaDaftar::sedangMengeksport() const { return ekspor_->sibuk(); }
+
 void JendelaDaftar::IsiLV1() { mulaiIsi(Lists::Permintaan::isi(teksFilter(), rentang())); }
 
 void JendelaDaftar::Pencarian() { mulaiIsi(Lists::Permintaan::cari(txtCari_->text())); }
@@ -344,57 +347,42 @@ bool JendelaDaftar::bolehEksportTampilan() {
 }
 
 void JendelaDaftar::eksportSemua() {
-    QString galat;
-    bool ok = false;
-    {
-        KursorTunggu tunggu;
-        QString sebab;
-        // Straight from the query into the workbook: the rows are never held.
-        const std::unique_ptr<Lists::SumberBaris> baris = Lists::bacaKueri(Db::koneksi(), kueriEksportSemua(d_), &sebab);
-        if (baris)
-            ok = Lists::eksportXlsx(d_.tabel, {}, d_.kolomEksportSemua, *baris, nullptr, &galat);
-        else
-            galat = QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(d_.tabel, sebab);
-    }
-    lapor(ok, galat, QStringLiteral("Eksport ke Excel gagal."));
+    // Straight from the query into the workbook, on the export's own connection: the rows are
+    // never held.
+    ekspor_->mulai(
+        Db::koneksi(),
+        [kueri = kueriEksportSemua(d_), tabel = d_.tabel, kolom = d_.kolomEksportSemua](
+            QSqlDatabase db, Lists::Kendali& k, QString* path, QString* galat) {
+            return Lists::simpanKueriXlsx(db, kueri, tabel, kolom, &k, path, galat);
+        },
+        -1, QStringLiteral("Eksport ke Excel gagal.\n"));
 }
 
 void JendelaDaftar::eksportDaftar() {
     if (!bolehEksportTampilan()) return;
-    QString galat;
-    bool ok;
-    {
-        KursorTunggu tunggu;
-        const App::State& st = App::state();
-        Lists::BarisTabel baris(lv_->tabel());
-        ok = Lists::eksportXlsx(d_.tabel,
-                                barisAtasEksportDaftar({st.Header01, st.Header02, st.Header03}, tanggal1_->tanggal(),
-                                                       tanggal2_->tanggal()),
-                                namaKolomEksportDaftar(d_), baris, nullptr, &galat);
-    }
-    lapor(ok, galat, QStringLiteral("Eksport ke Excel gagal."));
+    const App::State& st = App::state();
+    ekspor_->mulaiBaris(
+        lv_->tabel(),
+        [tabel = d_.tabel,
+         atas = barisAtasEksportDaftar({st.Header01, st.Header02, st.Header03}, tanggal1_->tanggal(),
+                                       tanggal2_->tanggal()),
+         kolom = namaKolomEksportDaftar(d_)](Lists::SumberBaris& baris, QString* path, QString* galat) {
+            return Lists::simpanEksportXlsx(tabel, atas, kolom, baris, path, galat);
+        },
+        QStringLiteral("Eksport ke Excel gagal.\n"));
 }
 
 void JendelaDaftar::eksportHtml() {
     if (!bolehEksportTampilan()) return;
     QStringList teksTotal;
     for (int i = 0; i < d_.total.size(); ++i) teksTotal << nilaiTotal_[i]->text();
-    QString galat;
-    bool ok;
-    {
-        KursorTunggu tunggu;
-        Lists::BarisTabel baris(lv_->tabel());
-        ok = Lists::eksportHtml(d_.fileHtml(), kepalaLaporan(d_, teksFilter(), rentang(), teksTotal), baris, nullptr,
-                                &galat);
-    }
-    lapor(ok, galat, QStringLiteral("Cetak daftar gagal."));
-}
-
-void JendelaDaftar::lapor(bool ok, const QString& galat, const QString& gagal) {
-    if (!ok)
-        Pesan::peringatan(this, gagal + QLatin1Char('\n') + galat);
-    else if (!galat.isEmpty())  // written, but nothing opened it: where it lies
-        Pesan::info(this, galat);
+    ekspor_->mulaiBaris(
+        lv_->tabel(),
+        [nama = d_.fileHtml(), kepala = kepalaLaporan(d_, teksFilter(), rentang(), teksTotal)](
+            Lists::SumberBaris& baris, QString* path, QString* galat) {
+            return Lists::simpanEksportHtml(nama, kepala, baris, path, galat);
+        },
+        QStringLiteral("Cetak daftar gagal.\n"));
 }
 
 void JendelaDaftar::tutup() { FrmUtama::tutupAnak(this); }

@@ -24,6 +24,9 @@ namespace Lists {
 class PengisiDaftar;
 class PengisiFilter;
 }
+namespace Jendela {
+class EksportLatar;
+}
 
 namespace Transaksi {
 
@@ -47,6 +50,8 @@ public:
     JendelaInput* input() const { return input_; }
     // A fill or search is being read; the list shows its rows when it ends.
     bool sedangMengisi() const;
+    // An export is being written; the file opens when it ends.
+    bool sedangMengeksport() const;
 
 public slots:
     void IsiLV1();
@@ -77,9 +82,6 @@ private:
     void buangBaris(int baris);
     JendelaInput* bukaInput(const QString& kunciLama);
     bool bolehEksportTampilan();
-    // After an export: its failure (gagal, then the reason), or where the file lies when it was
-    // written but no program opened it.
-    void lapor(bool ok, const QString& galat, const QString& gagal);
 
     DeskriptorDaftar d_;
     Lists::Deskripsi deskripsi_;
@@ -106,6 +108,7 @@ private:
     QPointer<JendelaInput> input_;
     Lists::PengisiDaftar* pengisi_;
     Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
+    Jendela::EksportLatar* ekspor_;
 };
 
 }  // namespace Transaksi

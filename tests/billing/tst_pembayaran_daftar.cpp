@@ -97,6 +97,7 @@ private slots:
 
         // The report names the method only; "Eksport Semua" writes the payment's 17 columns.
         klik(w, "CmdEksportHTML");
+        QTRY_VERIFY(!w->sedangMengeksport());
         QFile f(fx->path("htm/Pembayaran.htm"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(f.readAll());
@@ -104,6 +105,7 @@ private slots:
         QVERIFY(html.contains("  CaraBayar:TUNAI\r\n"));
         QVERIFY(!html.contains("Siswa Kode:"));
         klik(w, "CmdEksportAll");
+        QTRY_VERIFY(!w->sedangMengeksport());
         Sheet::Tabel t;
         QString galat;
         QVERIFY2(Sheet::bacaSheet(fx->shell->dibuka.last(), "Pembayaran", &t, &galat), qPrintable(galat));

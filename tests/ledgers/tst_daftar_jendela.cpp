@@ -270,6 +270,7 @@ void TestDaftarJendela::eksport() {
 
     // "Eksport Semua": every row in number order, every column but Operator, the list aside.
     klik(w, "CmdEksportAll");
+    QTRY_VERIFY(!w->sedangMengeksport());
     QCOMPARE(fx->shell->dibuka.size(), 1);
     QVERIFY2(Sheet::bacaSheet(fx->shell->dibuka.last(), tabel, &t, &galat), qPrintable(galat));
     QStringList tanpaOperator = b.kolom;
@@ -281,6 +282,7 @@ void TestDaftarJendela::eksport() {
 
     // "Eksport Daftar": the header block, the names, the rows as the list shows them.
     klik(w, "CmdEksportLV1");
+    QTRY_VERIFY(!w->sedangMengeksport());
     QCOMPARE(fx->shell->dibuka.size(), 2);
     QVERIFY2(Sheet::bacaSheet(fx->shell->dibuka.last(), tabel, &t, &galat), qPrintable(galat));
     QCOMPARE(t.header.value(0), QString("Sekolah <A&B>"));
@@ -294,6 +296,7 @@ void TestDaftarJendela::eksport() {
 
     // "Cetak Daftar": the title, the range with the boxes, the totals, the rows escaped.
     klik(w, "CmdEksportHTML");
+    QTRY_VERIFY(!w->sedangMengeksport());
     const QString path = fx->path("htm/" + tabel + ".htm");
     QCOMPARE(fx->shell->dibuka.last(), path);
     QFile file(path);

@@ -129,8 +129,10 @@ private slots:
         klik(list, "CmdHapus");
         QCOMPARE(fx->scalar("SELECT count(*) FROM Akun").toInt(), 3);
         klik(list, "CmdEksportHTML");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/Akun.htm"));
         klik(list, "CmdEksport");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("Akun.xlsx"));
         klik(list, "CmdImport");
         QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("AeAkunImport"));
@@ -246,8 +248,10 @@ private slots:
         QTRY_VERIFY(!list->input());
 
         klik(list, "CmdEksportHTML");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/AkunTagihan.htm"));
         klik(list, "CmdEksport");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("AkunTagihan.xlsx"));
     }
 

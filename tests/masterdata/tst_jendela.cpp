@@ -143,8 +143,10 @@ private slots:
 
         // Exports: the HTML report of the rows shown, a workbook of the table.
         klik(list, "CmdEksportHTML");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/Kelas.htm"));
         klik(list, "CmdEksport");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("Kelas.xlsx"));
 
         // The import window is a child of the main window, opened once.
@@ -201,9 +203,11 @@ private slots:
         tekanEnter(cari);
         QTRY_COMPARE(lv->jumlahBaris(), 1);
         klik(list, "CmdEksport");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("Siswa.xlsx"));
         // The HTML report holds the row found, from its Kode on: the row number is not written.
         klik(list, "CmdEksportHTML");
+        QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/Siswa.htm"));
         const QString html = BacaFile(fx->path("htm/Siswa.htm"));
         QCOMPARE(html.count("<tr>"), 1);

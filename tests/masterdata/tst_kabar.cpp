@@ -32,7 +32,12 @@ private slots:
         auto* list = Uji::bukaModul<FrmMasterList>("Siswa");
         QWidget* w = list;
         if (tombol == "CmdTemplate") w = list->bukaImport();
-        klik(w, qPrintable(tombol));
+        // The exports are written away from the window's thread; the template at once.
+        auto tekan = [&] {
+            klik(w, qPrintable(tombol));
+            QTRY_VERIFY(!list->sedangMengeksport());
+        };
+        tekan();
         const QString path = QDir::toNativeSeparators(fx->path(file));
         QVERIFY(QFile::exists(path));
         QCOMPARE(fx->pesan->catatan.size(), 1);
@@ -43,7 +48,7 @@ private slots:
         // Opened by a program: nothing to say.
         fx->shell->bisaBuka = true;
         fx->pesan->catatan.clear();
-        klik(w, qPrintable(tombol));
+        tekan();
         QVERIFY(fx->pesan->catatan.isEmpty());
     }
 

@@ -143,6 +143,7 @@ private slots:
 
         // "Eksport Semua": the nine columns of every row of this kind.
         klik(w, "CmdEksportAll");
+        QTRY_VERIFY(!w->sedangMengeksport());
         Sheet::Tabel t;
         QString galat;
         QVERIFY2(Sheet::bacaSheet(fx->shell->dibuka.last(), tabel, &t, &galat), qPrintable(galat));
@@ -152,6 +153,7 @@ private slots:
 
         // "Cetak Daftar": the kind's own report, its title, the range while ticked, the total, no filter line.
         klik(w, "CmdEksportHTML");
+        QTRY_VERIFY(!w->sedangMengeksport());
         const QString path = fx->path("htm/" + tabel + ".htm");
         QCOMPARE(fx->shell->dibuka.last(), path);
         QFile f(path);

@@ -77,6 +77,7 @@ private slots:
         for (const char* tombol : {"CmdEksportAll", "CmdEksportLV1", "CmdEksportHTML"}) {
             const qsizetype pesan = fx->pesan->catatan.size();
             klik(w, tombol);
+            QTRY_VERIFY(!w->sedangMengeksport());
             const QString path = fx->shell->dibuka.last();
             QVERIFY2(QFile::exists(path), tombol);
             QCOMPARE(fx->pesan->catatan.size(), pesan + 1);
@@ -87,6 +88,7 @@ private slots:
         fx->shell->bisaBuka = true;
         const qsizetype pesan = fx->pesan->catatan.size();
         klik(w, "CmdEksportHTML");
+        QTRY_VERIFY(!w->sedangMengeksport());
         QCOMPARE(fx->pesan->catatan.size(), pesan);
     }
 
@@ -98,6 +100,7 @@ private slots:
         QFETCH(QStringList, judul);
         JendelaDaftar* w = buka();
         klik(w, "CmdEksportLV1");
+        QTRY_VERIFY(!w->sedangMengeksport());
         Sheet::Tabel t;
         QString galat;
         QVERIFY2(Sheet::bacaSheet(fx->shell->dibuka.last(), tabel, &t, &galat), qPrintable(galat));

@@ -400,6 +400,7 @@ private slots:
 
         // "Eksport Daftar": the header block, then the rows as the list shows them.
         klik(w.get(), "CmdEksportLV1");
+        QTRY_VERIFY(!w->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.size(), 1);
         Sheet::Tabel t;
         QString galat;
@@ -420,6 +421,7 @@ private slots:
 
         // "Eksport Semua": the whole table in key order, whatever the list shows.
         klik(w.get(), "CmdEksportAll");
+        QTRY_VERIFY(!w->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.size(), 2);
         QVERIFY(Sheet::bacaSheet(fx->shell->dibuka.last(), "Jurnal", &t, &galat));
         QCOMPARE(t.header, (QStringList{"Faktur", "Keterangan", "Nominal"}));
@@ -433,6 +435,7 @@ private slots:
         Uji::tekanEnter(c);
         tunggu();
         klik(w.get(), "CmdEksportHTML");
+        QTRY_VERIFY(!w->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/Jurnal.htm"));
         QFile file(fx->path("htm/Jurnal.htm"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -446,6 +449,7 @@ private slots:
         anak<QCheckBox>(w.get(), "OpsiFilterTanggal")->click();
         tunggu();
         klik(w.get(), "CmdEksportHTML");
+        QTRY_VERIFY(!w->sedangMengeksport());
         file.close();
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString dd = "dd-MM-yyyy";
