@@ -6,6 +6,7 @@
 // at 100,000 and 1,000,000 students. Memory is the peak resident size of the process above
 // what it held before the export. Run from anywhere: build/bench_bench_ekspor [pairs]
 // (default 5 pairs; medians are printed; a temporary folder takes the databases).
+#include "app/ModulProgram.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "lists/Laporan.h"
@@ -200,6 +201,7 @@ int anakPatokanXlsx(const QString& db, const QString& keluar, int tingkat) {
 int anakMulai(QElapsedTimer& sejakMain, int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arkavena"));
+    Program::daftarModul();
     Pesan::pasang(std::make_shared<Pesan::Rekaman>());
     Aaaa::MulaiProgram();
     while (!(FrmUtama::instance() && FrmUtama::instance()->isVisible())) {
