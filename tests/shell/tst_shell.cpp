@@ -295,6 +295,7 @@ void TestShell::everyButtonOpensItsWindow() {
     QVERIFY(w);
     QCOMPARE(w->objectName(), jendela);
     QCOMPARE(u->mdi()->activeSubWindow()->widget(), w);
+    QVERIFY(!Uji::simpanGambar(u, "utama-" + id).isEmpty());
 }
 
 void TestShell::title_data() {
