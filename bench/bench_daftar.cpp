@@ -6,6 +6,7 @@
 // stood before (peak resident set), and the longest the window went without answering.
 //
 //   build/bench_bench_daftar [pairs]      (default 5; offscreen; a temporary program folder)
+#include "app/ModulProgram.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "core/UnitKerja.h"
@@ -140,6 +141,7 @@ void tulisSiswa(const QString& db, int jumlah) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Program::daftarModul();
     const QStringList arg = app.arguments();
     if (arg.value(1) == QLatin1String("--anak")) {
         qputenv("ARKAVENA_HOME", arg.value(5).toLocal8Bit());

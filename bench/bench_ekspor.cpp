@@ -11,6 +11,7 @@
 // Run from anywhere: build/bench_bench_ekspor [pairs]   (default 5 pairs; medians are printed;
 // a temporary folder takes the databases); build/bench_bench_ekspor jeda [pairs] runs only the
 // window pauses.
+#include "app/ModulProgram.h"
 #include "billing/DaftarTagihan.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
@@ -268,6 +269,7 @@ int anakJeda(QApplication& app, const QString& db, const QString& aksi) {
 int anakMulai(QElapsedTimer& sejakMain, int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arkavena"));
+    Program::daftarModul();
     Pesan::pasang(std::make_shared<Pesan::Rekaman>());
     Aaaa::MulaiProgram();
     while (!(FrmUtama::instance() && FrmUtama::instance()->isVisible())) {

@@ -12,12 +12,11 @@
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/PanelBingkai.h"
-#include "platform/Ribbon.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmLokasiDatabase.h"
-#include "shell/FrmUtama.h"
-#include "shell/Modul.h"
+#include "ui/Induk.h"
 #include "ui/KursorTunggu.h"
+#include "ui/Modul.h"
 #include "ui/Ukuran.h"
 
 #include <QFrame>
@@ -123,8 +122,8 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     JudulKolom();
     TxtJudul->setText(QStringLiteral("PENGATURAN"));
     TxtJudul->adjustSize();
-    if (FrmUtama::instance()) {
-        const QColor latar = FrmUtama::pasangLatar(this);
+    if (Jendela::induk()) {
+        const QColor latar = Jendela::pasangLatar(this);
         QPalette p = palette();
         p.setColor(QPalette::Base, latar);
         setPalette(p);
@@ -156,7 +155,7 @@ void FfPengaturan::IsiLV1() {
 
 void FfPengaturan::ubahHeader() {
     if (!Atur::periksa(this)) return;
-    auto* d = new FfPengaturanHeader(FrmUtama::pemilikDialog(this));
+    auto* d = new FfPengaturanHeader(Jendela::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     connect(d, &FfPengaturanHeader::tersimpan, this, &FfPengaturan::LihatHeader);
     d->show();
@@ -164,7 +163,7 @@ void FfPengaturan::ubahHeader() {
 
 void FfPengaturan::tambahUser() {
     if (!Atur::periksa(this)) return;
-    auto* d = new AaUserInput(FrmUtama::pemilikDialog(this));
+    auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     d->modeBaru();
     connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::IsiLV1);
@@ -175,7 +174,7 @@ void FfPengaturan::ubahUser() {
     const int r = LV1->barisAktif();
     if (r < 0) return;  // no user chosen
     if (!Atur::periksa(this)) return;
-    auto* d = new AaUserInput(FrmUtama::pemilikDialog(this));
+    auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     if (!d->IsiUser(LV1->teks(r, 1))) {
         delete d;
         Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.")
@@ -213,7 +212,7 @@ void FfPengaturan::lokasiDatabase() {
 
 void FfPengaturan::hapusData() {
     if (!Atur::periksa(this)) return;
-    auto* w = new FfDbHapus(FrmUtama::pemilikDialog(this));
+    auto* w = new FfDbHapus(Jendela::pemilikDialog(this));
     w->show();
 }
 
@@ -231,7 +230,7 @@ void FfPengaturan::repairTable() {
                                           "lalu coba lagi."));
 }
 
-void FfPengaturan::tutup() { FrmUtama::tutupAnak(this); }
+void FfPengaturan::tutup() { Jendela::tutupAnak(this); }
 
 void FfPengaturan::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
@@ -240,5 +239,7 @@ void FfPengaturan::resizeEvent(QResizeEvent* e) {
 }
 
 void daftarModulAdmin() {
-    Modul::daftar(QStringLiteral("pengaturan"), [] { return new FfPengaturan; });
+    Modul::daftarGrup({QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("PENGATURAN")});
+    Modul::daftar({QStringLiteral("pengaturan"), QStringLiteral("PENGATURAN"), QStringLiteral("5"), 20,
+                   QStringLiteral("Pengaturan"), [] { return new FfPengaturan; }});
 }

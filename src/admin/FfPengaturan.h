@@ -40,5 +40,5 @@ private:
     TombolWarna* CmdKeluar = nullptr;
 };
 
-// Registers the settings window for the ribbon's "pengaturan" button.
+// Registers the ribbon's settings group and its "pengaturan" button.
 void daftarModulAdmin();

@@ -1,3 +1,4 @@
+#include "app/ModulProgram.h"
 #include "core/Koneksi.h"
 #include "shell/Aaaa.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--buat-database") == 0) return buatDatabase(argc, argv, i);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arkavena"));
+    Program::daftarModul();
     Aaaa::MulaiProgram();
     return app.exec();
 }

@@ -4,8 +4,8 @@
 
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
-#include "shell/FrmUtama.h"
 #include "transaksi/FrmInput.h"
+#include "ui/Induk.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -130,7 +130,7 @@ const DeskriptorInput& inputTagihan() {
 }
 
 JendelaInput* bukaInputTagihan(QWidget* pemilik, const QString& kunciLama) {
-    return bukaInput(inputTagihan(), FrmUtama::pemilikDialog(pemilik), kunciLama);
+    return bukaInput(inputTagihan(), Jendela::pemilikDialog(pemilik), kunciLama);
 }
 
 }  // namespace Billing

@@ -3,10 +3,10 @@
 #include "billing/Pelunasan.h"
 #include "core/Angka.h"
 #include "core/NomorFaktur.h"
+#include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Posting.h"
-#include "masterdata/MasterData.h"
 #include "masterdata/Saldo.h"
 
 #include <QSet>
@@ -194,7 +194,7 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
         QString pesan;
         if (bayar.isEmpty())
             return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
-        if (!Master::rapikanUang(QStringLiteral("Bayar"), bayar, &pesan))
+        if (!Angka::rapikanUang(QStringLiteral("Bayar"), bayar, &pesan))
             return tolak(unit, pesan, QStringLiteral("txtBayar"));
     }
 
@@ -357,7 +357,7 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
         QString pesan;
         QString& v = b.*k.isi;
         v = v.trimmed();
-        if (!Master::rapikanUang(QString::fromLatin1(k.nama), v, &pesan, k.hitungan))
+        if (!Angka::rapikanUang(QString::fromLatin1(k.nama), v, &pesan, k.hitungan))
             return tolak(unit, pesan, QString::fromLatin1(k.kotak));
     }
     // Cash short of the total is the cash's fault, never the change's, which the window works out.

@@ -8,15 +8,15 @@
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
+#include "core/TeksUang.h"
 #include "core/Waktu.h"
-#include "masterdata/MasterData.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
-#include "shell/FrmUtama.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/KotakTanggal.h"
+#include "ui/Induk.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -280,7 +280,7 @@ void BhPembayaranInput::bangun() {
                          {"UanglblSiswaSaldoBaru", txtSiswaSaldoBaru_, frameSaldo_, true}};
     for (const Uang& u : uang) {
         QLabel* l = labelUang(QLatin1String(u.nama), u.kotak, tw(1860),
-                              u.bertanda ? Master::teksLabelUangBertanda : Master::teksLabelUang, u.induk);
+                              u.bertanda ? Angka::teksLabelUangBertanda : Angka::teksLabelUang, u.induk);
         l->setGeometry(u.kotak->geometry().right() + tw(60), u.kotak->y() + (u.kotak->height() - tw(270)) / 2,
                        tw(1860), tw(270));
     }
@@ -691,7 +691,7 @@ Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& ku
             return nullptr;
         }
     }
-    auto* w = new BhPembayaranInput(FrmUtama::pemilikDialog(pemilik), lama);
+    auto* w = new BhPembayaranInput(Jendela::pemilikDialog(pemilik), lama);
     w->show();
     if (!w->modeUbah()) w->tarikNomor(true);
     return w;

@@ -2,10 +2,10 @@
 
 #include "core/GalatDb.h"
 #include "core/Schema.h"
+#include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Posting.h"
-#include "masterdata/MasterData.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,7 +47,7 @@ Hasil periksaEntri(const Buku& b, const Entri& e, Entri* rapi) {
             return tolak(k + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k);
         QString pesan;
         // A ledger's own line may be below 0: that is how a correction is written.
-        if (uang && !Master::rapikanUang(k, v, &pesan, true)) return tolak(pesan, k);
+        if (uang && !Angka::rapikanUang(k, v, &pesan, true)) return tolak(pesan, k);
         r.teks.insert(k, v);
     }
     if (rapi) *rapi = std::move(r);

@@ -5,8 +5,8 @@
 #include "core/Waktu.h"
 #include "ledgers/Cetakan.h"
 #include "platform/Messages.h"
-#include "shell/FrmUtama.h"
 #include "transaksi/FrmInput.h"
+#include "ui/Induk.h"
 
 #include <QPushButton>
 
@@ -91,7 +91,7 @@ bool lanjutkan(const Buku& b, const QString& faktur, Aksi aksi, QWidget* induk) 
 }
 
 JendelaInput* bukaInput(const Buku& b, QWidget* pemilik, const QString& kunciLama) {
-    FrmInput* w = Transaksi::bukaInput(deskriptorInput(b), FrmUtama::pemilikDialog(pemilik), kunciLama);
+    FrmInput* w = Transaksi::bukaInput(deskriptorInput(b), Jendela::pemilikDialog(pemilik), kunciLama);
     return w;
 }
 

@@ -1,10 +1,18 @@
-// The journal and cash-flow list windows that the ribbon opens (ids "Jurnal" and "CashFlow",
-// the ledgers' table names).
+// The ribbon's report group: the journal and cash-flow list windows (ids, captions and rights
+// are the ledgers' table names).
 #include "ledgers/DaftarBuku.h"
-#include "shell/Modul.h"
 #include "transaksi/JendelaDaftar.h"
+#include "ui/Modul.h"
 
 void daftarModulBuku() {
-    for (const Ledger::Buku* b : {&Ledger::jurnal(), &Ledger::cashFlow()})
-        Modul::daftar(b->tabel, [b] { return new Transaksi::JendelaDaftar(Ledger::deskriptorDaftar(*b)); });
+    Modul::daftarGrup({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("LAPORAN")});
+    const struct {
+        const Ledger::Buku* buku;
+        int gambar;
+    } buku[] = {{&Ledger::jurnal(), 45}, {&Ledger::cashFlow(), 46}};
+    for (const auto& x : buku) {
+        const Ledger::Buku* b = x.buku;
+        Modul::daftar({b->tabel, b->tabel, QStringLiteral("4"), x.gambar, b->tabel,
+                       [b] { return new Transaksi::JendelaDaftar(Ledger::deskriptorDaftar(*b)); }});
+    }
 }

@@ -1,7 +1,5 @@
 #include "masterdata/FrmImport.h"
 
-#include "shell/FrmUtama.h"
-
 #include "masterdata/MasterData.h"
 
 #include "core/AppState.h"
@@ -11,6 +9,7 @@
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Induk.h"
 #include "ui/KursorTunggu.h"
 #include "ui/PilihFile.h"
 #include "ui/Tombol.h"
@@ -44,7 +43,7 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     if (QString galat; !sah(d_, &galat)) qFatal("deskriptor %s: %s", qPrintable(d_.tabel), qPrintable(galat));
     setObjectName(d_.namaImport);
     setWindowTitle(d_.judulImport());
-    FrmUtama::pasangLatar(this);
+    Jendela::pasangLatar(this);
     Db::BukaKoneksi();
     const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
 
@@ -225,7 +224,7 @@ HasilImpor FrmImport::IMPORT() {
     return h;
 }
 
-void FrmImport::tutup() { FrmUtama::tutupAnak(this); }
+void FrmImport::tutup() { Jendela::tutupAnak(this); }
 
 void FrmImport::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);

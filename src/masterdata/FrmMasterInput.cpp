@@ -1,6 +1,6 @@
 #include "masterdata/FrmMasterInput.h"
 
-#include "masterdata/FrmKategori.h"
+#include "core/TeksUang.h"
 #include "masterdata/MasterData.h"
 
 #include "core/AppState.h"
@@ -9,6 +9,7 @@
 #include "core/Nomor.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/FrmKategori.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -119,7 +120,7 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
         }
         if (is.labelUang) {
             // The amount that a save would store.
-            h->addWidget(labelUang(QStringLiteral("Uang") + is.namaLabel, w, tw(1800), teksLabelUang, this));
+            h->addWidget(labelUang(QStringLiteral("Uang") + is.namaLabel, w, tw(1800), Angka::teksLabelUang, this));
         }
         h->addStretch(1);
         grid->addLayout(h, r, 1);

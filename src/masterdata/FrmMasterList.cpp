@@ -12,9 +12,8 @@
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
-#include "shell/FrmUtama.h"
-#include "ui/BukaAnak.h"
 #include "ui/EksportLatar.h"
+#include "ui/Induk.h"
 #include "ui/KontrolDaftar.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -24,8 +23,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTimer>
 
 using namespace Master;
@@ -48,7 +45,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
 
     Db::BukaKoneksi();
     hak_ = Hak::hakSaatIni();
-    const QColor latar = FrmUtama::pasangLatar(this);
+    const QColor latar = Jendela::pasangLatar(this);
 
     cmdRefresh_ = new TombolWarna(QStringLiteral("Refresh"), this);
     cmdRefresh_->setObjectName(QStringLiteral("CmdRefresh"));
@@ -144,10 +141,7 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     connect(timerLoad_, &QTimer::timeout, this, &FrmMasterList::IsiLV1);
     timerLoad_->start();
 
-    if (FrmUtama* u = FrmUtama::instance())
-        connect(u->mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sw) {
-            if (sw && sw->widget() == this) aktif();
-        });
+    Jendela::saatAktif(this, [this] { aktif(); });
     resize(tw(16000), tw(9000));
 }
 
@@ -222,7 +216,7 @@ FrmMasterInput* FrmMasterList::bukaInput(const QString& kodeLama, const Nilai& n
         input_->activateWindow();
         return input_;
     }
-    input_ = new FrmMasterInput(d_, FrmUtama::pemilikDialog(this), kodeLama, nilai);
+    input_ = new FrmMasterInput(d_, Jendela::pemilikDialog(this), kodeLama, nilai);
     connect(input_, &FrmMasterInput::disimpan, this, [this](const Nilai&, bool ubah) {
         tampilkanInformasi(ubah ? QStringLiteral("Sukses update data") : QStringLiteral("Sukses tambah data"));
         IsiLV1();
@@ -288,7 +282,7 @@ QWidget* FrmMasterList::bukaImport() {
     return bukaAnak(d_.namaImport, [d] { return new FrmImport(d); });
 }
 
-void FrmMasterList::tutup() { FrmUtama::tutupAnak(this); }
+void FrmMasterList::tutup() { Jendela::tutupAnak(this); }
 
 void FrmMasterList::aktif() { txtCari_->setText(kCari); }
 

@@ -1,5 +1,6 @@
 #include "masterdata/Impor.h"
 
+#include "core/TeksUang.h"
 #include "masterdata/MasterData.h"
 
 #include "core/GalatDb.h"
@@ -183,7 +184,7 @@ HasilImpor impor(QSqlDatabase db, const Deskriptor& d, const QList<QStringList>&
             if (it.value().size() > 250)
                 alasan = it.key() + QStringLiteral(" lebih dari 250 karakter");
             else if (const Isian* is = d.isianKolom(it.key()); is && is->uang)
-                rapikanUang(it.key(), it.value(), &alasan);
+                Angka::rapikanUang(it.key(), it.value(), &alasan);
         }
         if (alasan.isEmpty() && d.periksa) {
             QString kolom;

@@ -1,13 +1,14 @@
 #include "masterdata/MasterData.h"
 
-#include "core/Angka.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/GalatDb.h"
 #include "core/Nomor.h"
 #include "core/Schema.h"
+#include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "lists/Laporan.h"
+#include "ui/Kategori.h"
 
 #include <QBuffer>
 #include <QSqlQuery>
@@ -91,15 +92,7 @@ QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolo
 
 QStringList itemSumber(QSqlDatabase db, const Sumber& s) {
     if (!s.dariTabel()) return s.tetap;
-    QStringList out;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT %1%2 FROM %3")
-                            .arg(s.distinct ? QStringLiteral("DISTINCT ") : QString(), k(s.kolom), k(s.tabel));
-    if (!q.exec(sql)) return out;
-    while (q.next())
-        if (!q.value(0).isNull()) out << q.value(0).toString();
-    return out;
+    return Kategori::pilihan(db, s.tabel, s.kolom, s.distinct);
 }
 
 bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai) {
@@ -115,41 +108,6 @@ bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai*
     return true;
 }
 
-bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan, bool bolehNegatif) {
-    if (nilai.isEmpty()) return true;
-    qint64 x = 0;
-    QString sebab;
-    switch (Angka::bacaMasukan(nilai, &x, bolehNegatif)) {
-    case Angka::Masukan::Sah:
-        nilai = Angka::simpan(x);
-        return true;
-    case Angka::Masukan::BukanAngka:
-        sebab = QStringLiteral(" harus berupa angka bulat, misalnya 150000 atau 150.000");
-        break;
-    case Angka::Masukan::Negatif:
-        sebab = QStringLiteral(" harus lebih dari 0");
-        break;
-    case Angka::Masukan::TerlaluBesar:
-        sebab = QStringLiteral(" melampaui batas (paling banyak %1)").arg(Angka::kelompok(Angka::kBatasMasukan));
-        break;
-    }
-    if (pesan) *pesan = kolom + sebab;
-    return false;
-}
-
-namespace {
-// A label shows the amount a save would store, and nothing for a text it would refuse: a
-// clipped or rounded figure beside the box would look like the amount that counts.
-QString teksLabel(const QString& teks, bool bolehNegatif) {
-    qint64 x = 0;
-    if (teks.trimmed().isEmpty() || !Angka::parseMasukan(teks, &x, bolehNegatif)) return QStringLiteral(" ");
-    return localeTetap().toString(x);
-}
-}  // namespace
-
-QString teksLabelUang(const QString& teks) { return teksLabel(teks, false); }
-QString teksLabelUangBertanda(const QString& teks) { return teksLabel(teks, true); }
-
 HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
     HasilPeriksa h;
     auto gagal = [&h](const QString& pesan, const QString& kolom) {
@@ -164,7 +122,7 @@ HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
         if (v.size() > 250)
             return gagal(i.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), i.kolom);
         QString pesan;
-        if (i.uang && !rapikanUang(i.kolom, v, &pesan)) return gagal(pesan, i.kolom);
+        if (i.uang && !Angka::rapikanUang(i.kolom, v, &pesan)) return gagal(pesan, i.kolom);
     }
     if (d.periksa) {
         QString pesan, kolom;

@@ -52,17 +52,6 @@ struct HasilPeriksa {
     QString kolom;  // the box to focus
 };
 HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai);
-// The amount rule alone: empty stays empty; otherwise a whole number within the typed limit,
-// as plain digits; below 0 only when bolehNegatif. The message names what is wrong: no whole
-// number, the sign, or the size.
-bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan, bool bolehNegatif = false);
-
-// The text of the amount label beside an amount box: the amount a save would store, grouped
-// with "," (150,000); a single blank for an empty box and for a text the save would refuse
-// (so "Rp150000" and "-5" show nothing). The signed form is for boxes that may hold an amount
-// below 0 (a correction in a ledger, the change the program works out).
-QString teksLabelUang(const QString& teks);
-QString teksLabelUangBertanda(const QString& teks);
 
 enum class Status { Ok, Duplikat, TidakAda, Gagal };
 struct HasilSimpan {

@@ -6,9 +6,9 @@
 #include "core/Fungsi.h"
 #include "core/Koneksi.h"
 #include "core/Waktu.h"
-#include "shell/FrmUtama.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
+#include "ui/Induk.h"
 
 #include <QPointer>
 
@@ -214,7 +214,7 @@ ModulStruk modulStruk(const Jenis& j, const Baris& b) {
 }
 
 JendelaInput* bukaInput(const Jenis& j, QWidget* pemilik, const QString& kunciLama) {
-    return Transaksi::bukaInput(deskriptorInput(j), FrmUtama::pemilikDialog(pemilik), kunciLama);
+    return Transaksi::bukaInput(deskriptorInput(j), Jendela::pemilikDialog(pemilik), kunciLama);
 }
 
 }  // namespace Tabungan

@@ -2,10 +2,10 @@
 
 #include "core/Angka.h"
 #include "core/Schema.h"
+#include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Posting.h"
-#include "masterdata/MasterData.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,7 +47,7 @@ Hasil periksaNominal(const QString& teksNominal, qint64* nominal) {
         return tolak(QStringLiteral("Nominal harus lebih dari 0"), Kotak::Nominal);
     QString v = teksNominal;
     QString pesan;
-    if (!Master::rapikanUang(QStringLiteral("Nominal"), v, &pesan)) return tolak(pesan, Kotak::Nominal);
+    if (!Angka::rapikanUang(QStringLiteral("Nominal"), v, &pesan)) return tolak(pesan, Kotak::Nominal);
     if (nominal) *nominal = v.toLongLong();
     Hasil h;
     h.ok = true;

@@ -9,10 +9,8 @@
 #include "platform/Ribbon.h"
 #include "platform/Shell.h"
 #include "shell/FrmMuka.h"
-#include "shell/JendelaSementara.h"
-#include "shell/Modul.h"
 #include "shell/frmLogin.h"
-#include "ui/BukaAnak.h"
+#include "ui/Modul.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -22,23 +20,6 @@
 
 namespace {
 FrmUtama* gUtama = nullptr;
-}
-
-const QList<FrmUtama::TombolRibbon>& FrmUtama::daftarTombol() {
-    static const QList<TombolRibbon> t = {
-        {"Kelas", "1", "Kelas", 43, "Kelas", "AaKelas"},
-        {"Siswa", "1", "Siswa", 27, "Siswa", "AaSiswa"},
-        {"Akun", "1", "Akun", 38, "Akun", "AeAkun"},
-        {"AkunTagihan", "1", "AkunTagihan", 13, "AkunTagihan", "AfAkunTagihan"},
-        {"TambahSaldo", "2", "TambahSaldo", 31, "TambahSaldo", "BeTambahSaldo"},
-        {"TarikSaldo", "2", "TarikSaldo", 32, "TarikSaldo", "BfTarikSaldo"},
-        {"Tagihan", "3", "Tagihan", 14, "Tagihan", "BgTagihan"},
-        {"Pembayaran", "3", "Pembayaran", 44, "Pembayaran", "BhPembayaran"},
-        {"Jurnal", "4", "Jurnal", 45, "Jurnal", "BlJurnal"},
-        {"CashFlow", "4", "CashFlow", 46, "CashFlow", "BmCashFlow"},
-        {"pengaturan", "5", "PENGATURAN", 20, "Pengaturan", "FfPengaturan"},
-    };
-    return t;
 }
 
 FrmUtama::FrmUtama(QWidget* parent) : QMainWindow(parent) {
@@ -57,17 +38,15 @@ FrmUtama::FrmUtama(QWidget* parent) : QMainWindow(parent) {
     lay->addWidget(mdi_, 1);
     setCentralWidget(pusat);
     connect(ribbon_, &Ribbon::ButtonClick, this, [this](const QString& id, const QString&) { bukaAnak(id); });
-    Modul::daftarSemua();
-    // Module windows open their own children (an import window) through this window.
-    Jendela::pasangPembukaAnak([this](const QString& nama, const Jendela::Pembuat& buat) {
-        return bukaJendela(nama, buat);
-    });
+    // Module windows open their own children (an import window), own their dialogs and take
+    // their background through this window.
+    Jendela::pasangInduk(this);
 }
 
 FrmUtama::~FrmUtama() {
     if (gUtama != this) return;
     gUtama = nullptr;
-    Jendela::pasangPembukaAnak({});
+    Jendela::pasangInduk(nullptr);
 }
 
 FrmUtama* FrmUtama::instance() { return gUtama; }
@@ -88,16 +67,12 @@ void FrmUtama::muat() {
 void FrmUtama::bangunRibbon() {
     ribbon_->AddTab(QStringLiteral("1"), QStringLiteral("MENU"));
     ribbon_->AddTab(QStringLiteral("2"), QStringLiteral(" > "));
-    ribbon_->AddCat(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("MASTER"));
-    ribbon_->AddCat(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("TABUNGAN"));
-    ribbon_->AddCat(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("PEMBAYARAN"));
-    ribbon_->AddCat(QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("LAPORAN"));
-    ribbon_->AddCat(QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("PENGATURAN"));
+    for (const Modul::Grup& g : Modul::grup()) ribbon_->AddCat(g.id, g.tab, g.judul);
     // One query serves every right; the lookup is by the Kode the login remembered.
     const Hak::Hak hak = Hak::hakSaatIni();
-    for (const TombolRibbon& t : daftarTombol()) {
-        if (!hak.boleh(QLatin1String(t.hak))) continue;
-        ribbon_->AddButton(QLatin1String(t.id), QLatin1String(t.grup), QLatin1String(t.judul), t.gambar);
+    for (const Modul::Tombol& t : Modul::tombol()) {
+        if (!hak.boleh(t.hak)) continue;
+        ribbon_->AddButton(t.id, t.grup, t.judul, t.gambar);
     }
     ribbon_->Refresh();
 }
@@ -122,17 +97,10 @@ QWidget* FrmUtama::anak(const QString& id) const {
 }
 
 void FrmUtama::bukaAnak(const QString& id) {
-    const TombolRibbon* cocok = nullptr;
-    for (const TombolRibbon& t : daftarTombol())
-        if (id == QLatin1String(t.id)) cocok = &t;
     // Only what the ribbon offers this user opens: the rights were read when it was built.
-    if (!cocok || !ribbon_->tombol(id)) return;
-    bukaJendela(id, [cocok, id]() -> QWidget* {
-        if (Modul::Pembuat buat = Modul::cari(id))
-            if (QWidget* w = buat()) return w;
-        return new JendelaSementara(QLatin1String(cocok->jendela), QLatin1String(cocok->judul),
-                                    QLatin1String(cocok->hak));
-    });
+    const Modul::Pembuat buat = Modul::cari(id);
+    if (!buat || !ribbon_->tombol(id)) return;
+    bukaJendela(id, buat);
 }
 
 QWidget* FrmUtama::bukaJendela(const QString& id, const std::function<QWidget*()>& buat) {
@@ -144,7 +112,7 @@ QWidget* FrmUtama::bukaJendela(const QString& id, const std::function<QWidget*()
         }
     }
     QWidget* w = buat();
-    pasangAnak(w, id);
+    if (w) pasangAnak(w, id);
     return w;
 }
 
@@ -158,28 +126,19 @@ void FrmUtama::fokusMuka() {
     muka_ = pasangAnak(muka, QStringLiteral("FrmMuka"));
 }
 
-QColor FrmUtama::pasangLatar(QWidget* w) {
-    QColor warna(142, 176, 218);
-    QPalette p = w->palette();
-    if (FrmUtama* u = instance()) {
-        warna = u->ribbon()->BackColor();
-        p.setBrush(QPalette::Window, QBrush(u->ribbon()->LoadBackground()));
-    } else {
-        p.setColor(QPalette::Window, warna);
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-    return warna;
-}
+QBrush FrmUtama::latar() const { return QBrush(ribbon_->LoadBackground()); }
 
-QWidget* FrmUtama::pemilikDialog(QWidget* w) {
-    if (FrmUtama* u = instance()) return u;
-    return w ? w->window() : nullptr;
-}
+QColor FrmUtama::warnaLatar() const { return ribbon_->BackColor(); }
 
 void FrmUtama::tutupAnak(QWidget* w) {
-    if (FrmUtama* u = instance()) u->fokusMuka();
+    fokusMuka();
     w->close();
+}
+
+void FrmUtama::saatAktif(QWidget* anak, std::function<void()> f) {
+    connect(mdi_, &QMdiArea::subWindowActivated, anak, [anak, f = std::move(f)](QMdiSubWindow* sw) {
+        if (sw && sw->widget() == anak) f();
+    });
 }
 
 QStringList FrmUtama::programTutup() {

@@ -1,6 +1,9 @@
 #pragma once
 // The main window: a ribbon cut to the current user's rights over an MDI area that holds the
-// front page and the module list windows as maximised children.
+// front page and the module list windows as maximised children. The ribbon's buttons are the
+// ones the modules registered; the module windows reach this window only as their host.
+#include "ui/Induk.h"
+
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
@@ -11,19 +14,9 @@ class QMdiArea;
 class QMdiSubWindow;
 class Ribbon;
 
-class FrmUtama : public QMainWindow {
+class FrmUtama : public QMainWindow, public Jendela::Induk {
     Q_OBJECT
 public:
-    struct TombolRibbon {
-        const char* id;
-        const char* grup;
-        const char* judul;
-        int gambar;
-        const char* hak;      // MasterUser column
-        const char* jendela;  // objectName of the window it opens
-    };
-    static const QList<TombolRibbon>& daftarTombol();
-
     explicit FrmUtama(QWidget* parent = nullptr);
     ~FrmUtama() override;
 
@@ -42,18 +35,19 @@ public:
     // Gives the child window known by `id` the focus: brings it to the front when it is open,
     // otherwise makes it with `buat` and shows it maximised without a control box.
     QWidget* bukaJendela(const QString& id, const std::function<QWidget*()>& buat);
+    QWidget* bukaAnak(const QString& nama, const Jendela::Pembuat& buat) override { return bukaJendela(nama, buat); }
     // Gives the front page the focus (opening it when needed).
     void fokusMuka();
     // The open child window of a ribbon id, or nullptr.
     QWidget* anak(const QString& id) const;
 
-    // What every module window takes from the main window: the ribbon's background picture and
-    // back colour (a plain design colour without a main window); returns the colour.
-    static QColor pasangLatar(QWidget* w);
-    // The owner of a window-modal dialog: the main window when it is open, else w's window.
-    static QWidget* pemilikDialog(QWidget* w);
-    // "Tutup" of a child window: the front page takes the focus, then the window closes.
-    static void tutupAnak(QWidget* w);
+    // The host of the module windows: this window owns their dialogs, lends them the ribbon's
+    // background picture and back colour, and gives the front page the focus when one closes.
+    QWidget* pemilikDialog() override { return this; }
+    QBrush latar() const override;
+    QColor warnaLatar() const override;
+    void tutupAnak(QWidget* w) override;
+    void saatAktif(QWidget* anak, std::function<void()> f) override;
 
     // The programs started when the main window closes (ProgramTutup.txt beside the program,
     // one name per line; none by default).

@@ -7,11 +7,12 @@
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
-#include "masterdata/FrmKategori.h"
-#include "masterdata/MasterData.h"
+#include "core/TeksUang.h"
 #include "platform/Messages.h"
 #include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
+#include "ui/FrmKategori.h"
+#include "ui/Kategori.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -204,7 +205,7 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
             if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
             // The amount that a save would store.
             h->addWidget(labelUang(k.namaUang, w, tw(2220),
-                                   k.bolehNegatif ? Master::teksLabelUangBertanda : Master::teksLabelUang, this));
+                                   k.bolehNegatif ? Angka::teksLabelUangBertanda : Angka::teksLabelUang, this));
         }
         if (k.kolom == d_.kolomNomor) {
             txtNomor_ = qobject_cast<QLineEdit*>(w);
@@ -425,11 +426,8 @@ void FrmInput::bukaLookup(const QString& tabel) {
 
 void FrmInput::isiCombo(QComboBox* c, const QString& tabel) {
     const QString tetap = c->currentText();
-    Master::Sumber s;
-    s.tabel = tabel;
-    s.distinct = true;
     c->clear();
-    c->addItems(Master::itemSumber(Db::koneksi(), s));
+    c->addItems(Kategori::pilihan(Db::koneksi(), tabel));
     c->setEditText(tetap);
 }
 

@@ -3,8 +3,8 @@
 #include "core/GalatDb.h"
 #include "core/Nomor.h"
 #include "core/Schema.h"
+#include "core/TeksUang.h"
 #include "core/UnitKerja.h"
-#include "masterdata/MasterData.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,7 +32,7 @@ HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai) {
         if (v.size() > 250)
             return {false, k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom};
         QString pesan;
-        if (k.uang && !k.hanyaBaca && !Master::rapikanUang(k.kolom, v, &pesan, k.bolehNegatif))
+        if (k.uang && !k.hanyaBaca && !Angka::rapikanUang(k.kolom, v, &pesan, k.bolehNegatif))
             return {false, pesan, k.kolom};
     }
     return {};

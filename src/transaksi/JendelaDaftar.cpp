@@ -9,8 +9,8 @@
 #include "platform/Messages.h"
 #include "platform/PemilihTanggal.h"
 #include "platform/TombolWarna.h"
-#include "shell/FrmUtama.h"
 #include "transaksi/Input.h"
+#include "ui/Induk.h"
 #include "ui/KontrolDaftar.h"
 #include "ui/EksportLatar.h"
 #include "ui/Tombol.h"
@@ -52,7 +52,7 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     kananJudul_ = qMax(tw(2040), judul_->geometry().right() + 1);
     Db::BukaKoneksi();
     hak_ = Hak::hakSaatIni();
-    FrmUtama::pasangLatar(this);
+    Jendela::pasangLatar(this);
 
     // 240 twips apart: the designed 255 would lay each pair a pixel over the next.
     for (int i = 0; i < kTotalMaks; ++i) {
@@ -295,7 +295,7 @@ JendelaInput* JendelaDaftar::bukaInput(const QString& kunciLama) {
         input_->activateWindow();
         return input_;
     }
-    QWidget* pemilik = FrmUtama::pemilikDialog(this);
+    QWidget* pemilik = Jendela::pemilikDialog(this);
     JendelaInput* in = d_.buatInput(pemilik, kunciLama);
     if (!in) return nullptr;  // the maker has told the user why
     if (!in->parentWidget()) in->setParent(pemilik, in->windowFlags());
@@ -385,7 +385,7 @@ void JendelaDaftar::eksportHtml() {
         QStringLiteral("Cetak daftar gagal.\n"));
 }
 
-void JendelaDaftar::tutup() { FrmUtama::tutupAnak(this); }
+void JendelaDaftar::tutup() { Jendela::tutupAnak(this); }
 
 void JendelaDaftar::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);

@@ -9,9 +9,9 @@
 #include "platform/Ribbon.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "shell/FrmUtama.h"
-#include "shell/Modul.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "ui/Modul.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,13 +6,13 @@
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/Nomor.h"
-#include "masterdata/FrmKategori.h"
 #include "platform/Printer.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
 #include "transaksi/FrmInput.h"
+#include "ui/FrmKategori.h"
 
 #include <QComboBox>
 #include <QMdiArea>

@@ -1,4 +1,5 @@
 #include "core/Angka.h"
+#include "core/TeksUang.h"
 
 #include <QtTest>
 #include <limits>
@@ -14,6 +15,8 @@ private slots:
     void typedAmountKind();
     void clippedRead();
     void grouping();
+    void labelUang_data();
+    void labelUang();
 };
 
 void TestAngka::leadingNumber_data() {
@@ -120,6 +123,31 @@ void TestAngka::grouping() {
     QCOMPARE(Angka::kelompok(1500000), QString("1.500.000"));
     QCOMPARE(Angka::kelompok(-5000), QString("-5.000"));
     QCOMPARE(Angka::kelompok(5000000000LL), QString("5.000.000.000"));
+}
+
+void TestAngka::labelUang_data() {
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("plain") << "150000" << "150,000";
+    QTest::newRow("grouped with points") << "150.000" << "150,000";
+    QTest::newRow("grouped with commas") << "1,250,000" << "1,250,000";
+    QTest::newRow("empty") << "" << " ";
+    QTest::newRow("blanks") << "  " << " ";
+    // What the save would refuse shows nothing, never a rounded or clipped figure.
+    QTest::newRow("no leading number") << "Rp150000" << " ";
+    QTest::newRow("text after the number") << "12abc" << " ";
+    QTest::newRow("decimal") << "2.75" << " ";
+    QTest::newRow("below 0") << "-150.000" << " ";
+    QTest::newRow("past the limit, grouped") << "9.223.372.036.854.775.807" << " ";
+    QTest::newRow("the limit") << "999.999.999.999.999.999" << "999,999,999,999,999,999";
+}
+
+void TestAngka::labelUang() {
+    QFETCH(QString, teks);
+    QFETCH(QString, label);
+    QCOMPARE(Angka::teksLabelUang(teks), label);
+    // A box that may hold an amount below 0 shows it with its sign; nothing else differs.
+    QCOMPARE(Angka::teksLabelUangBertanda(teks), teks == "-150.000" ? QString("-150,000") : label);
 }
 
 QTEST_GUILESS_MAIN(TestAngka)

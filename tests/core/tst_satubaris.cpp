@@ -11,12 +11,12 @@
 #include "core/UnitKerja.h"
 #include "ledgers/Posting.h"
 #include "masterdata/Deskriptor.h"
-#include "masterdata/Kategori.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/Saldo.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
 #include "transaksi/Input.h"
+#include "ui/Kategori.h"
 
 #include <QtTest>
 
@@ -73,7 +73,7 @@ void siapkan(const Fixture& f, const QString& penulis) {
            "VALUES ('B1', 'Spp Juni', 'S001', '150000', '150000', 'belum lunas')");
     if (penulis == "tagihan ubah") f.exec("INSERT INTO Tagihan (Kode, Nama) VALUES ('TAG-1', 'Spp Juli')");
     if (penulis == "kelas ubah") f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
-    if (penulis == "nilai daftar") QVERIFY(Master::Kategori::pastikan(f.db(), "TagihanKelas"));
+    if (penulis == "nilai daftar") QVERIFY(Kategori::pastikan(f.db(), "TagihanKelas"));
     if (penulis == "pengguna ubah") QCOMPARE(Users::simpanBaru(f.db(), "budi", "rahasia", {}).jenis, Users::Hasil::Berhasil);
     if (penulis == "header ubah") QVERIFY(simpanHeader(f.db(), {"SEKOLAH", "", "", "", "", ""}));
     if (penulis == "nomor naik") f.exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES ('UjiKode', '7')");
@@ -97,7 +97,7 @@ Hasil tulis(const Fixture& f, const QString& penulis) {
     }
     if (penulis == "nilai daftar") {
         QString galat;
-        const bool ok = Master::Kategori::tambah(db, "TagihanKelas", "7A", &galat);
+        const bool ok = Kategori::tambah(db, "TagihanKelas", "7A", &galat);
         return {ok, galat};
     }
     if (penulis.startsWith("pengguna")) {

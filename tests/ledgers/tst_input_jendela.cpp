@@ -8,11 +8,11 @@
 #include "core/Nomor.h"
 #include "ledgers/InputBuku.h"
 #include "ledgers/Kasus.h"
-#include "masterdata/FrmKategori.h"
 #include "platform/Printer.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
 #include "transaksi/FrmInput.h"
+#include "ui/FrmKategori.h"
 
 #include <QComboBox>
 #include <QLabel>

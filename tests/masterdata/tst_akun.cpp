@@ -229,30 +229,6 @@ private slots:
         QVERIFY(periksa(akun(), akunBebas).ok);
     }
 
-    void labelUang_data() {
-        QTest::addColumn<QString>("teks");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("plain") << "150000" << "150,000";
-        QTest::newRow("grouped with points") << "150.000" << "150,000";
-        QTest::newRow("grouped with commas") << "1,250,000" << "1,250,000";
-        QTest::newRow("empty") << "" << " ";
-        QTest::newRow("blanks") << "  " << " ";
-        // What the save would refuse shows nothing, never a rounded or clipped figure.
-        QTest::newRow("no leading number") << "Rp150000" << " ";
-        QTest::newRow("text after the number") << "12abc" << " ";
-        QTest::newRow("decimal") << "2.75" << " ";
-        QTest::newRow("below 0") << "-150.000" << " ";
-        QTest::newRow("past the limit, grouped") << "9.223.372.036.854.775.807" << " ";
-        QTest::newRow("the limit") << "999.999.999.999.999.999" << "999,999,999,999,999,999";
-    }
-    void labelUang() {
-        QFETCH(QString, teks);
-        QFETCH(QString, label);
-        QCOMPARE(teksLabelUang(teks), label);
-        // A box that may hold an amount below 0 shows it with its sign; nothing else differs.
-        QCOMPARE(teksLabelUangBertanda(teks), teks == "-150.000" ? QString("-150,000") : label);
-    }
-
     void isiEnamFilter() {
         // Filters in their order, each compared untrimmed; "semua" in any case is no filter.
         auto kode = [this](const QStringList& f) {

@@ -5,7 +5,6 @@
 #include "core/Nomor.h"
 #include "masterdata/Akun.h"
 #include "masterdata/FrmImport.h"
-#include "masterdata/FrmKategori.h"
 #include "masterdata/FrmMasterInput.h"
 #include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
@@ -14,6 +13,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "ui/FrmKategori.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 // Deletions that do not happen are told apart from "No": a refusal of the database shows its
 // cause, a row another user deleted first is reported, and the lists follow the table.
 #include "masterdata/Deskriptor.h"
-#include "masterdata/FrmKategori.h"
 #include "masterdata/FrmMasterInput.h"
 #include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
@@ -9,6 +8,7 @@
 #include "testsupport/Gui.h"
 #include "testsupport/UjiJendela.h"
 #include "testsupport/KoneksiLain.h"
+#include "ui/FrmKategori.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -4,7 +4,6 @@
 #include "core/Fungsi.h"
 #include "core/Nomor.h"
 #include "masterdata/FrmImport.h"
-#include "masterdata/FrmKategori.h"
 #include "masterdata/FrmMasterInput.h"
 #include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
@@ -12,6 +11,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "ui/FrmKategori.h"
 
 #include <QApplication>
 #include <QComboBox>

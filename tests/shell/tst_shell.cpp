@@ -47,6 +47,8 @@ private slots:
     void ribbonFollowsRights_data();
     void ribbonFollowsRights();
     void buttonBringsWindowToFront();
+    void everyButtonOpensItsWindow_data();
+    void everyButtonOpensItsWindow();
     void title_data();
     void title();
     void frontPage();
@@ -250,6 +252,50 @@ void TestShell::buttonBringsWindowToFront() {
     QTest::mouseClick(akun->findChild<QPushButton*>("CmdKeluar"), Qt::LeftButton);
     QTRY_VERIFY(!u->anak("Akun"));
     QCOMPARE(u->mdi()->activeSubWindow()->widget()->objectName(), QString("FrmMuka"));
+}
+
+void TestShell::everyButtonOpensItsWindow_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("judul");   // the button's caption
+    QTest::addColumn<int>("gambar");      // its picture
+    QTest::addColumn<QString>("grup");    // the caption of its group
+    QTest::addColumn<QString>("jendela"); // objectName of the window it opens
+    QTest::newRow("Kelas") << "Kelas" << "Kelas" << 43 << "MASTER" << "AaKelas";
+    QTest::newRow("Siswa") << "Siswa" << "Siswa" << 27 << "MASTER" << "AaSiswa";
+    QTest::newRow("Akun") << "Akun" << "Akun" << 38 << "MASTER" << "AeAkun";
+    QTest::newRow("AkunTagihan") << "AkunTagihan" << "AkunTagihan" << 13 << "MASTER" << "AfAkunTagihan";
+    QTest::newRow("TambahSaldo") << "TambahSaldo" << "TambahSaldo" << 31 << "TABUNGAN" << "BeTambahSaldo";
+    QTest::newRow("TarikSaldo") << "TarikSaldo" << "TarikSaldo" << 32 << "TABUNGAN" << "BfTarikSaldo";
+    QTest::newRow("Tagihan") << "Tagihan" << "Tagihan" << 14 << "PEMBAYARAN" << "BgTagihan";
+    QTest::newRow("Pembayaran") << "Pembayaran" << "Pembayaran" << 44 << "PEMBAYARAN" << "BhPembayaran";
+    QTest::newRow("Jurnal") << "Jurnal" << "Jurnal" << 45 << "LAPORAN" << "BlJurnal";
+    QTest::newRow("CashFlow") << "CashFlow" << "CashFlow" << 46 << "LAPORAN" << "BmCashFlow";
+    QTest::newRow("pengaturan") << "pengaturan" << "PENGATURAN" << 20 << "PENGATURAN" << "FfPengaturan";
+}
+
+void TestShell::everyButtonOpensItsWindow() {
+    QFETCH(QString, id);
+    QFETCH(QString, judul);
+    QFETCH(int, gambar);
+    QFETCH(QString, grup);
+    QFETCH(QString, jendela);
+    Fixture f;
+    frmLogin::bukaUtama();
+    FrmUtama* u = FrmUtama::instance();
+    QToolButton* b = u->ribbon()->tombol(id);
+    QVERIFY(b);
+    QCOMPARE(b->text(), judul);
+    QCOMPARE(b->icon().pixmap(32).toImage(), Ribbon::gambar(gambar).pixmap(32).toImage());
+    // The button stands in its group, over the group's caption.
+    auto* labelGrup = b->parentWidget()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(labelGrup);
+    QCOMPARE(labelGrup->text(), grup);
+    b->click();
+    QWidget* w = u->anak(id);
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), jendela);
+    QCOMPARE(u->mdi()->activeSubWindow()->widget(), w);
+    QVERIFY(!Uji::simpanGambar(u, "utama-" + id).isEmpty());
 }
 
 void TestShell::title_data() {

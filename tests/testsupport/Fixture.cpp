@@ -1,5 +1,6 @@
 #include "testsupport/Fixture.h"
 
+#include "app/ModulProgram.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "core/Sandi.h"
@@ -26,6 +27,8 @@ Fixture::Fixture(bool withDb) {
     Sandi::aturBiaya(Sandi::Biaya::Terendah);
     App::state() = App::State{};
     App::aturVariabel();
+    // As the program does at start: a main window a test opens offers every module's button.
+    Program::daftarModul();
     Db::tutupKoneksi();
     if (withDb) {
         dbPath = dir.filePath(QStringLiteral("data.db"));

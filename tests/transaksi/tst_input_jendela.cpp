@@ -3,11 +3,11 @@
 // keeps what was typed, the signal after a stored save only, Enter and Escape, and a change
 // keyed by the number the window was opened with.
 #include "core/UnitKerja.h"
-#include "masterdata/FrmKategori.h"
 #include "testsupport/Gui.h"
 #include "testsupport/InputUji.h"
 #include "transaksi/FrmInput.h"
 #include "transaksi/KotakTanggal.h"
+#include "ui/FrmKategori.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "masterdata/Kategori.h"
+#include "ui/Kategori.h"
 
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace Master::Kategori {
+namespace Kategori {
 
 bool pastikan(QSqlDatabase db, const QString& tabel) {
     if (!Schema::namaSah(tabel)) return false;
@@ -50,4 +50,17 @@ HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
     return {q.numRowsAffected() == 1 ? StatusHapus::Terhapus : StatusHapus::TidakAda, QString()};
 }
 
-}  // namespace Master::Kategori
+QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom, bool berbeda) {
+    QStringList out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1%2 FROM %3")
+                            .arg(berbeda ? QStringLiteral("DISTINCT ") : QString(), Schema::kutip(kolom),
+                                 Schema::kutip(tabel));
+    if (!q.exec(sql)) return out;
+    while (q.next())
+        if (!q.value(0).isNull()) out << q.value(0).toString();
+    return out;
+}
+
+}  // namespace Kategori

@@ -1,6 +1,6 @@
-#include "masterdata/FrmKategori.h"
+#include "ui/FrmKategori.h"
 
-#include "masterdata/Kategori.h"
+#include "ui/Kategori.h"
 
 #include "core/AppState.h"
 #include "core/GalatDb.h"
@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QLineEdit>
 
-using namespace Master;
 using namespace Jendela;
 
 FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget* parent)

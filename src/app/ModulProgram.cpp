@@ -1,25 +1,24 @@
-#include "shell/Modul.h"
+#include "app/ModulProgram.h"
 
-void daftarModulAdmin();
+#include "admin/FfPengaturan.h"
 
-// One registration function per module folder; each adds its list windows by ribbon id.
-
+// Each module folder's registration (in its Modul*.cpp).
 void daftarModulMaster();
-void daftarModulBilling();
 void daftarModulTabungan();
+void daftarModulBilling();
 void daftarModulBuku();
 
-namespace Modul {
+namespace Program {
 
-void daftarSemua() {
+void daftarModul() {
     static bool sudah = false;
     if (sudah) return;
     sudah = true;
     daftarModulAdmin();
     daftarModulMaster();
-    daftarModulBilling();
     daftarModulTabungan();
+    daftarModulBilling();
     daftarModulBuku();
 }
 
-}  // namespace Modul
+}  // namespace Program

@@ -7,8 +7,9 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
-namespace Master::Kategori {
+namespace Kategori {
 
 struct Nilai {
     qint64 rowid = 0;
@@ -22,8 +23,12 @@ bool pastikan(QSqlDatabase db, const QString& tabel);
 QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr);
 // Adds the value trimmed (an empty one too); false with the database's cause in *galat.
 bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat = nullptr);
+// The items of a combo box read from a table: the values of its column (distinct ones when
+// asked), Null left out; empty when the table cannot be read. Names come from constants.
+QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom = QStringLiteral("Kode"),
+                    bool berbeda = true);
 // Deletes exactly the one row that the list shows (by its rowid): Terhapus, TidakAda when the
 // row is gone already, Gagal with the database's cause.
 HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid);
 
-}  // namespace Master::Kategori
+}  // namespace Kategori
