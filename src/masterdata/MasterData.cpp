@@ -9,7 +9,6 @@
 #include "core/UnitKerja.h"
 #include "lists/Laporan.h"
 
-#include <QBuffer>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -260,30 +259,15 @@ std::optional<QString> tarikKode(const QString& kunciNomor, bool naik) {
     return kodeOtomatis(prefix, *n);
 }
 
-namespace {
-Lists::KepalaLaporan kepalaMaster(const Deskriptor& d, const QStringList& teksFilter) {
+Lists::KepalaLaporan kepalaLaporan(const Deskriptor& d, const QStringList& teksFilter) {
     Lists::KepalaLaporan k = Lists::kepalaLaporan(d.judul());
     for (int i = 0; i < d.filter.size(); ++i) k.filter.append({d.filter[i].kolom, teksFilter.value(i)});
     return k;
 }
-}  // namespace
-
-QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
-                    const QDateTime& waktu) {
-    Lists::KepalaLaporan k = kepalaMaster(d, teksFilter);
-    k.waktuCetak = waktu;
-    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    Lists::tulisHtml(buf, k, sumber);
-    QString s = QString::fromUtf8(buf.data());
-    s.chop(2);  // the text without the file's closing line end
-    return s;
-}
 
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris, QString* path,
                  QString* galat) {
-    return Lists::eksportHtml(d.fileHtml(), kepalaMaster(d, teksFilter), baris, path, galat);
+    return Lists::eksportHtml(d.fileHtml(), kepalaLaporan(d, teksFilter), baris, path, galat);
 }
 
 }  // namespace Master

@@ -36,19 +36,6 @@ struct Baris {
     QString Operator;
 };
 
-// The student as the input window shows them.
-struct Siswa {
-    QString Kode;  // as stored
-    QString Nama;
-    QString Kelas;
-    QString Saldo;  // the stored text
-};
-
-// The student whose `Kode` is the code without blanks around it (compared as the column
-// compares, without regard to case). No value when there is none or the code is empty; when
-// the query fails, also none, with the database's reason in *galat.
-std::optional<Siswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString* galat = nullptr);
-
 // The stored row with this number, to open it for a change. No value when there is none;
 // when the query fails, also none, with the database's reason in *galat.
 std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur, QString* galat = nullptr);
@@ -57,7 +44,7 @@ std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur
 struct Masukan {
     QString Faktur;     // the number box; blanks around it are dropped
     QDateTime Tanggal;  // the date picker
-    QString SiswaKode;  // typed or picked; the student is found as bacaSiswa finds them
+    QString SiswaKode;  // typed or picked; the student is found as Master::bacaSiswa finds them
     QString Nominal;    // as typed: a whole number above 0, digits optionally grouped
     QString Operator;   // the logged-in user (App::state().UserLogin); empty without users
 };

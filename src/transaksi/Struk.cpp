@@ -93,6 +93,20 @@ void Struk::detailSempit(const QList<QStringList>& baris) {
             if (i + 2 < b.size()) p_.item(kolom[i], b[i + 2]);  // a missing value prints nothing
 }
 
+void Struk::siswa(const QString& kode, const QString& nama, const QString& pemisah) {
+    if (nama.trimmed().isEmpty()) return;
+    p_.item(1, QStringLiteral("Siswa:"));
+    p_.item(1, kode + pemisah + nama);
+}
+
+QString uangLebar(const QString& teks) { return localeTetap().toString(Angka::bulat(teks)); }
+
+QString jumlahKotak(const QString& teks) {
+    qint64 x = 0;
+    if (!Angka::parseMasukan(teks, &x, true)) x = Angka::bulat(teks);
+    return Angka::simpan(x);
+}
+
 Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize) {
     return cetakStruk(m, jenis, fontSize, Cetak::printer());
 }

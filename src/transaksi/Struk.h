@@ -48,6 +48,9 @@ public:
     // The narrow detail section: of each row, the values after its first two (the list's
     // running number and its key) at columns 1, 5, 15 and 30.
     void detailSempit(const QList<QStringList>& baris);
+    // The student of the entry: "Siswa:", then code, separator and name; nothing when the
+    // name is blank.
+    void siswa(const QString& kode, const QString& nama, const QString& pemisah = QStringLiteral(" - "));
 
 private:
     Cetak::Printer& p_;
@@ -62,6 +65,13 @@ struct ModulStruk {
     std::function<void(Struk&)> isiSempit;
     std::function<void(Struk&)> isiBesar;
 };
+
+// An amount as the default layouts show it: the number the text begins with, whole, grouped
+// with "," (1,500,000).
+QString uangLebar(const QString& teks);
+// A box's amount for a total line, as plain digits: the whole number typed (grouped or not),
+// else what the stored-amount rule reads of the box.
+QString jumlahKotak(const QString& teks);
 
 // Rule width of the narrow layout.
 inline constexpr int kGarisSempit = 15;

@@ -3,6 +3,7 @@
 // it was. Every case runs for both kinds.
 #include "core/Angka.h"
 #include "core/UnitKerja.h"
+#include "masterdata/Siswa.h"
 #include "savings/Kasus.h"
 #include "savings/Tabungan.h"
 #include "testsupport/KoneksiLain.h"
@@ -314,8 +315,8 @@ void TestSimpan::duaSalinanProgram() {
     const Jenis& j = Uji::jenis(tabel);
     {
         const KoneksiLain kedua(f.dbPath);
-        QCOMPARE(bacaSiswa(f.db(), "S001")->Saldo, QString("100000"));
-        QCOMPARE(bacaSiswa(kedua.db(), "S001")->Saldo, QString("100000"));
+        QCOMPARE(Master::bacaSiswa(f.db(), "S001")->Saldo, QString("100000"));
+        QCOMPARE(Master::bacaSiswa(kedua.db(), "S001")->Saldo, QString("100000"));
 
         Masukan pertama = isian(j, "50000");
         pertama.Faktur = j.prefixNomor + "1";

@@ -13,8 +13,6 @@ using namespace Tabungan;
 class TestUbah : public QObject {
     Q_OBJECT
 private slots:
-    void bacaSiswaSepertiLookup_data();
-    void bacaSiswaSepertiLookup();
     void bacaKembali_data();
     void bacaKembali();
     void ubah_data();
@@ -43,27 +41,6 @@ void kolomJenis() {
 }
 
 }  // namespace
-
-void TestUbah::bacaSiswaSepertiLookup_data() {
-    QTest::addColumn<QString>("kode");
-    QTest::addColumn<QString>("ditemukan");  // empty: none
-    QTest::newRow("kode") << "S001" << "S001|Ani|7A|100000";
-    QTest::newRow("blank di sekitar dan huruf kecil") << "  s001 " << "S001|Ani|7A|100000";
-    QTest::newRow("tanda petik") << "S'03" << "S'03|O'Neil|8A|0";
-    QTest::newRow("tidak ada") << "S009" << "";
-    QTest::newRow("kosong") << "   " << "";
-}
-
-void TestUbah::bacaSiswaSepertiLookup() {
-    QFETCH(QString, kode);
-    QFETCH(QString, ditemukan);
-    Fixture f;
-    Uji::isiSiswa(f, "100000");
-    f.exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S''03', 'O''Neil', '8A', '0')");
-    const auto s = bacaSiswa(f.db(), kode);
-    QCOMPARE(s.has_value(), !ditemukan.isEmpty());
-    if (s) QCOMPARE(QStringList({s->Kode, s->Nama, s->Kelas, s->Saldo}).join('|'), ditemukan);
-}
 
 void TestUbah::bacaKembali_data() {
     kolomJenis();
