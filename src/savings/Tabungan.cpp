@@ -209,12 +209,6 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
     return true;
 }
 
-Hasil simpanBaru(QSqlDatabase db, const Jenis& j, const Masukan& m) {
-    // The boxes are checked before the database is locked.
-    if (Hasil h = periksa(m); !h.ok) return h;
-    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) { return simpanBaru(unit, j, m, b, kotak); });
-}
-
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u, Baris* hasil,
                 QString* kotak, QString* catatan) {
     if (!unit.aktif()) return false;
@@ -296,15 +290,6 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
                                       : QStringLiteral("Perubahan %1 %2 tersimpan.\n\n").arg(j.tabel, b.Faktur) +
                                             dilewati.join(QLatin1Char('\n'));
     return true;
-}
-
-Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u) {
-    QString catatan;
-    Hasil h = Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) {
-        return simpanUbah(unit, j, fakturDibuka, u, b, kotak, &catatan);
-    });
-    if (h.ok) h.catatan = catatan;
-    return h;
 }
 
 QString hitungSaldoBaru(const Jenis& j, const QString& saldoLama, const QString& nominal) {

@@ -31,7 +31,7 @@ const QDateTime tanggalBaru(QDate(2024, 8, 1), QTime(9, 30));
 // Saves 50000 for Ani, whose balance was 100000, and returns its number.
 QString simpanAwal(const Fixture& f, const Jenis& j) {
     const Masukan m{j.prefixNomor + "202407150805-0001", tanggalAwal, "S001", "50000", "admin"};
-    const Hasil h = simpanBaru(f.db(), j, m);
+    const Hasil h = Uji::simpanBaru(f.db(), j, m);
     if (!h.ok) qFatal("first save refused: %s", qPrintable(h.pesan));
     return m.Faktur;
 }
@@ -109,7 +109,7 @@ void TestUbah::ubah() {
     const QString faktur = simpanAwal(f, j);
     f.exec("UPDATE Siswa SET Saldo = CAST(Saldo + 1000 AS TEXT) WHERE Kode = 'S001'");
 
-    const Hasil h = simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, nominal, "budi"});
+    const Hasil h = Uji::simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, nominal, "budi"});
     QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(h.catatan, QString());
     QCOMPARE(Uji::isiTabel(f.db(), tabel), QStringList{baris});
@@ -165,7 +165,7 @@ void TestUbah::ubahTanpaPasangan() {
     const QString faktur = simpanAwal(f, j);
     f.exec(hapus);
 
-    const Hasil h = simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, "45.000", "budi"});
+    const Hasil h = Uji::simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, "45.000", "budi"});
     QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(h.catatan, catatan);
     QCOMPARE(Uji::isiTabel(f.db(), tabel),
@@ -234,7 +234,7 @@ void TestUbah::ubahDitolak() {
     if (!sesudahnya.isEmpty()) f.exec(sesudahnya);
     if (!peristiwa.isEmpty()) Uji::tolakDenganTrigger(f.db(), peristiwa, tolak);
     const auto sebelum = Uji::semuaTabel(f);
-    const Hasil h = simpanUbah(f.db(), j, nomor.isEmpty() ? faktur : nomor, Ubahan{tanggalBaru, nominal, "budi"});
+    const Hasil h = Uji::simpanUbah(f.db(), j, nomor.isEmpty() ? faktur : nomor, Ubahan{tanggalBaru, nominal, "budi"});
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
     QCOMPARE(h.kotak, kotak);
