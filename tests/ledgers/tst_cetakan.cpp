@@ -171,7 +171,7 @@ void TestCetakan::cetakHtml() {
     Fixture f;
     aturHeader();
     const Buku& b = Uji::buku(tabel);
-    const Hasil h = simpanBaru(f.db(), b, Uji::entri(b, ketik), "admin");
+    const Hasil h = Uji::simpanBaru(f.db(), b, Uji::entri(b, ketik), "admin");
     QVERIFY2(h.ok, qPrintable(h.pesan));
     const Transaksi::HasilHtml cetak = Transaksi::cetakHtml(f.db(), entriHtml(b), h.baris.nilai("Faktur"));
     QVERIFY2(cetak.ok, qPrintable(cetak.galat));
