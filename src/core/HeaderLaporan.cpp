@@ -24,12 +24,6 @@ const Pasangan kPasangan[] = {
 };
 }  // namespace
 
-BarisHeader headerSaatIni() {
-    BarisHeader h;
-    for (const Pasangan& p : kPasangan) h.*p.nilai = App::state().*p.baris;
-    return h;
-}
-
 bool BacaHeader() { return BacaHeader(Db::koneksi()); }
 
 bool BacaHeader(QSqlDatabase db) {

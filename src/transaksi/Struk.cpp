@@ -10,11 +10,27 @@ namespace Transaksi {
 
 namespace {
 
+enum class JenisStruk { Kecil58, Kecil, SuratJalan, Faktur };
+
+constexpr int kGarisSempit = 15;  // rule width of the narrow layout
 constexpr double kUkuranBawaan = 7;
 constexpr double kUkuranTerbesar = 1638;  // what the printer layer still accepts
 
 QString kunciFontSize(const QString& tabel) { return QStringLiteral("FontSize") + tabel; }
 QString kunciCetak(const QString& tabel) { return QStringLiteral("Cetak") + tabel; }
+
+JenisStruk jenisStruk(const QString& teks) {
+    const QString t = teks.toLower();
+    if (t == QLatin1String("kecil58")) return JenisStruk::Kecil58;
+    if (t == QLatin1String("suratjalan")) return JenisStruk::SuratJalan;
+    if (t == QLatin1String("faktur")) return JenisStruk::Faktur;
+    return JenisStruk::Kecil;
+}
+
+double ukuranFont(const QString& teks) {
+    const double v = Angka::nilai(teks);
+    return (v > 0 && v <= kUkuranTerbesar) ? v : kUkuranBawaan;
+}
 
 // The frame of the narrow and default layouts around the module's lines.
 void cetakBingkai(Cetak::Printer& p, const QString& fontSize, int panjangGaris, const QString& judul,
@@ -51,19 +67,6 @@ void cetakSuratJalan(Cetak::Printer& p, const QString& fontSize) {
 }
 
 }  // namespace
-
-JenisStruk jenisStruk(const QString& teks) {
-    const QString t = teks.toLower();
-    if (t == QLatin1String("kecil58")) return JenisStruk::Kecil58;
-    if (t == QLatin1String("suratjalan")) return JenisStruk::SuratJalan;
-    if (t == QLatin1String("faktur")) return JenisStruk::Faktur;
-    return JenisStruk::Kecil;
-}
-
-double ukuranFont(const QString& teks) {
-    const double v = Angka::nilai(teks);
-    return (v > 0 && v <= kUkuranTerbesar) ? v : kUkuranBawaan;
-}
 
 SettingStruk bacaSetting(const QString& tabel) { return {BacaIni(kunciFontSize(tabel)), BacaIni(kunciCetak(tabel))}; }
 

@@ -13,16 +13,6 @@
 
 namespace Transaksi {
 
-enum class JenisStruk { Kecil58, Kecil, SuratJalan, Faktur };
-
-// The kind chosen by the receipt-kind text: compared whole in any case, without trimming, so a
-// text with a blank in it (or anything unknown, or empty) gives the default layout.
-JenisStruk jenisStruk(const QString& teks);
-
-// The font size of the font-size text: the number it begins with; 7 when that is no size a
-// printer can use (empty, 0, negative, absurdly large).
-double ukuranFont(const QString& teks);
-
 // The stored receipt settings of a window, one-value files "FontSize" and "Cetak" followed by
 // the window's table name. A choice is stored in upper case.
 struct SettingStruk {
@@ -73,12 +63,13 @@ QString uangLebar(const QString& teks);
 // else what the stored-amount rule reads of the box.
 QString jumlahKotak(const QString& teks);
 
-// Rule width of the narrow layout.
-inline constexpr int kGarisSempit = 15;
-
 // Prints one receipt of the kind in the font size (the setting texts as the boxes hold them),
 // with the report header and footer lines of the program: where it went (the printer, or a
 // PDF file when there is none), or why it failed. A kind that prints nothing counts as printed.
+// The kind text is compared whole in any case, without trimming, so a text with a blank in it
+// (or anything unknown, or empty) gives the default layout; the narrow layout's rules are 15
+// wide. The font size is the number the text begins with; 7 when that is no size a printer
+// can use (empty, 0, negative, absurdly large).
 Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize);
 Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p);
 

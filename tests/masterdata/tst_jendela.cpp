@@ -464,6 +464,7 @@ private slots:
         klik(in, "CmdSimpanEdit");
         QCOMPARE(fx->pesan->terakhir(), QString("Anda tidak mempunyai hak mengubah data Kelas."));
         in->close();
+        QTRY_VERIFY(!list.input());
 
         in = list.tambah();
         QVERIFY(in);
