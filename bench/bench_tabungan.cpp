@@ -97,7 +97,10 @@ int main(int argc, char** argv) {
                                   QStringLiteral("25.000"), QStringLiteral("bench")};
         QElapsedTimer t;
         t.start();
-        const Tabungan::Hasil h = Tabungan::simpanBaru(Db::koneksi(), j, m);
+        const Tabungan::Hasil h = Db::dalamUnit<Tabungan::Hasil>(
+            Db::koneksi(), [&](Db::UnitKerja& unit, Tabungan::Baris* b, QString* kotak) {
+                return Tabungan::simpanBaru(unit, j, m, b, kotak);
+            });
         simpan << double(t.nsecsElapsed()) / 1e6;
         if (!h.ok) qFatal("save %d: %s", i, qPrintable(h.pesan));
     }

@@ -72,24 +72,17 @@ Hasil hapusSemua(QSqlDatabase db, const QString& tabel) {
         h.galat = QStringLiteral("Tabel tidak dikenal");
         return h;
     }
-    Db::UnitKerja t(db);
-    if (!t.aktif()) {
-        h.galat = t.galat();
-        return h;
-    }
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM %1").arg(Schema::kutip(tabel)))) {
-        h.galat = q.lastError().text();
-        return h;
-    }
-    const qint64 n = q.numRowsAffected();
-    q.finish();
-    if (!t.commit()) {
-        h.galat = t.galat();
-        return h;
-    }
-    h.ok = true;
-    h.terhapus = n;
+    h.ok = Db::dalamUnit(
+        db,
+        [&](Db::UnitKerja& t) {
+            if (!t.aktif()) return false;
+            QSqlQuery q(t.db());
+            if (!q.exec(QStringLiteral("DELETE FROM %1").arg(Schema::kutip(tabel)))) return t.gagal(q.lastError().text());
+            h.terhapus = q.numRowsAffected();
+            return true;
+        },
+        &h.galat);
+    if (!h.ok) h.terhapus = 0;
     return h;
 }
 

@@ -271,14 +271,16 @@ HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate&
     sqlite3* sq = Lists::handelSqlite(db);
     if (!sq) return gagalSemua(h, QStringLiteral("Database tidak terbuka"));
     // Begun before anything is read: the codes looked up stay the stored ones until the commit.
-    Db::UnitKerja unit(db);
-    if (!unit.aktif()) return gagalSemua(h, unit.galat());
     QString galat;
-    if (!jalankanRun(sq, hariIni, h, nullptr, &galat)) {
-        unit.gagal(galat);
-        return gagalSemua(h, unit.galat());
-    }
-    if (!unit.commit()) return gagalSemua(h, unit.galat());
+    const bool ok = Db::dalamUnit(
+        db,
+        [&](Db::UnitKerja& unit) {
+            if (!unit.aktif()) return false;
+            QString sebab;
+            return jalankanRun(sq, hariIni, h, nullptr, &sebab) || unit.gagal(sebab);
+        },
+        &galat);
+    if (!ok) return gagalSemua(h, galat);
     h.ok = true;
     return h;
 }

@@ -1,7 +1,5 @@
 #include "billing/StrukTagihan.h"
 
-#include "core/Angka.h"
-
 namespace Billing {
 
 namespace {
@@ -11,14 +9,6 @@ const QStringList& kolomStruk() {
     static const QStringList k = {"Kode",      "Nama",      "Kelas",  "AkunKode", "AkunNama", "Kategori",
                                   "SiswaKode", "SiswaNama", "Jumlah", "Dibayar",  "Kurang"};
     return k;
-}
-
-// A box amount for a total line: the whole number typed (grouped or not), else what the
-// stored-amount rule reads.
-QString jumlahTotal(const QString& teks) {
-    qint64 x = 0;
-    if (!Angka::parseMasukan(teks, &x, true)) x = Angka::bulat(teks);
-    return Angka::simpan(x);
 }
 
 }  // namespace
@@ -36,9 +26,9 @@ Transaksi::ModulStruk strukTagihan(const QHash<QString, QString>& nilai) {
     };
     // A bill's receipt has no detail rows; its totals are the bill's own amounts.
     auto total = [nilai](Transaksi::Struk& s) {
-        s.total(QStringLiteral("TotalJumlah"), jumlahTotal(nilai.value(QStringLiteral("Jumlah"))));
-        s.total(QStringLiteral("TotalDibayar"), jumlahTotal(nilai.value(QStringLiteral("Dibayar"))));
-        s.total(QStringLiteral("TotalKurang"), jumlahTotal(nilai.value(QStringLiteral("Kurang"))));
+        s.total(QStringLiteral("TotalJumlah"), Transaksi::jumlahKotak(nilai.value(QStringLiteral("Jumlah"))));
+        s.total(QStringLiteral("TotalDibayar"), Transaksi::jumlahKotak(nilai.value(QStringLiteral("Dibayar"))));
+        s.total(QStringLiteral("TotalKurang"), Transaksi::jumlahKotak(nilai.value(QStringLiteral("Kurang"))));
     };
     Transaksi::ModulStruk m;
     m.judulSempit = m.judulBesar = kTabelTagihan;

@@ -59,9 +59,13 @@ Hak hakSaatIni() {
 
 bool boleh(const QString& kolom) { return hakSaatIni().boleh(kolom); }
 
+QString pesanTolak(const QString& tindakan, const QString& tabel) {
+    return QStringLiteral("Anda tidak mempunyai hak %1 data %2.").arg(tindakan, tabel);
+}
+
 bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindakan, const QString& tabel) {
     if (boleh(kolom)) return true;
-    Pesan::peringatan(induk, QStringLiteral("Anda tidak mempunyai hak %1 data %2.").arg(tindakan, tabel));
+    Pesan::peringatan(induk, pesanTolak(tindakan, tabel));
     return false;
 }
 

@@ -35,6 +35,9 @@ private:
 Hak hakSaatIni();
 // Shorthand: may the current user do `kolom` (e.g. "KelasA")?
 bool boleh(const QString& kolom);
+// The one message of a right that is not granted: what the user may not do ("menambah",
+// "mengubah", "menghapus") with the table's data.
+QString pesanTolak(const QString& tindakan, const QString& tabel);
 // The right checked as a window's action runs: when it is not granted, the user is told what
 // they may not do ("menambah", "mengubah", "menghapus") with the table's data, and false.
 bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindakan, const QString& tabel);

@@ -62,17 +62,24 @@ HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai,
     const QString teks = daftar + crlf + crlf + QStringLiteral("Jika yakin HAPUS silakan klik YES") + crlf + crlf;
     if (!Pesan::tanyaYaTidak(induk, teks, kJudul)) return {StatusHapus::Batal, QString()};
 
-    Db::UnitKerja unit(db);
-    // The key is checked again so that a row that another copy of the program deleted in
-    // the meantime (its rowid taken by a new row) is never hit.
-    QSqlQuery del(db);
-    del.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2 = ?")
-                    .arg(Schema::kutip(tabel), Schema::kutip(kunci)));
-    del.addBindValue(rowid);
-    del.addBindValue(nilai);
-    if (!unit.jalankan(del)) return gagal(induk, nilai, unit.galat());
-    const bool kena = del.numRowsAffected() == 1;
-    if (!unit.commit()) return gagal(induk, nilai, unit.galat());
+    bool kena = false;
+    QString galat;
+    const bool ok = Db::dalamUnit(
+        db,
+        [&](Db::UnitKerja& unit) {
+            // The key is checked again so that a row that another copy of the program deleted
+            // in the meantime (its rowid taken by a new row) is never hit.
+            QSqlQuery del(unit.db());
+            del.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2 = ?")
+                            .arg(Schema::kutip(tabel), Schema::kutip(kunci)));
+            del.addBindValue(rowid);
+            del.addBindValue(nilai);
+            if (!unit.jalankan(del)) return false;
+            kena = del.numRowsAffected() == 1;
+            return true;
+        },
+        &galat);
+    if (!ok) return gagal(induk, nilai, galat);
     if (!kena) return tidakAda(induk, tabel, nilai);
     return {StatusHapus::Terhapus, QString()};
 }

@@ -24,12 +24,6 @@ const Pasangan kPasangan[] = {
 };
 }  // namespace
 
-BarisHeader headerSaatIni() {
-    BarisHeader h;
-    for (const Pasangan& p : kPasangan) h.*p.nilai = App::state().*p.baris;
-    return h;
-}
-
 bool BacaHeader() { return BacaHeader(Db::koneksi()); }
 
 bool BacaHeader(QSqlDatabase db) {
@@ -48,33 +42,31 @@ bool BacaHeader(QSqlDatabase db) {
 }
 
 bool simpanHeader(QSqlDatabase db, const BarisHeader& h, QString* galat) {
-    Db::UnitKerja t(db);
-    const auto gagal = [&t, galat] {
-        if (galat) *galat = t.galat();
-        return false;
-    };
-    QSqlQuery cari(db);
-    if (!t.jalankan(cari, QStringLiteral("SELECT rowid FROM Pengaturan WHERE Kode = 'Header' ORDER BY rowid LIMIT 1"),
-                    {}))
-        return gagal();
-    const bool ada = cari.next();
-    const qlonglong rowid = ada ? cari.value(0).toLongLong() : 0;
-    cari.finish();
+    return Db::dalamUnit(
+        db,
+        [&](Db::UnitKerja& t) {
+            QSqlQuery cari(t.db());
+            if (!t.jalankan(cari,
+                            QStringLiteral("SELECT rowid FROM Pengaturan WHERE Kode = 'Header' ORDER BY rowid LIMIT 1"), {}))
+                return false;
+            const bool ada = cari.next();
+            const qlonglong rowid = ada ? cari.value(0).toLongLong() : 0;
+            cari.finish();
 
-    // An empty box is stored as an empty text, never NULL: a NULL would keep the old line in
-    // memory the next time the header is read.
-    QVariantList nilai;
-    for (const Pasangan& p : kPasangan) {
-        const QString& v = h.*p.nilai;
-        nilai << (v.isNull() ? QStringLiteral("") : v);
-    }
-    if (ada) nilai << rowid;
-    QSqlQuery tulis(db);
-    const QString sql = ada ? QStringLiteral("UPDATE Pengaturan SET Kode = 'Header', Nilai01 = ?, Nilai02 = ?, "
-                                             "Nilai03 = ?, Nilai11 = ?, Nilai12 = ?, Nilai13 = ? WHERE rowid = ?")
-                            : QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01, Nilai02, Nilai03, Nilai11, "
-                                             "Nilai12, Nilai13) VALUES ('Header', ?, ?, ?, ?, ?, ?)");
-    if (!t.jalankanSatu(tulis, sql, nilai, QStringLiteral("Baris Header tidak tersimpan")) || !t.commit())
-        return gagal();
-    return true;
+            // An empty box is stored as an empty text, never NULL: a NULL would keep the old line
+            // in memory the next time the header is read.
+            QVariantList nilai;
+            for (const Pasangan& p : kPasangan) {
+                const QString& v = h.*p.nilai;
+                nilai << (v.isNull() ? QStringLiteral("") : v);
+            }
+            if (ada) nilai << rowid;
+            QSqlQuery tulis(t.db());
+            const QString sql = ada ? QStringLiteral("UPDATE Pengaturan SET Kode = 'Header', Nilai01 = ?, Nilai02 = ?, "
+                                                     "Nilai03 = ?, Nilai11 = ?, Nilai12 = ?, Nilai13 = ? WHERE rowid = ?")
+                                    : QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01, Nilai02, Nilai03, Nilai11, "
+                                                     "Nilai12, Nilai13) VALUES ('Header', ?, ?, ?, ?, ?, ?)");
+            return t.jalankanSatu(tulis, sql, nilai, QStringLiteral("Baris Header tidak tersimpan"));
+        },
+        galat);
 }

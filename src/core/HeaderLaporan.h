@@ -9,9 +9,6 @@ struct BarisHeader {
     QString h11, h12, h13;  // footer lines 1..3
 };
 
-// The lines as they stand in App::state().
-BarisHeader headerSaatIni();
-
 // Loads the stored lines into App::state(). A missing row, a missing column or a NULL value
 // leaves that line as it was. Reads the shared connection; returns false when nothing could be
 // read (no connection, no table, no row).

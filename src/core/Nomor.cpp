@@ -15,26 +15,20 @@
 
 namespace {
 
-std::optional<QString> langkah(const QString& kunci, int arah) {
-    QSqlDatabase db = Db::koneksi();
-    Db::UnitKerja unit(db);
-    if (!unit.aktif()) return std::nullopt;
-
-    QSqlQuery q(db);
+// Moves the counter inside the unit; *hasil takes the number it now holds.
+bool langkah(Db::UnitKerja& unit, const QString& kunci, int arah, QString* hasil) {
+    QSqlQuery q(unit.db());
     q.prepare(QStringLiteral("SELECT rowid, Nilai01 FROM Pengaturan WHERE Kode = ? ORDER BY rowid LIMIT 1"));
     q.addBindValue(kunci);
-    if (!unit.jalankan(q)) return std::nullopt;  // table missing: no number
+    if (!unit.jalankan(q)) return false;  // table missing: no number
 
     const QString konteks = QStringLiteral("Nomor %1 tidak tersimpan").arg(kunci);
     if (!q.next()) {
         q.finish();
-        const QString satu = QStringLiteral("1");
-        QSqlQuery ins(db);
-        if (!unit.jalankanSatu(ins, QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01) VALUES (?, ?)"), {kunci, satu},
-                               konteks) ||
-            !unit.commit())
-            return std::nullopt;
-        return satu;
+        *hasil = QStringLiteral("1");
+        QSqlQuery ins(unit.db());
+        return unit.jalankanSatu(ins, QStringLiteral("INSERT INTO Pengaturan (Kode, Nilai01) VALUES (?, ?)"),
+                                 {kunci, *hasil}, konteks);
     }
 
     const qint64 rowid = q.value(0).toLongLong();
@@ -45,12 +39,16 @@ std::optional<QString> langkah(const QString& kunci, int arah) {
         v = v < std::numeric_limits<qint64>::max() ? v + 1 : v;
     else
         v = qMax<qint64>(0, v - 1);
-    const QString hasil = QString::number(v);
+    *hasil = QString::number(v);
 
-    QSqlQuery upd(db);
-    if (!unit.jalankanSatu(upd, QStringLiteral("UPDATE Pengaturan SET Nilai01 = ? WHERE rowid = ?"), {hasil, rowid},
-                           konteks) ||
-        !unit.commit())
+    QSqlQuery upd(unit.db());
+    return unit.jalankanSatu(upd, QStringLiteral("UPDATE Pengaturan SET Nilai01 = ? WHERE rowid = ?"), {*hasil, rowid},
+                             konteks);
+}
+
+std::optional<QString> langkah(const QString& kunci, int arah) {
+    QString hasil;
+    if (!Db::dalamUnit(Db::koneksi(), [&](Db::UnitKerja& unit) { return langkah(unit, kunci, arah, &hasil); }, nullptr))
         return std::nullopt;
     return hasil;
 }

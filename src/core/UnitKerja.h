@@ -78,20 +78,28 @@ private:
     bool selesai_ = false;
 };
 
-// Runs a save in its own unit of work and says how it went. Hasil has ok, pesan (the first
-// cause on failure), kotak (the box to blame, cleared on success) and baris (what was stored;
-// emptied on failure); simpan(unit, &baris, &kotak) writes and returns whether it could.
+// Runs a write in a unit of its own: tulis(unit) writes and returns whether it could, and the
+// unit commits. True when both went through; otherwise false, everything rolled back and the
+// first cause in *galat (empty when tulis stopped without naming one).
+template <typename Tulis>
+bool dalamUnit(QSqlDatabase db, Tulis&& tulis, QString* galat) {
+    UnitKerja unit(std::move(db));
+    if (tulis(unit) && unit.commit()) return true;
+    if (galat) *galat = unit.galat();
+    return false;
+}
+
+// The same for a save that reports in a Hasil with ok, pesan (the first cause on failure),
+// kotak (the box to blame, cleared on success) and baris (what was stored; emptied on
+// failure); simpan(unit, &baris, &kotak) writes and returns whether it could.
 template <typename Hasil, typename Simpan>
 Hasil dalamUnit(QSqlDatabase db, Simpan&& simpan) {
     Hasil h;
-    UnitKerja unit(std::move(db));
-    if (simpan(unit, &h.baris, &h.kotak) && unit.commit()) {
-        h.ok = true;
+    h.ok = dalamUnit(std::move(db), [&](UnitKerja& unit) { return simpan(unit, &h.baris, &h.kotak); }, &h.pesan);
+    if (h.ok)
         h.kotak.clear();
-        return h;
-    }
-    h.pesan = unit.galat();
-    h.baris = {};
+    else
+        h.baris = {};
     return h;
 }
 

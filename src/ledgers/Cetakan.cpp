@@ -1,8 +1,5 @@
 #include "ledgers/Cetakan.h"
 
-#include "core/Angka.h"
-#include "core/AppState.h"
-#include "core/Fungsi.h"
 #include "core/Waktu.h"
 
 namespace Ledger {
@@ -11,56 +8,23 @@ namespace {
 
 constexpr int kGarisBesar = 100;  // rule width of the default layout
 
-// The amount on a total line: the whole number typed (grouped or not), else what the stored-
-// amount rule reads of the box.
-QString jumlah(const QString& teks) {
-    qint64 x = 0;
-    if (!Angka::parseMasukan(teks, &x, true)) x = Angka::bulat(teks);
-    return UangRataKanan(Angka::simpan(x));
+void isi(Transaksi::Struk& s, const Buku& b, const Entri& e, bool sempit) {
+    for (const QString& k : b.kolom)
+        s.baris(k, k == QLatin1String("Tanggal") ? Waktu::tampil(e.Tanggal) : e.nilai(k));
+    s.garis(sempit ? 1 : 5);
+    // The receipt shows one entry, so its totals are that entry's amounts.
+    for (const QString& k : b.kolomUang) s.total(QStringLiteral("Total") + k, Transaksi::jumlahKotak(e.nilai(k)));
+    if (!sempit) s.garis();
 }
 
 }  // namespace
 
-QList<ItemStruk> isiStruk(const Buku& b, Tata tata, const Entri& e) {
-    const bool kecil58 = tata == Tata::Kecil58;
-    QList<ItemStruk> items;
-    auto item = [&items](const QString& teks, int kolom = 1) { items.append(ItemStruk{kolom, teks, false}); };
-    auto garis = [&](int n) {
-        for (int i = 0; i < n; ++i) item(QString(kecil58 ? Transaksi::kGarisSempit : kGarisBesar, QLatin1Char('-')));
-    };
-
-    for (const QString& k : b.kolom)
-        item(k + QStringLiteral(" = ") + (k == QLatin1String("Tanggal") ? Waktu::tampil(e.Tanggal) : e.nilai(k)));
-    garis(kecil58 ? 1 : 5);
-    // The receipt shows one entry, so its totals are that entry's amounts.
-    for (const QString& k : b.kolomUang) {
-        item(QStringLiteral("Total") + k);
-        item(QStringLiteral(":"), 20);
-        item(jumlah(e.nilai(k)), 25);
-    }
-    if (!kecil58) garis(1);
-    return items;
-}
-
-QList<ItemStruk> struk(const Buku& b, Tata tata, const Entri& e) {
-    const App::State& s = App::state();
-    QList<ItemStruk> items{{1, s.Header01, true}, {1, s.Header02}, {1, s.Header03}, {1, QStringLiteral("     ")}, {1, b.tabel}};
-    items += isiStruk(b, tata, e);
-    items += {{1, s.Header11}, {1, s.Header12}, {1, s.Header13}};
-    return items;
-}
-
 Transaksi::ModulStruk modulStruk(const Buku& b, const Entri& e) {
-    auto isi = [&](Tata tata) {
-        return [items = isiStruk(b, tata, e)](Transaksi::Struk& s) {
-            for (const ItemStruk& it : items) s.item(it.kolom, it.teks);
-        };
-    };
     Transaksi::ModulStruk m;
     m.judulSempit = m.judulBesar = b.tabel;
     m.garisBesar = kGarisBesar;
-    m.isiSempit = isi(Tata::Kecil58);
-    m.isiBesar = isi(Tata::Kecil);
+    m.isiSempit = [b, e](Transaksi::Struk& s) { isi(s, b, e, true); };
+    m.isiBesar = [b, e](Transaksi::Struk& s) { isi(s, b, e, false); };
     return m;
 }
 

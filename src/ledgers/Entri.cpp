@@ -103,14 +103,6 @@ bool simpanBaru(Db::UnitKerja& unit, const Buku& b, const Entri& e, const QStrin
     return true;
 }
 
-Hasil simpanBaru(QSqlDatabase db, const Buku& b, const Entri& e, const QString& userLogin) {
-    // The boxes are checked before the database is locked.
-    if (Hasil h = periksa(b, e); !h.ok) return h;
-    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Entri* r, QString* kotak) {
-        return simpanBaru(unit, b, e, userLogin, r, kotak);
-    });
-}
-
 bool simpanUbah(Db::UnitKerja& unit, const Buku& b, const QString& fakturDibuka, const Entri& e,
                 const QString& userLogin, Entri* hasil, QString* kotak) {
     if (!unit.aktif()) return false;
@@ -130,14 +122,6 @@ bool simpanUbah(Db::UnitKerja& unit, const Buku& b, const QString& fakturDibuka,
         *hasil = *tersimpan;
     }
     return true;
-}
-
-Hasil simpanUbah(QSqlDatabase db, const Buku& b, const QString& fakturDibuka, const Entri& e,
-                 const QString& userLogin) {
-    if (Hasil h = periksa(b, denganFaktur(e, fakturDibuka)); !h.ok) return h;
-    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Entri* r, QString* kotak) {
-        return simpanUbah(unit, b, fakturDibuka, e, userLogin, r, kotak);
-    });
 }
 
 std::optional<Entri> baca(QSqlDatabase db, const Buku& b, const QString& faktur, QString* galat) {

@@ -47,21 +47,17 @@ struct Hasil {
 // nothing.
 Hasil periksa(const Buku& b, const Entri& e);
 
-// Saves a new entry in its own unit of work: the checks, then the number (blanks around it
-// dropped) looked up in the ledger's table (not in the other ledger), then the row. Refused:
-// nothing is stored.
-Hasil simpanBaru(QSqlDatabase db, const Buku& b, const Entri& e, const QString& userLogin);
-// The same inside a unit the caller holds (it joins it). False with the unit failed (the
-// cause in its galat()) and, where a box is to blame, *kotak set. The caller commits.
+// Saves a new entry inside a unit the caller holds (it joins it): the checks, then the number
+// (blanks around it dropped) looked up in the ledger's table (not in the other ledger), then
+// the row. False with the unit failed (the cause in its galat()) and, where a box is to blame,
+// *kotak set. The caller commits; refused, nothing is stored.
 bool simpanBaru(Db::UnitKerja& unit, const Buku& b, const Entri& e, const QString& userLogin,
                 Entri* hasil = nullptr, QString* kotak = nullptr);
 
 // Writes the boxes back to the row whose number is the one the window was opened with: the
 // date and every other column, `Operator` as the logged-in user again; the number stays (the
 // number box is read-only in a change and its text is not used). Exactly one row must change.
-// Refused: nothing is changed.
-Hasil simpanUbah(QSqlDatabase db, const Buku& b, const QString& fakturDibuka, const Entri& e,
-                 const QString& userLogin);
+// Inside a unit the caller holds, as above; refused, nothing is changed.
 bool simpanUbah(Db::UnitKerja& unit, const Buku& b, const QString& fakturDibuka, const Entri& e,
                 const QString& userLogin, Entri* hasil = nullptr, QString* kotak = nullptr);
 

@@ -23,6 +23,17 @@ bool namaSah(Db::UnitKerja& unit, const QString& tabel, const QList<Kolom>& lain
     return sah || unit.gagal(QStringLiteral("Nama tabel atau kolom %1 tidak sah").arg(tabel));
 }
 
+// Whether the row of this number is still in `tabel`. False with *ada unset when the query
+// fails (the unit failed).
+bool masihAda(Db::UnitKerja& unit, const QString& tabel, const QString& faktur, bool* ada) {
+    QSqlQuery q(unit.db());
+    if (!unit.jalankan(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Faktur = ?").arg(Schema::kutip(tabel)), {faktur},
+                       QStringLiteral("Baris %1 %2 tidak dapat dibaca").arg(tabel, faktur)))
+        return false;
+    *ada = q.next() && q.value(0).toLongLong() > 0;
+    return true;
+}
+
 }  // namespace
 
 bool tambahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
@@ -48,10 +59,16 @@ bool tambahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label
 }
 
 bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
-               const QDateTime& tanggal, const QList<Kolom>& lain) {
+               const QDateTime& tanggal, const QList<Kolom>& lain, bool* dihapus) {
     if (!unit.aktif() || !namaSah(unit, tabel, lain)) return false;
     if (!tanggal.isValid())
         return unit.gagal(QStringLiteral("Tanggal %1 %2 tidak sah").arg(label, faktur));
+    if (dihapus) {
+        bool ada = false;
+        if (!masihAda(unit, tabel, faktur, &ada)) return false;
+        *dihapus = !ada;
+        if (!ada) return true;
+    }
 
     QStringList set{QStringLiteral("%1 = ?").arg(Schema::kutip(QStringLiteral("Tanggal")))};
     QVariantList nilai{Waktu::simpan(tanggal)};
@@ -66,7 +83,8 @@ bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, 
                                  .arg(Schema::kutip(tabel), set.join(QStringLiteral(", ")),
                                       Schema::kutip(QStringLiteral("Faktur"))),
                              nilai, QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(label, faktur),
-                             QStringLiteral("Baris %1 %2 tidak ditemukan; tidak ada yang diubah").arg(label, faktur));
+                             dihapus ? QString()
+                                     : QStringLiteral("Baris %1 %2 tidak ditemukan; tidak ada yang diubah").arg(label, faktur));
 }
 
 bool tambahJurnal(Db::UnitKerja& unit, const BarisJurnal& b) {

@@ -58,9 +58,13 @@ using Kolom = std::pair<QString, QVariant>;
 bool tambahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
                  const QDateTime& tanggal, const QList<Kolom>& lain);
 // Rewrites the date and the other columns of the row whose number is `faktur`; the number
-// stays. False, with the unit failed, when the date is not valid, the database refuses the
-// change, or not exactly one row changed (none has the number, or a trigger skipped it).
+// stays. Every change of a ledger row goes through here. False, with the unit failed, when the
+// date is not valid, the database refuses the change, or not exactly one row changed (none has
+// the number, or a trigger skipped it).
+// With `dihapus`, a row that is no longer there (deleted in its ledger window) is no failure:
+// it stays deleted, nothing is written and *dihapus is set; a write the database skips on a row
+// that is there still fails.
 bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, const QString& faktur,
-               const QDateTime& tanggal, const QList<Kolom>& lain);
+               const QDateTime& tanggal, const QList<Kolom>& lain, bool* dihapus = nullptr);
 
 }  // namespace Ledger

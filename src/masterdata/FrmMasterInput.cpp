@@ -218,11 +218,9 @@ void FrmMasterInput::tarikKode(bool naik) {
 
 bool FrmMasterInput::simpan() {
     const bool ubah = modeUbah();
-    if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
-        Pesan::peringatan(this, ubah ? QStringLiteral("Anda tidak mempunyai hak mengubah data %1.").arg(d_.tabel)
-                                     : QStringLiteral("Anda tidak mempunyai hak menambah data %1.").arg(d_.tabel));
+    if (!Hak::bolehAtauTolak(this, ubah ? d_.hakUbah() : d_.hakTambah(),
+                             ubah ? QStringLiteral("mengubah") : QStringLiteral("menambah"), d_.tabel))
         return false;
-    }
     Nilai n = nilaiKotak();
     // A change writes the boxes the user changed: the others keep what is stored at the moment
     // of the save (a balance moved by another copy of the program since the dialog opened).

@@ -10,7 +10,6 @@
 #include "lists/Laporan.h"
 #include "ui/Kategori.h"
 
-#include <QBuffer>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -222,19 +221,6 @@ Lists::KepalaLaporan kepalaMaster(const Deskriptor& d, const QStringList& teksFi
     Lists::KepalaLaporan k = Lists::kepalaLaporan(d.judul());
     for (int i = 0; i < d.filter.size(); ++i) k.filter.append({d.filter[i].kolom, teksFilter.value(i)});
     return k;
-}
-
-QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
-                    const QDateTime& waktu) {
-    Lists::KepalaLaporan k = kepalaMaster(d, teksFilter);
-    k.waktuCetak = waktu;
-    Lists::BarisDaftar sumber(baris, int(d.kolom.size()));
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    Lists::tulisHtml(buf, k, sumber);
-    QString s = QString::fromUtf8(buf.data());
-    s.chop(2);  // the text without the file's closing line end
-    return s;
 }
 
 bool eksportHtml(const Deskriptor& d, const QStringList& teksFilter, Lists::SumberBaris& baris, QString* path,

@@ -76,11 +76,6 @@ QString kodeOtomatis(const QString& prefix, const QString& nomor);
 // no code when the counter could not be moved.
 std::optional<QString> tarikKode(const QString& kunciNomor, bool naik);
 
-// The HTML list report of the rows the list shows (without their row number): header lines,
-// title, print date with every filter box, one row per list row; every value escaped. The
-// text without the file's closing line end.
-QString laporanHtml(const Deskriptor& d, const QStringList& teksFilter, const QList<QStringList>& baris,
-                    const QDateTime& waktu);
 // Writes the report of these rows (the list's columns, without the row number) to
 // htm/<tabel>.htm beside the program and opens it. False (and nothing opened) when the file
 // could not be written. When it was written but no program opened it, the result is true and

@@ -1,6 +1,5 @@
 #include "savings/Cetakan.h"
 
-#include "core/Angka.h"
 #include "core/AppState.h"
 #include "core/Fungsi.h"
 #include "core/Waktu.h"
@@ -10,62 +9,41 @@ namespace Tabungan {
 
 namespace {
 
-// An amount in the money form of the window's labels: rounded, grouped with ",".
-QString uang(const QString& teks) { return localeTetap().toString(Angka::bulat(teks)); }
+void sempit(Transaksi::Struk& s, const Jenis& j, const Baris& b) {
+    s.baris(QStringLiteral("Faktur"), b.Faktur);
+    s.baris(QStringLiteral("Tanggal"), Waktu::tampil(b.Tanggal));
+    s.baris(QStringLiteral("Nominal"), b.Nominal);
+    s.baris(QStringLiteral("SiswaSaldoBaru"), b.SiswaSaldoBaru);
+    s.baris(QStringLiteral("Operator"), App::state().UserLogin);
+    s.garis();
+    s.siswa(b.SiswaKode, b.SiswaNama);
+    // The entry is one amount, so its total is that amount.
+    if (j.totalStruk58) s.total(QStringLiteral("TotalNominal"), b.Nominal);
+}
+
+void lebar(Transaksi::Struk& s, const Baris& b) {
+    using Transaksi::uangLebar;
+    s.baris(QStringLiteral("Faktur"), b.Faktur);
+    s.baris(QStringLiteral("Tanggal"), FormatTanggalPendek(b.Tanggal));
+    s.garis();
+    s.siswa(b.SiswaKode, b.SiswaNama, QStringLiteral(", "));
+    s.baris(QStringLiteral("SaldoLama"), uangLebar(b.SiswaSaldo));
+    s.baris(QStringLiteral("Nominal"), uangLebar(b.Nominal));
+    s.baris(QStringLiteral("SaldoBaru"), uangLebar(b.SiswaSaldoBaru));
+    s.baris(QStringLiteral("Operator"), App::state().UserLogin);
+    s.garis();
+}
 
 }  // namespace
 
-QList<ItemStruk> isiStruk(const Jenis& j, Tata tata, const Baris& b) {
-    const App::State& s = App::state();
-    const bool kecil58 = tata == Tata::Kecil58;
-    QList<ItemStruk> items;
-    auto item = [&items](const QString& teks, int kolom = 1) { items.append(ItemStruk{kolom, teks, false}); };
-
-    item(QStringLiteral("Faktur = ") + b.Faktur);
-    const QString garis(kecil58 ? 15 : 60, QLatin1Char('-'));
-    const bool adaSiswa = !b.SiswaNama.trimmed().isEmpty();
-    if (kecil58) {
-        item(QStringLiteral("Tanggal = ") + Waktu::tampil(b.Tanggal));
-        item(QStringLiteral("Nominal = ") + b.Nominal);
-        item(QStringLiteral("SiswaSaldoBaru = ") + b.SiswaSaldoBaru);
-        item(QStringLiteral("Operator = ") + s.UserLogin);
-        item(garis);
-        if (adaSiswa) {
-            item(QStringLiteral("Siswa:"));
-            item(b.SiswaKode + QStringLiteral(" - ") + b.SiswaNama);
-        }
-        if (j.totalStruk58) {
-            // The entry is one amount, so its total is that amount.
-            item(QStringLiteral("TotalNominal"));
-            item(QStringLiteral(":"), 20);
-            item(UangRataKanan(b.Nominal), 25);
-        }
-    } else {
-        item(QStringLiteral("Tanggal = ") + FormatTanggalPendek(b.Tanggal));
-        item(garis);
-        if (adaSiswa) {
-            item(QStringLiteral("Siswa:"));
-            item(b.SiswaKode + QStringLiteral(", ") + b.SiswaNama);
-        }
-        item(QStringLiteral("SaldoLama = ") + uang(b.SiswaSaldo));
-        item(QStringLiteral("Nominal = ") + uang(b.Nominal));
-        item(QStringLiteral("SaldoBaru = ") + uang(b.SiswaSaldoBaru));
-        item(QStringLiteral("Operator = ") + s.UserLogin);
-        item(garis);
-    }
-    return items;
-}
-
-QList<ItemStruk> struk(const Jenis& j, Tata tata, const Baris& b) {
-    const App::State& s = App::state();
-    QList<ItemStruk> items{{1, s.Header01, true},
-                           {1, s.Header02},
-                           {1, s.Header03},
-                           {1, QStringLiteral("     ")},
-                           {1, tata == Tata::Kecil58 ? j.tabel : j.judulStruk}};
-    items += isiStruk(j, tata, b);
-    items += {{1, s.Header11}, {1, s.Header12}, {1, s.Header13}};
-    return items;
+Transaksi::ModulStruk modulStruk(const Jenis& j, const Baris& b) {
+    Transaksi::ModulStruk m;
+    m.judulSempit = j.tabel;
+    m.judulBesar = j.judulStruk;
+    m.garisBesar = 60;
+    m.isiSempit = [j, b](Transaksi::Struk& s) { sempit(s, j, b); };
+    m.isiBesar = [b](Transaksi::Struk& s) { lebar(s, b); };
+    return m;
 }
 
 QString templateBawaan(const Jenis& j) {

@@ -6,6 +6,7 @@
 #include "core/Fungsi.h"
 #include "core/Koneksi.h"
 #include "core/Waktu.h"
+#include "masterdata/Siswa.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
 #include "ui/Induk.h"
@@ -90,7 +91,7 @@ Baris barisTampil(const Nilai& teks) {
 void saatBerubah(const Jenis& j, FrmInput& w, const QString& kolom) {
     if (kolom == kSiswaKode) {
         QString galat;
-        const std::optional<Siswa> s = bacaSiswa(Db::koneksi(), w.teks(kSiswaKode), &galat);
+        const std::optional<Master::DataSiswa> s = Master::bacaSiswa(Db::koneksi(), w.teks(kSiswaKode), &galat);
         if (!galat.isEmpty()) return;  // not read: the boxes keep what they showed
         w.setTeks(kSiswaNama, s ? s->Nama : QString());
         w.setTeks(kSiswaKelas, s ? s->Kelas : QString());
@@ -195,22 +196,6 @@ const DeskriptorInput& deskriptorInput(const Jenis& j) {
     static const DeskriptorInput tambah = buat(tambahSaldo());
     static const DeskriptorInput tarik = buat(tarikSaldo());
     return j.tabel == tambahSaldo().tabel ? tambah : tarik;
-}
-
-ModulStruk modulStruk(const Jenis& j, const Baris& b) {
-    // The shared frame prints the header lines, the title and the footer lines.
-    auto tengah = [&](Tata t) {
-        return [isi = isiStruk(j, t, b)](Struk& s) {
-            for (const ItemStruk& i : isi) s.item(i.kolom, i.teks);
-        };
-    };
-    ModulStruk m;
-    m.judulSempit = j.tabel;
-    m.judulBesar = j.judulStruk;
-    m.garisBesar = 60;
-    m.isiSempit = tengah(Tata::Kecil58);
-    m.isiBesar = tengah(Tata::Kecil);
-    return m;
 }
 
 JendelaInput* bukaInput(const Jenis& j, QWidget* pemilik, const QString& kunciLama) {

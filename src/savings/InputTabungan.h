@@ -19,10 +19,6 @@ namespace Tabungan {
 // Nominal and SiswaSaldoBaru with their money labels.
 const Transaksi::DeskriptorInput& deskriptorInput(const Jenis& j);
 
-// The receipt of the entry the window shows, for the shared receipts: the kind's lines between
-// the shared header and footer lines.
-Transaksi::ModulStruk modulStruk(const Jenis& j, const Baris& b);
-
 // The kind's input window, window-modal over the main window (over pemilik's window when the
 // main window is not open) and shown: a new entry with a number drawn when kunciLama is empty,
 // otherwise the stored entry with that number. nullptr, after a message, when it cannot be read.

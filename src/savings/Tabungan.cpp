@@ -6,6 +6,8 @@
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Posting.h"
+#include "masterdata/MasterData.h"
+#include "masterdata/Siswa.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -110,32 +112,7 @@ bool tulisBuku(const Jenis& j, const std::function<bool()>& tulisJurnal, const s
     return tulisJurnal() && tulisCashFlow();
 }
 
-// Whether the posting of this number is still in `tabel` ("Jurnal", "CashFlow"): the ledger
-// windows may delete it. False with *ada unset when the query fails (the unit failed).
-bool masihAda(Db::UnitKerja& unit, const QString& tabel, const QString& faktur, bool* ada) {
-    QSqlQuery q(unit.db());
-    if (!unit.jalankan(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Faktur = ?").arg(Schema::kutip(tabel)), {faktur},
-                       QStringLiteral("Baris %1 %2 tidak dapat dibaca").arg(tabel, faktur)))
-        return false;
-    *ada = q.next() && q.value(0).toLongLong() > 0;
-    return true;
-}
-
 }  // namespace
-
-std::optional<Siswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString* galat) {
-    const QString k = kode.trimmed();
-    if (k.isEmpty()) return std::nullopt;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Kode, Nama, Kelas, Saldo FROM Siswa WHERE Kode = ?"));
-    q.addBindValue(k);
-    if (!q.exec()) {
-        if (galat) *galat = q.lastError().text();
-        return std::nullopt;
-    }
-    if (!q.next()) return std::nullopt;
-    return Siswa{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
-}
 
 std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur, QString* galat) {
     QSqlQuery q(db);
@@ -186,7 +163,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
     // The student and the balance as stored now: the unit holds the database's write lock,
     // so nothing moves them before the balance is written below.
     QString galat;
-    const auto s = bacaSiswa(unit.db(), m.SiswaKode, &galat);
+    const auto s = Master::bacaSiswa(unit.db(), m.SiswaKode, &galat);
     if (!s) {
         const QString kode = m.SiswaKode.trimmed();
         if (kotak) *kotak = Kotak::SiswaKode;
@@ -233,12 +210,6 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
     return true;
 }
 
-Hasil simpanBaru(QSqlDatabase db, const Jenis& j, const Masukan& m) {
-    // The boxes are checked before the database is locked.
-    if (Hasil h = periksa(m); !h.ok) return h;
-    return Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) { return simpanBaru(unit, j, m, b, kotak); });
-}
-
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u, Baris* hasil,
                 QString* kotak, QString* catatan) {
     if (!unit.aktif()) return false;
@@ -278,36 +249,31 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
     QStringList dilewati;
     // A posting deleted in its ledger window stays deleted: the change brings only the postings
     // that are still there to the new amount and date, and they keep who posted them.
-    const auto ubahPosting = [&](const QString& tabel, const QString& label, const QString& set, const QVariantList& nilai) {
-        bool ada = false;
-        if (!masihAda(unit, tabel, b.Faktur, &ada)) return false;
-        if (!ada) {
+    const auto ubahPosting = [&](const QString& tabel, const QString& label, const QList<Ledger::Kolom>& lain) {
+        bool dihapus = false;
+        if (!Ledger::ubahBaris(unit, tabel, label, b.Faktur, b.Tanggal, lain, &dihapus)) return false;
+        if (dihapus)
             dilewati << QStringLiteral("Baris %1 %2 sudah dihapus: tidak diubah dan tidak dibuat lagi.").arg(label, b.Faktur);
-            return true;
-        }
-        QSqlQuery p(unit.db());
-        return unit.jalankanSatu(p, QStringLiteral("UPDATE %1 SET %2 WHERE Faktur = ?").arg(Schema::kutip(tabel), set),
-                                 QVariantList(nilai) << b.Faktur,
-                                 QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(label, b.Faktur));
+        return true;
     };
     const Ledger::BarisCashFlow bc = cashFlow(j, b, nominal);
     if (!tulisBuku(
             j,
             [&] {
-                return ubahPosting(QStringLiteral("Jurnal"), QStringLiteral("jurnal"), QStringLiteral("Tanggal = ?, Nominal = ?"),
-                                   {tanggal, Angka::simpan(nominal)});
+                return ubahPosting(QStringLiteral("Jurnal"), QStringLiteral("jurnal"),
+                                   {{QStringLiteral("Nominal"), Angka::simpan(nominal)}});
             },
             [&] {
                 return ubahPosting(QStringLiteral("CashFlow"), QStringLiteral("cash flow"),
-                                   QStringLiteral("Tanggal = ?, KasMasuk = ?, KasKeluar = ?"),
-                                   {tanggal, Angka::simpan(bc.KasMasuk), Angka::simpan(bc.KasKeluar)});
+                                   {{QStringLiteral("KasMasuk"), Angka::simpan(bc.KasMasuk)},
+                                    {QStringLiteral("KasKeluar"), Angka::simpan(bc.KasKeluar)}});
             }))
         return false;
 
     // A student who is gone has no balance to move. Whatever moved the balance since the save,
     // the change adds only its own difference; lowering it may not take it below 0, whichever
     // kind is changed. An unchanged amount leaves the balance alone.
-    const auto siswa = bacaSiswa(unit.db(), b.SiswaKode, &galat);
+    const auto siswa = Master::bacaSiswa(unit.db(), b.SiswaKode, &galat);
     if (!galat.isEmpty())
         return unit.gagal(QStringLiteral("Siswa %1 tidak dapat dibaca: %2").arg(b.SiswaKode.trimmed(), galat));
     if (!siswa) {
@@ -325,15 +291,6 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
                                       : QStringLiteral("Perubahan %1 %2 tersimpan.\n\n").arg(j.tabel, b.Faktur) +
                                             dilewati.join(QLatin1Char('\n'));
     return true;
-}
-
-Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u) {
-    QString catatan;
-    Hasil h = Db::dalamUnit<Hasil>(db, [&](Db::UnitKerja& unit, Baris* b, QString* kotak) {
-        return simpanUbah(unit, j, fakturDibuka, u, b, kotak, &catatan);
-    });
-    if (h.ok) h.catatan = catatan;
-    return h;
 }
 
 QString hitungSaldoBaru(const Jenis& j, const QString& saldoLama, const QString& nominal) {

@@ -36,19 +36,6 @@ struct Baris {
     QString Operator;
 };
 
-// The student as the input window shows them.
-struct Siswa {
-    QString Kode;  // as stored
-    QString Nama;
-    QString Kelas;
-    QString Saldo;  // the stored text
-};
-
-// The student whose `Kode` is the code without blanks around it (compared as the column
-// compares, without regard to case). No value when there is none or the code is empty; when
-// the query fails, also none, with the database's reason in *galat.
-std::optional<Siswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString* galat = nullptr);
-
 // The stored row with this number, to open it for a change. No value when there is none;
 // when the query fails, also none, with the database's reason in *galat.
 std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur, QString* galat = nullptr);
@@ -57,7 +44,7 @@ std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur
 struct Masukan {
     QString Faktur;     // the number box; blanks around it are dropped
     QDateTime Tanggal;  // the date picker
-    QString SiswaKode;  // typed or picked; the student is found as bacaSiswa finds them
+    QString SiswaKode;  // typed or picked; the student is found as Master::bacaSiswa finds them
     QString Nominal;    // as typed: a whole number above 0, digits optionally grouped
     QString Operator;   // the logged-in user (App::state().UserLogin); empty without users
 };
@@ -94,25 +81,22 @@ Hasil periksa(const Masukan& m);
 // The checks of a change's boxes: the date, then the amount as for a new entry.
 Hasil periksa(const Ubahan& u);
 
-// Saves a new entry in its own unit of work: the checks, then in one transaction the row,
-// the two postings in the kind's order and the balance moved by the amount from its stored
-// value (a withdrawal that would leave less than 0 is refused with "Saldo tidak cukup").
-// Refused: everything stays as it was.
-Hasil simpanBaru(QSqlDatabase db, const Jenis& j, const Masukan& m);
-// The same inside a unit the caller holds (it joins it). False with the unit failed (the
-// cause in its galat()) and, where a box is to blame, *kotak set. The caller commits.
+// Saves a new entry inside a unit the caller holds (it joins it): the checks, then the row, the
+// two postings in the kind's order and the balance moved by the amount from its stored value
+// (a withdrawal that would leave less than 0 is refused with "Saldo tidak cukup"). False with
+// the unit failed (the cause in its galat()) and, where a box is to blame, *kotak set. The
+// caller commits; refused, everything stays as it was.
 bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* hasil = nullptr,
                 QString* kotak = nullptr);
 
-// Changes the saved entry whose number is the one the window was opened with, in its own
-// unit of work: its date, amount and operator; the balance moves by the difference between
+// Changes the saved entry whose number is the one the window was opened with, inside a unit the
+// caller holds: its date, amount and operator; the balance moves by the difference between
 // the new and the stored amount, from the balance stored now; the journal and cash-flow rows
 // of the same number take the new amount and date. A change that lowers the balance may not
 // take it below 0 ("Saldo tidak cukup"). The row's balance before stays; its balance after
 // becomes that balance with the new amount. A posting deleted meanwhile stays deleted and a
 // student who is gone moves no balance; the change is saved and *catatan (Hasil::catatan)
 // says what was left alone. Refused: everything stays as it was.
-Hasil simpanUbah(QSqlDatabase db, const Jenis& j, const QString& fakturDibuka, const Ubahan& u);
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u,
                 Baris* hasil = nullptr, QString* kotak = nullptr, QString* catatan = nullptr);
 

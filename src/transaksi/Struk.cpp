@@ -10,11 +10,27 @@ namespace Transaksi {
 
 namespace {
 
+enum class JenisStruk { Kecil58, Kecil, SuratJalan, Faktur };
+
+constexpr int kGarisSempit = 15;  // rule width of the narrow layout
 constexpr double kUkuranBawaan = 7;
 constexpr double kUkuranTerbesar = 1638;  // what the printer layer still accepts
 
 QString kunciFontSize(const QString& tabel) { return QStringLiteral("FontSize") + tabel; }
 QString kunciCetak(const QString& tabel) { return QStringLiteral("Cetak") + tabel; }
+
+JenisStruk jenisStruk(const QString& teks) {
+    const QString t = teks.toLower();
+    if (t == QLatin1String("kecil58")) return JenisStruk::Kecil58;
+    if (t == QLatin1String("suratjalan")) return JenisStruk::SuratJalan;
+    if (t == QLatin1String("faktur")) return JenisStruk::Faktur;
+    return JenisStruk::Kecil;
+}
+
+double ukuranFont(const QString& teks) {
+    const double v = Angka::nilai(teks);
+    return (v > 0 && v <= kUkuranTerbesar) ? v : kUkuranBawaan;
+}
 
 // The frame of the narrow and default layouts around the module's lines.
 void cetakBingkai(Cetak::Printer& p, const QString& fontSize, int panjangGaris, const QString& judul,
@@ -52,19 +68,6 @@ void cetakSuratJalan(Cetak::Printer& p, const QString& fontSize) {
 
 }  // namespace
 
-JenisStruk jenisStruk(const QString& teks) {
-    const QString t = teks.toLower();
-    if (t == QLatin1String("kecil58")) return JenisStruk::Kecil58;
-    if (t == QLatin1String("suratjalan")) return JenisStruk::SuratJalan;
-    if (t == QLatin1String("faktur")) return JenisStruk::Faktur;
-    return JenisStruk::Kecil;
-}
-
-double ukuranFont(const QString& teks) {
-    const double v = Angka::nilai(teks);
-    return (v > 0 && v <= kUkuranTerbesar) ? v : kUkuranBawaan;
-}
-
 SettingStruk bacaSetting(const QString& tabel) { return {BacaIni(kunciFontSize(tabel)), BacaIni(kunciCetak(tabel))}; }
 
 void simpanFontSize(const QString& tabel, const QString& teks) { SimpanIni(kunciFontSize(tabel), teks.toUpper()); }
@@ -91,6 +94,20 @@ void Struk::detailSempit(const QList<QStringList>& baris) {
     for (const QStringList& b : baris)
         for (int i = 0; i < 4; ++i)
             if (i + 2 < b.size()) p_.item(kolom[i], b[i + 2]);  // a missing value prints nothing
+}
+
+void Struk::siswa(const QString& kode, const QString& nama, const QString& pemisah) {
+    if (nama.trimmed().isEmpty()) return;
+    p_.item(1, QStringLiteral("Siswa:"));
+    p_.item(1, kode + pemisah + nama);
+}
+
+QString uangLebar(const QString& teks) { return localeTetap().toString(Angka::bulat(teks)); }
+
+QString jumlahKotak(const QString& teks) {
+    qint64 x = 0;
+    if (!Angka::parseMasukan(teks, &x, true)) x = Angka::bulat(teks);
+    return Angka::simpan(x);
 }
 
 Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize) {

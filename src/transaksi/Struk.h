@@ -13,16 +13,6 @@
 
 namespace Transaksi {
 
-enum class JenisStruk { Kecil58, Kecil, SuratJalan, Faktur };
-
-// The kind chosen by the receipt-kind text: compared whole in any case, without trimming, so a
-// text with a blank in it (or anything unknown, or empty) gives the default layout.
-JenisStruk jenisStruk(const QString& teks);
-
-// The font size of the font-size text: the number it begins with; 7 when that is no size a
-// printer can use (empty, 0, negative, absurdly large).
-double ukuranFont(const QString& teks);
-
 // The stored receipt settings of a window, one-value files "FontSize" and "Cetak" followed by
 // the window's table name. A choice is stored in upper case.
 struct SettingStruk {
@@ -48,6 +38,9 @@ public:
     // The narrow detail section: of each row, the values after its first two (the list's
     // running number and its key) at columns 1, 5, 15 and 30.
     void detailSempit(const QList<QStringList>& baris);
+    // The student of the entry: "Siswa:", then code, separator and name; nothing when the
+    // name is blank.
+    void siswa(const QString& kode, const QString& nama, const QString& pemisah = QStringLiteral(" - "));
 
 private:
     Cetak::Printer& p_;
@@ -63,12 +56,20 @@ struct ModulStruk {
     std::function<void(Struk&)> isiBesar;
 };
 
-// Rule width of the narrow layout.
-inline constexpr int kGarisSempit = 15;
+// An amount as the default layouts show it: the number the text begins with, whole, grouped
+// with "," (1,500,000).
+QString uangLebar(const QString& teks);
+// A box's amount for a total line, as plain digits: the whole number typed (grouped or not),
+// else what the stored-amount rule reads of the box.
+QString jumlahKotak(const QString& teks);
 
 // Prints one receipt of the kind in the font size (the setting texts as the boxes hold them),
 // with the report header and footer lines of the program: where it went (the printer, or a
 // PDF file when there is none), or why it failed. A kind that prints nothing counts as printed.
+// The kind text is compared whole in any case, without trimming, so a text with a blank in it
+// (or anything unknown, or empty) gives the default layout; the narrow layout's rules are 15
+// wide. The font size is the number the text begins with; 7 when that is no size a printer
+// can use (empty, 0, negative, absurdly large).
 Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize);
 Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p);
 

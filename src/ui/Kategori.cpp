@@ -26,28 +26,37 @@ QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok) {
 }
 
 bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat) {
-    QString sebab = QStringLiteral("Nama tabel tidak sah: ") + tabel;
-    if (Schema::namaSah(tabel)) {
-        Db::UnitKerja unit(db);
-        QSqlQuery q(db);
-        if (unit.jalankanSatu(q, QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)),
-                              {kode.trimmed()}, QStringLiteral("Nilai %1 tidak tersimpan").arg(kode.trimmed())) &&
-            unit.commit())
-            return true;
-        sebab = unit.galat();
+    if (!Schema::namaSah(tabel)) {
+        if (galat) *galat = QStringLiteral("Nama tabel tidak sah: ") + tabel;
+        return false;
     }
-    if (galat) *galat = sebab;
-    return false;
+    return Db::dalamUnit(
+        db,
+        [&](Db::UnitKerja& unit) {
+            QSqlQuery q(unit.db());
+            return unit.jalankanSatu(q, QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)),
+                                     {kode.trimmed()}, QStringLiteral("Nilai %1 tidak tersimpan").arg(kode.trimmed()));
+        },
+        galat);
 }
 
 HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
     if (!Schema::namaSah(tabel)) return {StatusHapus::Gagal, QStringLiteral("Nama tabel tidak sah: ") + tabel};
-    Db::UnitKerja unit(db);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Schema::kutip(tabel)));
-    q.addBindValue(rowid);
-    if (!unit.jalankan(q) || !unit.commit()) return {StatusHapus::Gagal, unit.galat()};
-    return {q.numRowsAffected() == 1 ? StatusHapus::Terhapus : StatusHapus::TidakAda, QString()};
+    int n = 0;
+    QString galat;
+    const bool ok = Db::dalamUnit(
+        db,
+        [&](Db::UnitKerja& unit) {
+            QSqlQuery q(unit.db());
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Schema::kutip(tabel)));
+            q.addBindValue(rowid);
+            if (!unit.jalankan(q)) return false;
+            n = q.numRowsAffected();
+            return true;
+        },
+        &galat);
+    if (!ok) return {StatusHapus::Gagal, galat};
+    return {n == 1 ? StatusHapus::Terhapus : StatusHapus::TidakAda, QString()};
 }
 
 QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom, bool berbeda) {

@@ -19,10 +19,16 @@ static BarisHeader contoh(const QString& awal) {
 
 static QStringList keDaftar(const BarisHeader& h) { return {h.h01, h.h02, h.h03, h.h11, h.h12, h.h13}; }
 
+// The lines as they stand in App::state(), in the same order.
+static QStringList keadaan() {
+    const App::State& s = App::state();
+    return {s.Header01, s.Header02, s.Header03, s.Header11, s.Header12, s.Header13};
+}
+
 void TestHeader::saveCreatesRowAndReachesState() {
     Fixture f;
     QVERIFY(!BacaHeader());  // no row yet: the lines stay empty
-    QCOMPARE(keDaftar(headerSaatIni()), QStringList(6, QString()));
+    QCOMPARE(keadaan(), QStringList(6, QString()));
 
     QString galat;
     QVERIFY2(simpanHeader(f.db(), contoh("SD "), &galat), qPrintable(galat));
@@ -30,7 +36,7 @@ void TestHeader::saveCreatesRowAndReachesState() {
     QCOMPARE(f.scalar("SELECT Nilai12 FROM Pengaturan").toString(), QString("SD F2"));
     QVERIFY(f.scalar("SELECT Jenis FROM Pengaturan").isNull());
     QVERIFY(BacaHeader());
-    QCOMPARE(keDaftar(headerSaatIni()), keDaftar(contoh("SD ")));
+    QCOMPARE(keadaan(), keDaftar(contoh("SD ")));
     QVERIFY(App::state().Header04.isEmpty() && App::state().Header05.isEmpty());
 }
 
@@ -50,7 +56,7 @@ void TestHeader::saveUpdatesFirstRowOnly() {
     // Empty boxes are stored as empty lines and empty the lines in memory too.
     App::state().Header01 = "sebelumnya";
     QVERIFY(BacaHeader());
-    QCOMPARE(keDaftar(headerSaatIni()), QStringList({"", "", "", "", "", "akhir"}));
+    QCOMPARE(keadaan(), QStringList({"", "", "", "", "", "akhir"}));
 }
 
 void TestHeader::readKeepsLinesItCannotRead() {
@@ -59,7 +65,7 @@ void TestHeader::readKeepsLinesItCannotRead() {
     App::state().Header13 = "juga";
     f.exec("INSERT INTO Pengaturan (Kode, Nilai01, Nilai03) VALUES ('Header', 'satu', 'tiga')");
     QVERIFY(BacaHeader());
-    QCOMPARE(keDaftar(headerSaatIni()), QStringList({"satu", "dari memori", "tiga", "", "", "juga"}));
+    QCOMPARE(keadaan(), QStringList({"satu", "dari memori", "tiga", "", "", "juga"}));
 }
 
 void TestHeader::failedSaveWritesNothing() {

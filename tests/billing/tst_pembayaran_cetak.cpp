@@ -1,10 +1,14 @@
-// What a payment prints: its part of the narrow and default receipts (bills, the cash or
-// savings block), the default HTML entry template and the values of its placeholders.
+// What a payment prints, read from the printer double through the shared receipt print: its
+// part of the narrow and default receipts (bills, the cash or savings block); the default HTML
+// entry template, and the entry print of a stored payment with every placeholder in its place.
 #include "billing/PembayaranCetak.h"
+#include "core/AppState.h"
+#include "core/Fungsi.h"
 #include "platform/Printer.h"
+#include "testsupport/Fixture.h"
 
+#include <QDir>
 #include <QtTest>
-#include <algorithm>
 
 class TestPembayaranCetak : public QObject {
     Q_OBJECT
@@ -40,11 +44,11 @@ Billing::StrukPembayaran contoh(const QString& cara, int jumlahTagihan, const QS
     return s;
 }
 
-// The items as the printer lays them out, one character per column.
-QStringList tata(const Billing::Struk& s) {
-    Cetak::Dokumen dok;
-    for (const auto& i : s.isi) dok.append(Cetak::Item{"Arial", 7, i.tebal, i.garisBawah, i.kolom, i.teks});
-    return Cetak::barisTeks(dok);
+// Without header and footer lines the frame leaves the line of five blanks, the title and an
+// empty line at the end.
+void tanpaHeader() {
+    App::State& st = App::state();
+    st.Header01 = st.Header02 = st.Header03 = st.Header11 = st.Header12 = st.Header13 = QString();
 }
 
 }  // namespace
@@ -90,54 +94,55 @@ void TestPembayaranCetak::struk() {
     QFETCH(int, jumlahTagihan);
     QFETCH(QString, nama);
     QFETCH(QStringList, baris);
+    Fixture f(false);
+    tanpaHeader();
     const auto s = contoh(cara, jumlahTagihan, nama);
-    const Billing::Struk k = sempit ? Billing::strukKecil58(s) : Billing::strukKecil(s);
-    QCOMPARE(k.judul, QString(sempit ? "Pembayaran" : "PEMBAYARAN TAGIHAN"));
-    QCOMPARE(k.panjangGaris, sempit ? 15 : 70);
-    QCOMPARE(tata(k), baris);
+    QVERIFY(Transaksi::cetakStruk(Billing::modulStruk(s), sempit ? "kecil58" : "kecil", "7"));
+    QCOMPARE(f.cetak->dokumen.size(), 1);
+    const QString judul = sempit ? "Pembayaran" : "PEMBAYARAN TAGIHAN";
+    // The empty footer lines leave one empty line at the end.
+    QCOMPARE(Cetak::barisTeks(f.cetak->dokumen.first()), QStringList({"     ", judul}) + baris + QStringList{""});
 }
 
 void TestPembayaranCetak::templateBawaan() {
-    const QStringList t = Billing::barisTemplateBawaan();
-    QCOMPARE(t.size(), 29);
-    QCOMPARE(t[1], QString("Lalu simpan dan berilah nama PembayaranInput.htm <br>Penjelasan ini silakan dihapus. <br>"));
-    QCOMPARE(t[7], QString("<strong>PEMBAYARAN</strong>"));
-    QCOMPARE(t[10], QString("<table width=\"100%\" border=\"0\">"));
-    QCOMPARE(t[11], QString("<tr><td>Faktur</td><td>:</td><td>@Faktur</td></tr>"));
-    QCOMPARE(t[17], QString("<tr><td>SiswaSaldoBaru</td><td>:</td><td>@SiswaSaldoBaru</td></tr>"));
-    QCOMPARE(t[22], QString("<tr><td>SiswaSaldo</td><td>:</td><td>@SiswaSaldo</td></tr>"));
-    QCOMPARE(t[27], QString("<tr><td>TagihanJumlah</td><td>:</td><td>@TagihanJumlah</td></tr>"));
-    QCOMPARE(t[28], QString("</table>"));
+    const QStringList t = Billing::entriHtmlPembayaran().templateBawaan.split("\r\n");
+    QCOMPARE(t.size(), 30);
+    QCOMPARE(t[0], QString());  // every line follows a CR LF
+    QCOMPARE(t[2], QString("Lalu simpan dan berilah nama PembayaranInput.htm <br>Penjelasan ini silakan dihapus. <br>"));
+    QCOMPARE(t[8], QString("<strong>PEMBAYARAN</strong>"));
+    QCOMPARE(t[11], QString("<table width=\"100%\" border=\"0\">"));
+    QCOMPARE(t[12], QString("<tr><td>Faktur</td><td>:</td><td>@Faktur</td></tr>"));
+    QCOMPARE(t[18], QString("<tr><td>SiswaSaldoBaru</td><td>:</td><td>@SiswaSaldoBaru</td></tr>"));
+    QCOMPARE(t[23], QString("<tr><td>SiswaSaldo</td><td>:</td><td>@SiswaSaldo</td></tr>"));
+    QCOMPARE(t[28], QString("<tr><td>TagihanJumlah</td><td>:</td><td>@TagihanJumlah</td></tr>"));
+    QCOMPARE(t[29], QString("</table>"));
 }
 
 void TestPembayaranCetak::placeholder() {
-    auto s = contoh("SALDO", 0, "Ani");
-    s.baris.TagihanKode = "B7";
-    s.baris.TagihanAkunKode = "SPP";
-    const auto nilai = Billing::nilaiPlaceholder(s.baris);
-    QStringList nama;
-    for (const auto& n : nilai) nama << n.first;
-    QCOMPARE(nama, QStringList({"@SiswaKode", "@SiswaNama", "@SiswaKelas", "@SiswaAlamat", "@SiswaSaldoBaru",
-                                "@SiswaSaldo", "@TagihanKode", "@TagihanNama", "@TagihanAkunKode",
-                                "@TagihanAkunNama", "@TagihanJumlah", "@Faktur", "@Tanggal", "@CaraBayar",
-                                "@TotalTagihan", "@Bayar", "@Kembali"}));
+    QStringList kolom = Billing::entriHtmlPembayaran().kolom;
+    kolom.sort();
+    QCOMPARE(kolom, QStringList({"Bayar", "CaraBayar", "Faktur", "Kembali", "SiswaAlamat", "SiswaKelas", "SiswaKode",
+                                 "SiswaNama", "SiswaSaldo", "SiswaSaldoBaru", "TagihanAkunKode", "TagihanAkunNama",
+                                 "TagihanJumlah", "TagihanKode", "TagihanNama", "Tanggal", "TotalTagihan"}));
 
-    // In the given order, and longest name first as the entry print replaces them, each
-    // placeholder takes its own column.
-    const QString templat = "@SiswaSaldoBaru/@SiswaSaldo/@CaraBayar/@Bayar/@TagihanAkunKode/@TagihanKode/@Tanggal";
-    const QString harap = "500000/2000000/SALDO//SPP/B7/7/15/2024 8:05:00 AM";
-    QString urut = templat;
-    for (const auto& n : nilai) urut.replace(n.first, n.second);
-    QCOMPARE(urut, harap);
-    auto panjangDulu = nilai;
-    std::stable_sort(panjangDulu.begin(), panjangDulu.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    QString panjang = templat;
-    for (const auto& n : panjangDulu) panjang.replace(n.first, n.second);
-    QCOMPARE(panjang, harap);
-
-    s.baris.Tanggal = QDateTime(QDate(2024, 12, 1), QTime(0, 0));
-    QCOMPARE(Billing::nilaiPlaceholder(s.baris)[12].second, QString("12/1/2024"));
+    Fixture f;
+    tanpaHeader();
+    const QString sql =
+        "INSERT INTO Pembayaran (Faktur, Tanggal, SiswaKode, SiswaNama, SiswaSaldo, SiswaSaldoBaru, CaraBayar, "
+        "TotalTagihan, Bayar, Kembali, TagihanKode, TagihanAkunKode) VALUES (?, ?, 'S001', 'Ani', '2000000', "
+        "'500000', 'SALDO', '1500000', '', '', 'B7', 'SPP')";
+    f.exec(sql, {"PEM-1", "2024-07-15 08:05:00"});
+    f.exec(sql, {"PEM-2", "2024-12-01 00:00:00"});
+    QDir().mkpath(f.path("template"));
+    // Each placeholder takes its own column, a longer name before the one it begins with.
+    QVERIFY(TulisFile(f.path("template/PembayaranInput.htm"),
+                      "@SiswaSaldoBaru/@SiswaSaldo/@CaraBayar/@Bayar/@TagihanAkunKode/@TagihanKode/@Tanggal"));
+    const auto cetak = [&](const QString& faktur) {
+        const Transaksi::HasilHtml h = Transaksi::cetakHtml(f.db(), Billing::entriHtmlPembayaran(), faktur);
+        return h.ok ? BacaFile(h.path) : h.galat;
+    };
+    QVERIFY2(cetak("PEM-1").startsWith("500000/2000000/SALDO//SPP/B7/7/15/2024 8:05:00 AM"), qPrintable(cetak("PEM-1")));
+    QVERIFY(cetak("PEM-2").startsWith("500000/2000000/SALDO//SPP/B7/12/1/2024\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPembayaranCetak)

@@ -1,6 +1,7 @@
 #pragma once
 // What the ledger tests share: the two ledgers by table name (a `_data()` row names its
 // ledger) and an entry written as one line of box texts.
+#include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Buku.h"
 #include "ledgers/Entri.h"
@@ -17,6 +18,26 @@ inline const Ledger::Buku& buku(const QString& tabel) {
 }
 
 inline QList<const Ledger::Buku*> keduaBuku() { return {&Ledger::jurnal(), &Ledger::cashFlow()}; }
+
+// A new entry saved as the input window saves it: the boxes checked before the database is
+// locked, then the save in a unit of its own.
+inline Ledger::Hasil simpanBaru(QSqlDatabase db, const Ledger::Buku& b, const Ledger::Entri& e, const QString& user) {
+    if (Ledger::Hasil h = Ledger::periksa(b, e); !h.ok) return h;
+    return Db::dalamUnit<Ledger::Hasil>(db, [&](Db::UnitKerja& unit, Ledger::Entri* r, QString* kotak) {
+        return Ledger::simpanBaru(unit, b, e, user, r, kotak);
+    });
+}
+
+// A change of the row opened with fakturDibuka, the number box showing that number.
+inline Ledger::Hasil simpanUbah(QSqlDatabase db, const Ledger::Buku& b, const QString& fakturDibuka,
+                                const Ledger::Entri& e, const QString& user) {
+    Ledger::Entri dibuka = e;
+    dibuka.teks.insert(QStringLiteral("Faktur"), fakturDibuka);
+    if (Ledger::Hasil h = Ledger::periksa(b, dibuka); !h.ok) return h;
+    return Db::dalamUnit<Ledger::Hasil>(db, [&](Db::UnitKerja& unit, Ledger::Entri* r, QString* kotak) {
+        return Ledger::simpanUbah(unit, b, fakturDibuka, e, user, r, kotak);
+    });
+}
 
 // The boxes in the ledger's column order, joined with "|"; the date as stored (empty: none).
 inline Ledger::Entri entri(const Ledger::Buku& b, const QString& baris) {

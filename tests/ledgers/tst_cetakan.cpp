@@ -1,6 +1,6 @@
-// What a journal or cash-flow entry prints: the receipt lines of both layouts (the same
-// through the shared receipt print), the default entry template, and the entry print of a
-// stored row with its values escaped.
+// What a journal or cash-flow entry prints: the receipt of both layouts as the shared receipt
+// print puts it on the printer, the default entry template, and the entry print of a stored row
+// with its values escaped.
 #include "core/AppState.h"
 #include "ledgers/Cetakan.h"
 #include "ledgers/Kasus.h"
@@ -11,8 +11,6 @@
 #include <QtTest>
 
 using namespace Ledger;
-
-Q_DECLARE_METATYPE(Ledger::Tata)
 
 class TestCetakan : public QObject {
     Q_OBJECT
@@ -51,7 +49,7 @@ QString baca(const QString& path) {
 
 void TestCetakan::struk_data() {
     QTest::addColumn<QString>("tabel");
-    QTest::addColumn<Tata>("tata");
+    QTest::addColumn<QString>("jenis");  // the receipt-kind box
     QTest::addColumn<QString>("ketik");
     QTest::addColumn<QStringList>("baris");  // as printed, one character per column
     const QStringList kepala{"SEKOLAH", "Jl. Mawar 1", "     "};
@@ -80,17 +78,17 @@ void TestCetakan::struk_data() {
                                   "Operator = kasir"};
     const QString sempit(15, '-');
     const QString lebar(100, '-');
-    QTest::newRow("jurnal kecil58") << "Jurnal" << Tata::Kecil58 << jurnal
+    QTest::newRow("jurnal kecil58") << "Jurnal" << "KECIL58" << jurnal
                                     << kepala + isiJurnal + QStringList{sempit, total("TotalNominal", "1.500.000")} + kaki;
     QTest::newRow("jurnal kecil")
-        << "Jurnal" << Tata::Kecil << jurnal
+        << "Jurnal" << "Kecil" << jurnal
         << kepala + isiJurnal + QStringList{lebar, lebar, lebar, lebar, lebar, total("TotalNominal", "1.500.000"), lebar} +
                kaki;
     QTest::newRow("cash flow kecil58")
-        << "CashFlow" << Tata::Kecil58 << cashFlow
+        << "CashFlow" << "KECIL58" << cashFlow
         << kepala + isiCashFlow + QStringList{sempit, total("TotalKasMasuk", "0"), total("TotalKasKeluar", "20.000")} + kaki;
     QTest::newRow("cash flow kecil")
-        << "CashFlow" << Tata::Kecil << cashFlow
+        << "CashFlow" << "Kecil" << cashFlow
         << kepala + isiCashFlow +
                QStringList{lebar, lebar, lebar, lebar, lebar, total("TotalKasMasuk", "0"), total("TotalKasKeluar", "20.000"),
                            lebar} +
@@ -99,7 +97,7 @@ void TestCetakan::struk_data() {
 
 void TestCetakan::struk() {
     QFETCH(QString, tabel);
-    QFETCH(Tata, tata);
+    QFETCH(QString, jenis);
     QFETCH(QString, ketik);
     QFETCH(QStringList, baris);
     Fixture f(false);
@@ -107,21 +105,11 @@ void TestCetakan::struk() {
     const Buku& b = Uji::buku(tabel);
     const Entri e = Uji::entri(b, ketik);
 
-    const QList<ItemStruk> items = Ledger::struk(b, tata, e);
-    Cetak::Dokumen dok;
-    for (const ItemStruk& it : items) {
-        Cetak::Item c;
-        c.kolom = it.kolom;
-        c.teks = it.teks;
-        dok << c;
-    }
-    QCOMPARE(Cetak::barisTeks(dok), baris);
-    for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i].tebal, i == 0);  // the first header line alone
-
-    // The shared receipt print, choosing the layout by the receipt-kind box, prints the same.
-    QVERIFY(Transaksi::cetakStruk(modulStruk(b, e), tata == Tata::Kecil58 ? "KECIL58" : "Kecil", "9"));
+    QVERIFY(Transaksi::cetakStruk(modulStruk(b, e), jenis, "9"));
     QCOMPARE(f.cetak->dokumen.size(), 1);
-    QCOMPARE(Cetak::barisTeks(f.cetak->dokumen.first()), baris);
+    const Cetak::Dokumen& dok = f.cetak->dokumen.first();
+    QCOMPARE(Cetak::barisTeks(dok), baris);
+    for (int i = 0; i < dok.size(); ++i) QCOMPARE(dok[i].tebal, i == 0);  // the first header line alone
 }
 
 void TestCetakan::templateBawaan_data() {
@@ -183,7 +171,7 @@ void TestCetakan::cetakHtml() {
     Fixture f;
     aturHeader();
     const Buku& b = Uji::buku(tabel);
-    const Hasil h = simpanBaru(f.db(), b, Uji::entri(b, ketik), "admin");
+    const Hasil h = Uji::simpanBaru(f.db(), b, Uji::entri(b, ketik), "admin");
     QVERIFY2(h.ok, qPrintable(h.pesan));
     const Transaksi::HasilHtml cetak = Transaksi::cetakHtml(f.db(), entriHtml(b), h.baris.nilai("Faktur"));
     QVERIFY2(cetak.ok, qPrintable(cetak.galat));

@@ -58,7 +58,7 @@ Contoh contoh(const Buku& b) {
 // Stores the two rows of the example.
 void simpanContoh(const Fixture& f, const Buku& b) {
     for (const QString& ketik : {contoh(b).ketikA, contoh(b).ketikB}) {
-        const Hasil h = Ledger::simpanBaru(f.db(), b, Uji::entri(b, ketik), "admin");
+        const Hasil h = Uji::simpanBaru(f.db(), b, Uji::entri(b, ketik), "admin");
         QVERIFY2(h.ok, qPrintable(h.pesan));
     }
 }
@@ -104,7 +104,7 @@ void TestEntri::baruTersimpan() {
     QFETCH(QString, disimpan);
     Fixture f;
     const Buku& b = Uji::buku(tabel);
-    const Hasil h = Ledger::simpanBaru(f.db(), b, Uji::entri(b, ketik), user);
+    const Hasil h = Uji::simpanBaru(f.db(), b, Uji::entri(b, ketik), user);
     QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(Uji::isiTabel(f.db(), tabel), QStringList{disimpan});
     QVERIFY(Uji::isiTabel(f.db(), lain(b).tabel).isEmpty());  // a hand entry posts nothing to the other ledger
@@ -147,7 +147,7 @@ void TestEntri::urutanPeriksa() {
         const Hasil p = periksa(b, e);
         QCOMPARE(p.pesan, pesan);
         QCOMPARE(p.kotak, kotak);
-        const Hasil h = Ledger::simpanBaru(f.db(), b, e, "admin");
+        const Hasil h = Uji::simpanBaru(f.db(), b, e, "admin");
         QVERIFY(!h.ok);
         QCOMPARE(h.pesan, pesan);
         QCOMPARE(h.kotak, kotak);
@@ -191,7 +191,7 @@ void TestEntri::masukanDitolak() {
     const Buku& b = Uji::buku(tabel);
     Entri e = Uji::entri(b, contoh(b).ketikA);
     e.teks.insert(kolom, nilai);
-    const Hasil h = Ledger::simpanBaru(f.db(), b, e, "admin");
+    const Hasil h = Uji::simpanBaru(f.db(), b, e, "admin");
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, pesan);
     QCOMPARE(h.kotak, "txt" + kolom);
@@ -227,7 +227,7 @@ void TestEntri::nomorDipakai() {
     const QList<QStringList> sebelum = keduaTabel(f);
     Entri e = Uji::entri(b, contoh(b).ketikA);
     e.teks.insert("Faktur", faktur);
-    const Hasil h = Ledger::simpanBaru(f.db(), b, e, "admin");
+    const Hasil h = Uji::simpanBaru(f.db(), b, e, "admin");
     if (pesan.isEmpty()) {
         QVERIFY2(h.ok, qPrintable(h.pesan));
         QCOMPARE(Uji::isiTabel(f.db(), tabel).size(), adaDi == tabel ? 2 : 1);
@@ -271,7 +271,7 @@ void TestEntri::ubahBarisDibuka() {
     QCOMPARE(sebelum.value(&b == &jurnal() ? 0 : 1), (QStringList{c.simpanA, c.simpanB}));
     Entri e = Uji::entri(b, c.ubah);
     if (!kolom.isEmpty()) e.teks.insert(kolom, "");
-    const Hasil h = Ledger::simpanUbah(f.db(), b, dibuka, e, "budi");
+    const Hasil h = Uji::simpanUbah(f.db(), b, dibuka, e, "budi");
     if (!pesan.isEmpty()) {
         QVERIFY(!h.ok);
         QCOMPARE(h.pesan, pesan);
@@ -313,8 +313,8 @@ void TestEntri::ditolakDatabase() {
     if (ubah) simpanContoh(f, b);
     const QList<QStringList> sebelum = keduaTabel(f);
     Uji::tolakDenganTrigger(f.db(), (ubah ? "UPDATE ON " : "INSERT ON ") + tabel, trigger);
-    const Hasil h = ubah ? Ledger::simpanUbah(f.db(), b, "X-1", Uji::entri(b, contoh(b).ubah), "budi")
-                         : Ledger::simpanBaru(f.db(), b, Uji::entri(b, contoh(b).ketikA), "admin");
+    const Hasil h = ubah ? Uji::simpanUbah(f.db(), b, "X-1", Uji::entri(b, contoh(b).ubah), "budi")
+                         : Uji::simpanBaru(f.db(), b, Uji::entri(b, contoh(b).ketikA), "admin");
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
     QVERIFY(h.kotak.isEmpty());

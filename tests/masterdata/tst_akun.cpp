@@ -3,6 +3,7 @@
 // report and the imports on .xls and .xlsx workbooks.
 #include "masterdata/Akun.h"
 #include "masterdata/Impor.h"
+#include "masterdata/LaporanUji.h"
 #include "masterdata/MasterData.h"
 #include "platform/Spreadsheet.h"
 #include "testsupport/Fixture.h"
@@ -248,14 +249,14 @@ private slots:
     }
 
     void laporan() {
-        const QString s = laporanHtml(akunTagihan(), {"7A", "SEMUA", "SEMUA", "SEMUA", "SEMUA", "2024/2025"},
+        const QString s = Uji::laporanHtml(akunTagihan(), {"7A", "SEMUA", "SEMUA", "SEMUA", "SEMUA", "2024/2025"},
                                       {{"ATG0001", "Spp", "7A", "AKN0001", "SPP", "150000", "PERBULAN", "2024/2025"}},
                                       QDateTime(QDate(2024, 7, 1), QTime(8, 5)));
         QVERIFY(s.contains("\r\n<strong>AKUNTAGIHAN</strong>\r\n"));
         QVERIFY(s.contains("\r\nSenin, 01-07-2024 08:05   Kelas:7A   AkunKode:SEMUA   AkunNama:SEMUA   Jumlah:SEMUA"
                            "   Kategori:SEMUA   TahunAjaran:2024/2025\r\n"));
         QVERIFY(s.contains("<td>PERBULAN</td>"));
-        QVERIFY(laporanHtml(akun(), {"KAS MASUK"}, {}, QDateTime(QDate(2024, 7, 1), QTime(8, 5)))
+        QVERIFY(Uji::laporanHtml(akun(), {"KAS MASUK"}, {}, QDateTime(QDate(2024, 7, 1), QTime(8, 5)))
                     .contains("\r\n<strong>AKUN</strong>\r\n<br>\r\n<pre>\r\nSenin, 01-07-2024 08:05   Kategori:KAS MASUK\r\n"));
     }
 

@@ -4,6 +4,7 @@
 #include "core/UnitKerja.h"
 #include "lists/LaporanBaris.h"
 #include "masterdata/Impor.h"
+#include "masterdata/LaporanUji.h"
 #include "masterdata/MasterData.h"
 #include "platform/Spreadsheet.h"
 #include "testsupport/Fixture.h"
@@ -44,7 +45,7 @@ private slots:
         App::state().Header03 = "";
         const QList<QStringList> baris = {{"SIS0001", "Budi", "X-A", "Jl. Mawar", "0812", "1000"},
                                           {"SIS0002", "Ani & <b>", "X-A", "", "0813", ""}};
-        const QString teks = laporanHtml(siswa(), {"X-A"}, baris, QDateTime(QDate(2024, 2, 5), QTime(8, 5)));
+        const QString teks = Uji::laporanHtml(siswa(), {"X-A"}, baris, QDateTime(QDate(2024, 2, 5), QTime(8, 5)));
         const QStringList emas = {
             "",
             "<meta charset=\"utf-8\">",
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(teks.split("\r\n"), emas);
 
         // The class list has no filter line after the date, and an empty list no row.
-        const QString kosong = laporanHtml(kelas(), {}, {}, QDateTime(QDate(2024, 2, 5), QTime(13, 30)));
+        const QString kosong = Uji::laporanHtml(kelas(), {}, {}, QDateTime(QDate(2024, 2, 5), QTime(13, 30)));
         QVERIFY(kosong.contains("\r\nSenin, 05-02-2024 13:30\r\n</pre>"));
         QVERIFY(kosong.contains("<table>\r\n</table>"));
     }

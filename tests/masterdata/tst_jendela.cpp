@@ -452,6 +452,35 @@ private slots:
         in->close();
     }
 
+    void hakDicabutSaatInput() {
+        // A right taken away while the dialog is open refuses the save with the one rights message.
+        fx->exec("INSERT INTO Kelas VALUES ('KLS0001','Satu')");
+        fx->tambahUser("Ani", "a");
+        App::state().KodeLogin = "Ani";
+        FrmMasterList list(Master::kelas());
+        list.IsiLV1();
+        QTRY_VERIFY(!list.sedangMengisi());
+        list.daftar()->pilih(0);
+        FrmMasterInput* in = list.ubah();
+        QVERIFY(in);
+        anak<QLineEdit>(in, "TxtNama")->setText("Dua");
+        fx->exec("UPDATE MasterUser SET KelasB = '0'");
+        klik(in, "CmdSimpanEdit");
+        QCOMPARE(fx->pesan->terakhir(), QString("Anda tidak mempunyai hak mengubah data Kelas."));
+        in->close();
+        QTRY_VERIFY(!list.input());
+
+        in = list.tambah();
+        QVERIFY(in);
+        anak<QLineEdit>(in, "TxtKode")->setText("KLS0002");
+        anak<QLineEdit>(in, "TxtNama")->setText("Dua");
+        fx->exec("UPDATE MasterUser SET KelasA = '0'");
+        klik(in, "CmdSimpan");
+        QCOMPARE(fx->pesan->terakhir(), QString("Anda tidak mempunyai hak menambah data Kelas."));
+        QCOMPARE(fx->scalar("SELECT group_concat(Kode || ':' || Nama) FROM Kelas").toString(), QString("KLS0001:Satu"));
+        in->close();
+    }
+
     void imporTanpaHak() {
         fx->tambahUser("Ani", "a");
         fx->exec("UPDATE MasterUser SET KelasB = '0'");

@@ -1,7 +1,9 @@
 #pragma once
 // What the savings tests share: the two kinds by table name (a `_data()` row names its kind),
 // the students they move money for, and every table a save may touch.
+#include "core/UnitKerja.h"
 #include "savings/Jenis.h"
+#include "savings/Tabungan.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
 
@@ -22,6 +24,26 @@ inline QList<const Tabungan::Jenis*> keduaJenis() { return {&Tabungan::tambahSal
 template <typename F>
 void perJenis(const char* nama, F&& tambah) {
     for (const Tabungan::Jenis* j : keduaJenis()) tambah(QTest::newRow(qPrintable(j->tabel + QLatin1Char(' ') + nama)), *j);
+}
+
+// A new entry saved as the input window saves it: the boxes checked before the database is
+// locked, then the save in a unit of its own.
+inline Tabungan::Hasil simpanBaru(QSqlDatabase db, const Tabungan::Jenis& j, const Tabungan::Masukan& m) {
+    if (Tabungan::Hasil h = Tabungan::periksa(m); !h.ok) return h;
+    return Db::dalamUnit<Tabungan::Hasil>(db, [&](Db::UnitKerja& unit, Tabungan::Baris* b, QString* kotak) {
+        return Tabungan::simpanBaru(unit, j, m, b, kotak);
+    });
+}
+
+// A change saved in a unit of its own; what it left alone in Hasil::catatan.
+inline Tabungan::Hasil simpanUbah(QSqlDatabase db, const Tabungan::Jenis& j, const QString& fakturDibuka,
+                                  const Tabungan::Ubahan& u) {
+    QString catatan;
+    Tabungan::Hasil h = Db::dalamUnit<Tabungan::Hasil>(db, [&](Db::UnitKerja& unit, Tabungan::Baris* b, QString* kotak) {
+        return Tabungan::simpanUbah(unit, j, fakturDibuka, u, b, kotak, &catatan);
+    });
+    if (h.ok) h.catatan = catatan;
+    return h;
 }
 
 // Ani (S001) with the given balance and Budi (S002), whose balance no save here may touch.

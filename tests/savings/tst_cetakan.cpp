@@ -1,15 +1,14 @@
-// The receipt lines and the default HTML entry template of both kinds: the lines they print,
-// in order and at their columns, and where the kinds differ.
+// The receipts and the default HTML entry template of both kinds: the lines the shared receipt
+// print puts on the printer, in order and at their columns, and where the kinds differ.
 #include "core/AppState.h"
 #include "platform/Printer.h"
 #include "savings/Cetakan.h"
 #include "savings/Kasus.h"
+#include "testsupport/Fixture.h"
 
 #include <QtTest>
 
 using namespace Tabungan;
-
-Q_DECLARE_METATYPE(Tabungan::Tata)
 
 class TestCetakan : public QObject {
     Q_OBJECT
@@ -40,29 +39,29 @@ Baris contoh(const Jenis& j, const QString& nama) {
 
 void TestCetakan::struk_data() {
     QTest::addColumn<QString>("tabel");
-    QTest::addColumn<Tata>("tata");
+    QTest::addColumn<QString>("jenis");  // the receipt-kind box
     QTest::addColumn<QString>("nama");
     QTest::addColumn<QStringList>("baris");  // as printed, one character per column
     const QStringList kepala{"SEKOLAH", "Jl. Mawar 1"};  // the third header line is empty
     const QStringList kaki{"Terima kasih", "TTD"};       // so is the second footer line
-    QTest::newRow("setoran kecil58") << "TambahSaldo" << Tata::Kecil58 << "Ani"
+    QTest::newRow("setoran kecil58") << "TambahSaldo" << "kecil58" << "Ani"
         << kepala + QStringList{"     ", "TambahSaldo", "Faktur = TAM-202503051430-0042", "Tanggal = 3/5/2025 2:30:00 PM",
                                 "Nominal = 50000", "SiswaSaldoBaru = 1250000", "Operator = admin", QString(15, '-'),
                                 "Siswa:", "S001 - Ani"} + kaki;
-    QTest::newRow("penarikan kecil58") << "TarikSaldo" << Tata::Kecil58 << "Ani"
+    QTest::newRow("penarikan kecil58") << "TarikSaldo" << "kecil58" << "Ani"
         << kepala + QStringList{"     ", "TarikSaldo", "Faktur = TAR-202503051430-0042", "Tanggal = 3/5/2025 2:30:00 PM",
                                 "Nominal = 50000", "SiswaSaldoBaru = 1150000", "Operator = admin", QString(15, '-'),
                                 "Siswa:", "S001 - Ani", "TotalNominal       :        50.000"} + kaki;
-    QTest::newRow("setoran bawaan") << "TambahSaldo" << Tata::Kecil << "Ani"
+    QTest::newRow("setoran bawaan") << "TambahSaldo" << "" << "Ani"
         << kepala + QStringList{"     ", "TAMBAH SALDO", "Faktur = TAM-202503051430-0042", "Tanggal = Rabu,  05-03-2025",
                                 QString(60, '-'), "Siswa:", "S001, Ani", "SaldoLama = 1,200,000", "Nominal = 50,000",
                                 "SaldoBaru = 1,250,000", "Operator = admin", QString(60, '-')} + kaki;
-    QTest::newRow("penarikan bawaan") << "TarikSaldo" << Tata::Kecil << "Ani"
+    QTest::newRow("penarikan bawaan") << "TarikSaldo" << "" << "Ani"
         << kepala + QStringList{"     ", "TARIK SALDO", "Faktur = TAR-202503051430-0042", "Tanggal = Rabu,  05-03-2025",
                                 QString(60, '-'), "Siswa:", "S001, Ani", "SaldoLama = 1,200,000", "Nominal = 50,000",
                                 "SaldoBaru = 1,150,000", "Operator = admin", QString(60, '-')} + kaki;
     // A name of blanks prints no student lines.
-    QTest::newRow("penarikan tanpa nama") << "TarikSaldo" << Tata::Kecil << "   "
+    QTest::newRow("penarikan tanpa nama") << "TarikSaldo" << "" << "   "
         << kepala + QStringList{"     ", "TARIK SALDO", "Faktur = TAR-202503051430-0042", "Tanggal = Rabu,  05-03-2025",
                                 QString(60, '-'), "SaldoLama = 1,200,000", "Nominal = 50,000", "SaldoBaru = 1,150,000",
                                 "Operator = admin", QString(60, '-')} + kaki;
@@ -70,9 +69,10 @@ void TestCetakan::struk_data() {
 
 void TestCetakan::struk() {
     QFETCH(QString, tabel);
-    QFETCH(Tata, tata);
+    QFETCH(QString, jenis);
     QFETCH(QString, nama);
     QFETCH(QStringList, baris);
+    Fixture f(false);
     App::state().UserLogin = "admin";
     App::state().Header01 = "SEKOLAH";
     App::state().Header02 = "Jl. Mawar 1";
@@ -81,17 +81,12 @@ void TestCetakan::struk() {
     App::state().Header12.clear();
     App::state().Header13 = "TTD";
     const Jenis& j = Uji::jenis(tabel);
-    const QList<ItemStruk> items = Tabungan::struk(j, tata, contoh(j, nama));
-    Cetak::Dokumen dok;
-    for (const ItemStruk& it : items) {
-        Cetak::Item c;
-        c.kolom = it.kolom;
-        c.teks = it.teks;
-        dok << c;
-    }
+    QVERIFY(Transaksi::cetakStruk(modulStruk(j, contoh(j, nama)), jenis, "9"));
+    QCOMPARE(f.cetak->dokumen.size(), 1);
+    const Cetak::Dokumen& dok = f.cetak->dokumen.first();
     QCOMPARE(Cetak::barisTeks(dok), baris);
     // Only the first header line is bold.
-    for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i].tebal, i == 0);
+    for (int i = 0; i < dok.size(); ++i) QCOMPARE(dok[i].tebal, i == 0);
 }
 
 void TestCetakan::templateBawaan_data() {

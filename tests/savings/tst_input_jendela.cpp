@@ -64,7 +64,7 @@ QStringList tampil(FrmInput* w) {
 // Another copy of the program on the same file saves through the same logic.
 Hasil simpanDiSalinanLain(const QString& path, const Jenis& j, const QString& faktur, const QString& nominal) {
     const KoneksiLain lain(path);
-    return simpanBaru(lain.db(), j, Masukan{faktur, QDateTime::currentDateTime(), "S001", nominal, "lain"});
+    return Uji::simpanBaru(lain.db(), j, Masukan{faktur, QDateTime::currentDateTime(), "S001", nominal, "lain"});
 }
 
 }  // namespace
@@ -356,7 +356,7 @@ private slots:
         const Jenis& j = Uji::jenis(tabel);
         Uji::isiSiswa(*fx, "100000");
         const QString faktur = j.prefixNomor + "1";
-        const Hasil awal = simpanBaru(fx->db(), j, Masukan{faktur, QDateTime(QDate(2024, 7, 15), QTime(8, 5)), "S001",
+        const Hasil awal = Uji::simpanBaru(fx->db(), j, Masukan{faktur, QDateTime(QDate(2024, 7, 15), QTime(8, 5)), "S001",
                                                            "10000", "kasir"});
         QVERIFY(awal.ok);
         QCOMPARE(Uji::saldo(*fx), saldo[0]);
@@ -406,7 +406,7 @@ private slots:
         const Jenis& j = Uji::jenis(tabel);
         Uji::isiSiswa(*fx, "100000");
         const QString faktur = j.prefixNomor + "1";
-        QVERIFY(simpanBaru(fx->db(), j, Masukan{faktur, QDateTime(QDate(2024, 7, 15), QTime(8, 5)), "S001", "100000", "kasir"}).ok);
+        QVERIFY(Uji::simpanBaru(fx->db(), j, Masukan{faktur, QDateTime(QDate(2024, 7, 15), QTime(8, 5)), "S001", "100000", "kasir"}).ok);
         fx->exec(hapus);
 
         FrmInput* w = buka(j, nullptr, faktur);

@@ -3,6 +3,7 @@
 // it was. Every case runs for both kinds.
 #include "core/Angka.h"
 #include "core/UnitKerja.h"
+#include "masterdata/Siswa.h"
 #include "savings/Kasus.h"
 #include "savings/Tabungan.h"
 #include "testsupport/KoneksiLain.h"
@@ -82,7 +83,7 @@ void TestSimpan::barisDanPosting() {
     Uji::isiSiswa(f, "100000");
     const QString budi = Uji::isiTabel(f.db(), "Siswa").last();
     const Jenis& j = Uji::jenis(tabel);
-    const Hasil h = simpanBaru(f.db(), j, isian(j, nominal, kode));
+    const Hasil h = Uji::simpanBaru(f.db(), j, isian(j, nominal, kode));
     QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(Uji::isiTabel(f.db(), tabel), QStringList{baris});
     QCOMPARE(Uji::isiTabel(f.db(), "Jurnal"), QStringList{jurnal});
@@ -120,7 +121,7 @@ void TestSimpan::urutanTulis() {
     Uji::tolakDenganTrigger(f.db(), "INSERT ON " + pertama, "urutan", ada.arg(tabel, m.Faktur));
     Uji::tolakDenganTrigger(f.db(), "INSERT ON " + kedua, "urutan", ada.arg(pertama, m.Faktur));
     Uji::tolakDenganTrigger(f.db(), "UPDATE ON Siswa", "urutan", ada.arg(kedua, m.Faktur));
-    const Hasil h = simpanBaru(f.db(), j, m);
+    const Hasil h = Uji::simpanBaru(f.db(), j, m);
     QVERIFY2(h.ok, qPrintable(h.pesan));
 }
 
@@ -184,7 +185,7 @@ void TestSimpan::masukan() {
     Uji::isiSiswa(f, "10000000");
     const auto sebelum = Uji::semuaTabel(f);
     const Jenis& j = Uji::jenis(tabel);
-    const Hasil h = simpanBaru(f.db(), j, Masukan{faktur, tanggalSah ? tanggal : QDateTime(), kode, nominal, "admin"});
+    const Hasil h = Uji::simpanBaru(f.db(), j, Masukan{faktur, tanggalSah ? tanggal : QDateTime(), kode, nominal, "admin"});
     QCOMPARE(h.pesan, pesan);
     QCOMPARE(h.kotak, kotak);
     QCOMPARE(h.ok, pesan.isEmpty());
@@ -220,7 +221,7 @@ void TestSimpan::batasSaldo() {
     Uji::isiSiswa(f, tersimpan);
     const auto sebelum = Uji::semuaTabel(f);
     const Jenis& j = Uji::jenis(tabel);
-    const Hasil h = simpanBaru(f.db(), j, isian(j, nominal));
+    const Hasil h = Uji::simpanBaru(f.db(), j, isian(j, nominal));
     QCOMPARE(h.pesan, pesan);
     QCOMPARE(Uji::saldo(f), jadi);
     if (h.ok) {
@@ -252,7 +253,7 @@ void TestSimpan::nomorDipakai() {
     const auto sebelum = Uji::semuaTabel(f);
     const Jenis& j = Uji::jenis(tabel);
     const Masukan m = isian(j, "1000");
-    const Hasil h = simpanBaru(f.db(), j, m);
+    const Hasil h = Uji::simpanBaru(f.db(), j, m);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, QStringLiteral("Nomor Faktur %1 sudah dipakai di tabel %2").arg(m.Faktur, dipakaiDi));
     QCOMPARE(h.kotak, QString("txtFaktur"));
@@ -288,7 +289,7 @@ void TestSimpan::semuaAtauTidak() {
     Uji::tolakDenganTrigger(f.db(), peristiwa, tolak);
     const auto sebelum = Uji::semuaTabel(f);
     const Jenis& j = Uji::jenis(tabel);
-    const Hasil h = simpanBaru(f.db(), j, isian(j, "1000"));
+    const Hasil h = Uji::simpanBaru(f.db(), j, isian(j, "1000"));
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
     if (!tolak.isEmpty()) QVERIFY2(h.pesan.contains(tolak), qPrintable(h.pesan));
@@ -314,16 +315,16 @@ void TestSimpan::duaSalinanProgram() {
     const Jenis& j = Uji::jenis(tabel);
     {
         const KoneksiLain kedua(f.dbPath);
-        QCOMPARE(bacaSiswa(f.db(), "S001")->Saldo, QString("100000"));
-        QCOMPARE(bacaSiswa(kedua.db(), "S001")->Saldo, QString("100000"));
+        QCOMPARE(Master::bacaSiswa(f.db(), "S001")->Saldo, QString("100000"));
+        QCOMPARE(Master::bacaSiswa(kedua.db(), "S001")->Saldo, QString("100000"));
 
         Masukan pertama = isian(j, "50000");
         pertama.Faktur = j.prefixNomor + "1";
         Masukan berikut = isian(j, "30000");
         berikut.Faktur = j.prefixNomor + "2";
-        const Hasil a = simpanBaru(f.db(), j, pertama);
+        const Hasil a = Uji::simpanBaru(f.db(), j, pertama);
         QVERIFY2(a.ok, qPrintable(a.pesan));
-        const Hasil b = simpanBaru(kedua.db(), j, berikut);
+        const Hasil b = Uji::simpanBaru(kedua.db(), j, berikut);
         QVERIFY2(b.ok, qPrintable(b.pesan));
         QCOMPARE(b.baris.SiswaSaldo, a.baris.SiswaSaldoBaru);
         QCOMPARE(b.baris.SiswaSaldoBaru, jadi);

@@ -13,8 +13,6 @@ using namespace Tabungan;
 class TestUbah : public QObject {
     Q_OBJECT
 private slots:
-    void bacaSiswaSepertiLookup_data();
-    void bacaSiswaSepertiLookup();
     void bacaKembali_data();
     void bacaKembali();
     void ubah_data();
@@ -33,7 +31,7 @@ const QDateTime tanggalBaru(QDate(2024, 8, 1), QTime(9, 30));
 // Saves 50000 for Ani, whose balance was 100000, and returns its number.
 QString simpanAwal(const Fixture& f, const Jenis& j) {
     const Masukan m{j.prefixNomor + "202407150805-0001", tanggalAwal, "S001", "50000", "admin"};
-    const Hasil h = simpanBaru(f.db(), j, m);
+    const Hasil h = Uji::simpanBaru(f.db(), j, m);
     if (!h.ok) qFatal("first save refused: %s", qPrintable(h.pesan));
     return m.Faktur;
 }
@@ -43,27 +41,6 @@ void kolomJenis() {
 }
 
 }  // namespace
-
-void TestUbah::bacaSiswaSepertiLookup_data() {
-    QTest::addColumn<QString>("kode");
-    QTest::addColumn<QString>("ditemukan");  // empty: none
-    QTest::newRow("kode") << "S001" << "S001|Ani|7A|100000";
-    QTest::newRow("blank di sekitar dan huruf kecil") << "  s001 " << "S001|Ani|7A|100000";
-    QTest::newRow("tanda petik") << "S'03" << "S'03|O'Neil|8A|0";
-    QTest::newRow("tidak ada") << "S009" << "";
-    QTest::newRow("kosong") << "   " << "";
-}
-
-void TestUbah::bacaSiswaSepertiLookup() {
-    QFETCH(QString, kode);
-    QFETCH(QString, ditemukan);
-    Fixture f;
-    Uji::isiSiswa(f, "100000");
-    f.exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S''03', 'O''Neil', '8A', '0')");
-    const auto s = bacaSiswa(f.db(), kode);
-    QCOMPARE(s.has_value(), !ditemukan.isEmpty());
-    if (s) QCOMPARE(QStringList({s->Kode, s->Nama, s->Kelas, s->Saldo}).join('|'), ditemukan);
-}
 
 void TestUbah::bacaKembali_data() {
     kolomJenis();
@@ -132,7 +109,7 @@ void TestUbah::ubah() {
     const QString faktur = simpanAwal(f, j);
     f.exec("UPDATE Siswa SET Saldo = CAST(Saldo + 1000 AS TEXT) WHERE Kode = 'S001'");
 
-    const Hasil h = simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, nominal, "budi"});
+    const Hasil h = Uji::simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, nominal, "budi"});
     QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(h.catatan, QString());
     QCOMPARE(Uji::isiTabel(f.db(), tabel), QStringList{baris});
@@ -188,7 +165,7 @@ void TestUbah::ubahTanpaPasangan() {
     const QString faktur = simpanAwal(f, j);
     f.exec(hapus);
 
-    const Hasil h = simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, "45.000", "budi"});
+    const Hasil h = Uji::simpanUbah(f.db(), j, faktur, Ubahan{tanggalBaru, "45.000", "budi"});
     QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(h.catatan, catatan);
     QCOMPARE(Uji::isiTabel(f.db(), tabel),
@@ -257,7 +234,7 @@ void TestUbah::ubahDitolak() {
     if (!sesudahnya.isEmpty()) f.exec(sesudahnya);
     if (!peristiwa.isEmpty()) Uji::tolakDenganTrigger(f.db(), peristiwa, tolak);
     const auto sebelum = Uji::semuaTabel(f);
-    const Hasil h = simpanUbah(f.db(), j, nomor.isEmpty() ? faktur : nomor, Ubahan{tanggalBaru, nominal, "budi"});
+    const Hasil h = Uji::simpanUbah(f.db(), j, nomor.isEmpty() ? faktur : nomor, Ubahan{tanggalBaru, nominal, "budi"});
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
     QCOMPARE(h.kotak, kotak);
