@@ -45,20 +45,19 @@ const Kolom kolomPembayaran[] = {
     {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru},
 };
 
-// The amounts of a row, which a change stores as plain digits, with the box each is typed in.
-// The change and the new balance are worked out by the window and may be below 0.
+// The amounts of a row, which a change stores as plain digits. The change and the new balance
+// are worked out by the window and may be below 0.
 struct KolomUang {
     const char* nama;
     QString BarisPembayaran::*isi;
-    const char* kotak;
     bool hitungan;
 };
 const KolomUang kolomUang[] = {
-    {"TotalTagihan", &BarisPembayaran::TotalTagihan, "txtTotalTagihan", false},
-    {"Bayar", &BarisPembayaran::Bayar, "txtBayar", false},
-    {"Kembali", &BarisPembayaran::Kembali, "txtKembali", true},
-    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, "TxtSiswaSaldo", false},
-    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, "txtSiswaSaldoBaru", true},
+    {"TotalTagihan", &BarisPembayaran::TotalTagihan, false},
+    {"Bayar", &BarisPembayaran::Bayar, false},
+    {"Kembali", &BarisPembayaran::Kembali, true},
+    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, false},
+    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, true},
 };
 
 const QString lunas = QStringLiteral("LUNAS");
@@ -126,17 +125,17 @@ BarisPembayaran barisDari(const QSqlQuery& q) {
     return b;
 }
 
-HasilPembayaran gagal(Db::UnitKerja& unit, const QString& kotak) {
+HasilPembayaran gagal(Db::UnitKerja& unit, const QString& kolom) {
     HasilPembayaran h;
     h.pesan = unit.galat();
-    h.kotak = kotak;
+    h.kolom = kolom;
     return h;
 }
 
 // A refusal: the unit fails with the message (unless it failed before) and nothing is written.
-HasilPembayaran tolak(Db::UnitKerja& unit, const QString& pesan, const QString& kotak) {
+HasilPembayaran tolak(Db::UnitKerja& unit, const QString& pesan, const QString& kolom) {
     unit.gagal(pesan);
-    return gagal(unit, kotak);
+    return gagal(unit, kolom);
 }
 
 // Runs a save in a unit of its own and commits it; a refused COMMIT reports its cause.
@@ -147,7 +146,7 @@ HasilPembayaran dalamUnit(QSqlDatabase db, Simpan simpan) {
     if (h.ok && !unit.commit()) {
         h.ok = false;
         h.pesan = unit.galat();
-        h.kotak.clear();
+        h.kolom.clear();
     }
     return h;
 }
@@ -178,65 +177,65 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
 
     // What the window holds, in the order of its boxes.
     const QString faktur = p.Faktur.trimmed();
-    if (faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("txtFaktur"));
-    if (!p.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("txtTanggal"));
+    if (faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("Faktur"));
+    if (!p.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("Tanggal"));
     if (p.CaraBayar.trimmed().isEmpty())
-        return tolak(unit, QStringLiteral("Isikan CaraBayar"), QStringLiteral("txtCaraBayar"));
+        return tolak(unit, QStringLiteral("Isikan CaraBayar"), QStringLiteral("CaraBayar"));
     const Cara metode = cara(p.CaraBayar);
     if (metode == Cara::Lain)
-        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("txtCaraBayar"));
+        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("CaraBayar"));
     if (p.tagihan.isEmpty())
-        return tolak(unit, QStringLiteral("Belum ada tagihan yang akan dibayar"), QStringLiteral("txtTagihanKode"));
+        return tolak(unit, QStringLiteral("Belum ada tagihan yang akan dibayar"), QStringLiteral("TagihanKode"));
     if (p.SiswaKode.trimmed().isEmpty())
-        return tolak(unit, QStringLiteral("Isikan SiswaKode"), QStringLiteral("txtSiswaKode"));
+        return tolak(unit, QStringLiteral("Isikan SiswaKode"), QStringLiteral("SiswaKode"));
     QString bayar = p.Bayar.trimmed();
     if (metode == Cara::Tunai) {
         QString pesan;
         if (bayar.isEmpty())
-            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
+            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"));
         if (!Master::rapikanUang(QStringLiteral("Bayar"), bayar, &pesan))
-            return tolak(unit, pesan, QStringLiteral("txtBayar"));
+            return tolak(unit, pesan, QStringLiteral("Bayar"));
     }
 
     // What the payment depends on, read again inside the unit: nobody can change it from here on.
     if (!NomorFaktur::bebas(unit, faktur,
                             {NomorFaktur::Tabel::Pembayaran, NomorFaktur::Tabel::Jurnal, NomorFaktur::Tabel::CashFlow}))
-        return gagal(unit, QStringLiteral("txtFaktur"));
+        return gagal(unit, QStringLiteral("Faktur"));
 
     const QString kodeSiswa = p.SiswaKode.trimmed();
     QSqlQuery qs(unit.db());
     if (!unit.jalankan(qs, sqlSiswa, {kodeSiswa}, QStringLiteral("Siswa %1 tidak dapat dibaca").arg(kodeSiswa)))
-        return gagal(unit, QStringLiteral("txtSiswaKode"));
+        return gagal(unit, QStringLiteral("SiswaKode"));
     if (!qs.next())
-        return tolak(unit, QStringLiteral("Siswa %1 tidak ditemukan").arg(kodeSiswa), QStringLiteral("txtSiswaKode"));
+        return tolak(unit, QStringLiteral("Siswa %1 tidak ditemukan").arg(kodeSiswa), QStringLiteral("SiswaKode"));
     const DataSiswa siswa = siswaDari(qs);
     qs.finish();
 
-    const QString kotakTagihan = QStringLiteral("txtTagihanKode");
+    const QString kolomTagihan = QStringLiteral("TagihanKode");
     QList<TagihanDibayar> dibayar;
     QSet<QString> sudahAda;
     qint64 total = 0;
     for (const QString& tercantum : p.tagihan) {
         const QString kode = tercantum.trimmed();
-        if (kode.isEmpty()) return tolak(unit, QStringLiteral("Ada kode tagihan yang kosong"), kotakTagihan);
+        if (kode.isEmpty()) return tolak(unit, QStringLiteral("Ada kode tagihan yang kosong"), kolomTagihan);
         if (sudahAda.contains(kode.toCaseFolded()))
-            return tolak(unit, QStringLiteral("Tagihan %1 tercantum lebih dari sekali").arg(kode), kotakTagihan);
+            return tolak(unit, QStringLiteral("Tagihan %1 tercantum lebih dari sekali").arg(kode), kolomTagihan);
         sudahAda.insert(kode.toCaseFolded());
 
         QSqlQuery qt(unit.db());
         if (!unit.jalankan(qt, sqlTagihan + QStringLiteral(" WHERE Kode = ?"), {kode},
                            QStringLiteral("Tagihan %1 tidak dapat dibaca").arg(kode)))
-            return gagal(unit, kotakTagihan);
-        if (!qt.next()) return tolak(unit, QStringLiteral("Tagihan %1 tidak ditemukan").arg(kode), kotakTagihan);
+            return gagal(unit, kolomTagihan);
+        if (!qt.next()) return tolak(unit, QStringLiteral("Tagihan %1 tidak ditemukan").arg(kode), kolomTagihan);
         const InfoTagihan t = tagihanDari(qt);
         qt.finish();
         if (t.SiswaKode.compare(siswa.Kode, Qt::CaseInsensitive) != 0)
-            return tolak(unit, QStringLiteral("Tagihan %1 bukan milik siswa %2").arg(kode, siswa.Kode), kotakTagihan);
-        if (t.lunas()) return tolak(unit, QStringLiteral("Tagihan %1 sudah lunas").arg(kode), kotakTagihan);
+            return tolak(unit, QStringLiteral("Tagihan %1 bukan milik siswa %2").arg(kode, siswa.Kode), kolomTagihan);
+        if (t.lunas()) return tolak(unit, QStringLiteral("Tagihan %1 sudah lunas").arg(kode), kolomTagihan);
 
         const TagihanDibayar d{kode, t.Nama, Angka::bulat(t.Jumlah), t.AkunKode, t.AkunNama};
         if (qAddOverflow(total, d.Jumlah, &total))
-            return tolak(unit, QStringLiteral("Total tagihan melampaui batas"), kotakTagihan);
+            return tolak(unit, QStringLiteral("Total tagihan melampaui batas"), kolomTagihan);
         dibayar << d;
     }
 
@@ -245,9 +244,9 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
     qint64 kembali = 0;
     if (metode == Cara::Tunai) {
         if (qSubOverflow(bayar.toLongLong(), total, &kembali) || kembali < 0)
-            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
+            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"));
     } else if (saldo < total) {
-        return tolak(unit, QStringLiteral("Saldo tidak cukup"), QStringLiteral("txtCaraBayar"));
+        return tolak(unit, QStringLiteral("Saldo tidak cukup"), QStringLiteral("CaraBayar"));
     }
 
     BarisPembayaran b;
@@ -310,11 +309,11 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
 
     const QDateTime tglLunas(hariIni, QTime(0, 0));
     for (const TagihanDibayar& d : dibayar)
-        if (!lunasiTagihan(unit, d.Kode, siswa.Kode, tglLunas)) return gagal(unit, kotakTagihan);
+        if (!lunasiTagihan(unit, d.Kode, siswa.Kode, tglLunas)) return gagal(unit, kolomTagihan);
 
     if (metode == Cara::Saldo &&
         !Master::Saldo::geser(unit, siswa.Kode, -total, Master::Saldo::Batas::TidakDiBawahNol))
-        return gagal(unit, QStringLiteral("txtCaraBayar"));
+        return gagal(unit, QStringLiteral("CaraBayar"));
 
     HasilPembayaran h;
     h.ok = unit.aktif();
@@ -334,42 +333,40 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
 
     BarisPembayaran b = baris;
     b.Faktur = fakturAsal.trimmed();
-    if (b.Faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("txtFaktur"));
-    if (!b.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("txtTanggal"));
+    if (b.Faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("Faktur"));
+    if (!b.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("Tanggal"));
     const struct {
         const QString& isi;
         const char* kolom;
-        const char* kotak;
     } wajib[] = {
-        {b.CaraBayar, "CaraBayar", "txtCaraBayar"},     {b.TotalTagihan, "TotalTagihan", "txtTotalTagihan"},
-        {b.SiswaKode, "SiswaKode", "txtSiswaKode"},     {b.SiswaNama, "SiswaNama", "txtSiswaNama"},
-        {b.SiswaKelas, "SiswaKelas", "TxtSiswaKelas"},  {b.SiswaAlamat, "SiswaAlamat", "TxtSiswaAlamat"},
-        {b.SiswaSaldo, "SiswaSaldo", "TxtSiswaSaldo"},
+        {b.CaraBayar, "CaraBayar"}, {b.TotalTagihan, "TotalTagihan"}, {b.SiswaKode, "SiswaKode"},
+        {b.SiswaNama, "SiswaNama"}, {b.SiswaKelas, "SiswaKelas"},     {b.SiswaAlamat, "SiswaAlamat"},
+        {b.SiswaSaldo, "SiswaSaldo"},
     };
     for (const auto& w : wajib)
         if (w.isi.isEmpty())
-            return tolak(unit, QStringLiteral("Isikan ") + QLatin1String(w.kolom), QString::fromLatin1(w.kotak));
+            return tolak(unit, QStringLiteral("Isikan ") + QLatin1String(w.kolom), QString::fromLatin1(w.kolom));
     const Cara metode = cara(b.CaraBayar);
     if (metode == Cara::Lain)
-        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("txtCaraBayar"));
+        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("CaraBayar"));
     b.CaraBayar = teksCara(metode);
     for (const KolomUang& k : kolomUang) {
         QString pesan;
         QString& v = b.*k.isi;
         v = v.trimmed();
         if (!Master::rapikanUang(QString::fromLatin1(k.nama), v, &pesan, k.hitungan))
-            return tolak(unit, pesan, QString::fromLatin1(k.kotak));
+            return tolak(unit, pesan, QString::fromLatin1(k.nama));
     }
     // Cash short of the total is the cash's fault, never the change's, which the window works out.
     if (metode == Cara::Tunai && b.Bayar.toLongLong() < b.TotalTagihan.toLongLong())
-        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
+        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"));
 
     QSqlQuery ada(unit.db());
     if (!unit.jalankan(ada, QStringLiteral("SELECT 1 FROM Pembayaran WHERE Faktur = ?"), {b.Faktur},
                        QStringLiteral("Pembayaran %1 tidak dapat dibaca").arg(b.Faktur)))
         return gagal(unit, QString());
     if (!ada.next())
-        return tolak(unit, QStringLiteral("Pembayaran %1 tidak ditemukan").arg(b.Faktur), QStringLiteral("txtFaktur"));
+        return tolak(unit, QStringLiteral("Pembayaran %1 tidak ditemukan").arg(b.Faktur), QStringLiteral("Faktur"));
     ada.finish();
 
     // Every column but the number, which is the row's key.

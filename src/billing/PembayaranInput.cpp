@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -362,6 +363,23 @@ void BhPembayaranInput::bangun() {
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
 }
 
+QWidget* BhPembayaranInput::kotakKolom(const QString& kolom) const {
+    // The save names the payment's columns; the bills to pay are typed in the bill frame.
+    const QHash<QString, QWidget*> kotak = {
+        {QStringLiteral("Faktur"), txtFaktur_},           {QStringLiteral("Tanggal"), txtTanggal_},
+        {QStringLiteral("CaraBayar"), txtCaraBayar_},     {QStringLiteral("TotalTagihan"), txtTotalTagihan_},
+        {QStringLiteral("Bayar"), txtBayar_},             {QStringLiteral("Kembali"), txtKembali_},
+        {QStringLiteral("SiswaSaldoBaru"), txtSiswaSaldoBaru_},
+        {QStringLiteral("SiswaKode"), txtSiswaKode_},     {QStringLiteral("SiswaNama"), txtSiswaNama_},
+        {QStringLiteral("SiswaKelas"), txtSiswaKelas_},   {QStringLiteral("SiswaAlamat"), txtSiswaAlamat_},
+        {QStringLiteral("SiswaSaldo"), txtSiswaSaldo_},   {QStringLiteral("TagihanKode"), txtTagihanKode_},
+        {QStringLiteral("TagihanNama"), txtTagihanNama_}, {QStringLiteral("TagihanAkunKode"), txtTagihanAkunKode_},
+        {QStringLiteral("TagihanAkunNama"), txtTagihanAkunNama_},
+        {QStringLiteral("TagihanJumlah"), txtTagihanJumlah_},
+    };
+    return kotak.value(kolom);
+}
+
 QStringList BhPembayaranInput::tagihanDibayar() const {
     QStringList kode;
     for (int i = 0; i < lv1_->jumlahBaris(); ++i) kode << lv1_->teks(i, 1);
@@ -528,7 +546,7 @@ bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
     if (!h.ok) {
         // Nothing was stored: the cause, the box it is about, and the window as it was.
         Pesan::peringatan(this, Db::pesanGalat(h.pesan), kJudul);
-        QWidget* w = h.kotak.isEmpty() ? nullptr : findChild<QWidget*>(h.kotak);
+        QWidget* w = kotakKolom(h.kolom);
         if (w && w->isVisible() && w->isEnabled()) w->setFocus();
         return false;
     }

@@ -74,6 +74,7 @@ private:
     void Hitung();
     void tampilkanTersimpan(const BarisPembayaran& b);
     void aturKeadaan();
+    QWidget* kotakKolom(const QString& kolom) const;  // the box of a column of the payment
     bool bolehTulis(const QString& hak, const QString& pesan);
     bool selesaiSimpan(const HasilPembayaran& h);
 

@@ -78,16 +78,17 @@ private:
     bool selesai_ = false;
 };
 
-// Runs a save in its own unit of work and says how it went. Hasil has ok, pesan (the first
-// cause on failure), kotak (the box to blame, cleared on success) and baris (what was stored;
-// emptied on failure); simpan(unit, &baris, &kotak) writes and returns whether it could.
+// Runs a save in its own unit of work and says how it went. Hasil is a Db::Hasil (ok, pesan:
+// the first cause on failure, kolom: the column to blame, cleared on success) with baris (what
+// was stored; emptied on failure); simpan(unit, &baris, &kolom) writes and returns whether it
+// could.
 template <typename Hasil, typename Simpan>
 Hasil dalamUnit(QSqlDatabase db, Simpan&& simpan) {
     Hasil h;
     UnitKerja unit(std::move(db));
-    if (simpan(unit, &h.baris, &h.kotak) && unit.commit()) {
+    if (simpan(unit, &h.baris, &h.kolom) && unit.commit()) {
         h.ok = true;
-        h.kotak.clear();
+        h.kolom.clear();
         return h;
     }
     h.pesan = unit.galat();

@@ -360,7 +360,7 @@ bool FrmInput::tulis(bool ubah) {
     if (ubah)
         for (const Kotak& k : d_.kotak)
             if (k.kolom != d_.kolomNomor && s.nilai.value(k.kolom) != awal_.value(k.kolom)) s.diubah << k.kolom;
-    const HasilPeriksa cek = d_.periksa ? d_.periksa(s) : periksa(d_, s.nilai);
+    const Hasil cek = d_.periksa ? d_.periksa(s) : periksa(d_, s.nilai);
     if (!cek.ok) {
         Pesan::tampil(this, cek.pesan);
         if (QWidget* w = kotak(cek.kolom)) w->setFocus();
@@ -370,7 +370,7 @@ bool FrmInput::tulis(bool ubah) {
     s.tersimpan = &tersimpan;
     QString catatan;
     s.catatan = &catatan;
-    const HasilSimpan h = Transaksi::simpan(Db::koneksi(), d_, s);
+    const Hasil h = Transaksi::simpan(Db::koneksi(), d_, s);
     if (!h.ok) {
         Pesan::peringatan(this, h.pesan, d_.judul);
         if (QWidget* w = kotak(h.kolom.isEmpty() ? d_.kolomNomor : h.kolom)) w->setFocus();

@@ -23,19 +23,19 @@ std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& pref
     return nomorTransaksi(prefix, waktu, *n);
 }
 
-HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai) {
+Hasil periksa(const DeskriptorInput& d, Nilai& nilai) {
     // Every required box first, in the order of the boxes, before any value is judged.
     for (const Kotak& k : d.kotak)
-        if (k.wajib() && nilai.value(k.kolom).isEmpty()) return {false, k.pesanWajib, k.kolom};
+        if (k.wajib() && nilai.value(k.kolom).isEmpty()) return Hasil::tolak(k.pesanWajib, k.kolom);
     for (const Kotak& k : d.kotak) {
         QString& v = nilai[k.kolom];
         if (v.size() > 250)
-            return {false, k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom};
+            return Hasil::tolak(k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom);
         QString pesan;
         if (k.uang && !k.hanyaBaca && !Master::rapikanUang(k.kolom, v, &pesan, k.bolehNegatif))
-            return {false, pesan, k.kolom};
+            return Hasil::tolak(pesan, k.kolom);
     }
-    return {};
+    return Hasil::lolos();
 }
 
 std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const QString& kunci, QString* galat) {
@@ -61,8 +61,8 @@ std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const 
     return n;
 }
 
-HasilSimpan simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s) {
-    HasilSimpan h;
+Hasil simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s) {
+    Hasil h;
     Db::UnitKerja unit(db);
     if (unit.aktif() && d.simpan(unit, s, &h.kolom) && unit.commit()) {
         h.ok = true;
