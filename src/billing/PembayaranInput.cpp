@@ -107,6 +107,34 @@ QGroupBox* bingkai(const QString& nama, const QString& judul, const QRect& tempa
     return g;
 }
 
+// The fonts of the window's boxes and buttons.
+QFont fKotak() { return huruf(QStringLiteral("Arial"), 9.75); }
+QFont fKode() { return huruf(QStringLiteral("Arial"), 9.75, true); }
+QFont fBesar() { return huruf(QStringLiteral("Arial"), 12); }
+QFont fTombol() { return huruf(QStringLiteral("Tahoma"), 9); }
+
+// One row of a frame: the box, its objectName, its caption and its design width.
+struct BarisBingkai {
+    QLineEdit** kotak;
+    const char* nama;
+    const char* label;
+    int lebar;
+};
+
+// A frame's code box with its caption "Kode", and under them the rows the code looks up.
+// Returns the code box.
+QLineEdit* isiBingkai(QGroupBox* g, const QString& namaKode, std::initializer_list<BarisBingkai> baris) {
+    QLineEdit* kode = kotak(namaKode, {1320, 285, 1935, 360}, fKode(), g);
+    label(QStringLiteral("Kode"), 240, 345, g);
+    int atas = 720;
+    for (const BarisBingkai& b : baris) {
+        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak(), g);
+        label(QLatin1String(b.label), 240, atas + 45, g);
+        atas += 360;
+    }
+    return kode;
+}
+
 }  // namespace
 
 BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama)
@@ -154,76 +182,62 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
 
 void BhPembayaranInput::bangun() {
     setFixedSize(tw(16440), tw(7800));
-    const QFont fKotak = huruf(QStringLiteral("Arial"), 9.75);
-    const QFont fKode = huruf(QStringLiteral("Arial"), 9.75, true);
-    const QFont fBesar = huruf(QStringLiteral("Arial"), 12);
-    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
-    const QColor w1 = App::warna1();
+    bangunBingkai();
+    bangunPembayaran();
+    bangunUang();
+    bangunDaftar();
+    bangunTombol();
+    aturTab();
+    sambung();
+}
 
+void BhPembayaranInput::bangunBingkai() {
     // The student frame: the code is typed or picked; the rest is what is stored.
     frameSiswa_ = bingkai(QStringLiteral("FrameSiswa"), QStringLiteral("Siswa"), {105, 120, 5295, 2295}, this);
-    txtSiswaKode_ = kotak(QStringLiteral("txtSiswaKode"), {1320, 285, 1935, 360}, fKode, frameSiswa_);
-    cmdSiswaCari_ = tombolDi(QStringLiteral("CmdSiswaCari"), QStringLiteral("..."), {3360, 285, 495, 375}, fTombol,
+    txtSiswaKode_ = isiBingkai(frameSiswa_, QStringLiteral("txtSiswaKode"),
+                               {{&txtSiswaNama_, "txtSiswaNama", "Nama", 3735},
+                                {&txtSiswaKelas_, "TxtSiswaKelas", "Kelas", 3735},
+                                {&txtSiswaAlamat_, "TxtSiswaAlamat", "Alamat", 3735},
+                                {&txtSiswaSaldo_, "TxtSiswaSaldo", "Saldo", 1935}});
+    cmdSiswaCari_ = tombolDi(QStringLiteral("CmdSiswaCari"), QStringLiteral("..."), {3360, 285, 495, 375}, fTombol(),
                              frameSiswa_);
     cmdSiswaCari_->setToolTip(QStringLiteral("Cari siswa"));
-    label(QStringLiteral("Kode"), 240, 345, frameSiswa_);
-    struct Baris {
-        QLineEdit** kotak;
-        const char* nama;
-        const char* label;
-        int lebar;
-    };
-    const Baris siswa[] = {{&txtSiswaNama_, "txtSiswaNama", "Nama", 3735},
-                           {&txtSiswaKelas_, "TxtSiswaKelas", "Kelas", 3735},
-                           {&txtSiswaAlamat_, "TxtSiswaAlamat", "Alamat", 3735},
-                           {&txtSiswaSaldo_, "TxtSiswaSaldo", "Saldo", 1935}};
-    int atas = 720;
-    for (const Baris& b : siswa) {
-        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak, frameSiswa_);
-        label(QLatin1String(b.label), 240, atas + 45, frameSiswa_);
-        atas += 360;
-    }
 
     // The bill frame: a bill looked up by its code, to be put on the list of bills to pay.
     frameTagihan_ = bingkai(QStringLiteral("FrameTagihan"), QStringLiteral("Tagihan"), {120, 2640, 5295, 2295}, this);
-    txtTagihanKode_ = kotak(QStringLiteral("txtTagihanKode"), {1320, 285, 1935, 360}, fKode, frameTagihan_);
+    txtTagihanKode_ = isiBingkai(frameTagihan_, QStringLiteral("txtTagihanKode"),
+                                 {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
+                                  {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
+                                  {&txtTagihanAkunNama_, "TxtTagihanAkunNama", "Akun Nama", 3735},
+                                  {&txtTagihanJumlah_, "TxtTagihanJumlah", "Jumlah", 1935}});
     cmdTagihanCari_ = tombolDi(QStringLiteral("CmdTagihanCari"), QStringLiteral("..."), {3360, 285, 495, 375},
-                               fTombol, frameTagihan_);
+                               fTombol(), frameTagihan_);
     cmdTagihanCari_->setToolTip(QStringLiteral("Cari tagihan siswa yang belum lunas"));
     cmdTagihanInsert_ = tombolDi(QStringLiteral("CmdTagihanInsert"), QStringLiteral("MASUKKAN"),
                                  {3960, 285, 1095, 375}, huruf(QStringLiteral("Arial"), 8.25), frameTagihan_);
     cmdTagihanInsert_->setWarnaTeks(QColor(0, 0, 192));
-    label(QStringLiteral("Kode"), 240, 345, frameTagihan_);
-    const Baris tagihan[] = {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
-                             {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
-                             {&txtTagihanAkunNama_, "TxtTagihanAkunNama", "Akun Nama", 3735},
-                             {&txtTagihanJumlah_, "TxtTagihanJumlah", "Jumlah", 1935}};
-    atas = 720;
-    for (const Baris& b : tagihan) {
-        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak, frameTagihan_);
-        label(QLatin1String(b.label), 240, atas + 45, frameTagihan_);
-        atas += 360;
-    }
     for (QLineEdit* e : {txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanNama_,
                          txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
-        Transaksi::latar(e, QPalette::Base, w1);
+        Transaksi::latar(e, QPalette::Base, App::warna1());
+}
 
+void BhPembayaranInput::bangunPembayaran() {
     // The payment: number, date, method, total and the amounts of the method.
-    txtFaktur_ = kotak(QStringLiteral("txtFaktur"), {1800, 5085, 3135, 360}, fBesar, this);
+    txtFaktur_ = kotak(QStringLiteral("txtFaktur"), {1800, 5085, 3135, 360}, fBesar(), this);
     // A whole drawn number in sight (the fonts here run wider than the design's).
     txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
                                    txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
-    Transaksi::latar(txtFaktur_, QPalette::Base, w1);
+    Transaksi::latar(txtFaktur_, QPalette::Base, App::warna1());
     label(QStringLiteral("Faktur"), 360, 5145, this);
     txtTanggal_ = new KotakTanggal(false, this);
     txtTanggal_->setObjectName(QStringLiteral("txtTanggal"));
-    txtTanggal_->setFont(fBesar);
+    txtTanggal_->setFont(fBesar());
     txtTanggal_->setGeometry(tw(1800), txtFaktur_->geometry().bottom() + tw(60),
                              qMax(tw(1815), txtTanggal_->sizeHint().width()),
                              qMax(tw(375), txtTanggal_->sizeHint().height()));
     label(QStringLiteral("Tanggal"), 360, 5565, this)->move(tw(360), txtTanggal_->y() + tw(75));
-    cmdAutoPlus_ = tombolDi(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), {4080, 5520, 495, 225}, fTombol, this);
-    cmdAutoMin_ = tombolDi(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), {4680, 5520, 255, 225}, fTombol, this);
+    cmdAutoPlus_ = tombolDi(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), {4080, 5520, 495, 225}, fTombol(), this);
+    cmdAutoMin_ = tombolDi(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), {4680, 5520, 255, 225}, fTombol(), this);
     for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
         b->setFixedHeight(txtTanggal_->height());
         b->move(b->x(), txtTanggal_->y());
@@ -234,28 +248,30 @@ void BhPembayaranInput::bangun() {
 
     txtCaraBayar_ = new QComboBox(this);
     txtCaraBayar_->setObjectName(QStringLiteral("txtCaraBayar"));
-    txtCaraBayar_->setFont(fKotak);
+    txtCaraBayar_->setFont(fKotak());
     txtCaraBayar_->addItems({QStringLiteral("TUNAI"), QStringLiteral("SALDO")});
     txtCaraBayar_->setGeometry(tw(1800), txtTanggal_->geometry().bottom() + tw(45), tw(1815),
                                qMax(tw(360), txtCaraBayar_->sizeHint().height()));
     label(QStringLiteral("CaraBayar"), 360, 5970, this)->move(tw(360), txtCaraBayar_->y() + tw(60));
 
-    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar, this);
+    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar(), this);
     txtTotalTagihan_->move(tw(1800), txtCaraBayar_->geometry().bottom() + tw(45));
     label(QStringLiteral("TotalTagihan"), 360, 6390, this)->move(tw(360), txtTotalTagihan_->y() + tw(60));
+}
 
+void BhPembayaranInput::bangunUang() {
     const int atasUang = txtTotalTagihan_->geometry().bottom() + tw(45);
     frameTunai_ = new QWidget(this);
     frameTunai_->setObjectName(QStringLiteral("FrameTunai"));
-    txtBayar_ = kotak(QStringLiteral("txtBayar"), {1440, 0, 1815, 390}, fBesar, frameTunai_);
-    txtKembali_ = kotak(QStringLiteral("txtKembali"), {1440, 405, 1815, 390}, fBesar, frameTunai_);
+    txtBayar_ = kotak(QStringLiteral("txtBayar"), {1440, 0, 1815, 390}, fBesar(), frameTunai_);
+    txtKembali_ = kotak(QStringLiteral("txtKembali"), {1440, 405, 1815, 390}, fBesar(), frameTunai_);
     txtKembali_->move(txtKembali_->x(), txtBayar_->geometry().bottom() + tw(30));
     label(QStringLiteral("Bayar"), 0, 60, frameTunai_);
     label(QStringLiteral("Kembali"), 0, 465, frameTunai_)->move(0, txtKembali_->y() + tw(60));
     frameTunai_->setGeometry(tw(360), atasUang, tw(5175), txtKembali_->geometry().bottom() + 1);
     frameSaldo_ = new QWidget(this);
     frameSaldo_->setObjectName(QStringLiteral("FrameSaldo"));
-    txtSiswaSaldoBaru_ = kotak(QStringLiteral("txtSiswaSaldoBaru"), {1440, 0, 1815, 390}, fBesar, frameSaldo_);
+    txtSiswaSaldoBaru_ = kotak(QStringLiteral("txtSiswaSaldoBaru"), {1440, 0, 1815, 390}, fBesar(), frameSaldo_);
     label(QStringLiteral("SaldoBaru"), 0, 60, frameSaldo_);
     // The two frames share one place; the method shows one of them.
     frameSaldo_->setGeometry(tw(360), atasUang, tw(5175), txtSiswaSaldoBaru_->geometry().bottom() + 1);
@@ -263,7 +279,7 @@ void BhPembayaranInput::bangun() {
         // Worked out by the program from the bills and the stored balance, never typed.
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
-        Transaksi::latar(e, QPalette::Base, w1);
+        Transaksi::latar(e, QPalette::Base, App::warna1());
     }
 
     // The amount each amount box stands for, grouped.
@@ -285,7 +301,9 @@ void BhPembayaranInput::bangun() {
         l->setGeometry(u.kotak->geometry().right() + tw(60), u.kotak->y() + (u.kotak->height() - tw(270)) / 2,
                        tw(1860), tw(270));
     }
+}
 
+void BhPembayaranInput::bangunDaftar() {
     // The student's bills, and the bills to pay.
     auto daftar = [this](const char* nama, const char* judul, int atas, const QStringList& kolom, const QList<int>& lebar) {
         auto* l = new QLabel(QLatin1String(judul), this);
@@ -312,12 +330,14 @@ void BhPembayaranInput::bangun() {
     lv0_->muatkanKolom(2, tw(1200));
     lv1_ = daftar("LV1", "Tagihan Yang Akan Dibayar", 2760, {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama"},
                   {400, 1500, 2500, 1200, 1200, 1200});
+}
 
+void BhPembayaranInput::bangunTombol() {
     // The buttons, all in sight: "Update" shares the place of "Simpan" (the mode shows one).
-    cmdSimpan_ = tombolDi(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {5760, 7200, 1215, 375}, fTombol, this);
+    cmdSimpan_ = tombolDi(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {5760, 7200, 1215, 375}, fTombol(), this);
     cmdSimpanEdit_ = tombolDi(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Update"), {5760, 7200, 1215, 375},
-                              fTombol, this);
-    cmdCetak_ = tombolDi(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {7440, 7200, 855, 375}, fTombol, this);
+                              fTombol(), this);
+    cmdCetak_ = tombolDi(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {7440, 7200, 855, 375}, fTombol(), this);
     cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
     struk_.emplace(kJudul, this);
     QComboBox* txtCetak = struk_->jenis;
@@ -325,14 +345,16 @@ void BhPembayaranInput::bangun() {
     txtCetak->setGeometry(tw(8400), tw(7230), txtCetak->width(), txtCetak->sizeHint().height());
     txtFontSize->setGeometry(txtCetak->geometry().right() + tw(90), tw(7230), txtFontSize->width(),
                              txtFontSize->sizeHint().height());
-    cmdCetakHtml_ = tombolDi(QStringLiteral("CmdCetakHTML"), QStringLiteral("Cetak"), {10320, 7200, 855, 375}, fTombol,
+    cmdCetakHtml_ = tombolDi(QStringLiteral("CmdCetakHTML"), QStringLiteral("Cetak"), {10320, 7200, 855, 375}, fTombol(),
                              this);
     cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
     cmdCetakHtml_->move(txtFontSize->geometry().right() + tw(120), cmdCetakHtml_->y());
-    cmdBaru_ = tombolDi(QStringLiteral("CmdBaru"), QStringLiteral("Baru"), {11280, 7200, 735, 375}, fTombol, this);
+    cmdBaru_ = tombolDi(QStringLiteral("CmdBaru"), QStringLiteral("Baru"), {11280, 7200, 735, 375}, fTombol(), this);
     cmdBaru_->move(cmdCetakHtml_->geometry().right() + tw(120), cmdBaru_->y());
-    cmdClose_ = tombolDi(QStringLiteral("CmdClose"), QStringLiteral("Tutup"), {15480, 7200, 735, 375}, fTombol, this);
+    cmdClose_ = tombolDi(QStringLiteral("CmdClose"), QStringLiteral("Tutup"), {15480, 7200, 735, 375}, fTombol(), this);
+}
 
+void BhPembayaranInput::aturTab() {
     // Tab and Enter go through what is typed or pressed, in the order of the work; the picker
     // buttons and "Auto" are reached with the mouse.
     for (TombolWarna* b : {cmdSiswaCari_, cmdTagihanCari_}) b->setFocusPolicy(Qt::NoFocus);
@@ -340,10 +362,12 @@ void BhPembayaranInput::bangun() {
                                     txtSiswaSaldo_,     txtTagihanKode_,    txtTagihanNama_,    txtTagihanAkunKode_,
                                     txtTagihanAkunNama_, txtTagihanJumlah_, cmdTagihanInsert_,  txtFaktur_,
                                     txtTanggal_,        txtCaraBayar_,      txtBayar_,          cmdSimpan_,
-                                    cmdSimpanEdit_,     cmdCetak_,          txtCetak,           txtFontSize,
+                                    cmdSimpanEdit_,     cmdCetak_,          struk_->jenis,      struk_->ukuran,
                                     cmdCetakHtml_,      cmdBaru_,           cmdClose_};
     for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
+}
 
+void BhPembayaranInput::sambung() {
     connect(txtSiswaKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanSiswa);
     connect(txtTagihanKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanTagihan);
     connect(txtCaraBayar_, &QComboBox::currentTextChanged, this, &BhPembayaranInput::Hitung);

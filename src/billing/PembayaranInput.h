@@ -66,6 +66,13 @@ protected:
 
 private:
     void bangun();
+    void bangunBingkai();     // the student frame and the bill frame
+    void bangunPembayaran();  // number, date, method and total
+    void bangunUang();        // the amounts of the two methods
+    void bangunDaftar();      // the student's bills and the bills to pay
+    void bangunTombol();
+    void aturTab();
+    void sambung();
     void TampilkanSiswa();
     void TampilkanTagihan();
     void isiLV0();

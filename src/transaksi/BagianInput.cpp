@@ -86,7 +86,7 @@ bool cetakHtmlKe(QWidget* jendela, const EntriHtml& e, const QString& kunci, con
 }
 
 bool tarikNomorKe(QLineEdit* kotak, const QString& kunciNomor, const QString& prefix, bool naik, const QString& judul) {
-    const std::optional<QString> n = tarikNomor(kunciNomor, prefix, naik);
+    const std::optional<QString> n = AturFaktur(kunciNomor, prefix, naik);
     if (!n) {
         Pesan::peringatan(kotak->window(),
                           QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "

@@ -17,7 +17,7 @@ QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QStr
     return prefix + waktu.toString(QStringLiteral("yyyyMMddHHmm")) + QLatin1Char('-') + empatDigit(n);
 }
 
-std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& prefix, bool naik, const QDateTime& waktu) {
+std::optional<QString> AturFaktur(const QString& kunciNomor, const QString& prefix, bool naik, const QDateTime& waktu) {
     const std::optional<QString> n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
     if (!n) return std::nullopt;
     return nomorTransaksi(prefix, waktu, *n);

@@ -15,7 +15,7 @@ namespace Transaksi {
 QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QString& n);
 // "Auto" (naik) or "-": moves the counter under kunciNomor and returns the number drawn with
 // `prefix` at `waktu`. No number when the counter could not be moved (nothing is stored then).
-std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& prefix, bool naik,
+std::optional<QString> AturFaktur(const QString& kunciNomor, const QString& prefix, bool naik,
                                   const QDateTime& waktu = QDateTime::currentDateTime());
 
 // The checks of a save, in their fixed order: first the first required box that is empty (a
