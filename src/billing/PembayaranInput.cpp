@@ -88,9 +88,14 @@ QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidg
     return e;
 }
 
+// A button in its design place (twips), as wide as its caption needs.
+void letakkan(TombolWarna* b, const QRect& tempat) {
+    b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tw(tempat.height()));
+}
+
 TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tempat, const QFont& f, QWidget* induk) {
     TombolWarna* b = tombol(nama, teks, f, induk);
-    b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tw(tempat.height()));
+    letakkan(b, tempat);
     return b;
 }
 
@@ -138,15 +143,11 @@ QLineEdit* isiBingkai(QGroupBox* g, const QString& namaKode, std::initializer_li
 }  // namespace
 
 BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama)
-    : JendelaInput(pemilik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("BhPembayaranInput"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kJudul);
-    if (pemilik) setWindowModality(Qt::WindowModal);
-    Transaksi::latar(this, QPalette::Window, App::warna1());
-    Platform::teksTerkunciTerbaca(this);
-    setAutoFillBackground(true);
+    : InputDasar({QStringLiteral("BhPembayaranInput"), kJudul, QStringLiteral("Pembayaran"), kKunciNomor,
+                  QStringLiteral("PEM-"), entriHtmlPembayaran()},
+                 pemilik, lama ? lama->Faktur : QString()) {
+    // Enter moves on from box to box, in the order of the work.
+    setEnterPindah(true);
     bangun();
 
     txtTanggal_->setDate(QDate::currentDate());
@@ -155,7 +156,6 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
         // The stored values in the order the list hands them over; each box's own reaction runs,
         // and the stored texts stand last.
         const BarisPembayaran& b = *lama;
-        kunciLama_ = b.Faktur;
         txtFaktur_->setText(b.Faktur);
         txtTanggal_->isiSimpanan(Waktu::simpan(b.Tanggal));
         txtCaraBayar_->setCurrentIndex(qMax(0, txtCaraBayar_->findText(teksCara(cara(b.CaraBayar)))));
@@ -236,12 +236,12 @@ void BhPembayaranInput::bangunPembayaran() {
                              qMax(tw(1815), txtTanggal_->sizeHint().width()),
                              qMax(tw(375), txtTanggal_->sizeHint().height()));
     label(QStringLiteral("Tanggal"), 360, 5565, this)->move(tw(360), txtTanggal_->y() + tw(75));
-    cmdAutoPlus_ = tombolDi(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), {4080, 5520, 495, 225}, fTombol(), this);
-    cmdAutoMin_ = tombolDi(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), {4680, 5520, 255, 225}, fTombol(), this);
+    buatTombolNomor(fTombol());
+    letakkan(cmdAutoPlus_, {4080, 5520, 495, 225});
+    letakkan(cmdAutoMin_, {4680, 5520, 255, 225});
     for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
         b->setFixedHeight(txtTanggal_->height());
         b->move(b->x(), txtTanggal_->y());
-        b->setFocusPolicy(Qt::NoFocus);
     }
     cmdAutoPlus_->move(qMax(cmdAutoPlus_->x(), txtTanggal_->geometry().right() + tw(120)), cmdAutoPlus_->y());
     cmdAutoMin_->move(cmdAutoPlus_->geometry().right() + tw(90), cmdAutoMin_->y());
@@ -334,24 +334,20 @@ void BhPembayaranInput::bangunDaftar() {
 
 void BhPembayaranInput::bangunTombol() {
     // The buttons, all in sight: "Update" shares the place of "Simpan" (the mode shows one).
-    cmdSimpan_ = tombolDi(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {5760, 7200, 1215, 375}, fTombol(), this);
-    cmdSimpanEdit_ = tombolDi(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Update"), {5760, 7200, 1215, 375},
-                              fTombol(), this);
-    cmdCetak_ = tombolDi(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {7440, 7200, 855, 375}, fTombol(), this);
-    cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
-    struk_.emplace(kJudul, this);
+    buatTombol(fTombol());
+    letakkan(cmdSimpan_, {5760, 7200, 1215, 375});
+    letakkan(cmdSimpanEdit_, {5760, 7200, 1215, 375});
+    letakkan(cmdCetak_, {7440, 7200, 855, 375});
     QComboBox* txtCetak = struk_->jenis;
     QComboBox* txtFontSize = struk_->ukuran;
     txtCetak->setGeometry(tw(8400), tw(7230), txtCetak->width(), txtCetak->sizeHint().height());
     txtFontSize->setGeometry(txtCetak->geometry().right() + tw(90), tw(7230), txtFontSize->width(),
                              txtFontSize->sizeHint().height());
-    cmdCetakHtml_ = tombolDi(QStringLiteral("CmdCetakHTML"), QStringLiteral("Cetak"), {10320, 7200, 855, 375}, fTombol(),
-                             this);
-    cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
+    letakkan(cmdCetakHtml_, {10320, 7200, 855, 375});
     cmdCetakHtml_->move(txtFontSize->geometry().right() + tw(120), cmdCetakHtml_->y());
-    cmdBaru_ = tombolDi(QStringLiteral("CmdBaru"), QStringLiteral("Baru"), {11280, 7200, 735, 375}, fTombol(), this);
+    letakkan(cmdBaru_, {11280, 7200, 735, 375});
     cmdBaru_->move(cmdCetakHtml_->geometry().right() + tw(120), cmdBaru_->y());
-    cmdClose_ = tombolDi(QStringLiteral("CmdClose"), QStringLiteral("Tutup"), {15480, 7200, 735, 375}, fTombol(), this);
+    letakkan(cmdClose_, {15480, 7200, 735, 375});
 }
 
 void BhPembayaranInput::aturTab() {
@@ -373,18 +369,10 @@ void BhPembayaranInput::sambung() {
     connect(txtCaraBayar_, &QComboBox::currentTextChanged, this, &BhPembayaranInput::Hitung);
     connect(txtTotalTagihan_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
     connect(txtBayar_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
-    connect(txtFaktur_, &QLineEdit::textChanged, this, [](const QString& t) { SimpanIni(kKunciNomor, t.left(3)); });
+    pasangNomor(txtFaktur_);
     connect(cmdSiswaCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariSiswa);
     connect(cmdTagihanCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariTagihan);
     connect(cmdTagihanInsert_, &QPushButton::clicked, this, &BhPembayaranInput::masukkan);
-    connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
-    connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
-    connect(cmdSimpan_, &QPushButton::clicked, this, &BhPembayaranInput::simpan);
-    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &BhPembayaranInput::simpanUbah);
-    connect(cmdCetak_, &QPushButton::clicked, this, &BhPembayaranInput::cetak);
-    connect(cmdCetakHtml_, &QPushButton::clicked, this, &BhPembayaranInput::cetakHtml);
-    connect(cmdBaru_, &QPushButton::clicked, this, &BhPembayaranInput::baru);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
 }
 
 QWidget* BhPembayaranInput::kotakKolom(const QString& kolom) const {
@@ -411,10 +399,6 @@ QStringList BhPembayaranInput::tagihanDibayar() const {
 }
 
 FrmCari* BhPembayaranInput::cari() const { return cari_; }
-
-bool BhPembayaranInput::tarikNomor(bool naik) {
-    return Transaksi::tarikNomorKe(txtFaktur_, kKunciNomor, QStringLiteral("PEM-"), naik, kJudul);
-}
 
 void BhPembayaranInput::TampilkanSiswa() {
     const QString kode = txtSiswaKode_->text().trimmed();
@@ -460,7 +444,7 @@ void BhPembayaranInput::TampilkanTagihan() {
 }
 
 bool BhPembayaranInput::masukkan() {
-    if (terkunci_ || modeUbah() || !tagihanTampil_ || txtTagihanNama_->text().trimmed().isEmpty()) return false;
+    if (terkunci() || modeUbah() || !tagihanTampil_ || txtTagihanNama_->text().trimmed().isEmpty()) return false;
     const InfoTagihan& t = *tagihanTampil_;
     // Only what the save would take: so the list never holds a bill that can only be refused
     // (rows cannot be taken off it again).
@@ -560,12 +544,6 @@ void BhPembayaranInput::cariTagihan() {
                   });
 }
 
-bool BhPembayaranInput::bolehTulis(const QString& hak, const QString& pesan) {
-    if (Hak::boleh(hak)) return true;
-    Pesan::peringatan(this, pesan, kJudul);
-    return false;
-}
-
 bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
     if (!h.ok) {
         // Nothing was stored: the cause, the box it is about, and the window as it was.
@@ -580,26 +558,12 @@ bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
     return true;
 }
 
-bool BhPembayaranInput::simpan() {
-    if (modeUbah() || terkunci_) return false;
-    if (!bolehTulis(QStringLiteral("PembayaranA"), QStringLiteral("Anda tidak mempunyai hak menambah data Pembayaran.")))
-        return false;
-    PembayaranBaru p;
-    p.Faktur = txtFaktur_->text();
-    p.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
-    p.SiswaKode = txtSiswaKode_->text();
-    p.CaraBayar = txtCaraBayar_->currentText();
-    p.Bayar = txtBayar_->text();
-    p.tagihan = tagihanDibayar();
-    p.kotak = {txtTagihanKode_->text(), txtTagihanNama_->text(), txtTagihanAkunKode_->text(),
-               txtTagihanAkunNama_->text(), txtTagihanJumlah_->text()};
-    return selesaiSimpan(simpanPembayaran(Db::koneksi(), p, App::state().UserLogin));
+bool BhPembayaranInput::tulis(bool ubah) {
+    return selesaiSimpan(ubah ? ubahPembayaran(Db::koneksi(), kunciLama_, barisTampil())
+                              : simpanPembayaran(Db::koneksi(), pembayaranBaru(), App::state().UserLogin));
 }
 
-bool BhPembayaranInput::simpanUbah() {
-    if (!modeUbah()) return false;
-    if (!bolehTulis(QStringLiteral("PembayaranB"), QStringLiteral("Anda tidak mempunyai hak mengubah data Pembayaran.")))
-        return false;
+BarisPembayaran BhPembayaranInput::barisTampil() const {
     BarisPembayaran b;
     b.SiswaKode = txtSiswaKode_->text();
     b.SiswaNama = txtSiswaNama_->text();
@@ -617,7 +581,20 @@ bool BhPembayaranInput::simpanUbah() {
     b.Bayar = txtBayar_->text();
     b.Kembali = txtKembali_->text();
     b.SiswaSaldoBaru = txtSiswaSaldoBaru_->text();
-    return selesaiSimpan(ubahPembayaran(Db::koneksi(), kunciLama_, b));
+    return b;
+}
+
+PembayaranBaru BhPembayaranInput::pembayaranBaru() const {
+    PembayaranBaru p;
+    p.Faktur = txtFaktur_->text();
+    p.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
+    p.SiswaKode = txtSiswaKode_->text();
+    p.CaraBayar = txtCaraBayar_->currentText();
+    p.Bayar = txtBayar_->text();
+    p.tagihan = tagihanDibayar();
+    p.kotak = {txtTagihanKode_->text(), txtTagihanNama_->text(), txtTagihanAkunKode_->text(),
+               txtTagihanAkunNama_->text(), txtTagihanJumlah_->text()};
+    return p;
 }
 
 void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
@@ -635,7 +612,7 @@ void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
     txtKembali_->setText(b.Kembali);
     txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
     isiLV0();
-    terkunci_ = true;
+    tandaiTersimpan(b.Faktur);
     // A choice made in the picker now would land on a payment that is stored.
     if (cari_) cari_->close();
     aturKeadaan();
@@ -643,7 +620,7 @@ void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
 }
 
 void BhPembayaranInput::aturKeadaan() {
-    const bool buka = !terkunci_;
+    const bool buka = !terkunci();
     const bool baru = !modeUbah();
     // A change rewrites the payment's own row only: its number, student and method stay, since
     // the postings, the settled bills and the balance it made are never touched again.
@@ -652,10 +629,8 @@ void BhPembayaranInput::aturKeadaan() {
                                       cmdTagihanCari_, cmdTagihanInsert_, cmdAutoPlus_, cmdAutoMin_})
         w->setEnabled(buka);
     txtSiswaKode_->setReadOnly(!baru);
-    txtFaktur_->setReadOnly(!baru);
     txtCaraBayar_->setEnabled(buka && baru);
-    for (QWidget* w : {static_cast<QWidget*>(cmdSiswaCari_), static_cast<QWidget*>(cmdTagihanInsert_),
-                       static_cast<QWidget*>(cmdAutoPlus_), static_cast<QWidget*>(cmdAutoMin_)})
+    for (QWidget* w : {static_cast<QWidget*>(cmdSiswaCari_), static_cast<QWidget*>(cmdTagihanInsert_)})
         w->setEnabled(buka && baru);
     // The student's and the bill's details are shown as stored; a change may correct what its
     // row keeps of them.
@@ -665,18 +640,11 @@ void BhPembayaranInput::aturKeadaan() {
         e->setReadOnly(baru);
         e->setFocusPolicy(baru ? Qt::ClickFocus : Qt::StrongFocus);
     }
-    cmdSimpan_->setVisible(baru);
-    cmdSimpanEdit_->setVisible(!baru);
-    cmdSimpan_->setEnabled(buka);
-    cmdCetak_->setEnabled(terkunci_);
-    cmdCetakHtml_->setEnabled(!kunciTersimpan().isEmpty());
+    aturTombol();
 }
 
-void BhPembayaranInput::baru() {
-    terkunci_ = false;
+void BhPembayaranInput::kosongkan() {
     if (cari_) cari_->close();  // it was opened for the payment before
-    // The next payment is a new one: nothing of it may land on the payment that was changed.
-    kunciLama_.clear();
     for (QLineEdit* e : {txtTotalTagihan_, txtFaktur_, txtBayar_, txtKembali_, txtSiswaSaldoBaru_, txtSiswaKode_,
                          txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanKode_,
                          txtTagihanNama_, txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
@@ -689,37 +657,9 @@ void BhPembayaranInput::baru() {
     txtSiswaKode_->setFocus();
 }
 
-bool BhPembayaranInput::cetak() {
-    if (!terkunci_) return false;
-    const StrukPembayaran s{tersimpan_.baris, tersimpan_.tagihan, App::state().UserLogin};
-    const bool ok = struk_->cetak(modulStruk(s), kJudul);
-    cmdBaru_->setFocus();
-    return ok;
-}
-
-bool BhPembayaranInput::cetakHtml() {
-    return Transaksi::cetakHtmlKe(this, entriHtmlPembayaran(), kunciTersimpan(), kJudul);
-}
-
-void BhPembayaranInput::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the button that has the focus; in a box it moves on to the next.
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b) {
-            if (b->isVisible() && b->isEnabled()) b->click();
-        } else {
-            focusNextChild();
-        }
-        e->accept();
-        return;
-    case Qt::Key_Escape:
-        // Escape would close the window and drop the payment; "Tutup" does that on purpose.
-        e->accept();
-        return;
-    default:
-        JendelaInput::keyPressEvent(e);
-    }
+std::optional<Transaksi::ModulStruk> BhPembayaranInput::struk() const {
+    if (!terkunci()) return std::nullopt;
+    return modulStruk(StrukPembayaran{tersimpan_.baris, tersimpan_.tagihan, App::state().UserLogin});
 }
 
 Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& kunciLama) {

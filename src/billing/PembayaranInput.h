@@ -11,7 +11,6 @@
 // to edit. A change rewrites the payment's own row only.
 #include "billing/Pembayaran.h"
 #include "transaksi/BagianInput.h"
-#include "transaksi/JendelaInput.h"
 
 #include <QPointer>
 #include <optional>
@@ -30,17 +29,12 @@ class FrmCari;
 
 namespace Billing {
 
-class BhPembayaranInput : public Transaksi::JendelaInput {
+class BhPembayaranInput : public Transaksi::InputDasar {
     Q_OBJECT
 public:
     // A new payment when `lama` is empty; otherwise a change of that stored payment.
     explicit BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama = std::nullopt);
 
-    bool modeUbah() const { return !kunciLama_.isEmpty(); }
-    QString kunciLama() const { return kunciLama_; }
-    // The number of the payment this window stored last (what the prints print).
-    QString kunciTersimpan() const { return tersimpan_.baris.Faktur; }
-    bool terkunci() const { return terkunci_; }
     // The payment as the last save stored it, with the bills it settled (none for a change).
     const HasilPembayaran& tersimpan() const { return tersimpan_; }
     // The codes on the list of bills to pay, in the order they were added.
@@ -49,20 +43,16 @@ public:
     Transaksi::FrmCari* cari() const;
 
 public slots:
-    // "Auto" (naik) and "-": a new number; false (with a message, the box as it was) when the
-    // counter could not be moved.
-    bool tarikNomor(bool naik = true);
     void cariSiswa();     // "..." of the student frame
     void cariTagihan();   // "..." of the bill frame: the shown student's unpaid bills
     bool masukkan();      // "MASUKKAN": the bill of the bill frame onto the list of bills to pay
-    bool simpan();        // "Simpan"
-    bool simpanUbah();    // "Update"
-    void baru();          // "Baru"
-    bool cetak();         // "Cetak": the receipt of the payment stored last
-    bool cetakHtml();     // the HTML entry print of the payment stored last
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    // "Simpan" saves a new payment with simpanPembayaran, "Update" the payment's own row.
+    bool tulis(bool ubah) override;
+    void kosongkan() override;
+    // The receipt of the payment stored last; none before a save.
+    std::optional<Transaksi::ModulStruk> struk() const override;
 
 private:
     void bangun();
@@ -82,11 +72,10 @@ private:
     void tampilkanTersimpan(const BarisPembayaran& b);
     void aturKeadaan();
     QWidget* kotakKolom(const QString& kolom) const;  // the box of a column of the payment
-    bool bolehTulis(const QString& hak, const QString& pesan);
     bool selesaiSimpan(const HasilPembayaran& h);
+    BarisPembayaran barisTampil() const;     // a change: the row as the boxes show it
+    PembayaranBaru pembayaranBaru() const;   // a new payment as the window holds it
 
-    QString kunciLama_;
-    bool terkunci_ = false;
     HasilPembayaran tersimpan_;
     QString siswaTampil_;                    // the code of the student the frame shows
     QString siswaDaftar_;                    // the student whose bills the list to pay holds
@@ -118,15 +107,6 @@ private:
     TombolWarna* cmdSiswaCari_;
     TombolWarna* cmdTagihanCari_;
     TombolWarna* cmdTagihanInsert_;
-    TombolWarna* cmdAutoPlus_;
-    TombolWarna* cmdAutoMin_;
-    TombolWarna* cmdSimpan_;
-    TombolWarna* cmdSimpanEdit_;
-    TombolWarna* cmdCetak_;
-    TombolWarna* cmdCetakHtml_;
-    TombolWarna* cmdBaru_;
-    TombolWarna* cmdClose_;
-    std::optional<Transaksi::KotakStruk> struk_;
     QPointer<Transaksi::FrmCari> cari_;
 };
 

@@ -4,13 +4,11 @@
 #include "transaksi/KotakTanggal.h"
 
 #include "core/AppState.h"
-#include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
 #include "masterdata/FrmKategori.h"
 #include "masterdata/MasterData.h"
 #include "platform/Messages.h"
-#include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
@@ -20,7 +18,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,22 +40,17 @@ int lebarBawaan(JenisKotak j) {
     return 5535;
 }
 
+
+SifatInput sifat(const DeskriptorInput& d) {
+    QString galat;
+    if (!sah(d, &galat)) qFatal("input descriptor %s: %s", qPrintable(d.nama), qPrintable(galat));
+    return SifatInput{d.nama, d.judul, d.tabel, d.kunciNomor, d.prefixNomor, d.entriHtml};
+}
+
 }  // namespace
 
 FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama, const Nilai& nilai)
-    : JendelaInput(pemilik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint),
-      d_(d), kunciLama_(kunciLama) {
-    QString galat;
-    if (!sah(d_, &galat)) qFatal("input descriptor %s: %s", qPrintable(d_.nama), qPrintable(galat));
-    setObjectName(d_.nama);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(d_.judul);
-    if (pemilik) setWindowModality(Qt::WindowModal);
-    latar(this, QPalette::Window, App::warna1());
-    // The boxes locked after a save keep their values readable.
-    Platform::teksTerkunciTerbaca(this);
-    setAutoFillBackground(true);
+    : InputDasar(sifat(d), pemilik, kunciLama), d_(d) {
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -69,7 +61,7 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
     aturTab();
 
     // Every change of the number box, typed or drawn, keeps its first three characters.
-    connect(txtNomor_, &QLineEdit::textChanged, this, [this](const QString& t) { SimpanIni(d_.kunciNomor, t.left(3)); });
+    pasangNomor(txtNomor_);
 
     // A new entry starts its dates at today, but a date that may stay empty starts empty.
     for (const Kotak& k : d_.kotak)
@@ -208,16 +200,11 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
         }
         if (k.kolom == d_.kolomNomor) {
             txtNomor_ = qobject_cast<QLineEdit*>(w);
-            cmdAutoPlus_ = tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fTombol, this);
-            cmdAutoMin_ = tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fTombol, this);
+            buatTombolNomor(fTombol);
             cmdAutoPlus_->setFixedWidth(lebarPas(cmdAutoPlus_, tw(495)));
             cmdAutoMin_->setFixedWidth(lebarPas(cmdAutoMin_, tw(255)));
-            for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
-                b->setFocusPolicy(Qt::NoFocus);  // never a stop of Tab
-                h->addWidget(b);
-            }
-            connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
-            connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
+            h->addWidget(cmdAutoPlus_);
+            h->addWidget(cmdAutoMin_);
         }
     }
     tutupBaris();
@@ -225,21 +212,10 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
 }
 
 void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
-    const QFont f = huruf(QStringLiteral("Tahoma"), 9);
-    auto buat = [this, &f](const char* nama, const char* teks, int lebar) {
-        TombolWarna* b = tombol(QLatin1String(nama), QLatin1String(teks), f, this);
-        b->setFixedSize(lebarPas(b, tw(lebar)), tw(375));
-        return b;
-    };
-    cmdSimpan_ = buat("CmdSimpan", "Simpan", 1215);
-    cmdSimpanEdit_ = buat("CmdSimpanEdit", "Update", 1215);
-    cmdCetak_ = buat("CmdCetak", "Cetak", 855);
-    cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
-    cmdCetakHtml_ = buat("CmdCetakHTML", "Cetak", 855);
-    cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
-    cmdBaru_ = buat("CmdBaru", "Baru", 735);
-    cmdClose_ = buat("CmdClose", "Tutup", 735);
-    struk_.emplace(d_.tabel, this);
+    buatTombol(huruf(QStringLiteral("Tahoma"), 9));
+    const QList<QPair<TombolWarna*, int>> lebar = {{cmdSimpan_, 1215}, {cmdSimpanEdit_, 1215}, {cmdCetak_, 855},
+                                                   {cmdCetakHtml_, 855}, {cmdBaru_, 735},       {cmdClose_, 735}};
+    for (const auto& [b, l] : lebar) b->setFixedSize(lebarPas(b, tw(l)), tw(375));
 
     // Two rows under the boxes, both in sight: "Simpan" and "Update" share their place (the
     // mode shows one), the receipt with its settings, "Tutup"; under them the HTML print and
@@ -261,13 +237,6 @@ void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
     g->setColumnStretch(5, 1);
     g->setContentsMargins(0, tw(240), 0, 0);
     grid->addLayout(g, baris, 1);
-
-    connect(cmdSimpan_, &QPushButton::clicked, this, &FrmInput::simpan);
-    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmInput::simpanUbah);
-    connect(cmdCetak_, &QPushButton::clicked, this, &FrmInput::cetak);
-    connect(cmdCetakHtml_, &QPushButton::clicked, this, &FrmInput::cetakHtml);
-    connect(cmdBaru_, &QPushButton::clicked, this, &FrmInput::baru);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void FrmInput::aturTab() {
@@ -318,41 +287,18 @@ Nilai FrmInput::nilaiTampil() const {
 }
 
 void FrmInput::aturMode() {
-    // The number of a change is the key of the stored row: it is shown, not changed; so are
-    // the boxes that say what the row belongs to.
-    cmdSimpan_->setVisible(!modeUbah());
-    cmdSimpanEdit_->setVisible(modeUbah());
-    txtNomor_->setReadOnly(modeUbah());
+    aturTombol();
+    // The boxes that say what a stored row belongs to are shown, not changed, as its number is.
     for (const Kotak& k : d_.kotak) {
         if (k.tetapSaatUbah && !k.hanyaBaca) static_cast<QLineEdit*>(kotak(k.kolom))->setReadOnly(modeUbah());
         if (TombolWarna* b = tombolPilih_.value(k.kolom))
-            b->setEnabled(!terkunci_ && !(modeUbah() && (k.tetapSaatUbah || k.kolom == d_.kolomNomor)));
+            b->setEnabled(!terkunci() && !(modeUbah() && (k.tetapSaatUbah || k.kolom == d_.kolomNomor)));
     }
-    cmdAutoPlus_->setEnabled(!modeUbah() && !terkunci_);
-    cmdAutoMin_->setEnabled(!modeUbah() && !terkunci_);
-    cmdCetak_->setEnabled(terkunci_);
-    cmdCetakHtml_->setEnabled(!kunciTersimpan_.isEmpty());
-    cmdSimpan_->setEnabled(!terkunci_);
 }
 
-bool FrmInput::tarikNomor(bool naik) {
-    return tarikNomorKe(txtNomor_, d_.kunciNomor, d_.prefixNomor, naik, d_.judul);
-}
-
-bool FrmInput::simpan() { return tulis(false); }
-bool FrmInput::simpanUbah() {
-    if (d_.sebelumUbah && !d_.sebelumUbah(*this)) return false;
-    return tulis(true);
-}
+bool FrmInput::sebelumUbah() { return !d_.sebelumUbah || d_.sebelumUbah(*this); }
 
 bool FrmInput::tulis(bool ubah) {
-    // The visible button of the mode saves; the hidden one cannot be pressed, but a slot can.
-    if (ubah != modeUbah() || (terkunci_ && !ubah)) return false;
-    if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
-        Pesan::peringatan(this, ubah ? QStringLiteral("Anda tidak mempunyai hak mengubah data %1.").arg(d_.tabel)
-                                     : QStringLiteral("Anda tidak mempunyai hak menambah data %1.").arg(d_.tabel));
-        return false;
-    }
     Simpanan s;
     s.nilai = nilaiSimpan();
     s.ubah = ubah;
@@ -377,16 +323,15 @@ bool FrmInput::tulis(bool ubah) {
         return false;
     }
     tampilkanTersimpan(tersimpan);
-    kunciTersimpan_ = ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor);
+    tandaiTersimpan(ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor));
     if (ubah) awal_ = nilaiSimpan();
     kunciIsian();
     if (!catatan.isEmpty()) Pesan::info(this, catatan, d_.judul);
-    emit disimpan(kunciTersimpan_);
+    emit disimpan(kunciTersimpan());
     return true;
 }
 
 void FrmInput::kunciIsian() {
-    terkunci_ = true;
     for (QWidget* w : urutan_) w->setEnabled(false);
     // Lookup buttons stay off from the first save until the window is opened again.
     for (TombolWarna* b : tombolLookup_) b->setEnabled(false);
@@ -394,13 +339,8 @@ void FrmInput::kunciIsian() {
     cmdCetak_->setFocus();
 }
 
-void FrmInput::baru() {
-    terkunci_ = false;
-    if (modeUbah()) {
-        // The next entry is a new one: nothing of it may land on the row that was changed.
-        kunciLama_.clear();
-        awal_.clear();
-    }
+void FrmInput::kosongkan() {
+    awal_.clear();
     for (QWidget* w : urutan_) {
         w->setEnabled(true);
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
@@ -410,13 +350,7 @@ void FrmInput::baru() {
     txtNomor_->setFocus();
 }
 
-bool FrmInput::cetak() {
-    const bool ok = struk_->cetak(d_.struk(nilaiTampil()), d_.judul);
-    cmdBaru_->setFocus();
-    return ok;
-}
-
-bool FrmInput::cetakHtml() { return cetakHtmlKe(this, d_.entriHtml, kunciTersimpan_, d_.judul); }
+std::optional<ModulStruk> FrmInput::struk() const { return d_.struk(nilaiTampil()); }
 
 void FrmInput::bukaLookup(const QString& tabel) {
     if (!FrmKategori::buka(kategori_, d_.namaKategori, tabel, this))
@@ -439,24 +373,6 @@ bool FrmInput::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
         if (auto* c = qobject_cast<QComboBox*>(o); c && lookup_.contains(c)) isiCombo(c, lookup_.value(c));
     return JendelaInput::eventFilter(o, e);
-}
-
-void FrmInput::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the button that has the focus, and nothing else: no default button
-        // catches it from a box.
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) b->click();
-        e->accept();
-        return;
-    case Qt::Key_Escape:
-        // Escape would close the window and drop what was typed; "Tutup" does that on purpose.
-        e->accept();
-        return;
-    default:
-        JendelaInput::keyPressEvent(e);
-    }
 }
 
 FrmInput* bukaInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama) {
