@@ -106,10 +106,6 @@ void FrmInput::tampilkanTersimpan(const Nilai& nilai) {
 
 int FrmInput::bangunKotak(QGridLayout* grid) {
     const QFont fLabel = huruf(QStringLiteral("MS Sans Serif"), 9.75);
-    const QFont fTeks = huruf(QStringLiteral("Arial"), 12);
-    const QFont fCombo = huruf(QStringLiteral("Arial"), 9.75);
-    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
-
     int r = -1;
     QHBoxLayout* h = nullptr;
     auto tutupBaris = [&] {
@@ -128,87 +124,96 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
             h = new QHBoxLayout;
             h->setSpacing(tw(105));
         }
-
-        QWidget* w = nullptr;
-        const int lebar = tw(k.lebar > 0 ? k.lebar : lebarBawaan(k.jenis));
-        switch (k.jenis) {
-        case JenisKotak::Teks: {
-            auto* e = new QLineEdit(this);
-            e->setMaxLength(250);
-            e->setFont(fTeks);
-            w = e;
-            break;
-        }
-        case JenisKotak::Combo: {
-            auto* c = comboIsian(k.namaKotak, fCombo, this);
-            if (!k.tabelLookup.isEmpty()) {
-                lookup_.insert(c, k.tabelLookup);
-                c->installEventFilter(this);
-            }
-            w = c;
-            break;
-        }
-        case JenisKotak::Tanggal: {
-            auto* t = new KotakTanggal(k.bolehKosong, this);
-            t->setFont(fTeks);
-            w = t;
-            break;
-        }
-        }
-        w->setObjectName(k.namaKotak);
-        // A date is never cut by its drop-down button, however narrow its design width.
-        w->setFixedWidth(k.jenis == JenisKotak::Tanggal ? qMax(lebar, w->sizeHint().width()) : lebar);
-        if (k.hanyaBaca) {
-            // The program's figures: in the window's colour, readable and copyable, never typed.
-            static_cast<QLineEdit*>(w)->setReadOnly(true);
-            w->setFocusPolicy(Qt::ClickFocus);
-            latar(w, QPalette::Base, App::warna1());
-        } else if (k.jenis != JenisKotak::Tanggal) {
-            latar(w, QPalette::Base, Qt::white);
-        }
+        QWidget* w = buatKotak(k);
         h->addWidget(w);
         kotak_.insert(k.kolom, w);
         urutan_ << w;
-
-        if (k.pilih) {
-            auto* b = tombol(k.namaTombolPilih, k.teksTombolPilih, fTombol, this);
-            b->setWarnaAtas(QColor(80, 153, 233));
-            b->setFixedSize(lebarPas(b, tw(495)), tw(375));
-            const auto pilih = k.pilih;
-            connect(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
-            h->addWidget(b);
-            tombolPilih_.insert(k.kolom, b);
-        }
-        if (!k.tabelLookup.isEmpty()) {
-            auto* b = tombol(k.namaTombolLookup, QString(), fTombol, this);
-            b->setWarnaAtas(QColor(80, 153, 233));
-            b->setFixedSize(tw(255), tw(255));
-            b->setFocusPolicy(Qt::NoFocus);
-            // The button has no caption; say what it opens.
-            b->setToolTip(QStringLiteral("Daftar ") + k.tabelLookup);
-            const QString tabel = k.tabelLookup;
-            connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
-            h->addWidget(b);
-            tombolLookup_ << b;
-        }
-        if (k.uang) {
-            // The amount labels stand in one column, also beside a box without a lookup button.
-            if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
-            // The amount that a save would store.
-            h->addWidget(labelUang(k.namaUang, w, tw(2220),
-                                   k.bolehNegatif ? Master::teksLabelUangBertanda : Master::teksLabelUang, this));
-        }
-        if (k.kolom == d_.kolomNomor) {
-            txtNomor_ = qobject_cast<QLineEdit*>(w);
-            buatTombolNomor(fTombol);
-            cmdAutoPlus_->setFixedWidth(lebarPas(cmdAutoPlus_, tw(495)));
-            cmdAutoMin_->setFixedWidth(lebarPas(cmdAutoMin_, tw(255)));
-            h->addWidget(cmdAutoPlus_);
-            h->addWidget(cmdAutoMin_);
-        }
+        tambahSampingKotak(k, w, h);
     }
     tutupBaris();
     return r + 1;
+}
+
+QWidget* FrmInput::buatKotak(const Kotak& k) {
+    const QFont fTeks = huruf(QStringLiteral("Arial"), 12);
+    QWidget* w = nullptr;
+    switch (k.jenis) {
+    case JenisKotak::Teks: {
+        auto* e = new QLineEdit(this);
+        e->setMaxLength(250);
+        e->setFont(fTeks);
+        w = e;
+        break;
+    }
+    case JenisKotak::Combo: {
+        auto* c = comboIsian(k.namaKotak, huruf(QStringLiteral("Arial"), 9.75), this);
+        if (!k.tabelLookup.isEmpty()) {
+            lookup_.insert(c, k.tabelLookup);
+            c->installEventFilter(this);
+        }
+        w = c;
+        break;
+    }
+    case JenisKotak::Tanggal: {
+        auto* t = new KotakTanggal(k.bolehKosong, this);
+        t->setFont(fTeks);
+        w = t;
+        break;
+    }
+    }
+    w->setObjectName(k.namaKotak);
+    const int lebar = tw(k.lebar > 0 ? k.lebar : lebarBawaan(k.jenis));
+    // A date is never cut by its drop-down button, however narrow its design width.
+    w->setFixedWidth(k.jenis == JenisKotak::Tanggal ? qMax(lebar, w->sizeHint().width()) : lebar);
+    if (k.hanyaBaca) {
+        // The program's figures: in the window's colour, readable and copyable, never typed.
+        static_cast<QLineEdit*>(w)->setReadOnly(true);
+        w->setFocusPolicy(Qt::ClickFocus);
+        latar(w, QPalette::Base, App::warna1());
+    } else if (k.jenis != JenisKotak::Tanggal) {
+        latar(w, QPalette::Base, Qt::white);
+    }
+    return w;
+}
+
+void FrmInput::tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h) {
+    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
+    if (k.pilih) {
+        auto* b = tombol(k.namaTombolPilih, k.teksTombolPilih, fTombol, this);
+        b->setWarnaAtas(QColor(80, 153, 233));
+        b->setFixedSize(lebarPas(b, tw(495)), tw(375));
+        const auto pilih = k.pilih;
+        connect(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
+        h->addWidget(b);
+        tombolPilih_.insert(k.kolom, b);
+    }
+    if (!k.tabelLookup.isEmpty()) {
+        auto* b = tombol(k.namaTombolLookup, QString(), fTombol, this);
+        b->setWarnaAtas(QColor(80, 153, 233));
+        b->setFixedSize(tw(255), tw(255));
+        b->setFocusPolicy(Qt::NoFocus);
+        // The button has no caption; say what it opens.
+        b->setToolTip(QStringLiteral("Daftar ") + k.tabelLookup);
+        const QString tabel = k.tabelLookup;
+        connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
+        h->addWidget(b);
+        tombolLookup_ << b;
+    }
+    if (k.uang) {
+        // The amount labels stand in one column, also beside a box without a lookup button.
+        if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
+        // The amount that a save would store.
+        h->addWidget(labelUang(k.namaUang, w, tw(2220),
+                               k.bolehNegatif ? Master::teksLabelUangBertanda : Master::teksLabelUang, this));
+    }
+    if (k.kolom == d_.kolomNomor) {
+        txtNomor_ = qobject_cast<QLineEdit*>(w);
+        buatTombolNomor(fTombol);
+        cmdAutoPlus_->setFixedWidth(lebarPas(cmdAutoPlus_, tw(495)));
+        cmdAutoMin_->setFixedWidth(lebarPas(cmdAutoMin_, tw(255)));
+        h->addWidget(cmdAutoPlus_);
+        h->addWidget(cmdAutoMin_);
+    }
 }
 
 void FrmInput::bangunTombol(QGridLayout* grid, int baris) {

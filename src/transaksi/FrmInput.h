@@ -19,6 +19,7 @@ class FrmKategori;
 class KotakTanggal;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class TombolWarna;
 
@@ -56,6 +57,9 @@ protected:
 
 private:
     int bangunKotak(QGridLayout* grid);
+    QWidget* buatKotak(const Kotak& k);
+    // What stands right of a box: its picker, its lookup button, its amount label, "Auto"/"-".
+    void tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h);
     void berubah(const QString& kolom);
     void tampilkanTersimpan(const Nilai& nilai);
     void bangunTombol(QGridLayout* grid, int baris);
