@@ -674,8 +674,7 @@ Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& ku
         }
     }
     auto* w = new BhPembayaranInput(FrmUtama::pemilikDialog(pemilik), lama);
-    w->show();
-    if (!w->modeUbah()) w->tarikNomor(true);
+    w->tampilkan();
     return w;
 }
 

@@ -118,6 +118,11 @@ InputDasar::InputDasar(const SifatInput& sifat, QWidget* pemilik, const QString&
     setAutoFillBackground(true);
 }
 
+void InputDasar::tampilkan() {
+    show();
+    if (!modeUbah()) tarikNomor(true);
+}
+
 void InputDasar::buatTombolNomor(const QFont& f) {
     cmdAutoPlus_ = Jendela::tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), f, this);
     cmdAutoMin_ = Jendela::tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), f, this);

@@ -75,6 +75,8 @@ public:
     QString kunciTersimpan() const { return kunciTersimpan_; }
     // True while the boxes are locked after a save.
     bool terkunci() const { return terkunci_; }
+    // Shows the window; a new entry starts with a number drawn.
+    void tampilkan();
 
 public slots:
     // "Auto" (naik) and "-": a new number in the number box; false (with a message, the box as

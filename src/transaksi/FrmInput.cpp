@@ -392,8 +392,7 @@ FrmInput* bukaInput(const DeskriptorInput& d, QWidget* pemilik, const QString& k
         nilai = *baris;
     }
     auto* w = new FrmInput(d, pemilik, kunciLama, nilai);
-    w->show();
-    if (!w->modeUbah()) w->tarikNomor(true);
+    w->tampilkan();
     return w;
 }
 
