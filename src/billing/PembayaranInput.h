@@ -2,7 +2,9 @@
 // The payment window (BhPembayaranInput): the student frame, the bill frame, the student's bills
 // (unpaid first, then paid) and the list of bills to pay, the method with its amounts, a drawn
 // number "PEM-...", "Simpan" for a new payment, "Update" for a change of the payment the window
-// was opened with, the receipts and the HTML entry print.
+// was opened with, the receipts and the HTML entry print. The number, the states, the rights,
+// the buttons, the keys and the prints are the family's (Transaksi::InputDasar); this window adds
+// its frames, its lists and its save.
 //
 // The student and the bill are looked up as their codes are typed, without taking the focus
 // away; Enter moves on. The total, the change and the new balance are the program's and cannot
