@@ -45,20 +45,19 @@ const Kolom kolomPembayaran[] = {
     {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru},
 };
 
-// The amounts of a row, which a change stores as plain digits, with the box each is typed in.
-// The change and the new balance are worked out by the window and may be below 0.
+// The amounts of a row, which a change stores as plain digits. The change and the new balance
+// are worked out by the window and may be below 0.
 struct KolomUang {
     const char* nama;
     QString BarisPembayaran::*isi;
-    const char* kotak;
     bool hitungan;
 };
 const KolomUang kolomUang[] = {
-    {"TotalTagihan", &BarisPembayaran::TotalTagihan, "txtTotalTagihan", false},
-    {"Bayar", &BarisPembayaran::Bayar, "txtBayar", false},
-    {"Kembali", &BarisPembayaran::Kembali, "txtKembali", true},
-    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, "TxtSiswaSaldo", false},
-    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, "txtSiswaSaldoBaru", true},
+    {"TotalTagihan", &BarisPembayaran::TotalTagihan, false},
+    {"Bayar", &BarisPembayaran::Bayar, false},
+    {"Kembali", &BarisPembayaran::Kembali, true},
+    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, false},
+    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, true},
 };
 
 const QString lunas = QStringLiteral("LUNAS");
@@ -126,17 +125,17 @@ BarisPembayaran barisDari(const QSqlQuery& q) {
     return b;
 }
 
-HasilPembayaran gagal(Db::UnitKerja& unit, const QString& kotak) {
+HasilPembayaran gagal(Db::UnitKerja& unit, const QString& kolom) {
     HasilPembayaran h;
     h.pesan = unit.galat();
-    h.kotak = kotak;
+    h.kolom = kolom;
     return h;
 }
 
 // A refusal: the unit fails with the message (unless it failed before) and nothing is written.
-HasilPembayaran tolak(Db::UnitKerja& unit, const QString& pesan, const QString& kotak) {
+HasilPembayaran tolak(Db::UnitKerja& unit, const QString& pesan, const QString& kolom) {
     unit.gagal(pesan);
-    return gagal(unit, kotak);
+    return gagal(unit, kolom);
 }
 
 // Runs a save in a unit of its own and commits it; a refused COMMIT reports its cause.
@@ -147,7 +146,7 @@ HasilPembayaran dalamUnit(QSqlDatabase db, Simpan simpan) {
     if (h.ok && !unit.commit()) {
         h.ok = false;
         h.pesan = unit.galat();
-        h.kotak.clear();
+        h.kolom.clear();
     }
     return h;
 }
@@ -172,149 +171,200 @@ QString teksCara(Cara c) {
 
 bool InfoTagihan::lunas() const { return Status.compare(Billing::lunas, Qt::CaseInsensitive) == 0; }
 
-HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, const QString& operatorNama,
-                                 const QDate& hariIni) {
-    if (!unit.aktif()) return gagal(unit, QString());
+namespace {
 
-    // What the window holds, in the order of its boxes.
-    const QString faktur = p.Faktur.trimmed();
-    if (faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("txtFaktur"));
-    if (!p.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("txtTanggal"));
-    if (p.CaraBayar.trimmed().isEmpty())
-        return tolak(unit, QStringLiteral("Isikan CaraBayar"), QStringLiteral("txtCaraBayar"));
-    const Cara metode = cara(p.CaraBayar);
-    if (metode == Cara::Lain)
-        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("txtCaraBayar"));
+// A refusal inside a step: the unit fails with the message and the column it is about.
+bool tolakDi(Db::UnitKerja& unit, const QString& pesan, const QString& kolomSalah, QString* kolom) {
+    unit.gagal(pesan);
+    *kolom = kolomSalah;
+    return false;
+}
+
+// What the window holds, in the order of its boxes; *metode takes the method and *bayar the cash
+// as plain digits.
+bool periksaIsian(Db::UnitKerja& unit, const PembayaranBaru& p, Cara* metode, QString* bayar, QString* kolom) {
+    if (p.Faktur.trimmed().isEmpty()) return tolakDi(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("Faktur"), kolom);
+    if (!p.Tanggal.isValid()) return tolakDi(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("Tanggal"), kolom);
+    const QString kolomCara = QStringLiteral("CaraBayar");
+    if (p.CaraBayar.trimmed().isEmpty()) return tolakDi(unit, QStringLiteral("Isikan CaraBayar"), kolomCara, kolom);
+    *metode = cara(p.CaraBayar);
+    if (*metode == Cara::Lain) return tolakDi(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), kolomCara, kolom);
     if (p.tagihan.isEmpty())
-        return tolak(unit, QStringLiteral("Belum ada tagihan yang akan dibayar"), QStringLiteral("txtTagihanKode"));
+        return tolakDi(unit, QStringLiteral("Belum ada tagihan yang akan dibayar"), QStringLiteral("TagihanKode"), kolom);
     if (p.SiswaKode.trimmed().isEmpty())
-        return tolak(unit, QStringLiteral("Isikan SiswaKode"), QStringLiteral("txtSiswaKode"));
-    QString bayar = p.Bayar.trimmed();
-    if (metode == Cara::Tunai) {
-        QString pesan;
-        if (bayar.isEmpty())
-            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
-        if (!Angka::rapikanUang(QStringLiteral("Bayar"), bayar, &pesan))
-            return tolak(unit, pesan, QStringLiteral("txtBayar"));
-    }
+        return tolakDi(unit, QStringLiteral("Isikan SiswaKode"), QStringLiteral("SiswaKode"), kolom);
+    *bayar = p.Bayar.trimmed();
+    if (*metode != Cara::Tunai) return true;
+    QString pesan;
+    if (bayar->isEmpty()) return tolakDi(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"), kolom);
+    if (!Angka::rapikanUang(QStringLiteral("Bayar"), *bayar, &pesan))
+        return tolakDi(unit, pesan, QStringLiteral("Bayar"), kolom);
+    return true;
+}
 
-    // What the payment depends on, read again inside the unit: nobody can change it from here on.
-    if (!NomorFaktur::bebas(unit, faktur,
-                            {NomorFaktur::Tabel::Pembayaran, NomorFaktur::Tabel::Jurnal, NomorFaktur::Tabel::CashFlow}))
-        return gagal(unit, QStringLiteral("txtFaktur"));
-
-    const QString kodeSiswa = p.SiswaKode.trimmed();
+// The paying student as stored now, inside the unit.
+std::optional<DataSiswa> siswaTersimpan(Db::UnitKerja& unit, const QString& kodeSiswa, QString* kolom) {
+    *kolom = QStringLiteral("SiswaKode");
     QSqlQuery qs(unit.db());
     if (!unit.jalankan(qs, sqlSiswa, {kodeSiswa}, QStringLiteral("Siswa %1 tidak dapat dibaca").arg(kodeSiswa)))
-        return gagal(unit, QStringLiteral("txtSiswaKode"));
-    if (!qs.next())
-        return tolak(unit, QStringLiteral("Siswa %1 tidak ditemukan").arg(kodeSiswa), QStringLiteral("txtSiswaKode"));
-    const DataSiswa siswa = siswaDari(qs);
-    qs.finish();
+        return std::nullopt;
+    if (!qs.next()) {
+        unit.gagal(QStringLiteral("Siswa %1 tidak ditemukan").arg(kodeSiswa));
+        return std::nullopt;
+    }
+    kolom->clear();
+    return siswaDari(qs);
+}
 
-    const QString kotakTagihan = QStringLiteral("txtTagihanKode");
-    QList<TagihanDibayar> dibayar;
+// The listed bills as stored now: each once, the student's own and unpaid; *total takes their
+// exact sum.
+bool tagihanTersimpan(Db::UnitKerja& unit, const QStringList& daftar, const DataSiswa& siswa,
+                      QList<TagihanDibayar>* dibayar, qint64* total, QString* kolom) {
+    const QString kolomTagihan = QStringLiteral("TagihanKode");
     QSet<QString> sudahAda;
-    qint64 total = 0;
-    for (const QString& tercantum : p.tagihan) {
+    for (const QString& tercantum : daftar) {
         const QString kode = tercantum.trimmed();
-        if (kode.isEmpty()) return tolak(unit, QStringLiteral("Ada kode tagihan yang kosong"), kotakTagihan);
+        if (kode.isEmpty()) return tolakDi(unit, QStringLiteral("Ada kode tagihan yang kosong"), kolomTagihan, kolom);
         if (sudahAda.contains(kode.toCaseFolded()))
-            return tolak(unit, QStringLiteral("Tagihan %1 tercantum lebih dari sekali").arg(kode), kotakTagihan);
+            return tolakDi(unit, QStringLiteral("Tagihan %1 tercantum lebih dari sekali").arg(kode), kolomTagihan, kolom);
         sudahAda.insert(kode.toCaseFolded());
 
         QSqlQuery qt(unit.db());
+        *kolom = kolomTagihan;
         if (!unit.jalankan(qt, sqlTagihan + QStringLiteral(" WHERE Kode = ?"), {kode},
                            QStringLiteral("Tagihan %1 tidak dapat dibaca").arg(kode)))
-            return gagal(unit, kotakTagihan);
-        if (!qt.next()) return tolak(unit, QStringLiteral("Tagihan %1 tidak ditemukan").arg(kode), kotakTagihan);
+            return false;
+        if (!qt.next()) return tolakDi(unit, QStringLiteral("Tagihan %1 tidak ditemukan").arg(kode), kolomTagihan, kolom);
         const InfoTagihan t = tagihanDari(qt);
         qt.finish();
         if (t.SiswaKode.compare(siswa.Kode, Qt::CaseInsensitive) != 0)
-            return tolak(unit, QStringLiteral("Tagihan %1 bukan milik siswa %2").arg(kode, siswa.Kode), kotakTagihan);
-        if (t.lunas()) return tolak(unit, QStringLiteral("Tagihan %1 sudah lunas").arg(kode), kotakTagihan);
+            return tolakDi(unit, QStringLiteral("Tagihan %1 bukan milik siswa %2").arg(kode, siswa.Kode), kolomTagihan,
+                           kolom);
+        if (t.lunas()) return tolakDi(unit, QStringLiteral("Tagihan %1 sudah lunas").arg(kode), kolomTagihan, kolom);
 
         const TagihanDibayar d{kode, t.Nama, Angka::bulat(t.Jumlah), t.AkunKode, t.AkunNama};
-        if (qAddOverflow(total, d.Jumlah, &total))
-            return tolak(unit, QStringLiteral("Total tagihan melampaui batas"), kotakTagihan);
-        dibayar << d;
+        if (qAddOverflow(*total, d.Jumlah, total))
+            return tolakDi(unit, QStringLiteral("Total tagihan melampaui batas"), kolomTagihan, kolom);
+        *dibayar << d;
     }
+    kolom->clear();
+    return true;
+}
 
+// The payment row as it will be stored, from the student and the bills read inside the unit.
+// False, refused, when the cash falls short of the total or the stored balance does.
+bool barisBaru(Db::UnitKerja& unit, const PembayaranBaru& p, const DataSiswa& siswa, Cara metode,
+               const QString& bayar, qint64 total, BarisPembayaran* b, QString* kolom) {
     // The stored balance at this moment: a deposit made while the window was open counts.
     const qint64 saldo = Angka::bulat(siswa.Saldo);
     qint64 kembali = 0;
     if (metode == Cara::Tunai) {
         if (qSubOverflow(bayar.toLongLong(), total, &kembali) || kembali < 0)
-            return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
+            return tolakDi(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"), kolom);
     } else if (saldo < total) {
-        return tolak(unit, QStringLiteral("Saldo tidak cukup"), QStringLiteral("txtCaraBayar"));
+        return tolakDi(unit, QStringLiteral("Saldo tidak cukup"), QStringLiteral("CaraBayar"), kolom);
     }
-
-    BarisPembayaran b;
-    b.SiswaKode = siswa.Kode;
-    b.SiswaNama = siswa.Nama;
-    b.SiswaKelas = siswa.Kelas;
-    b.SiswaAlamat = siswa.Alamat;
-    b.SiswaSaldo = Angka::simpan(saldo);
-    b.TagihanKode = p.kotak.Kode;
-    b.TagihanNama = p.kotak.Nama;
-    b.TagihanAkunKode = p.kotak.AkunKode;
-    b.TagihanAkunNama = p.kotak.AkunNama;
-    b.TagihanJumlah = p.kotak.Jumlah;
-    b.Faktur = faktur;
-    b.Tanggal = p.Tanggal;
-    b.CaraBayar = teksCara(metode);
-    b.TotalTagihan = Angka::simpan(total);
+    b->SiswaKode = siswa.Kode;
+    b->SiswaNama = siswa.Nama;
+    b->SiswaKelas = siswa.Kelas;
+    b->SiswaAlamat = siswa.Alamat;
+    b->SiswaSaldo = Angka::simpan(saldo);
+    b->TagihanKode = p.kotak.Kode;
+    b->TagihanNama = p.kotak.Nama;
+    b->TagihanAkunKode = p.kotak.AkunKode;
+    b->TagihanAkunNama = p.kotak.AkunNama;
+    b->TagihanJumlah = p.kotak.Jumlah;
+    b->Faktur = p.Faktur.trimmed();
+    b->Tanggal = p.Tanggal;
+    b->CaraBayar = teksCara(metode);
+    b->TotalTagihan = Angka::simpan(total);
     if (metode == Cara::Tunai) {
-        b.Bayar = bayar;
-        b.Kembali = Angka::simpan(kembali);
+        b->Bayar = bayar;
+        b->Kembali = Angka::simpan(kembali);
     } else {
-        b.SiswaSaldoBaru = Angka::simpan(saldo - total);
+        b->SiswaSaldoBaru = Angka::simpan(saldo - total);
     }
+    return true;
+}
 
+bool tulisBaris(Db::UnitKerja& unit, const BarisPembayaran& b) {
     QVariantList isi;
     for (const Kolom& k : kolomPembayaran) isi << nilai(b, k);
     QSqlQuery tulis(unit.db());
-    const QString konteks = QStringLiteral("Baris pembayaran %1 tidak tersimpan").arg(faktur);
-    if (!unit.jalankanSatu(tulis,
-                           QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
-                               .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                           isi, konteks))
-        return gagal(unit, QString());
+    const QString konteks = QStringLiteral("Baris pembayaran %1 tidak tersimpan").arg(b.Faktur);
+    return unit.jalankanSatu(tulis,
+                             QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
+                                 .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                             isi, konteks);
+}
 
-    if (metode == Cara::Tunai) {
+// The cash-flow row of a cash payment, then the journal row of every payment.
+bool posting(Db::UnitKerja& unit, const BarisPembayaran& b, qint64 total, const QString& operatorNama) {
+    if (cara(b.CaraBayar) == Cara::Tunai) {
         Ledger::BarisCashFlow c;
-        c.Faktur = faktur;
-        c.Tanggal = p.Tanggal;
-        c.Keterangan = QStringLiteral("Pembayaran Tagihan ") + siswa.Kode + QStringLiteral(", ") + siswa.Nama;
+        c.Faktur = b.Faktur;
+        c.Tanggal = b.Tanggal;
+        c.Keterangan = QStringLiteral("Pembayaran Tagihan ") + b.SiswaKode + QStringLiteral(", ") + b.SiswaNama;
         c.KasMasuk = total;
         c.KasKeluar = 0;
-        c.PihakKode = siswa.Kode;
-        c.PihakNama = siswa.Nama;
+        c.PihakKode = b.SiswaKode;
+        c.PihakNama = b.SiswaNama;
         c.Kategori = QStringLiteral("Kas Masuk");
         c.Operator = operatorNama;
-        if (!Ledger::tambahCashFlow(unit, c)) return gagal(unit, QString());
+        if (!Ledger::tambahCashFlow(unit, c)) return false;
     }
-
     Ledger::BarisJurnal j;
-    j.Faktur = faktur;
-    j.Tanggal = p.Tanggal;
+    j.Faktur = b.Faktur;
+    j.Tanggal = b.Tanggal;
     j.Keterangan = QStringLiteral("Pembayaran Tagihan");
     j.Nominal = total;
     j.TagihanKode = QStringLiteral("");
     j.TagihanNama = QStringLiteral("");
-    j.SiswaKode = siswa.Kode;
-    j.SiswaNama = siswa.Nama;
+    j.SiswaKode = b.SiswaKode;
+    j.SiswaNama = b.SiswaNama;
     j.Operator = operatorNama;
-    if (!Ledger::tambahJurnal(unit, j)) return gagal(unit, QString());
+    return Ledger::tambahJurnal(unit, j);
+}
 
+// Every bill of the payment settled whole on `hariIni`.
+bool UpdateTagihan(Db::UnitKerja& unit, const QList<TagihanDibayar>& dibayar, const QString& siswaKode,
+                   const QDate& hariIni) {
     const QDateTime tglLunas(hariIni, QTime(0, 0));
     for (const TagihanDibayar& d : dibayar)
-        if (!lunasiTagihan(unit, d.Kode, siswa.Kode, tglLunas)) return gagal(unit, kotakTagihan);
+        if (!lunasiTagihan(unit, d.Kode, siswaKode, tglLunas)) return false;
+    return true;
+}
 
-    if (metode == Cara::Saldo &&
-        !Master::Saldo::geser(unit, siswa.Kode, -total, Master::Saldo::Batas::TidakDiBawahNol))
-        return gagal(unit, QStringLiteral("txtCaraBayar"));
+// A payment from savings lowers the student's balance from the value stored now, never below 0.
+bool UpdateSiswa(Db::UnitKerja& unit, const QString& siswaKode, qint64 total) {
+    return Master::Saldo::geser(unit, siswaKode, -total, Master::Saldo::Batas::TidakDiBawahNol).has_value();
+}
+
+}  // namespace
+
+HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, const QString& operatorNama,
+                                 const QDate& hariIni) {
+    if (!unit.aktif()) return gagal(unit, QString());
+    QString kolom;
+    Cara metode = Cara::Lain;
+    QString bayar;
+    if (!periksaIsian(unit, p, &metode, &bayar, &kolom)) return gagal(unit, kolom);
+
+    // What the payment depends on, read again inside the unit: nobody can change it from here on.
+    if (!NomorFaktur::bebas(unit, p.Faktur.trimmed(),
+                            {NomorFaktur::Tabel::Pembayaran, NomorFaktur::Tabel::Jurnal, NomorFaktur::Tabel::CashFlow}))
+        return gagal(unit, QStringLiteral("Faktur"));
+    const std::optional<DataSiswa> siswa = siswaTersimpan(unit, p.SiswaKode.trimmed(), &kolom);
+    if (!siswa) return gagal(unit, kolom);
+    QList<TagihanDibayar> dibayar;
+    qint64 total = 0;
+    if (!tagihanTersimpan(unit, p.tagihan, *siswa, &dibayar, &total, &kolom)) return gagal(unit, kolom);
+    BarisPembayaran b;
+    if (!barisBaru(unit, p, *siswa, metode, bayar, total, &b, &kolom)) return gagal(unit, kolom);
+
+    if (!tulisBaris(unit, b) || !posting(unit, b, total, operatorNama)) return gagal(unit, QString());
+    if (!UpdateTagihan(unit, dibayar, siswa->Kode, hariIni)) return gagal(unit, QStringLiteral("TagihanKode"));
+    if (metode == Cara::Saldo && !UpdateSiswa(unit, siswa->Kode, total)) return gagal(unit, QStringLiteral("CaraBayar"));
 
     HasilPembayaran h;
     h.ok = unit.aktif();
@@ -334,42 +384,40 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
 
     BarisPembayaran b = baris;
     b.Faktur = fakturAsal.trimmed();
-    if (b.Faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("txtFaktur"));
-    if (!b.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("txtTanggal"));
+    if (b.Faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("Faktur"));
+    if (!b.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("Tanggal"));
     const struct {
         const QString& isi;
         const char* kolom;
-        const char* kotak;
     } wajib[] = {
-        {b.CaraBayar, "CaraBayar", "txtCaraBayar"},     {b.TotalTagihan, "TotalTagihan", "txtTotalTagihan"},
-        {b.SiswaKode, "SiswaKode", "txtSiswaKode"},     {b.SiswaNama, "SiswaNama", "txtSiswaNama"},
-        {b.SiswaKelas, "SiswaKelas", "TxtSiswaKelas"},  {b.SiswaAlamat, "SiswaAlamat", "TxtSiswaAlamat"},
-        {b.SiswaSaldo, "SiswaSaldo", "TxtSiswaSaldo"},
+        {b.CaraBayar, "CaraBayar"}, {b.TotalTagihan, "TotalTagihan"}, {b.SiswaKode, "SiswaKode"},
+        {b.SiswaNama, "SiswaNama"}, {b.SiswaKelas, "SiswaKelas"},     {b.SiswaAlamat, "SiswaAlamat"},
+        {b.SiswaSaldo, "SiswaSaldo"},
     };
     for (const auto& w : wajib)
         if (w.isi.isEmpty())
-            return tolak(unit, QStringLiteral("Isikan ") + QLatin1String(w.kolom), QString::fromLatin1(w.kotak));
+            return tolak(unit, QStringLiteral("Isikan ") + QLatin1String(w.kolom), QString::fromLatin1(w.kolom));
     const Cara metode = cara(b.CaraBayar);
     if (metode == Cara::Lain)
-        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("txtCaraBayar"));
+        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("CaraBayar"));
     b.CaraBayar = teksCara(metode);
     for (const KolomUang& k : kolomUang) {
         QString pesan;
         QString& v = b.*k.isi;
         v = v.trimmed();
         if (!Angka::rapikanUang(QString::fromLatin1(k.nama), v, &pesan, k.hitungan))
-            return tolak(unit, pesan, QString::fromLatin1(k.kotak));
+            return tolak(unit, pesan, QString::fromLatin1(k.nama));
     }
     // Cash short of the total is the cash's fault, never the change's, which the window works out.
     if (metode == Cara::Tunai && b.Bayar.toLongLong() < b.TotalTagihan.toLongLong())
-        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("txtBayar"));
+        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"));
 
     QSqlQuery ada(unit.db());
     if (!unit.jalankan(ada, QStringLiteral("SELECT 1 FROM Pembayaran WHERE Faktur = ?"), {b.Faktur},
                        QStringLiteral("Pembayaran %1 tidak dapat dibaca").arg(b.Faktur)))
         return gagal(unit, QString());
     if (!ada.next())
-        return tolak(unit, QStringLiteral("Pembayaran %1 tidak ditemukan").arg(b.Faktur), QStringLiteral("txtFaktur"));
+        return tolak(unit, QStringLiteral("Pembayaran %1 tidak ditemukan").arg(b.Faktur), QStringLiteral("Faktur"));
     ada.finish();
 
     // Every column but the number, which is the row's key.

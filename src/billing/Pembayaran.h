@@ -7,6 +7,8 @@
 // balance lowered from the value stored at that moment. Before anything is written the save
 // reads again what it depends on, so what the window showed a while ago cannot slip through: a
 // bill paid meanwhile by another window is refused, and a deposit made meanwhile is kept.
+#include "core/Hasil.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -80,10 +82,9 @@ struct TagihanDibayar {
 };
 
 // What a save did, or why it stored nothing.
-struct HasilPembayaran {
-    bool ok = false;
-    QString pesan;  // the refusal, for the user; empty when ok
-    QString kotak;  // objectName of the box the refusal is about (empty: none in particular)
+// ok, pesan (the refusal, for the user) and the column it is about (TagihanKode for the list of
+// bills to pay), with what was stored.
+struct HasilPembayaran : Db::Hasil {
     BarisPembayaran baris;          // the row as stored
     QList<TagihanDibayar> tagihan;  // the settled bills (new payment only)
 };

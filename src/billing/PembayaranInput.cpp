@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,9 +88,14 @@ QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidg
     return e;
 }
 
+// A button in its design place (twips), as wide as its caption needs.
+void letakkan(TombolWarna* b, const QRect& tempat) {
+    b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tw(tempat.height()));
+}
+
 TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tempat, const QFont& f, QWidget* induk) {
     TombolWarna* b = tombol(nama, teks, f, induk);
-    b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tw(tempat.height()));
+    letakkan(b, tempat);
     return b;
 }
 
@@ -106,18 +112,42 @@ QGroupBox* bingkai(const QString& nama, const QString& judul, const QRect& tempa
     return g;
 }
 
+// The fonts of the window's boxes and buttons.
+QFont fKotak() { return huruf(QStringLiteral("Arial"), 9.75); }
+QFont fKode() { return huruf(QStringLiteral("Arial"), 9.75, true); }
+QFont fBesar() { return huruf(QStringLiteral("Arial"), 12); }
+QFont fTombol() { return huruf(QStringLiteral("Tahoma"), 9); }
+
+// One row of a frame: the box, its objectName, its caption and its design width.
+struct BarisBingkai {
+    QLineEdit** kotak;
+    const char* nama;
+    const char* label;
+    int lebar;
+};
+
+// A frame's code box with its caption "Kode", and under them the rows the code looks up.
+// Returns the code box.
+QLineEdit* isiBingkai(QGroupBox* g, const QString& namaKode, std::initializer_list<BarisBingkai> baris) {
+    QLineEdit* kode = kotak(namaKode, {1320, 285, 1935, 360}, fKode(), g);
+    label(QStringLiteral("Kode"), 240, 345, g);
+    int atas = 720;
+    for (const BarisBingkai& b : baris) {
+        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak(), g);
+        label(QLatin1String(b.label), 240, atas + 45, g);
+        atas += 360;
+    }
+    return kode;
+}
+
 }  // namespace
 
 BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama)
-    : JendelaInput(pemilik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("BhPembayaranInput"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kJudul);
-    if (pemilik) setWindowModality(Qt::WindowModal);
-    Transaksi::latar(this, QPalette::Window, App::warna1());
-    Platform::teksTerkunciTerbaca(this);
-    setAutoFillBackground(true);
+    : InputDasar({QStringLiteral("BhPembayaranInput"), kJudul, QStringLiteral("Pembayaran"), kKunciNomor,
+                  QStringLiteral("PEM-"), entriHtmlPembayaran()},
+                 pemilik, lama ? lama->Faktur : QString()) {
+    // Enter moves on from box to box, in the order of the work.
+    setEnterPindah(true);
     bangun();
 
     txtTanggal_->setDate(QDate::currentDate());
@@ -126,7 +156,6 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
         // The stored values in the order the list hands them over; each box's own reaction runs,
         // and the stored texts stand last.
         const BarisPembayaran& b = *lama;
-        kunciLama_ = b.Faktur;
         txtFaktur_->setText(b.Faktur);
         txtTanggal_->isiSimpanan(Waktu::simpan(b.Tanggal));
         txtCaraBayar_->setCurrentIndex(qMax(0, txtCaraBayar_->findText(teksCara(cara(b.CaraBayar)))));
@@ -153,108 +182,96 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
 
 void BhPembayaranInput::bangun() {
     setFixedSize(tw(16440), tw(7800));
-    const QFont fKotak = huruf(QStringLiteral("Arial"), 9.75);
-    const QFont fKode = huruf(QStringLiteral("Arial"), 9.75, true);
-    const QFont fBesar = huruf(QStringLiteral("Arial"), 12);
-    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
-    const QColor w1 = App::warna1();
+    bangunBingkai();
+    bangunPembayaran();
+    bangunUang();
+    bangunDaftar();
+    bangunTombol();
+    aturTab();
+    sambung();
+}
 
+void BhPembayaranInput::bangunBingkai() {
     // The student frame: the code is typed or picked; the rest is what is stored.
     frameSiswa_ = bingkai(QStringLiteral("FrameSiswa"), QStringLiteral("Siswa"), {105, 120, 5295, 2295}, this);
-    txtSiswaKode_ = kotak(QStringLiteral("txtSiswaKode"), {1320, 285, 1935, 360}, fKode, frameSiswa_);
-    cmdSiswaCari_ = tombolDi(QStringLiteral("CmdSiswaCari"), QStringLiteral("..."), {3360, 285, 495, 375}, fTombol,
+    txtSiswaKode_ = isiBingkai(frameSiswa_, QStringLiteral("txtSiswaKode"),
+                               {{&txtSiswaNama_, "txtSiswaNama", "Nama", 3735},
+                                {&txtSiswaKelas_, "TxtSiswaKelas", "Kelas", 3735},
+                                {&txtSiswaAlamat_, "TxtSiswaAlamat", "Alamat", 3735},
+                                {&txtSiswaSaldo_, "TxtSiswaSaldo", "Saldo", 1935}});
+    cmdSiswaCari_ = tombolDi(QStringLiteral("CmdSiswaCari"), QStringLiteral("..."), {3360, 285, 495, 375}, fTombol(),
                              frameSiswa_);
     cmdSiswaCari_->setToolTip(QStringLiteral("Cari siswa"));
-    label(QStringLiteral("Kode"), 240, 345, frameSiswa_);
-    struct Baris {
-        QLineEdit** kotak;
-        const char* nama;
-        const char* label;
-        int lebar;
-    };
-    const Baris siswa[] = {{&txtSiswaNama_, "txtSiswaNama", "Nama", 3735},
-                           {&txtSiswaKelas_, "TxtSiswaKelas", "Kelas", 3735},
-                           {&txtSiswaAlamat_, "TxtSiswaAlamat", "Alamat", 3735},
-                           {&txtSiswaSaldo_, "TxtSiswaSaldo", "Saldo", 1935}};
-    int atas = 720;
-    for (const Baris& b : siswa) {
-        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak, frameSiswa_);
-        label(QLatin1String(b.label), 240, atas + 45, frameSiswa_);
-        atas += 360;
-    }
 
     // The bill frame: a bill looked up by its code, to be put on the list of bills to pay.
     frameTagihan_ = bingkai(QStringLiteral("FrameTagihan"), QStringLiteral("Tagihan"), {120, 2640, 5295, 2295}, this);
-    txtTagihanKode_ = kotak(QStringLiteral("txtTagihanKode"), {1320, 285, 1935, 360}, fKode, frameTagihan_);
+    txtTagihanKode_ = isiBingkai(frameTagihan_, QStringLiteral("txtTagihanKode"),
+                                 {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
+                                  {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
+                                  {&txtTagihanAkunNama_, "TxtTagihanAkunNama", "Akun Nama", 3735},
+                                  {&txtTagihanJumlah_, "TxtTagihanJumlah", "Jumlah", 1935}});
     cmdTagihanCari_ = tombolDi(QStringLiteral("CmdTagihanCari"), QStringLiteral("..."), {3360, 285, 495, 375},
-                               fTombol, frameTagihan_);
+                               fTombol(), frameTagihan_);
     cmdTagihanCari_->setToolTip(QStringLiteral("Cari tagihan siswa yang belum lunas"));
     cmdTagihanInsert_ = tombolDi(QStringLiteral("CmdTagihanInsert"), QStringLiteral("MASUKKAN"),
                                  {3960, 285, 1095, 375}, huruf(QStringLiteral("Arial"), 8.25), frameTagihan_);
     cmdTagihanInsert_->setWarnaTeks(QColor(0, 0, 192));
-    label(QStringLiteral("Kode"), 240, 345, frameTagihan_);
-    const Baris tagihan[] = {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
-                             {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
-                             {&txtTagihanAkunNama_, "TxtTagihanAkunNama", "Akun Nama", 3735},
-                             {&txtTagihanJumlah_, "TxtTagihanJumlah", "Jumlah", 1935}};
-    atas = 720;
-    for (const Baris& b : tagihan) {
-        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak, frameTagihan_);
-        label(QLatin1String(b.label), 240, atas + 45, frameTagihan_);
-        atas += 360;
-    }
     for (QLineEdit* e : {txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanNama_,
                          txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
-        Transaksi::latar(e, QPalette::Base, w1);
+        Transaksi::latar(e, QPalette::Base, App::warna1());
+}
 
+void BhPembayaranInput::bangunPembayaran() {
     // The payment: number, date, method, total and the amounts of the method.
-    txtFaktur_ = kotak(QStringLiteral("txtFaktur"), {1800, 5085, 3135, 360}, fBesar, this);
+    txtFaktur_ = kotak(QStringLiteral("txtFaktur"), {1800, 5085, 3135, 360}, fBesar(), this);
     // A whole drawn number in sight (the fonts here run wider than the design's).
     txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
                                    txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
-    Transaksi::latar(txtFaktur_, QPalette::Base, w1);
+    Transaksi::latar(txtFaktur_, QPalette::Base, App::warna1());
     label(QStringLiteral("Faktur"), 360, 5145, this);
     txtTanggal_ = new KotakTanggal(false, this);
     txtTanggal_->setObjectName(QStringLiteral("txtTanggal"));
-    txtTanggal_->setFont(fBesar);
+    txtTanggal_->setFont(fBesar());
     txtTanggal_->setGeometry(tw(1800), txtFaktur_->geometry().bottom() + tw(60),
                              qMax(tw(1815), txtTanggal_->sizeHint().width()),
                              qMax(tw(375), txtTanggal_->sizeHint().height()));
     label(QStringLiteral("Tanggal"), 360, 5565, this)->move(tw(360), txtTanggal_->y() + tw(75));
-    cmdAutoPlus_ = tombolDi(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), {4080, 5520, 495, 225}, fTombol, this);
-    cmdAutoMin_ = tombolDi(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), {4680, 5520, 255, 225}, fTombol, this);
+    buatTombolNomor(fTombol());
+    letakkan(cmdAutoPlus_, {4080, 5520, 495, 225});
+    letakkan(cmdAutoMin_, {4680, 5520, 255, 225});
     for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
         b->setFixedHeight(txtTanggal_->height());
         b->move(b->x(), txtTanggal_->y());
-        b->setFocusPolicy(Qt::NoFocus);
     }
     cmdAutoPlus_->move(qMax(cmdAutoPlus_->x(), txtTanggal_->geometry().right() + tw(120)), cmdAutoPlus_->y());
     cmdAutoMin_->move(cmdAutoPlus_->geometry().right() + tw(90), cmdAutoMin_->y());
 
     txtCaraBayar_ = new QComboBox(this);
     txtCaraBayar_->setObjectName(QStringLiteral("txtCaraBayar"));
-    txtCaraBayar_->setFont(fKotak);
+    txtCaraBayar_->setFont(fKotak());
     txtCaraBayar_->addItems({QStringLiteral("TUNAI"), QStringLiteral("SALDO")});
     txtCaraBayar_->setGeometry(tw(1800), txtTanggal_->geometry().bottom() + tw(45), tw(1815),
                                qMax(tw(360), txtCaraBayar_->sizeHint().height()));
     label(QStringLiteral("CaraBayar"), 360, 5970, this)->move(tw(360), txtCaraBayar_->y() + tw(60));
 
-    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar, this);
+    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar(), this);
     txtTotalTagihan_->move(tw(1800), txtCaraBayar_->geometry().bottom() + tw(45));
     label(QStringLiteral("TotalTagihan"), 360, 6390, this)->move(tw(360), txtTotalTagihan_->y() + tw(60));
+}
 
+void BhPembayaranInput::bangunUang() {
     const int atasUang = txtTotalTagihan_->geometry().bottom() + tw(45);
     frameTunai_ = new QWidget(this);
     frameTunai_->setObjectName(QStringLiteral("FrameTunai"));
-    txtBayar_ = kotak(QStringLiteral("txtBayar"), {1440, 0, 1815, 390}, fBesar, frameTunai_);
-    txtKembali_ = kotak(QStringLiteral("txtKembali"), {1440, 405, 1815, 390}, fBesar, frameTunai_);
+    txtBayar_ = kotak(QStringLiteral("txtBayar"), {1440, 0, 1815, 390}, fBesar(), frameTunai_);
+    txtKembali_ = kotak(QStringLiteral("txtKembali"), {1440, 405, 1815, 390}, fBesar(), frameTunai_);
     txtKembali_->move(txtKembali_->x(), txtBayar_->geometry().bottom() + tw(30));
     label(QStringLiteral("Bayar"), 0, 60, frameTunai_);
     label(QStringLiteral("Kembali"), 0, 465, frameTunai_)->move(0, txtKembali_->y() + tw(60));
     frameTunai_->setGeometry(tw(360), atasUang, tw(5175), txtKembali_->geometry().bottom() + 1);
     frameSaldo_ = new QWidget(this);
     frameSaldo_->setObjectName(QStringLiteral("FrameSaldo"));
-    txtSiswaSaldoBaru_ = kotak(QStringLiteral("txtSiswaSaldoBaru"), {1440, 0, 1815, 390}, fBesar, frameSaldo_);
+    txtSiswaSaldoBaru_ = kotak(QStringLiteral("txtSiswaSaldoBaru"), {1440, 0, 1815, 390}, fBesar(), frameSaldo_);
     label(QStringLiteral("SaldoBaru"), 0, 60, frameSaldo_);
     // The two frames share one place; the method shows one of them.
     frameSaldo_->setGeometry(tw(360), atasUang, tw(5175), txtSiswaSaldoBaru_->geometry().bottom() + 1);
@@ -262,7 +279,7 @@ void BhPembayaranInput::bangun() {
         // Worked out by the program from the bills and the stored balance, never typed.
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
-        Transaksi::latar(e, QPalette::Base, w1);
+        Transaksi::latar(e, QPalette::Base, App::warna1());
     }
 
     // The amount each amount box stands for, grouped.
@@ -284,7 +301,9 @@ void BhPembayaranInput::bangun() {
         l->setGeometry(u.kotak->geometry().right() + tw(60), u.kotak->y() + (u.kotak->height() - tw(270)) / 2,
                        tw(1860), tw(270));
     }
+}
 
+void BhPembayaranInput::bangunDaftar() {
     // The student's bills, and the bills to pay.
     auto daftar = [this](const char* nama, const char* judul, int atas, const QStringList& kolom, const QList<int>& lebar) {
         auto* l = new QLabel(QLatin1String(judul), this);
@@ -311,27 +330,27 @@ void BhPembayaranInput::bangun() {
     lv0_->muatkanKolom(2, tw(1200));
     lv1_ = daftar("LV1", "Tagihan Yang Akan Dibayar", 2760, {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama"},
                   {400, 1500, 2500, 1200, 1200, 1200});
+}
 
+void BhPembayaranInput::bangunTombol() {
     // The buttons, all in sight: "Update" shares the place of "Simpan" (the mode shows one).
-    cmdSimpan_ = tombolDi(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), {5760, 7200, 1215, 375}, fTombol, this);
-    cmdSimpanEdit_ = tombolDi(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Update"), {5760, 7200, 1215, 375},
-                              fTombol, this);
-    cmdCetak_ = tombolDi(QStringLiteral("CmdCetak"), QStringLiteral("Cetak"), {7440, 7200, 855, 375}, fTombol, this);
-    cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
-    struk_.emplace(kJudul, this);
+    buatTombol(fTombol());
+    letakkan(cmdSimpan_, {5760, 7200, 1215, 375});
+    letakkan(cmdSimpanEdit_, {5760, 7200, 1215, 375});
+    letakkan(cmdCetak_, {7440, 7200, 855, 375});
     QComboBox* txtCetak = struk_->jenis;
     QComboBox* txtFontSize = struk_->ukuran;
     txtCetak->setGeometry(tw(8400), tw(7230), txtCetak->width(), txtCetak->sizeHint().height());
     txtFontSize->setGeometry(txtCetak->geometry().right() + tw(90), tw(7230), txtFontSize->width(),
                              txtFontSize->sizeHint().height());
-    cmdCetakHtml_ = tombolDi(QStringLiteral("CmdCetakHTML"), QStringLiteral("Cetak"), {10320, 7200, 855, 375}, fTombol,
-                             this);
-    cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
+    letakkan(cmdCetakHtml_, {10320, 7200, 855, 375});
     cmdCetakHtml_->move(txtFontSize->geometry().right() + tw(120), cmdCetakHtml_->y());
-    cmdBaru_ = tombolDi(QStringLiteral("CmdBaru"), QStringLiteral("Baru"), {11280, 7200, 735, 375}, fTombol, this);
+    letakkan(cmdBaru_, {11280, 7200, 735, 375});
     cmdBaru_->move(cmdCetakHtml_->geometry().right() + tw(120), cmdBaru_->y());
-    cmdClose_ = tombolDi(QStringLiteral("CmdClose"), QStringLiteral("Tutup"), {15480, 7200, 735, 375}, fTombol, this);
+    letakkan(cmdClose_, {15480, 7200, 735, 375});
+}
 
+void BhPembayaranInput::aturTab() {
     // Tab and Enter go through what is typed or pressed, in the order of the work; the picker
     // buttons and "Auto" are reached with the mouse.
     for (TombolWarna* b : {cmdSiswaCari_, cmdTagihanCari_}) b->setFocusPolicy(Qt::NoFocus);
@@ -339,27 +358,38 @@ void BhPembayaranInput::bangun() {
                                     txtSiswaSaldo_,     txtTagihanKode_,    txtTagihanNama_,    txtTagihanAkunKode_,
                                     txtTagihanAkunNama_, txtTagihanJumlah_, cmdTagihanInsert_,  txtFaktur_,
                                     txtTanggal_,        txtCaraBayar_,      txtBayar_,          cmdSimpan_,
-                                    cmdSimpanEdit_,     cmdCetak_,          txtCetak,           txtFontSize,
+                                    cmdSimpanEdit_,     cmdCetak_,          struk_->jenis,      struk_->ukuran,
                                     cmdCetakHtml_,      cmdBaru_,           cmdClose_};
     for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
+}
 
+void BhPembayaranInput::sambung() {
     connect(txtSiswaKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanSiswa);
     connect(txtTagihanKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanTagihan);
     connect(txtCaraBayar_, &QComboBox::currentTextChanged, this, &BhPembayaranInput::Hitung);
     connect(txtTotalTagihan_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
     connect(txtBayar_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
-    connect(txtFaktur_, &QLineEdit::textChanged, this, [](const QString& t) { SimpanIni(kKunciNomor, t.left(3)); });
+    pasangNomor(txtFaktur_);
     connect(cmdSiswaCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariSiswa);
     connect(cmdTagihanCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariTagihan);
     connect(cmdTagihanInsert_, &QPushButton::clicked, this, &BhPembayaranInput::masukkan);
-    connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
-    connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
-    connect(cmdSimpan_, &QPushButton::clicked, this, &BhPembayaranInput::simpan);
-    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &BhPembayaranInput::simpanUbah);
-    connect(cmdCetak_, &QPushButton::clicked, this, &BhPembayaranInput::cetak);
-    connect(cmdCetakHtml_, &QPushButton::clicked, this, &BhPembayaranInput::cetakHtml);
-    connect(cmdBaru_, &QPushButton::clicked, this, &BhPembayaranInput::baru);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QWidget* BhPembayaranInput::kotakKolom(const QString& kolom) const {
+    // The save names the payment's columns; the bills to pay are typed in the bill frame.
+    const QHash<QString, QWidget*> kotak = {
+        {QStringLiteral("Faktur"), txtFaktur_},           {QStringLiteral("Tanggal"), txtTanggal_},
+        {QStringLiteral("CaraBayar"), txtCaraBayar_},     {QStringLiteral("TotalTagihan"), txtTotalTagihan_},
+        {QStringLiteral("Bayar"), txtBayar_},             {QStringLiteral("Kembali"), txtKembali_},
+        {QStringLiteral("SiswaSaldoBaru"), txtSiswaSaldoBaru_},
+        {QStringLiteral("SiswaKode"), txtSiswaKode_},     {QStringLiteral("SiswaNama"), txtSiswaNama_},
+        {QStringLiteral("SiswaKelas"), txtSiswaKelas_},   {QStringLiteral("SiswaAlamat"), txtSiswaAlamat_},
+        {QStringLiteral("SiswaSaldo"), txtSiswaSaldo_},   {QStringLiteral("TagihanKode"), txtTagihanKode_},
+        {QStringLiteral("TagihanNama"), txtTagihanNama_}, {QStringLiteral("TagihanAkunKode"), txtTagihanAkunKode_},
+        {QStringLiteral("TagihanAkunNama"), txtTagihanAkunNama_},
+        {QStringLiteral("TagihanJumlah"), txtTagihanJumlah_},
+    };
+    return kotak.value(kolom);
 }
 
 QStringList BhPembayaranInput::tagihanDibayar() const {
@@ -369,10 +399,6 @@ QStringList BhPembayaranInput::tagihanDibayar() const {
 }
 
 FrmCari* BhPembayaranInput::cari() const { return cari_; }
-
-bool BhPembayaranInput::tarikNomor(bool naik) {
-    return Transaksi::tarikNomorKe(txtFaktur_, kKunciNomor, QStringLiteral("PEM-"), naik, kJudul);
-}
 
 void BhPembayaranInput::TampilkanSiswa() {
     const QString kode = txtSiswaKode_->text().trimmed();
@@ -418,7 +444,7 @@ void BhPembayaranInput::TampilkanTagihan() {
 }
 
 bool BhPembayaranInput::masukkan() {
-    if (terkunci_ || modeUbah() || !tagihanTampil_ || txtTagihanNama_->text().trimmed().isEmpty()) return false;
+    if (terkunci() || modeUbah() || !tagihanTampil_ || txtTagihanNama_->text().trimmed().isEmpty()) return false;
     const InfoTagihan& t = *tagihanTampil_;
     // Only what the save would take: so the list never holds a bill that can only be refused
     // (rows cannot be taken off it again).
@@ -518,17 +544,11 @@ void BhPembayaranInput::cariTagihan() {
                   });
 }
 
-bool BhPembayaranInput::bolehTulis(const QString& hak, const QString& pesan) {
-    if (Hak::boleh(hak)) return true;
-    Pesan::peringatan(this, pesan, kJudul);
-    return false;
-}
-
 bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
     if (!h.ok) {
         // Nothing was stored: the cause, the box it is about, and the window as it was.
         Pesan::peringatan(this, Db::pesanGalat(h.pesan), kJudul);
-        QWidget* w = h.kotak.isEmpty() ? nullptr : findChild<QWidget*>(h.kotak);
+        QWidget* w = kotakKolom(h.kolom);
         if (w && w->isVisible() && w->isEnabled()) w->setFocus();
         return false;
     }
@@ -538,26 +558,12 @@ bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
     return true;
 }
 
-bool BhPembayaranInput::simpan() {
-    if (modeUbah() || terkunci_) return false;
-    if (!bolehTulis(QStringLiteral("PembayaranA"), QStringLiteral("Anda tidak mempunyai hak menambah data Pembayaran.")))
-        return false;
-    PembayaranBaru p;
-    p.Faktur = txtFaktur_->text();
-    p.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
-    p.SiswaKode = txtSiswaKode_->text();
-    p.CaraBayar = txtCaraBayar_->currentText();
-    p.Bayar = txtBayar_->text();
-    p.tagihan = tagihanDibayar();
-    p.kotak = {txtTagihanKode_->text(), txtTagihanNama_->text(), txtTagihanAkunKode_->text(),
-               txtTagihanAkunNama_->text(), txtTagihanJumlah_->text()};
-    return selesaiSimpan(simpanPembayaran(Db::koneksi(), p, App::state().UserLogin));
+bool BhPembayaranInput::tulis(bool ubah) {
+    return selesaiSimpan(ubah ? ubahPembayaran(Db::koneksi(), kunciLama_, barisTampil())
+                              : simpanPembayaran(Db::koneksi(), pembayaranBaru(), App::state().UserLogin));
 }
 
-bool BhPembayaranInput::simpanUbah() {
-    if (!modeUbah()) return false;
-    if (!bolehTulis(QStringLiteral("PembayaranB"), QStringLiteral("Anda tidak mempunyai hak mengubah data Pembayaran.")))
-        return false;
+BarisPembayaran BhPembayaranInput::barisTampil() const {
     BarisPembayaran b;
     b.SiswaKode = txtSiswaKode_->text();
     b.SiswaNama = txtSiswaNama_->text();
@@ -575,7 +581,20 @@ bool BhPembayaranInput::simpanUbah() {
     b.Bayar = txtBayar_->text();
     b.Kembali = txtKembali_->text();
     b.SiswaSaldoBaru = txtSiswaSaldoBaru_->text();
-    return selesaiSimpan(ubahPembayaran(Db::koneksi(), kunciLama_, b));
+    return b;
+}
+
+PembayaranBaru BhPembayaranInput::pembayaranBaru() const {
+    PembayaranBaru p;
+    p.Faktur = txtFaktur_->text();
+    p.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
+    p.SiswaKode = txtSiswaKode_->text();
+    p.CaraBayar = txtCaraBayar_->currentText();
+    p.Bayar = txtBayar_->text();
+    p.tagihan = tagihanDibayar();
+    p.kotak = {txtTagihanKode_->text(), txtTagihanNama_->text(), txtTagihanAkunKode_->text(),
+               txtTagihanAkunNama_->text(), txtTagihanJumlah_->text()};
+    return p;
 }
 
 void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
@@ -593,7 +612,7 @@ void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
     txtKembali_->setText(b.Kembali);
     txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
     isiLV0();
-    terkunci_ = true;
+    tandaiTersimpan(b.Faktur);
     // A choice made in the picker now would land on a payment that is stored.
     if (cari_) cari_->close();
     aturKeadaan();
@@ -601,7 +620,7 @@ void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
 }
 
 void BhPembayaranInput::aturKeadaan() {
-    const bool buka = !terkunci_;
+    const bool buka = !terkunci();
     const bool baru = !modeUbah();
     // A change rewrites the payment's own row only: its number, student and method stay, since
     // the postings, the settled bills and the balance it made are never touched again.
@@ -610,10 +629,8 @@ void BhPembayaranInput::aturKeadaan() {
                                       cmdTagihanCari_, cmdTagihanInsert_, cmdAutoPlus_, cmdAutoMin_})
         w->setEnabled(buka);
     txtSiswaKode_->setReadOnly(!baru);
-    txtFaktur_->setReadOnly(!baru);
     txtCaraBayar_->setEnabled(buka && baru);
-    for (QWidget* w : {static_cast<QWidget*>(cmdSiswaCari_), static_cast<QWidget*>(cmdTagihanInsert_),
-                       static_cast<QWidget*>(cmdAutoPlus_), static_cast<QWidget*>(cmdAutoMin_)})
+    for (QWidget* w : {static_cast<QWidget*>(cmdSiswaCari_), static_cast<QWidget*>(cmdTagihanInsert_)})
         w->setEnabled(buka && baru);
     // The student's and the bill's details are shown as stored; a change may correct what its
     // row keeps of them.
@@ -623,18 +640,11 @@ void BhPembayaranInput::aturKeadaan() {
         e->setReadOnly(baru);
         e->setFocusPolicy(baru ? Qt::ClickFocus : Qt::StrongFocus);
     }
-    cmdSimpan_->setVisible(baru);
-    cmdSimpanEdit_->setVisible(!baru);
-    cmdSimpan_->setEnabled(buka);
-    cmdCetak_->setEnabled(terkunci_);
-    cmdCetakHtml_->setEnabled(!kunciTersimpan().isEmpty());
+    aturTombol();
 }
 
-void BhPembayaranInput::baru() {
-    terkunci_ = false;
+void BhPembayaranInput::kosongkan() {
     if (cari_) cari_->close();  // it was opened for the payment before
-    // The next payment is a new one: nothing of it may land on the payment that was changed.
-    kunciLama_.clear();
     for (QLineEdit* e : {txtTotalTagihan_, txtFaktur_, txtBayar_, txtKembali_, txtSiswaSaldoBaru_, txtSiswaKode_,
                          txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanKode_,
                          txtTagihanNama_, txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
@@ -647,37 +657,9 @@ void BhPembayaranInput::baru() {
     txtSiswaKode_->setFocus();
 }
 
-bool BhPembayaranInput::cetak() {
-    if (!terkunci_) return false;
-    const StrukPembayaran s{tersimpan_.baris, tersimpan_.tagihan, App::state().UserLogin};
-    const bool ok = struk_->cetak(modulStruk(s), kJudul);
-    cmdBaru_->setFocus();
-    return ok;
-}
-
-bool BhPembayaranInput::cetakHtml() {
-    return Transaksi::cetakHtmlKe(this, entriHtmlPembayaran(), kunciTersimpan(), kJudul);
-}
-
-void BhPembayaranInput::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the button that has the focus; in a box it moves on to the next.
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b) {
-            if (b->isVisible() && b->isEnabled()) b->click();
-        } else {
-            focusNextChild();
-        }
-        e->accept();
-        return;
-    case Qt::Key_Escape:
-        // Escape would close the window and drop the payment; "Tutup" does that on purpose.
-        e->accept();
-        return;
-    default:
-        JendelaInput::keyPressEvent(e);
-    }
+std::optional<Transaksi::ModulStruk> BhPembayaranInput::struk() const {
+    if (!terkunci()) return std::nullopt;
+    return modulStruk(StrukPembayaran{tersimpan_.baris, tersimpan_.tagihan, App::state().UserLogin});
 }
 
 Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& kunciLama) {
@@ -692,8 +674,7 @@ Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& ku
         }
     }
     auto* w = new BhPembayaranInput(Jendela::pemilikDialog(pemilik), lama);
-    w->show();
-    if (!w->modeUbah()) w->tarikNomor(true);
+    w->tampilkan();
     return w;
 }
 

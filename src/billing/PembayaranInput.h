@@ -2,7 +2,9 @@
 // The payment window (BhPembayaranInput): the student frame, the bill frame, the student's bills
 // (unpaid first, then paid) and the list of bills to pay, the method with its amounts, a drawn
 // number "PEM-...", "Simpan" for a new payment, "Update" for a change of the payment the window
-// was opened with, the receipts and the HTML entry print.
+// was opened with, the receipts and the HTML entry print. The number, the states, the rights,
+// the buttons, the keys and the prints are the family's (Transaksi::InputDasar); this window adds
+// its frames, its lists and its save.
 //
 // The student and the bill are looked up as their codes are typed, without taking the focus
 // away; Enter moves on. The total, the change and the new balance are the program's and cannot
@@ -11,7 +13,6 @@
 // to edit. A change rewrites the payment's own row only.
 #include "billing/Pembayaran.h"
 #include "transaksi/BagianInput.h"
-#include "transaksi/JendelaInput.h"
 
 #include <QPointer>
 #include <optional>
@@ -30,17 +31,12 @@ class FrmCari;
 
 namespace Billing {
 
-class BhPembayaranInput : public Transaksi::JendelaInput {
+class BhPembayaranInput : public Transaksi::InputDasar {
     Q_OBJECT
 public:
     // A new payment when `lama` is empty; otherwise a change of that stored payment.
     explicit BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama = std::nullopt);
 
-    bool modeUbah() const { return !kunciLama_.isEmpty(); }
-    QString kunciLama() const { return kunciLama_; }
-    // The number of the payment this window stored last (what the prints print).
-    QString kunciTersimpan() const { return tersimpan_.baris.Faktur; }
-    bool terkunci() const { return terkunci_; }
     // The payment as the last save stored it, with the bills it settled (none for a change).
     const HasilPembayaran& tersimpan() const { return tersimpan_; }
     // The codes on the list of bills to pay, in the order they were added.
@@ -49,23 +45,26 @@ public:
     Transaksi::FrmCari* cari() const;
 
 public slots:
-    // "Auto" (naik) and "-": a new number; false (with a message, the box as it was) when the
-    // counter could not be moved.
-    bool tarikNomor(bool naik = true);
     void cariSiswa();     // "..." of the student frame
     void cariTagihan();   // "..." of the bill frame: the shown student's unpaid bills
     bool masukkan();      // "MASUKKAN": the bill of the bill frame onto the list of bills to pay
-    bool simpan();        // "Simpan"
-    bool simpanUbah();    // "Update"
-    void baru();          // "Baru"
-    bool cetak();         // "Cetak": the receipt of the payment stored last
-    bool cetakHtml();     // the HTML entry print of the payment stored last
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    // "Simpan" saves a new payment with simpanPembayaran, "Update" the payment's own row.
+    bool tulis(bool ubah) override;
+    void kosongkan() override;
+    // The receipt of the payment stored last; none before a save.
+    std::optional<Transaksi::ModulStruk> struk() const override;
 
 private:
     void bangun();
+    void bangunBingkai();     // the student frame and the bill frame
+    void bangunPembayaran();  // number, date, method and total
+    void bangunUang();        // the amounts of the two methods
+    void bangunDaftar();      // the student's bills and the bills to pay
+    void bangunTombol();
+    void aturTab();
+    void sambung();
     void TampilkanSiswa();
     void TampilkanTagihan();
     void isiLV0();
@@ -74,11 +73,11 @@ private:
     void Hitung();
     void tampilkanTersimpan(const BarisPembayaran& b);
     void aturKeadaan();
-    bool bolehTulis(const QString& hak, const QString& pesan);
+    QWidget* kotakKolom(const QString& kolom) const;  // the box of a column of the payment
     bool selesaiSimpan(const HasilPembayaran& h);
+    BarisPembayaran barisTampil() const;     // a change: the row as the boxes show it
+    PembayaranBaru pembayaranBaru() const;   // a new payment as the window holds it
 
-    QString kunciLama_;
-    bool terkunci_ = false;
     HasilPembayaran tersimpan_;
     QString siswaTampil_;                    // the code of the student the frame shows
     QString siswaDaftar_;                    // the student whose bills the list to pay holds
@@ -110,15 +109,6 @@ private:
     TombolWarna* cmdSiswaCari_;
     TombolWarna* cmdTagihanCari_;
     TombolWarna* cmdTagihanInsert_;
-    TombolWarna* cmdAutoPlus_;
-    TombolWarna* cmdAutoMin_;
-    TombolWarna* cmdSimpan_;
-    TombolWarna* cmdSimpanEdit_;
-    TombolWarna* cmdCetak_;
-    TombolWarna* cmdCetakHtml_;
-    TombolWarna* cmdBaru_;
-    TombolWarna* cmdClose_;
-    std::optional<Transaksi::KotakStruk> struk_;
     QPointer<Transaksi::FrmCari> cari_;
 };
 

@@ -89,15 +89,15 @@ bool dalamUnit(QSqlDatabase db, Tulis&& tulis, QString* galat) {
     return false;
 }
 
-// The same for a save that reports in a Hasil with ok, pesan (the first cause on failure),
-// kotak (the box to blame, cleared on success) and baris (what was stored; emptied on
-// failure); simpan(unit, &baris, &kotak) writes and returns whether it could.
+// The same for a save that reports in a Db::Hasil (ok, pesan: the first cause on failure,
+// kolom: the column to blame, cleared on success) with baris (what was stored; emptied on
+// failure); simpan(unit, &baris, &kolom) writes and returns whether it could.
 template <typename Hasil, typename Simpan>
 Hasil dalamUnit(QSqlDatabase db, Simpan&& simpan) {
     Hasil h;
-    h.ok = dalamUnit(std::move(db), [&](UnitKerja& unit) { return simpan(unit, &h.baris, &h.kotak); }, &h.pesan);
+    h.ok = dalamUnit(std::move(db), [&](UnitKerja& unit) { return simpan(unit, &h.baris, &h.kolom); }, &h.pesan);
     if (h.ok)
-        h.kotak.clear();
+        h.kolom.clear();
     else
         h.baris = {};
     return h;

@@ -25,7 +25,7 @@ constexpr int kPanjangTeks = 250;
 Hasil tolak(const QString& pesan, const QString& kolom) {
     Hasil h;
     h.pesan = pesan;
-    h.kotak = namaKotak(kolom);
+    h.kolom = kolom;
     return h;
 }
 
@@ -63,8 +63,8 @@ Entri denganFaktur(const Entri& e, const QString& faktur) {
     return m;
 }
 
-bool gagalkan(Db::UnitKerja& unit, const Hasil& h, QString* kotak) {
-    if (kotak) *kotak = h.kotak;
+bool gagalkan(Db::UnitKerja& unit, const Hasil& h, QString* kolom) {
+    if (kolom) *kolom = h.kolom;
     return unit.gagal(h.pesan);
 }
 
@@ -82,20 +82,18 @@ QList<Kolom> kolomLain(const Buku& b, const Entri& r) {
 
 }  // namespace
 
-QString namaKotak(const QString& kolom) { return QStringLiteral("txt") + kolom; }
-
 Hasil periksa(const Buku& b, const Entri& e) { return periksaEntri(b, e, nullptr); }
 
 bool simpanBaru(Db::UnitKerja& unit, const Buku& b, const Entri& e, const QString& userLogin, Entri* hasil,
-                QString* kotak) {
+                QString* kolom) {
     if (!unit.aktif()) return false;
     Entri r;
-    if (Hasil h = periksaEntri(b, e, &r); !h.ok) return gagalkan(unit, h, kotak);
+    if (Hasil h = periksaEntri(b, e, &r); !h.ok) return gagalkan(unit, h, kolom);
     r.teks.insert(kOperator, userLogin);
     const QString faktur = r.nilai(kFaktur);
     // Only the ledger's own table: a payment's journal number may stand in the cash flow too.
     if (!NomorFaktur::bebas(unit, faktur, {b.tabelNomor})) {
-        if (kotak) *kotak = namaKotak(kFaktur);
+        if (kolom) *kolom = kFaktur;
         return false;
     }
     if (!tambahBaris(unit, b.tabel, b.label, faktur, r.Tanggal, kolomLain(b, r))) return false;
@@ -104,10 +102,10 @@ bool simpanBaru(Db::UnitKerja& unit, const Buku& b, const Entri& e, const QStrin
 }
 
 bool simpanUbah(Db::UnitKerja& unit, const Buku& b, const QString& fakturDibuka, const Entri& e,
-                const QString& userLogin, Entri* hasil, QString* kotak) {
+                const QString& userLogin, Entri* hasil, QString* kolom) {
     if (!unit.aktif()) return false;
     Entri r;
-    if (Hasil h = periksaEntri(b, denganFaktur(e, fakturDibuka), &r); !h.ok) return gagalkan(unit, h, kotak);
+    if (Hasil h = periksaEntri(b, denganFaktur(e, fakturDibuka), &r); !h.ok) return gagalkan(unit, h, kolom);
     // The row is found by the number exactly as it was opened.
     r.teks.insert(kFaktur, fakturDibuka);
     r.teks.insert(kOperator, userLogin);

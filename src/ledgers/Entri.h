@@ -10,6 +10,8 @@
 // plain digits. `Operator` is always the logged-in user, whatever the Operator box holds.
 #include "ledgers/Buku.h"
 
+#include "core/Hasil.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
@@ -30,14 +32,9 @@ struct Entri {
     QString nilai(const QString& kolom) const { return teks.value(kolom); }
 };
 
-// The objectName of a column's box: "txt" + column.
-QString namaKotak(const QString& kolom);
-
-struct Hasil {
-    bool ok = false;
-    QString pesan;  // why it was refused, for the message box; empty when ok
-    QString kotak;  // the box to focus (namaKotak); empty when the cause lies in no box
-    Entri baris;    // the row as stored, when ok
+// ok, pesan and the column at fault, with the row as stored when ok.
+struct Hasil : Db::Hasil {
+    Entri baris;
 };
 
 // The checks of the boxes, in the ledger's column order, the first failure wins: an empty box
@@ -50,16 +47,16 @@ Hasil periksa(const Buku& b, const Entri& e);
 // Saves a new entry inside a unit the caller holds (it joins it): the checks, then the number
 // (blanks around it dropped) looked up in the ledger's table (not in the other ledger), then
 // the row. False with the unit failed (the cause in its galat()) and, where a box is to blame,
-// *kotak set. The caller commits; refused, nothing is stored.
+// *kolom set. The caller commits; refused, nothing is stored.
 bool simpanBaru(Db::UnitKerja& unit, const Buku& b, const Entri& e, const QString& userLogin,
-                Entri* hasil = nullptr, QString* kotak = nullptr);
+                Entri* hasil = nullptr, QString* kolom = nullptr);
 
 // Writes the boxes back to the row whose number is the one the window was opened with: the
 // date and every other column, `Operator` as the logged-in user again; the number stays (the
 // number box is read-only in a change and its text is not used). Exactly one row must change.
 // Inside a unit the caller holds, as above; refused, nothing is changed.
 bool simpanUbah(Db::UnitKerja& unit, const Buku& b, const QString& fakturDibuka, const Entri& e,
-                const QString& userLogin, Entri* hasil = nullptr, QString* kotak = nullptr);
+                const QString& userLogin, Entri* hasil = nullptr, QString* kolom = nullptr);
 
 // The stored row with this number, to open it for a change or to print it. No value when
 // there is none; when the query fails, also none, with the database's reason in *galat.

@@ -23,7 +23,7 @@ Kotak kotakKolom(const Buku& b, const QString& kolom) {
     Kotak k;
     if (kolom == kTanggal) k = kotakTanggal(kolom);
     else if (b.kolomLookup.contains(kolom)) k = kotakCombo(kolom, b.tabelLookup(kolom));
-    else k = kotakTeks(kolom, namaKotak(kolom));
+    else k = kotakTeks(kolom, QStringLiteral("txt") + kolom);
     k = wajib(k);
     if (b.kolomUang.contains(kolom)) {
         k = uang(k);
@@ -56,12 +56,8 @@ Entri entriDari(const Buku& b, const Nilai& nilai) {
 bool simpanInput(const Buku& b, Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
     const Entri e = entriDari(b, s.nilai);
     const QString user = App::state().UserLogin;
-    QString kotak;
-    const bool ok = s.ubah ? simpanUbah(unit, b, s.kunciLama, e, user, nullptr, &kotak)
-                           : simpanBaru(unit, b, e, user, nullptr, &kotak);
-    const QString awalan = namaKotak(QString());
-    if (!ok && kolomFokus && kotak.startsWith(awalan)) *kolomFokus = kotak.mid(awalan.size());
-    return ok;
+    return s.ubah ? simpanUbah(unit, b, s.kunciLama, e, user, nullptr, kolomFokus)
+                  : simpanBaru(unit, b, e, user, nullptr, kolomFokus);
 }
 
 DeskriptorInput deskriptorInput(const Buku& b) {

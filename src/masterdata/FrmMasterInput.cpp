@@ -228,16 +228,16 @@ bool FrmMasterInput::simpan() {
     if (ubah)
         for (const Isian& is : d_.isian)
             if (n.value(is.kolom) != awal_.value(is.kolom)) diubah << is.kolom;
-    const HasilPeriksa cek = periksa(d_, n);
+    const Hasil cek = periksa(d_, n);
     if (!cek.ok) {
         Pesan::tampil(this, cek.pesan);
         if (QWidget* w = kotak(cek.kolom)) w->setFocus();
         return false;
     }
     const HasilSimpan h = ubah ? simpanUbah(Db::koneksi(), d_, kodeLama_, n, diubah) : simpanBaru(Db::koneksi(), d_, n);
-    if (!h.ok()) {
+    if (!h.ok) {
         Pesan::peringatan(this, h.pesan, d_.judulInput);
-        if (QWidget* w = kotak(QStringLiteral("Kode"))) w->setFocus();
+        if (QWidget* w = kotak(h.kolom.isEmpty() ? QStringLiteral("Kode") : h.kolom)) w->setFocus();
         return false;
     }
     emit disimpan(n, ubah);

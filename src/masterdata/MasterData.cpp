@@ -36,7 +36,10 @@ QStringList kolomIsian(const Deskriptor& d) {
 HasilSimpan hasil(Status s, const QString& pesan = QString()) {
     HasilSimpan h;
     h.status = s;
+    h.ok = s == Status::Ok;
     h.pesan = pesan;
+    // A code taken by another row or gone meanwhile is the code box's fault.
+    if (s == Status::Duplikat || s == Status::TidakAda) h.kolom = QStringLiteral("Kode");
     return h;
 }
 
@@ -107,14 +110,8 @@ bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai*
     return true;
 }
 
-HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
-    HasilPeriksa h;
-    auto gagal = [&h](const QString& pesan, const QString& kolom) {
-        h.ok = false;
-        h.pesan = pesan;
-        h.kolom = kolom;
-        return h;
-    };
+Hasil periksa(const Deskriptor& d, Nilai& nilai) {
+    const auto gagal = [](const QString& pesan, const QString& kolom) { return Hasil::tolak(pesan, kolom); };
     for (const Isian& i : d.isian) {
         QString& v = nilai[i.kolom];
         if (i.wajib && v.isEmpty()) return gagal(QStringLiteral("Isikan ") + i.kolom, i.kolom);
@@ -127,7 +124,7 @@ HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai) {
         QString pesan, kolom;
         if (!d.periksa(nilai, &pesan, &kolom)) return gagal(pesan, kolom);
     }
-    return h;
+    return Hasil::lolos();
 }
 
 HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai) {

@@ -7,6 +7,8 @@
 #include "lists/LaporanBaris.h"
 #include "masterdata/Deskriptor.h"
 
+#include "core/Hasil.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -15,6 +17,8 @@
 #include <optional>
 
 namespace Master {
+
+using Db::Hasil;
 
 // A filter box applies no filter when it reads "SEMUA" (any case, blanks around it).
 using Lists::semua;
@@ -46,18 +50,14 @@ bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai*
 // The checks of the input window, in the order of its boxes: an empty required box gives
 // "Isikan " + its column; an amount box must hold a whole number (rewritten as plain
 // digits); no value may pass 250 characters; then the descriptor's own checks.
-struct HasilPeriksa {
-    bool ok = true;
-    QString pesan;
-    QString kolom;  // the box to focus
-};
-HasilPeriksa periksa(const Deskriptor& d, Nilai& nilai);
+// The result names the column whose box takes the focus.
+Hasil periksa(const Deskriptor& d, Nilai& nilai);
 
 enum class Status { Ok, Duplikat, TidakAda, Gagal };
-struct HasilSimpan {
+// ok, pesan (a clear message for the user when not ok) and the column at fault (Kode for a
+// code that is taken or gone), with what kind of outcome it was.
+struct HasilSimpan : Hasil {
     Status status = Status::Gagal;
-    QString pesan;  // a clear message for the user when not Ok
-    bool ok() const { return status == Status::Ok; }
 };
 
 // Adds one row from the input boxes' values (every box of d.isian), in one transaction;

@@ -28,12 +28,6 @@ const QString kSiswaSaldo = QStringLiteral("SiswaSaldo");
 const QString kNominal = QStringLiteral("Nominal");
 const QString kSiswaSaldoBaru = QStringLiteral("SiswaSaldoBaru");
 
-// The saving logic names a box by its objectName ("txtNominal", "TxtSiswaSaldo"); the window
-// by its column, the name after the three letters.
-QString kolomKotak(const QString& namaKotak) { return namaKotak.mid(3); }
-
-HasilPeriksa tolakan(const Hasil& h) { return {false, h.pesan, kolomKotak(h.kotak)}; }
-
 Masukan masukan(const Simpanan& s) {
     return Masukan{s.nilai.value(kFaktur), Waktu::baca(s.nilai.value(kTanggal)), s.nilai.value(kSiswaKode),
                    s.nilai.value(kNominal), App::state().UserLogin};
@@ -46,10 +40,8 @@ Ubahan ubahan(const Simpanan& s) {
 // The checks in the window's order: number, date, amount, student. The balance is not among
 // them: the window's figure may be out of date, so only the save, on the balance as stored,
 // may refuse a withdrawal for it.
-HasilPeriksa periksaKotak(const Simpanan& s) {
-    const Hasil h = s.ubah ? periksa(ubahan(s)) : periksa(masukan(s));
-    if (!h.ok) return tolakan(h);
-    return {};
+Db::Hasil periksaKotak(const Simpanan& s) {
+    return s.ubah ? periksa(ubahan(s)) : periksa(masukan(s));
 }
 
 Nilai nilaiBaris(const Baris& b) {
@@ -60,13 +52,9 @@ Nilai nilaiBaris(const Baris& b) {
 
 bool simpan(const Jenis& j, Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
     Baris b;
-    QString kotak;
-    const bool ok = s.ubah ? simpanUbah(unit, j, s.kunciLama, ubahan(s), &b, &kotak, s.catatan)
-                           : simpanBaru(unit, j, masukan(s), &b, &kotak);
-    if (!ok) {
-        if (kolomFokus && !kotak.isEmpty()) *kolomFokus = kolomKotak(kotak);
-        return false;
-    }
+    const bool ok = s.ubah ? simpanUbah(unit, j, s.kunciLama, ubahan(s), &b, kolomFokus, s.catatan)
+                           : simpanBaru(unit, j, masukan(s), &b, kolomFokus);
+    if (!ok) return false;
     if (s.tersimpan) *s.tersimpan = nilaiBaris(b);
     return true;
 }

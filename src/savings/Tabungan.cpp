@@ -34,22 +34,22 @@ QString teks(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 QDateTime bacaTanggal(const QVariant& v) { return Waktu::baca(v.toString().trimmed()); }
 
-Hasil tolak(const QString& pesan, const QString& kotak) {
+Hasil tolak(const QString& pesan, const QString& kolom) {
     Hasil h;
     h.pesan = pesan;
-    h.kotak = kotak;
+    h.kolom = kolom;
     return h;
 }
 
 // The amount box: a whole number above 0, digits optionally grouped in threes.
 Hasil periksaNominal(const QString& teksNominal, qint64* nominal) {
-    if (teksNominal.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Nominal"), Kotak::Nominal);
+    if (teksNominal.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Nominal"), Kolom::Nominal);
     qint64 x = 0;
     if (Angka::parseMasukan(teksNominal, &x, true) && x <= 0)
-        return tolak(QStringLiteral("Nominal harus lebih dari 0"), Kotak::Nominal);
+        return tolak(QStringLiteral("Nominal harus lebih dari 0"), Kolom::Nominal);
     QString v = teksNominal;
     QString pesan;
-    if (!Angka::rapikanUang(QStringLiteral("Nominal"), v, &pesan)) return tolak(pesan, Kotak::Nominal);
+    if (!Angka::rapikanUang(QStringLiteral("Nominal"), v, &pesan)) return tolak(pesan, Kolom::Nominal);
     if (nominal) *nominal = v.toLongLong();
     Hasil h;
     h.ok = true;
@@ -57,24 +57,24 @@ Hasil periksaNominal(const QString& teksNominal, qint64* nominal) {
 }
 
 Hasil periksaTanggal(const QDateTime& tanggal) {
-    if (!tanggal.isValid()) return tolak(QStringLiteral("Isikan Tanggal"), Kotak::Tanggal);
+    if (!tanggal.isValid()) return tolak(QStringLiteral("Isikan Tanggal"), Kolom::Tanggal);
     Hasil h;
     h.ok = true;
     return h;
 }
 
-// Fails the unit with the refusal of a check and names its box.
-bool gagalkan(Db::UnitKerja& unit, const Hasil& h, QString* kotak) {
-    if (kotak) *kotak = h.kotak;
+// Fails the unit with the refusal of a check and names its column.
+bool gagalkan(Db::UnitKerja& unit, const Hasil& h, QString* fokus) {
+    if (fokus) *fokus = h.kolom;
     return unit.gagal(h.pesan);
 }
 
 // The checks of a new entry in the window's order; *nominal takes the amount.
 Hasil periksaMasukan(const Masukan& m, qint64* nominal) {
-    if (m.Faktur.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Faktur"), Kotak::Faktur);
+    if (m.Faktur.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Faktur"), Kolom::Faktur);
     if (Hasil h = periksaTanggal(m.Tanggal); !h.ok) return h;
     if (Hasil h = periksaNominal(m.Nominal, nominal); !h.ok) return h;
-    if (m.SiswaKode.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan SiswaKode"), Kotak::SiswaKode);
+    if (m.SiswaKode.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan SiswaKode"), Kolom::SiswaKode);
     Hasil h;
     h.ok = true;
     return h;
@@ -144,10 +144,10 @@ Hasil periksa(const Ubahan& u) {
     return periksaNominal(u.Nominal, nullptr);
 }
 
-bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* hasil, QString* kotak) {
+bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* hasil, QString* fokus) {
     if (!unit.aktif()) return false;
     qint64 nominal = 0;
-    if (Hasil h = periksaMasukan(m, &nominal); !h.ok) return gagalkan(unit, h, kotak);
+    if (Hasil h = periksaMasukan(m, &nominal); !h.ok) return gagalkan(unit, h, fokus);
 
     Baris b;
     b.Faktur = m.Faktur.trimmed();
@@ -156,7 +156,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
     b.Operator = m.Operator;
     if (!NomorFaktur::bebas(unit, b.Faktur,
                             {j.tabelNomor, NomorFaktur::Tabel::Jurnal, NomorFaktur::Tabel::CashFlow})) {
-        if (kotak) *kotak = Kotak::Faktur;
+        if (fokus) *fokus = Kolom::Faktur;
         return false;
     }
 
@@ -166,7 +166,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
     const auto s = Master::bacaSiswa(unit.db(), m.SiswaKode, &galat);
     if (!s) {
         const QString kode = m.SiswaKode.trimmed();
-        if (kotak) *kotak = Kotak::SiswaKode;
+        if (fokus) *fokus = Kolom::SiswaKode;
         return unit.gagal(galat.isEmpty() ? QStringLiteral("Siswa %1 tidak ditemukan").arg(kode)
                                           : QStringLiteral("Siswa %1 tidak dapat dibaca: %2").arg(kode, galat));
     }
@@ -179,7 +179,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
     if (qAddOverflow(sebelum, selisih, &sesudah))
         return unit.gagal(QStringLiteral("Saldo siswa %1 melampaui batas").arg(b.SiswaKode));
     if (j.batas == Master::Saldo::Batas::TidakDiBawahNol && sesudah < 0) {
-        if (kotak) *kotak = Kotak::SiswaSaldo;
+        if (fokus) *fokus = Kolom::SiswaSaldo;
         return unit.gagal(saldoTidakCukup);
     }
     b.SiswaSaldo = Angka::simpan(sebelum);
@@ -201,7 +201,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
 
     const auto p = Master::Saldo::geser(unit, b.SiswaKode, selisih, j.batas);
     if (!p) {
-        if (kotak && unit.galat() == saldoTidakCukup) *kotak = Kotak::SiswaSaldo;
+        if (fokus && unit.galat() == saldoTidakCukup) *fokus = Kolom::SiswaSaldo;
         return false;
     }
     if (p->sebelum != sebelum || p->sesudah != sesudah)
@@ -211,12 +211,12 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
 }
 
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u, Baris* hasil,
-                QString* kotak, QString* catatan) {
+                QString* fokus, QString* catatan) {
     if (!unit.aktif()) return false;
-    if (fakturDibuka.trimmed().isEmpty()) return gagalkan(unit, tolak(QStringLiteral("Isikan Faktur"), Kotak::Faktur), kotak);
-    if (Hasil h = periksaTanggal(u.Tanggal); !h.ok) return gagalkan(unit, h, kotak);
+    if (fakturDibuka.trimmed().isEmpty()) return gagalkan(unit, tolak(QStringLiteral("Isikan Faktur"), Kolom::Faktur), fokus);
+    if (Hasil h = periksaTanggal(u.Tanggal); !h.ok) return gagalkan(unit, h, fokus);
     qint64 nominal = 0;
-    if (Hasil h = periksaNominal(u.Nominal, &nominal); !h.ok) return gagalkan(unit, h, kotak);
+    if (Hasil h = periksaNominal(u.Nominal, &nominal); !h.ok) return gagalkan(unit, h, fokus);
 
     QString galat;
     const auto lama = baca(unit.db(), j, fakturDibuka, &galat);
@@ -281,7 +281,7 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
     } else if (selisih != 0) {
         const auto batas = selisih < 0 ? Master::Saldo::Batas::TidakDiBawahNol : Master::Saldo::Batas::BolehNegatif;
         if (!Master::Saldo::geser(unit, b.SiswaKode.trimmed(), selisih, batas)) {
-            if (kotak && unit.galat() == saldoTidakCukup) *kotak = Kotak::SiswaSaldo;
+            if (fokus && unit.galat() == saldoTidakCukup) *fokus = Kolom::SiswaSaldo;
             return false;
         }
     }

@@ -8,6 +8,8 @@
 // stored value; a figure the window worked out when it opened is never written back.
 #include "savings/Jenis.h"
 
+#include "core/Hasil.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -56,19 +58,17 @@ struct Ubahan {
     QString Operator;
 };
 
-// The objectNames of the boxes a refusal sends the focus to.
-namespace Kotak {
-inline const QString Faktur = QStringLiteral("txtFaktur");
-inline const QString Tanggal = QStringLiteral("txtTanggal");
-inline const QString Nominal = QStringLiteral("txtNominal");
-inline const QString SiswaKode = QStringLiteral("txtSiswaKode");
-inline const QString SiswaSaldo = QStringLiteral("TxtSiswaSaldo");
-}  // namespace Kotak
+// The columns a refusal names, for the window to focus their boxes.
+namespace Kolom {
+inline const QString Faktur = QStringLiteral("Faktur");
+inline const QString Tanggal = QStringLiteral("Tanggal");
+inline const QString Nominal = QStringLiteral("Nominal");
+inline const QString SiswaKode = QStringLiteral("SiswaKode");
+inline const QString SiswaSaldo = QStringLiteral("SiswaSaldo");
+}  // namespace Kolom
 
-struct Hasil {
-    bool ok = false;
-    QString pesan;  // why it was refused, for the message box; empty when ok
-    QString kotak;  // the box to focus (Kotak::...); empty when the cause lies in no box
+// ok, pesan and the column at fault (Kolom::...), with what was stored.
+struct Hasil : Db::Hasil {
     Baris baris;    // the row as stored, when ok
     // A saved change that left something alone because it was gone (a posting deleted in its
     // ledger, the student deleted): says what, for the user after the save. Empty otherwise.
@@ -84,10 +84,10 @@ Hasil periksa(const Ubahan& u);
 // Saves a new entry inside a unit the caller holds (it joins it): the checks, then the row, the
 // two postings in the kind's order and the balance moved by the amount from its stored value
 // (a withdrawal that would leave less than 0 is refused with "Saldo tidak cukup"). False with
-// the unit failed (the cause in its galat()) and, where a box is to blame, *kotak set. The
+// the unit failed (the cause in its galat()) and, where a box is to blame, *kolom set. The
 // caller commits; refused, everything stays as it was.
 bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* hasil = nullptr,
-                QString* kotak = nullptr);
+                QString* kolom = nullptr);
 
 // Changes the saved entry whose number is the one the window was opened with, inside a unit the
 // caller holds: its date, amount and operator; the balance moves by the difference between
@@ -98,7 +98,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
 // student who is gone moves no balance; the change is saved and *catatan (Hasil::catatan)
 // says what was left alone. Refused: everything stays as it was.
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u,
-                Baris* hasil = nullptr, QString* kotak = nullptr, QString* catatan = nullptr);
+                Baris* hasil = nullptr, QString* kolom = nullptr, QString* catatan = nullptr);
 
 // The new balance the window shows while an entry is typed: the old balance box (read by the
 // leading-number rule) with the amount box added or taken away (the amount a save would

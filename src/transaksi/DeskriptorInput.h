@@ -5,6 +5,7 @@
 //
 // Every table and column name here is a constant of the module's code: the SQL of the shared
 // window takes names only from a descriptor, values only as bound parameters.
+#include "core/Hasil.h"
 #include "transaksi/CetakHtml.h"
 #include "transaksi/Struk.h"
 
@@ -103,12 +104,9 @@ struct Simpanan {
     QString* catatan = nullptr;
 };
 
-// The outcome of the checks of a save: the first refusal, with the box to give the focus.
-struct HasilPeriksa {
-    bool ok = true;
-    QString pesan;
-    QString kolom;
-};
+// The outcome of the checks of a save: the first refusal, with the column whose box takes the
+// focus.
+using Db::Hasil;
 
 // The module's save inside the window's unit of work. On a refusal it fails the unit with a
 // clear cause (Db::UnitKerja::gagal) and may name the column whose box should take the focus.
@@ -137,7 +135,7 @@ struct DeskriptorInput {
     // Optional. The module's own checks of a save, in place of the shared ones (required boxes
     // in box order, then lengths and amounts), for a module whose checks keep an order of their
     // own. They read the values and write nothing.
-    std::function<HasilPeriksa(const Simpanan& s)> periksa;
+    std::function<Hasil(const Simpanan& s)> periksa;
     // Optional. Runs after the text of a box changed, typed or set by the program or a picker
     // (not while the window shows a row as stored): the module fills the boxes that follow it.
     std::function<void(FrmInput& w, const QString& kolom)> saatBerubah;

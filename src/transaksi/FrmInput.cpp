@@ -4,12 +4,10 @@
 #include "transaksi/KotakTanggal.h"
 
 #include "core/AppState.h"
-#include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
 #include "core/TeksUang.h"
 #include "platform/Messages.h"
-#include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "ui/FrmKategori.h"
 #include "ui/Kategori.h"
@@ -21,7 +19,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,22 +41,17 @@ int lebarBawaan(JenisKotak j) {
     return 5535;
 }
 
+
+SifatInput sifat(const DeskriptorInput& d) {
+    QString galat;
+    if (!sah(d, &galat)) qFatal("input descriptor %s: %s", qPrintable(d.nama), qPrintable(galat));
+    return SifatInput{d.nama, d.judul, d.tabel, d.kunciNomor, d.prefixNomor, d.entriHtml};
+}
+
 }  // namespace
 
 FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama, const Nilai& nilai)
-    : JendelaInput(pemilik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint),
-      d_(d), kunciLama_(kunciLama) {
-    QString galat;
-    if (!sah(d_, &galat)) qFatal("input descriptor %s: %s", qPrintable(d_.nama), qPrintable(galat));
-    setObjectName(d_.nama);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(d_.judul);
-    if (pemilik) setWindowModality(Qt::WindowModal);
-    latar(this, QPalette::Window, App::warna1());
-    // The boxes locked after a save keep their values readable.
-    Platform::teksTerkunciTerbaca(this);
-    setAutoFillBackground(true);
+    : InputDasar(sifat(d), pemilik, kunciLama), d_(d) {
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -70,7 +62,7 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
     aturTab();
 
     // Every change of the number box, typed or drawn, keeps its first three characters.
-    connect(txtNomor_, &QLineEdit::textChanged, this, [this](const QString& t) { SimpanIni(d_.kunciNomor, t.left(3)); });
+    pasangNomor(txtNomor_);
 
     // A new entry starts its dates at today, but a date that may stay empty starts empty.
     for (const Kotak& k : d_.kotak)
@@ -115,10 +107,6 @@ void FrmInput::tampilkanTersimpan(const Nilai& nilai) {
 
 int FrmInput::bangunKotak(QGridLayout* grid) {
     const QFont fLabel = huruf(QStringLiteral("MS Sans Serif"), 9.75);
-    const QFont fTeks = huruf(QStringLiteral("Arial"), 12);
-    const QFont fCombo = huruf(QStringLiteral("Arial"), 9.75);
-    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
-
     int r = -1;
     QHBoxLayout* h = nullptr;
     auto tutupBaris = [&] {
@@ -137,110 +125,103 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
             h = new QHBoxLayout;
             h->setSpacing(tw(105));
         }
-
-        QWidget* w = nullptr;
-        const int lebar = tw(k.lebar > 0 ? k.lebar : lebarBawaan(k.jenis));
-        switch (k.jenis) {
-        case JenisKotak::Teks: {
-            auto* e = new QLineEdit(this);
-            e->setMaxLength(250);
-            e->setFont(fTeks);
-            w = e;
-            break;
-        }
-        case JenisKotak::Combo: {
-            auto* c = comboIsian(k.namaKotak, fCombo, this);
-            if (!k.tabelLookup.isEmpty()) {
-                lookup_.insert(c, k.tabelLookup);
-                c->installEventFilter(this);
-            }
-            w = c;
-            break;
-        }
-        case JenisKotak::Tanggal: {
-            auto* t = new KotakTanggal(k.bolehKosong, this);
-            t->setFont(fTeks);
-            w = t;
-            break;
-        }
-        }
-        w->setObjectName(k.namaKotak);
-        // A date is never cut by its drop-down button, however narrow its design width.
-        w->setFixedWidth(k.jenis == JenisKotak::Tanggal ? qMax(lebar, w->sizeHint().width()) : lebar);
-        if (k.hanyaBaca) {
-            // The program's figures: in the window's colour, readable and copyable, never typed.
-            static_cast<QLineEdit*>(w)->setReadOnly(true);
-            w->setFocusPolicy(Qt::ClickFocus);
-            latar(w, QPalette::Base, App::warna1());
-        } else if (k.jenis != JenisKotak::Tanggal) {
-            latar(w, QPalette::Base, Qt::white);
-        }
+        QWidget* w = buatKotak(k);
         h->addWidget(w);
         kotak_.insert(k.kolom, w);
         urutan_ << w;
-
-        if (k.pilih) {
-            auto* b = tombol(k.namaTombolPilih, k.teksTombolPilih, fTombol, this);
-            b->setWarnaAtas(QColor(80, 153, 233));
-            b->setFixedSize(lebarPas(b, tw(495)), tw(375));
-            const auto pilih = k.pilih;
-            connect(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
-            h->addWidget(b);
-            tombolPilih_.insert(k.kolom, b);
-        }
-        if (!k.tabelLookup.isEmpty()) {
-            auto* b = tombol(k.namaTombolLookup, QString(), fTombol, this);
-            b->setWarnaAtas(QColor(80, 153, 233));
-            b->setFixedSize(tw(255), tw(255));
-            b->setFocusPolicy(Qt::NoFocus);
-            // The button has no caption; say what it opens.
-            b->setToolTip(QStringLiteral("Daftar ") + k.tabelLookup);
-            const QString tabel = k.tabelLookup;
-            connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
-            h->addWidget(b);
-            tombolLookup_ << b;
-        }
-        if (k.uang) {
-            // The amount labels stand in one column, also beside a box without a lookup button.
-            if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
-            // The amount that a save would store.
-            h->addWidget(labelUang(k.namaUang, w, tw(2220),
-                                   k.bolehNegatif ? Angka::teksLabelUangBertanda : Angka::teksLabelUang, this));
-        }
-        if (k.kolom == d_.kolomNomor) {
-            txtNomor_ = qobject_cast<QLineEdit*>(w);
-            cmdAutoPlus_ = tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fTombol, this);
-            cmdAutoMin_ = tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fTombol, this);
-            cmdAutoPlus_->setFixedWidth(lebarPas(cmdAutoPlus_, tw(495)));
-            cmdAutoMin_->setFixedWidth(lebarPas(cmdAutoMin_, tw(255)));
-            for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
-                b->setFocusPolicy(Qt::NoFocus);  // never a stop of Tab
-                h->addWidget(b);
-            }
-            connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
-            connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
-        }
+        tambahSampingKotak(k, w, h);
     }
     tutupBaris();
     return r + 1;
 }
 
+QWidget* FrmInput::buatKotak(const Kotak& k) {
+    const QFont fTeks = huruf(QStringLiteral("Arial"), 12);
+    QWidget* w = nullptr;
+    switch (k.jenis) {
+    case JenisKotak::Teks: {
+        auto* e = new QLineEdit(this);
+        e->setMaxLength(250);
+        e->setFont(fTeks);
+        w = e;
+        break;
+    }
+    case JenisKotak::Combo: {
+        auto* c = comboIsian(k.namaKotak, huruf(QStringLiteral("Arial"), 9.75), this);
+        if (!k.tabelLookup.isEmpty()) {
+            lookup_.insert(c, k.tabelLookup);
+            c->installEventFilter(this);
+        }
+        w = c;
+        break;
+    }
+    case JenisKotak::Tanggal: {
+        auto* t = new KotakTanggal(k.bolehKosong, this);
+        t->setFont(fTeks);
+        w = t;
+        break;
+    }
+    }
+    w->setObjectName(k.namaKotak);
+    const int lebar = tw(k.lebar > 0 ? k.lebar : lebarBawaan(k.jenis));
+    // A date is never cut by its drop-down button, however narrow its design width.
+    w->setFixedWidth(k.jenis == JenisKotak::Tanggal ? qMax(lebar, w->sizeHint().width()) : lebar);
+    if (k.hanyaBaca) {
+        // The program's figures: in the window's colour, readable and copyable, never typed.
+        static_cast<QLineEdit*>(w)->setReadOnly(true);
+        w->setFocusPolicy(Qt::ClickFocus);
+        latar(w, QPalette::Base, App::warna1());
+    } else if (k.jenis != JenisKotak::Tanggal) {
+        latar(w, QPalette::Base, Qt::white);
+    }
+    return w;
+}
+
+void FrmInput::tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h) {
+    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
+    if (k.pilih) {
+        auto* b = tombol(k.namaTombolPilih, k.teksTombolPilih, fTombol, this);
+        b->setWarnaAtas(QColor(80, 153, 233));
+        b->setFixedSize(lebarPas(b, tw(495)), tw(375));
+        const auto pilih = k.pilih;
+        connect(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
+        h->addWidget(b);
+        tombolPilih_.insert(k.kolom, b);
+    }
+    if (!k.tabelLookup.isEmpty()) {
+        auto* b = tombol(k.namaTombolLookup, QString(), fTombol, this);
+        b->setWarnaAtas(QColor(80, 153, 233));
+        b->setFixedSize(tw(255), tw(255));
+        b->setFocusPolicy(Qt::NoFocus);
+        // The button has no caption; say what it opens.
+        b->setToolTip(QStringLiteral("Daftar ") + k.tabelLookup);
+        const QString tabel = k.tabelLookup;
+        connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
+        h->addWidget(b);
+        tombolLookup_ << b;
+    }
+    if (k.uang) {
+        // The amount labels stand in one column, also beside a box without a lookup button.
+        if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
+        // The amount that a save would store.
+        h->addWidget(labelUang(k.namaUang, w, tw(2220),
+                               k.bolehNegatif ? Angka::teksLabelUangBertanda : Angka::teksLabelUang, this));
+    }
+    if (k.kolom == d_.kolomNomor) {
+        txtNomor_ = qobject_cast<QLineEdit*>(w);
+        buatTombolNomor(fTombol);
+        cmdAutoPlus_->setFixedWidth(lebarPas(cmdAutoPlus_, tw(495)));
+        cmdAutoMin_->setFixedWidth(lebarPas(cmdAutoMin_, tw(255)));
+        h->addWidget(cmdAutoPlus_);
+        h->addWidget(cmdAutoMin_);
+    }
+}
+
 void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
-    const QFont f = huruf(QStringLiteral("Tahoma"), 9);
-    auto buat = [this, &f](const char* nama, const char* teks, int lebar) {
-        TombolWarna* b = tombol(QLatin1String(nama), QLatin1String(teks), f, this);
-        b->setFixedSize(lebarPas(b, tw(lebar)), tw(375));
-        return b;
-    };
-    cmdSimpan_ = buat("CmdSimpan", "Simpan", 1215);
-    cmdSimpanEdit_ = buat("CmdSimpanEdit", "Update", 1215);
-    cmdCetak_ = buat("CmdCetak", "Cetak", 855);
-    cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
-    cmdCetakHtml_ = buat("CmdCetakHTML", "Cetak", 855);
-    cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
-    cmdBaru_ = buat("CmdBaru", "Baru", 735);
-    cmdClose_ = buat("CmdClose", "Tutup", 735);
-    struk_.emplace(d_.tabel, this);
+    buatTombol(huruf(QStringLiteral("Tahoma"), 9));
+    const QList<QPair<TombolWarna*, int>> lebar = {{cmdSimpan_, 1215}, {cmdSimpanEdit_, 1215}, {cmdCetak_, 855},
+                                                   {cmdCetakHtml_, 855}, {cmdBaru_, 735},       {cmdClose_, 735}};
+    for (const auto& [b, l] : lebar) b->setFixedSize(lebarPas(b, tw(l)), tw(375));
 
     // Two rows under the boxes, both in sight: "Simpan" and "Update" share their place (the
     // mode shows one), the receipt with its settings, "Tutup"; under them the HTML print and
@@ -262,13 +243,6 @@ void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
     g->setColumnStretch(5, 1);
     g->setContentsMargins(0, tw(240), 0, 0);
     grid->addLayout(g, baris, 1);
-
-    connect(cmdSimpan_, &QPushButton::clicked, this, &FrmInput::simpan);
-    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmInput::simpanUbah);
-    connect(cmdCetak_, &QPushButton::clicked, this, &FrmInput::cetak);
-    connect(cmdCetakHtml_, &QPushButton::clicked, this, &FrmInput::cetakHtml);
-    connect(cmdBaru_, &QPushButton::clicked, this, &FrmInput::baru);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void FrmInput::aturTab() {
@@ -319,41 +293,18 @@ Nilai FrmInput::nilaiTampil() const {
 }
 
 void FrmInput::aturMode() {
-    // The number of a change is the key of the stored row: it is shown, not changed; so are
-    // the boxes that say what the row belongs to.
-    cmdSimpan_->setVisible(!modeUbah());
-    cmdSimpanEdit_->setVisible(modeUbah());
-    txtNomor_->setReadOnly(modeUbah());
+    aturTombol();
+    // The boxes that say what a stored row belongs to are shown, not changed, as its number is.
     for (const Kotak& k : d_.kotak) {
         if (k.tetapSaatUbah && !k.hanyaBaca) static_cast<QLineEdit*>(kotak(k.kolom))->setReadOnly(modeUbah());
         if (TombolWarna* b = tombolPilih_.value(k.kolom))
-            b->setEnabled(!terkunci_ && !(modeUbah() && (k.tetapSaatUbah || k.kolom == d_.kolomNomor)));
+            b->setEnabled(!terkunci() && !(modeUbah() && (k.tetapSaatUbah || k.kolom == d_.kolomNomor)));
     }
-    cmdAutoPlus_->setEnabled(!modeUbah() && !terkunci_);
-    cmdAutoMin_->setEnabled(!modeUbah() && !terkunci_);
-    cmdCetak_->setEnabled(terkunci_);
-    cmdCetakHtml_->setEnabled(!kunciTersimpan_.isEmpty());
-    cmdSimpan_->setEnabled(!terkunci_);
 }
 
-bool FrmInput::tarikNomor(bool naik) {
-    return tarikNomorKe(txtNomor_, d_.kunciNomor, d_.prefixNomor, naik, d_.judul);
-}
-
-bool FrmInput::simpan() { return tulis(false); }
-bool FrmInput::simpanUbah() {
-    if (d_.sebelumUbah && !d_.sebelumUbah(*this)) return false;
-    return tulis(true);
-}
+bool FrmInput::sebelumUbah() { return !d_.sebelumUbah || d_.sebelumUbah(*this); }
 
 bool FrmInput::tulis(bool ubah) {
-    // The visible button of the mode saves; the hidden one cannot be pressed, but a slot can.
-    if (ubah != modeUbah() || (terkunci_ && !ubah)) return false;
-    if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
-        Pesan::peringatan(this, ubah ? QStringLiteral("Anda tidak mempunyai hak mengubah data %1.").arg(d_.tabel)
-                                     : QStringLiteral("Anda tidak mempunyai hak menambah data %1.").arg(d_.tabel));
-        return false;
-    }
     Simpanan s;
     s.nilai = nilaiSimpan();
     s.ubah = ubah;
@@ -361,7 +312,7 @@ bool FrmInput::tulis(bool ubah) {
     if (ubah)
         for (const Kotak& k : d_.kotak)
             if (k.kolom != d_.kolomNomor && s.nilai.value(k.kolom) != awal_.value(k.kolom)) s.diubah << k.kolom;
-    const HasilPeriksa cek = d_.periksa ? d_.periksa(s) : periksa(d_, s.nilai);
+    const Hasil cek = d_.periksa ? d_.periksa(s) : periksa(d_, s.nilai);
     if (!cek.ok) {
         Pesan::tampil(this, cek.pesan);
         if (QWidget* w = kotak(cek.kolom)) w->setFocus();
@@ -371,23 +322,22 @@ bool FrmInput::tulis(bool ubah) {
     s.tersimpan = &tersimpan;
     QString catatan;
     s.catatan = &catatan;
-    const HasilSimpan h = Transaksi::simpan(Db::koneksi(), d_, s);
+    const Hasil h = Transaksi::simpan(Db::koneksi(), d_, s);
     if (!h.ok) {
         Pesan::peringatan(this, h.pesan, d_.judul);
         if (QWidget* w = kotak(h.kolom.isEmpty() ? d_.kolomNomor : h.kolom)) w->setFocus();
         return false;
     }
     tampilkanTersimpan(tersimpan);
-    kunciTersimpan_ = ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor);
+    tandaiTersimpan(ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor));
     if (ubah) awal_ = nilaiSimpan();
     kunciIsian();
     if (!catatan.isEmpty()) Pesan::info(this, catatan, d_.judul);
-    emit disimpan(kunciTersimpan_);
+    emit disimpan(kunciTersimpan());
     return true;
 }
 
 void FrmInput::kunciIsian() {
-    terkunci_ = true;
     for (QWidget* w : urutan_) w->setEnabled(false);
     // Lookup buttons stay off from the first save until the window is opened again.
     for (TombolWarna* b : tombolLookup_) b->setEnabled(false);
@@ -395,13 +345,8 @@ void FrmInput::kunciIsian() {
     cmdCetak_->setFocus();
 }
 
-void FrmInput::baru() {
-    terkunci_ = false;
-    if (modeUbah()) {
-        // The next entry is a new one: nothing of it may land on the row that was changed.
-        kunciLama_.clear();
-        awal_.clear();
-    }
+void FrmInput::kosongkan() {
+    awal_.clear();
     for (QWidget* w : urutan_) {
         w->setEnabled(true);
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
@@ -411,13 +356,7 @@ void FrmInput::baru() {
     txtNomor_->setFocus();
 }
 
-bool FrmInput::cetak() {
-    const bool ok = struk_->cetak(d_.struk(nilaiTampil()), d_.judul);
-    cmdBaru_->setFocus();
-    return ok;
-}
-
-bool FrmInput::cetakHtml() { return cetakHtmlKe(this, d_.entriHtml, kunciTersimpan_, d_.judul); }
+std::optional<ModulStruk> FrmInput::struk() const { return d_.struk(nilaiTampil()); }
 
 void FrmInput::bukaLookup(const QString& tabel) {
     if (!FrmKategori::buka(kategori_, d_.namaKategori, tabel, this))
@@ -439,24 +378,6 @@ bool FrmInput::eventFilter(QObject* o, QEvent* e) {
     return JendelaInput::eventFilter(o, e);
 }
 
-void FrmInput::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the button that has the focus, and nothing else: no default button
-        // catches it from a box.
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) b->click();
-        e->accept();
-        return;
-    case Qt::Key_Escape:
-        // Escape would close the window and drop what was typed; "Tutup" does that on purpose.
-        e->accept();
-        return;
-    default:
-        JendelaInput::keyPressEvent(e);
-    }
-}
-
 FrmInput* bukaInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama) {
     Nilai nilai;
     if (!kunciLama.isEmpty()) {
@@ -469,8 +390,7 @@ FrmInput* bukaInput(const DeskriptorInput& d, QWidget* pemilik, const QString& k
         nilai = *baris;
     }
     auto* w = new FrmInput(d, pemilik, kunciLama, nilai);
-    w->show();
-    if (!w->modeUbah()) w->tarikNomor(true);
+    w->tampilkan();
     return w;
 }
 

@@ -9,7 +9,6 @@
 // boxes for the next entry.
 #include "transaksi/BagianInput.h"
 #include "transaksi/DeskriptorInput.h"
-#include "transaksi/JendelaInput.h"
 
 #include <QHash>
 #include <QList>
@@ -20,12 +19,13 @@ class FrmKategori;
 class KotakTanggal;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class TombolWarna;
 
 namespace Transaksi {
 
-class FrmInput : public JendelaInput {
+class FrmInput : public InputDasar {
     Q_OBJECT
 public:
     // A new entry when kunciLama is empty; otherwise a change of the stored row with that number,
@@ -34,13 +34,6 @@ public:
              const Nilai& nilai = {});
 
     const DeskriptorInput& deskriptor() const { return d_; }
-    // True while the window changes a stored row ("Update"); "Baru" turns it to a new entry.
-    bool modeUbah() const { return !kunciLama_.isEmpty(); }
-    QString kunciLama() const { return kunciLama_; }
-    // The number of the row this window stored last (what the HTML entry print prints).
-    QString kunciTersimpan() const { return kunciTersimpan_; }
-    // True while the boxes are locked after a save.
-    bool terkunci() const { return terkunci_; }
 
     // The box of a column (QLineEdit, QComboBox or KotakTanggal).
     QWidget* kotak(const QString& kolom) const { return kotak_.value(kolom); }
@@ -53,27 +46,24 @@ public:
     FrmKategori* kategori() const;
 
 public slots:
-    // "Auto" (naik) and "-": a new number in the number box; false (with a message, the box as
-    // it was) when the counter could not be moved.
-    bool tarikNomor(bool naik);
-    bool simpan();      // "Simpan": a new row; true when it was stored
-    bool simpanUbah();  // "Update": the row the window was opened with; true when stored
-    void baru();        // "Baru"
-    bool cetak();       // "Cetak": the receipt of what the boxes show
-    bool cetakHtml();   // the HTML entry print of the row stored last
     void bukaLookup(const QString& tabel);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    bool tulis(bool ubah) override;
+    void kosongkan() override;
+    std::optional<ModulStruk> struk() const override;
+    bool sebelumUbah() override;
 
 private:
     int bangunKotak(QGridLayout* grid);
+    QWidget* buatKotak(const Kotak& k);
+    // What stands right of a box: its picker, its lookup button, its amount label, "Auto"/"-".
+    void tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h);
     void berubah(const QString& kolom);
     void tampilkanTersimpan(const Nilai& nilai);
     void bangunTombol(QGridLayout* grid, int baris);
     void aturTab();
-    bool tulis(bool ubah);
     Nilai nilaiSimpan() const;
     Nilai nilaiTampil() const;
     void kunciIsian();
@@ -81,26 +71,13 @@ private:
     void isiCombo(QComboBox* c, const QString& tabel);
 
     DeskriptorInput d_;
-    QString kunciLama_;
-    QString kunciTersimpan_;
     Nilai awal_;  // a change: the boxes as the window opened (or as last stored)
-    bool terkunci_ = false;
     bool diam_ = false;  // showing a row as stored: saatBerubah waits
     QHash<QString, QWidget*> kotak_;
     QList<QWidget*> urutan_;  // the boxes in tab order
     QHash<QComboBox*, QString> lookup_;
-    QLineEdit* txtNomor_ = nullptr;
-    TombolWarna* cmdAutoPlus_ = nullptr;
-    TombolWarna* cmdAutoMin_ = nullptr;
     QList<TombolWarna*> tombolLookup_;
     QHash<QString, TombolWarna*> tombolPilih_;  // by the column of its box
-    TombolWarna* cmdSimpan_ = nullptr;
-    TombolWarna* cmdSimpanEdit_ = nullptr;
-    TombolWarna* cmdCetak_ = nullptr;
-    TombolWarna* cmdCetakHtml_ = nullptr;
-    TombolWarna* cmdBaru_ = nullptr;
-    TombolWarna* cmdClose_ = nullptr;
-    std::optional<KotakStruk> struk_;
     QPointer<FrmKategori> kategori_;
 };
 

@@ -17,25 +17,25 @@ QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QStr
     return prefix + waktu.toString(QStringLiteral("yyyyMMddHHmm")) + QLatin1Char('-') + empatDigit(n);
 }
 
-std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& prefix, bool naik, const QDateTime& waktu) {
+std::optional<QString> AturFaktur(const QString& kunciNomor, const QString& prefix, bool naik, const QDateTime& waktu) {
     const std::optional<QString> n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
     if (!n) return std::nullopt;
     return nomorTransaksi(prefix, waktu, *n);
 }
 
-HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai) {
+Hasil periksa(const DeskriptorInput& d, Nilai& nilai) {
     // Every required box first, in the order of the boxes, before any value is judged.
     for (const Kotak& k : d.kotak)
-        if (k.wajib() && nilai.value(k.kolom).isEmpty()) return {false, k.pesanWajib, k.kolom};
+        if (k.wajib() && nilai.value(k.kolom).isEmpty()) return Hasil::tolak(k.pesanWajib, k.kolom);
     for (const Kotak& k : d.kotak) {
         QString& v = nilai[k.kolom];
         if (v.size() > 250)
-            return {false, k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom};
+            return Hasil::tolak(k.kolom + QStringLiteral(" terlalu panjang (paling banyak 250 karakter)"), k.kolom);
         QString pesan;
         if (k.uang && !k.hanyaBaca && !Angka::rapikanUang(k.kolom, v, &pesan, k.bolehNegatif))
-            return {false, pesan, k.kolom};
+            return Hasil::tolak(pesan, k.kolom);
     }
-    return {};
+    return Hasil::lolos();
 }
 
 std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const QString& kunci, QString* galat) {
@@ -61,8 +61,8 @@ std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const 
     return n;
 }
 
-HasilSimpan simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s) {
-    HasilSimpan h;
+Hasil simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s) {
+    Hasil h;
     Db::UnitKerja unit(db);
     if (unit.aktif() && d.simpan(unit, s, &h.kolom) && unit.commit()) {
         h.ok = true;

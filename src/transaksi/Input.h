@@ -15,7 +15,7 @@ namespace Transaksi {
 QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QString& n);
 // "Auto" (naik) or "-": moves the counter under kunciNomor and returns the number drawn with
 // `prefix` at `waktu`. No number when the counter could not be moved (nothing is stored then).
-std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& prefix, bool naik,
+std::optional<QString> AturFaktur(const QString& kunciNomor, const QString& prefix, bool naik,
                                   const QDateTime& waktu = QDateTime::currentDateTime());
 
 // The checks of a save, in their fixed order: first the first required box that is empty (a
@@ -23,7 +23,7 @@ std::optional<QString> tarikNomor(const QString& kunciNomor, const QString& pref
 // longer than 250 characters and every amount a whole number, which is rewritten as plain
 // digits in `nilai`. A box the program fills (hanyaBaca) is not judged as an amount. The
 // window runs a descriptor's own checks (DeskriptorInput::periksa) in place of these.
-HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai);
+Hasil periksa(const DeskriptorInput& d, Nilai& nilai);
 
 // The stored row whose number column holds `kunci`: the column of every box (a NULL as an
 // empty text, a date as its stored text). None when there is no such row or it cannot be read;
@@ -31,12 +31,7 @@ HasilPeriksa periksa(const DeskriptorInput& d, Nilai& nilai);
 std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const QString& kunci,
                                QString* galat = nullptr);
 
-struct HasilSimpan {
-    bool ok = false;
-    QString pesan;  // why nothing was stored, for the user
-    QString kolom;  // the box the refusal is about (empty: none in particular)
-};
 // Runs the module's save in one unit of work and commits it: all stored, or nothing.
-HasilSimpan simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s);
+Hasil simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s);
 
 }  // namespace Transaksi

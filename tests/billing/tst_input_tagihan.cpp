@@ -95,7 +95,7 @@ private slots:
         simpanLangsung(f, tagihan("TAG-2"));
         const QStringList sebelum = isiTabel(f);
         if (!trigger.isEmpty()) f.exec(trigger);
-        const HasilSimpan h = simpan(f.db(), Billing::inputTagihan(), simpanan);
+        const Hasil h = simpan(f.db(), Billing::inputTagihan(), simpanan);
         QVERIFY(!h.ok);
         QVERIFY2(h.pesan.startsWith("Data Tagihan tidak tersimpan:") && h.pesan.contains(pesan), qPrintable(h.pesan));
         QCOMPARE(h.kolom, kolom);

@@ -96,7 +96,7 @@ void TestPembayaran::simpan_data() {
     QTest::addColumn<QString>("bayar");
     QTest::addColumn<QStringList>("tagihan");
     QTest::addColumn<QString>("sebab");   // empty: saved
-    QTest::addColumn<QString>("kotak");   // the box the refusal names
+    QTest::addColumn<QString>("kolom");   // the column the refusal names
     QTest::addColumn<QString>("disimpan");  // the payment row when saved
     const QStringList dua{"B1", "B2"};
     const QString awal = "S001|Ani|X-1|Jl. Mawar|";
@@ -108,16 +108,16 @@ void TestPembayaran::simpan_data() {
     QTest::newRow("tunai tagihan tanpa status") << "TUNAI" << "300000" << "100000" << QStringList{"b5"} << "" << ""
                                                 << awal + "300000" + tengah + "TUNAI|100000|100000|0|";
     QTest::newRow("tunai kurang dari total") << "TUNAI" << "300000" << "299999" << dua << "Isikan Pembayaran Tunai"
-                                             << "txtBayar" << "";
-    QTest::newRow("tunai kosong") << "TUNAI" << "300000" << "" << dua << "Isikan Pembayaran Tunai" << "txtBayar" << "";
+                                             << "Bayar" << "";
+    QTest::newRow("tunai kosong") << "TUNAI" << "300000" << "" << dua << "Isikan Pembayaran Tunai" << "Bayar" << "";
     QTest::newRow("tunai bukan bilangan bulat")
         << "TUNAI" << "300000" << "300000,5" << dua << "Bayar harus berupa angka bulat, misalnya 150000 atau 150.000"
-        << "txtBayar" << "";
+        << "Bayar" << "";
     QTest::newRow("saldo tersisa nol") << "SALDO" << "300000" << "999" << dua << "" << ""
                                        << awal + "300000" + tengah + "SALDO|300000|||0";
     QTest::newRow("saldo tersisa") << "Saldo" << "450000" << "" << dua << "" << ""
                                    << awal + "450000" + tengah + "SALDO|300000|||150000";
-    QTest::newRow("saldo di bawah nol") << "SALDO" << "299999" << "" << dua << "Saldo tidak cukup" << "txtCaraBayar"
+    QTest::newRow("saldo di bawah nol") << "SALDO" << "299999" << "" << dua << "Saldo tidak cukup" << "CaraBayar"
                                         << "";
 }
 
@@ -127,7 +127,7 @@ void TestPembayaran::simpan() {
     QFETCH(QString, bayar);
     QFETCH(QStringList, tagihan);
     QFETCH(QString, sebab);
-    QFETCH(QString, kotak);
+    QFETCH(QString, kolom);
     QFETCH(QString, disimpan);
     Fixture f;
     isiData(f, saldoAni);
@@ -135,7 +135,7 @@ void TestPembayaran::simpan() {
 
     const auto h = Billing::simpanPembayaran(f.db(), pembayaran(cara, bayar, tagihan), "admin", hariIni);
     QCOMPARE(h.pesan, sebab);
-    QCOMPARE(h.kotak, kotak);
+    QCOMPARE(h.kolom, kolom);
     QCOMPARE(h.ok, sebab.isEmpty());
     if (!h.ok) {
         QCOMPARE(semuaTabel(f.db()), sebelum);
@@ -170,35 +170,35 @@ void TestPembayaran::ditolak_data() {
     QTest::addColumn<QStringList>("tagihan");
     QTest::addColumn<QString>("nomorDipakaiDi");  // a table that holds the number already
     QTest::addColumn<QString>("sebab");
-    QTest::addColumn<QString>("kotak");
+    QTest::addColumn<QString>("kolom");
     const QStringList b1{"B1"};
     QTest::newRow("tagihan siswa lain") << "PEM-1" << true << "TUNAI" << "S001" << QStringList{"B1", "B4"} << ""
-                                        << "Tagihan B4 bukan milik siswa S001" << "txtTagihanKode";
+                                        << "Tagihan B4 bukan milik siswa S001" << "TagihanKode";
     QTest::newRow("tagihan sudah lunas") << "PEM-1" << true << "SALDO" << "S001" << QStringList{"B3"} << ""
-                                         << "Tagihan B3 sudah lunas" << "txtTagihanKode";
+                                         << "Tagihan B3 sudah lunas" << "TagihanKode";
     QTest::newRow("tagihan dua kali") << "PEM-1" << true << "TUNAI" << "S001" << QStringList{"B1", "B2", " b1"} << ""
-                                      << "Tagihan b1 tercantum lebih dari sekali" << "txtTagihanKode";
+                                      << "Tagihan b1 tercantum lebih dari sekali" << "TagihanKode";
     QTest::newRow("tagihan tidak ada") << "PEM-1" << true << "TUNAI" << "S001" << QStringList{"B1", "B9"} << ""
-                                       << "Tagihan B9 tidak ditemukan" << "txtTagihanKode";
+                                       << "Tagihan B9 tidak ditemukan" << "TagihanKode";
     QTest::newRow("kode tagihan kosong") << "PEM-1" << true << "TUNAI" << "S001" << QStringList{" "} << ""
-                                         << "Ada kode tagihan yang kosong" << "txtTagihanKode";
+                                         << "Ada kode tagihan yang kosong" << "TagihanKode";
     QTest::newRow("daftar kosong") << "PEM-1" << true << "TUNAI" << "S001" << QStringList{} << ""
-                                   << "Belum ada tagihan yang akan dibayar" << "txtTagihanKode";
+                                   << "Belum ada tagihan yang akan dibayar" << "TagihanKode";
     for (const char* t : {"Pembayaran", "Jurnal", "CashFlow"})
         QTest::newRow(qPrintable(QString("nomor dipakai di ") + t))
             << "PEM-1" << true << "SALDO" << "S001" << b1 << t
-            << QString("Nomor Faktur PEM-1 sudah dipakai di tabel ") + t << "txtFaktur";
+            << QString("Nomor Faktur PEM-1 sudah dipakai di tabel ") + t << "Faktur";
     QTest::newRow("siswa tidak ada") << "PEM-1" << true << "TUNAI" << "S009" << b1 << ""
-                                     << "Siswa S009 tidak ditemukan" << "txtSiswaKode";
-    QTest::newRow("faktur kosong") << " " << true << "TUNAI" << "S001" << b1 << "" << "Isikan Faktur" << "txtFaktur";
+                                     << "Siswa S009 tidak ditemukan" << "SiswaKode";
+    QTest::newRow("faktur kosong") << " " << true << "TUNAI" << "S001" << b1 << "" << "Isikan Faktur" << "Faktur";
     QTest::newRow("tanggal kosong") << "PEM-1" << false << "TUNAI" << "S001" << b1 << "" << "Isikan Tanggal"
-                                    << "txtTanggal";
+                                    << "Tanggal";
     QTest::newRow("cara kosong") << "PEM-1" << true << "" << "S001" << b1 << "" << "Isikan CaraBayar"
-                                 << "txtCaraBayar";
+                                 << "CaraBayar";
     QTest::newRow("cara lain") << "PEM-1" << true << "KREDIT" << "S001" << b1 << ""
-                               << "CaraBayar harus TUNAI atau SALDO" << "txtCaraBayar";
+                               << "CaraBayar harus TUNAI atau SALDO" << "CaraBayar";
     QTest::newRow("siswa kosong") << "PEM-1" << true << "TUNAI" << "" << b1 << "" << "Isikan SiswaKode"
-                                  << "txtSiswaKode";
+                                  << "SiswaKode";
 }
 
 void TestPembayaran::ditolak() {
@@ -209,7 +209,7 @@ void TestPembayaran::ditolak() {
     QFETCH(QStringList, tagihan);
     QFETCH(QString, nomorDipakaiDi);
     QFETCH(QString, sebab);
-    QFETCH(QString, kotak);
+    QFETCH(QString, kolom);
     Fixture f;
     isiData(f);
     if (!nomorDipakaiDi.isEmpty()) f.exec(QString("INSERT INTO %1 (Faktur) VALUES ('pem-1')").arg(nomorDipakaiDi));
@@ -222,7 +222,7 @@ void TestPembayaran::ditolak() {
     const auto h = Billing::simpanPembayaran(f.db(), p, "admin", hariIni);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, sebab);
-    QCOMPARE(h.kotak, kotak);
+    QCOMPARE(h.kolom, kolom);
     QCOMPARE(semuaTabel(f.db()), sebelum);
 }
 
@@ -343,18 +343,18 @@ void TestPembayaran::ubahDitolak_data() {
     QTest::addColumn<QString>("kolom");  // the column given another value
     QTest::addColumn<QString>("nilai");
     QTest::addColumn<QString>("sebab");
-    QTest::addColumn<QString>("kotak");
-    QTest::newRow("pembayaran tidak ada") << "PEM-9" << "" << "" << "Pembayaran PEM-9 tidak ditemukan" << "txtFaktur";
-    QTest::newRow("alamat kosong") << "PEM-1" << "SiswaAlamat" << "" << "Isikan SiswaAlamat" << "TxtSiswaAlamat";
-    QTest::newRow("total kosong") << "PEM-1" << "TotalTagihan" << "" << "Isikan TotalTagihan" << "txtTotalTagihan";
+    QTest::addColumn<QString>("fokus");  // the column the refusal names
+    QTest::newRow("pembayaran tidak ada") << "PEM-9" << "" << "" << "Pembayaran PEM-9 tidak ditemukan" << "Faktur";
+    QTest::newRow("alamat kosong") << "PEM-1" << "SiswaAlamat" << "" << "Isikan SiswaAlamat" << "SiswaAlamat";
+    QTest::newRow("total kosong") << "PEM-1" << "TotalTagihan" << "" << "Isikan TotalTagihan" << "TotalTagihan";
     QTest::newRow("cara lain") << "PEM-1" << "CaraBayar" << "KREDIT" << "CaraBayar harus TUNAI atau SALDO"
-                               << "txtCaraBayar";
+                               << "CaraBayar";
     QTest::newRow("bayar bukan angka") << "PEM-1" << "Bayar" << "150rb"
-                                       << "Bayar harus berupa angka bulat, misalnya 150000 atau 150.000" << "txtBayar";
+                                       << "Bayar harus berupa angka bulat, misalnya 150000 atau 150.000" << "Bayar";
     // The change below 0 that the window works out from too little cash: the cash is to blame.
-    QTest::newRow("bayar kurang") << "PEM-1" << "Bayar" << "100.000" << "Isikan Pembayaran Tunai" << "txtBayar";
-    QTest::newRow("bayar kosong") << "PEM-1" << "Bayar" << "" << "Isikan Pembayaran Tunai" << "txtBayar";
-    QTest::newRow("bayar negatif") << "PEM-1" << "Bayar" << "-150.000" << "Bayar harus lebih dari 0" << "txtBayar";
+    QTest::newRow("bayar kurang") << "PEM-1" << "Bayar" << "100.000" << "Isikan Pembayaran Tunai" << "Bayar";
+    QTest::newRow("bayar kosong") << "PEM-1" << "Bayar" << "" << "Isikan Pembayaran Tunai" << "Bayar";
+    QTest::newRow("bayar negatif") << "PEM-1" << "Bayar" << "-150.000" << "Bayar harus lebih dari 0" << "Bayar";
 }
 
 void TestPembayaran::ubahDitolak() {
@@ -362,7 +362,7 @@ void TestPembayaran::ubahDitolak() {
     QFETCH(QString, kolom);
     QFETCH(QString, nilai);
     QFETCH(QString, sebab);
-    QFETCH(QString, kotak);
+    QFETCH(QString, fokus);
     Fixture f;
     isiData(f);
     QVERIFY(Billing::simpanPembayaran(f.db(), pembayaran("TUNAI", "150000", {"B1"}), "admin", hariIni).ok);
@@ -381,7 +381,7 @@ void TestPembayaran::ubahDitolak() {
     const auto h = Billing::ubahPembayaran(f.db(), faktur, b);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, sebab);
-    QCOMPARE(h.kotak, kotak);
+    QCOMPARE(h.kolom, fokus);
     QCOMPARE(semuaTabel(f.db()), sebelum);
 }
 

@@ -315,6 +315,36 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // A refusal names the column at fault; the window puts the focus in its box.
+    void fokusSetelahDitolak_data() {
+        QTest::addColumn<QString>("cara");
+        QTest::addColumn<QString>("bayar");
+        QTest::addColumn<QString>("sql");  // run after the bills are listed
+        QTest::addColumn<QString>("kotak");
+        QTest::newRow("tunai kurang") << "TUNAI" << "1000" << "" << "txtBayar";
+        QTest::newRow("saldo kurang") << "SALDO" << "" << "UPDATE Siswa SET Saldo = '0' WHERE Kode = 'S001'"
+                                      << "txtCaraBayar";
+        QTest::newRow("nomor terpakai") << "TUNAI" << "250000" << "INSERT INTO Jurnal (Faktur) VALUES (?)"
+                                        << "txtFaktur";
+    }
+    void fokusSetelahDitolak() {
+        QFETCH(QString, cara);
+        QFETCH(QString, bayar);
+        QFETCH(QString, sql);
+        QFETCH(QString, kotak);
+        isiData();
+        BhPembayaranInput* w = buka();
+        siapkan(w);
+        Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), cara);
+        if (!bayar.isEmpty()) QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), bayar);
+        if (sql.contains('?')) fx->exec(sql, {teks(w, "txtFaktur")});
+        else if (!sql.isEmpty()) fx->exec(sql);
+        anak<QWidget>(w, "txtSiswaKode")->setFocus();
+        klik(w, "CmdSimpan");
+        QVERIFY(!w->terkunci());
+        QCOMPARE(Uji::kendaliFokus(), kotak);
+    }
+
     void masukkanDitolak_data() {
         QTest::addColumn<QString>("kode");
         QTest::addColumn<QString>("pesan");
@@ -519,6 +549,32 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(fx->scalar("SELECT Bayar || '|' || Kembali FROM Pembayaran WHERE Faktur = 'PEM-1'").toString(),
                  QString("150000|0"));
+    }
+
+    // A user without the right to add or to change payments is told so; nothing is written and
+    // the window stays open to edit.
+    void tanpaHak_data() {
+        QTest::addColumn<QString>("kunci");  // empty: a new payment
+        QTest::addColumn<QString>("pesan");
+        QTest::newRow("tambah") << "" << "Anda tidak mempunyai hak menambah data Pembayaran.";
+        QTest::newRow("ubah") << "PEM-1" << "Anda tidak mempunyai hak mengubah data Pembayaran.";
+    }
+    void tanpaHak() {
+        QFETCH(QString, kunci);
+        QFETCH(QString, pesan);
+        isiData();
+        if (!kunci.isEmpty()) simpanPem1();
+        fx->tambahUser("Kasir", "rahasia", "0", "K1");
+        App::state().KodeLogin = "K1";
+        const auto sebelum = semuaTabel();
+        BhPembayaranInput* w = buka(kunci);
+        if (kunci.isEmpty()) siapkan(w);
+        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
+        klik(w, kunci.isEmpty() ? "CmdSimpan" : "CmdSimpanEdit");
+        QCOMPARE(fx->pesan->terakhir(), pesan);
+        QCOMPARE(semuaTabel(), sebelum);
+        QVERIFY(!w->terkunci());
+        QVERIFY(anak<QWidget>(w, "txtBayar")->isEnabled());
     }
 
     // What must read: "MASUKKAN" in dark blue, a whole bill number and status in the lists, the

@@ -85,7 +85,7 @@ private slots:
         QVERIFY(QFile::remove(f.dbPath));
         const Master::HasilSimpan h =
             Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}});
-        QVERIFY(!h.ok());
+        QVERIFY(!h.ok);
         QVERIFY2(h.pesan.startsWith("Data tidak bisa disimpan.\n\nFile database tidak ditemukan:\n" + f.dbPath),
                  qPrintable(h.pesan));
         QVERIFY(!h.pesan.contains("tidak dapat ditulis"));
@@ -98,12 +98,12 @@ private slots:
         Uji::waktuTunggu(20);
         const Master::HasilSimpan h =
             Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}});
-        QVERIFY(!h.ok());
+        QVERIFY(!h.ok);
         QVERIFY2(h.pesan.startsWith("Data tidak bisa disimpan.\n\nDatabase sedang dipakai oleh pengguna lain."),
                  qPrintable(h.pesan));
         QVERIFY(h.pesan.contains("Keterangan teknis: database is locked"));
         lain.lepas();
-        QVERIFY(Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}}).ok());
+        QVERIFY(Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}}).ok);
     }
 
     void kursorTungguSaatMenunggu() {

@@ -170,14 +170,14 @@ void TestKoneksi::fileDiganti() {
     const auto simpanKelas = [](const QString& kode) {
         return Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", kode}, {"Nama", kode}});
     };
-    QVERIFY(simpanKelas("K1").ok());
+    QVERIFY(simpanKelas("K1").ok);
     const QString cadangan = f.path("cadangan.db");
     QVERIFY(QFile::copy(f.dbPath, cadangan));
 
     if (cara == "hapus") {
         QVERIFY(QFile::remove(f.dbPath));
         const Master::HasilSimpan ditolak = simpanKelas("K2");
-        QVERIFY(!ditolak.ok());
+        QVERIFY(!ditolak.ok);
         QVERIFY2(ditolak.pesan.contains("File database tidak ditemukan"), qPrintable(ditolak.pesan));
         QVERIFY(QFile::copy(cadangan, f.dbPath));
     } else if (cara == "timpa") {
@@ -191,17 +191,17 @@ void TestKoneksi::fileDiganti() {
 
     const Master::HasilSimpan h = simpanKelas("K3");
     if (!pulih) {
-        QVERIFY(!h.ok());
+        QVERIFY(!h.ok);
         QVERIFY2(h.pesan.contains("Tutup program, lalu jalankan lagi."), qPrintable(h.pesan));
         return;
     }
-    QVERIFY2(h.ok(), qPrintable(h.pesan));
+    QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(f.pesan->catatan.size(), 1);  // told once that the connection was opened again
     QVERIFY2(f.pesan->terakhir().contains("Koneksi ke database dibuka kembali:\n" + f.dbPath),
              qPrintable(f.pesan->terakhir()));
     // The counters draw again, nothing more is said, and the rows are in the file at the path.
     QVERIFY(NomorNaik("UjiKode"));
-    QVERIFY(simpanKelas("K4").ok());
+    QVERIFY(simpanKelas("K4").ok);
     QCOMPARE(f.pesan->catatan.size(), 1);
     KoneksiLain lain(f.dbPath);
     QSqlQuery q(lain.db());

@@ -89,11 +89,11 @@ Hasil tulis(const Fixture& f, const QString& penulis) {
     }
     if (penulis == "kelas baru") {
         const auto h = Master::simpanBaru(db, Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}});
-        return {h.ok(), h.pesan};
+        return {h.ok, h.pesan};
     }
     if (penulis == "kelas ubah") {
         const auto h = Master::simpanUbah(db, Master::kelas(), "K1", {{"Kode", "K1"}, {"Nama", "Dua"}}, {"Nama"});
-        return {h.ok(), h.pesan};
+        return {h.ok, h.pesan};
     }
     if (penulis == "nilai daftar") {
         QString galat;

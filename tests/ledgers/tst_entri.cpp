@@ -143,14 +143,14 @@ void TestEntri::urutanPeriksa() {
                 e.teks.insert(urutan[j], penuh.nilai(urutan[j]));
         }
         const QString pesan = "Isikan " + urutan[i];
-        const QString kotak = "txt" + urutan[i];
+        const QString kolom = urutan[i];
         const Hasil p = periksa(b, e);
         QCOMPARE(p.pesan, pesan);
-        QCOMPARE(p.kotak, kotak);
+        QCOMPARE(p.kolom, kolom);
         const Hasil h = Uji::simpanBaru(f.db(), b, e, "admin");
         QVERIFY(!h.ok);
         QCOMPARE(h.pesan, pesan);
-        QCOMPARE(h.kotak, kotak);
+        QCOMPARE(h.kolom, kolom);
     }
     QVERIFY(periksa(b, penuh).ok);
     QVERIFY(Uji::isiTabel(f.db(), tabel).isEmpty());
@@ -194,7 +194,7 @@ void TestEntri::masukanDitolak() {
     const Hasil h = Uji::simpanBaru(f.db(), b, e, "admin");
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, pesan);
-    QCOMPARE(h.kotak, "txt" + kolom);
+    QCOMPARE(h.kolom, kolom);
     QCOMPARE(keduaTabel(f), (QList<QStringList>{{}, {}}));
 }
 
@@ -235,7 +235,7 @@ void TestEntri::nomorDipakai() {
     }
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, pesan);
-    QCOMPARE(h.kotak, QString("txtFaktur"));
+    QCOMPARE(h.kolom, QString("Faktur"));
     QCOMPARE(keduaTabel(f), sebelum);
 }
 
@@ -317,7 +317,7 @@ void TestEntri::ditolakDatabase() {
                          : Uji::simpanBaru(f.db(), b, Uji::entri(b, contoh(b).ketikA), "admin");
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
-    QVERIFY(h.kotak.isEmpty());
+    QVERIFY(h.kolom.isEmpty());
     QCOMPARE(keduaTabel(f), sebelum);
 }
 

@@ -207,7 +207,7 @@ private slots:
         Nilai n{{"Kode", "ATG9"},        {"Nama", "N"},          {"Kelas", "7A"},
                 {"AkunKode", "AKN0001"}, {"AkunNama", "SPP"},    {"Jumlah", jumlah},
                 {"Kategori", "SEKALI"},  {"TahunAjaran", tahunAjaran}};
-        const HasilPeriksa h = periksa(akunTagihan(), n);
+        const Hasil h = periksa(akunTagihan(), n);
         QCOMPARE(h.pesan, pesan);
         QCOMPARE(h.ok, pesan.isEmpty());
         QCOMPARE(h.kolom, fokus);

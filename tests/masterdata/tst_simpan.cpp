@@ -47,7 +47,7 @@ private slots:
         QFETCH(QString, fokus);
         QFETCH(QString, saldoDisimpan);
         Nilai n{{"Kode", kode}, {"Nama", nama}, {"Saldo", saldo}};
-        const HasilPeriksa h = periksa(siswa(), n);
+        const Hasil h = periksa(siswa(), n);
         QCOMPARE(h.ok, pesan.isEmpty());
         QCOMPARE(h.pesan, pesan);
         QCOMPARE(h.kolom, fokus);
@@ -56,7 +56,7 @@ private slots:
 
     void periksaPanjang() {
         Nilai n{{"Kode", QString(251, 'K')}, {"Nama", "A"}};
-        const HasilPeriksa h = periksa(kelas(), n);
+        const Hasil h = periksa(kelas(), n);
         QVERIFY(!h.ok);
         QCOMPARE(h.kolom, QString("Kode"));
     }
@@ -86,7 +86,7 @@ private slots:
 
     void tambahDanDuplikat() {
         const HasilSimpan a = simpanBaru(fx->db(), kelas(), {{"Kode", "KLS0001"}, {"Nama", "Satu"}});
-        QVERIFY2(a.ok(), qPrintable(a.pesan));
+        QVERIFY2(a.ok, qPrintable(a.pesan));
         QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = 'KLS0001'").toString(), QString("Satu"));
 
         // A second class with the same code (in another case too) is refused and nothing changes.
@@ -100,13 +100,13 @@ private slots:
     }
 
     void siswaHanyaKodeNama() {
-        QVERIFY(simpanBaru(fx->db(), siswa(), {{"Kode", "SIS0001"}, {"Nama", "Budi"}}).ok());
+        QVERIFY(simpanBaru(fx->db(), siswa(), {{"Kode", "SIS0001"}, {"Nama", "Budi"}}).ok);
         QCOMPARE(fx->scalar("SELECT Kelas || '|' || Alamat || '|' || NomorHP || '|' || Saldo FROM Siswa").toString(),
                  QString("|||"));
         // Values are stored exactly as typed, apostrophes included.
         QVERIFY(simpanBaru(fx->db(), siswa(),
                            {{"Kode", "SIS'2"}, {"Nama", " O'Neil "}, {"Kelas", "KLS-X"}, {"Saldo", "5000"}})
-                    .ok());
+                    .ok);
         QCOMPARE(fx->scalar("SELECT Nama FROM Siswa WHERE Kode = ?", {"SIS'2"}).toString(), QString(" O'Neil "));
     }
 
@@ -114,17 +114,17 @@ private slots:
         fx->exec("INSERT INTO Kelas (Kode, Nama) VALUES ('KLS0001', 'Satu'), ('KLS0002', 'Dua'), ('K''3', 'Tiga')");
         // A new code for the same row.
         HasilSimpan h = simpanUbah(fx->db(), kelas(), "KLS0001", {{"Kode", "KLS0009"}, {"Nama", "Sembilan"}});
-        QVERIFY2(h.ok(), qPrintable(h.pesan));
+        QVERIFY2(h.ok, qPrintable(h.pesan));
         QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = 'KLS0009'").toString(), QString("Sembilan"));
         QCOMPARE(jumlah("Kelas"), 3);
 
         // A code with an apostrophe addresses exactly its row.
         h = simpanUbah(fx->db(), kelas(), "K'3", {{"Kode", "K'3"}, {"Nama", "Tiga Baru"}});
-        QVERIFY(h.ok());
+        QVERIFY(h.ok);
         QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = ?", {"K'3"}).toString(), QString("Tiga Baru"));
 
         // Changing only the case of its own code is no clash.
-        QVERIFY(simpanUbah(fx->db(), kelas(), "KLS0002", {{"Kode", "kls0002"}, {"Nama", "Dua"}}).ok());
+        QVERIFY(simpanUbah(fx->db(), kelas(), "KLS0002", {{"Kode", "kls0002"}, {"Nama", "Dua"}}).ok);
 
         // Another row's code is refused; the row stays as stored.
         h = simpanUbah(fx->db(), kelas(), "KLS0009", {{"Kode", "KLS0002"}, {"Nama", "X"}});

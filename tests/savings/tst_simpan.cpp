@@ -132,7 +132,7 @@ void TestSimpan::masukan_data() {
     QTest::addColumn<QString>("kode");
     QTest::addColumn<QString>("nominal");
     QTest::addColumn<QString>("pesan");  // empty: saved
-    QTest::addColumn<QString>("kotak");
+    QTest::addColumn<QString>("kolom");
     QTest::addColumn<QString>("tersimpan");  // the stored Nominal when saved
     const QString bukanAngka = "Nominal harus berupa angka bulat, misalnya 150000 atau 150.000";
     const QString nol = "Nominal harus lebih dari 0";
@@ -143,32 +143,32 @@ void TestSimpan::masukan_data() {
         r << j.tabel << "N-1" << true << "S001" << " 1,500,000 " << "" << "" << "1500000";
     });
     perJenis("huruf", [&](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << true << "S001" << "abc" << bukanAngka << "txtNominal" << "";
+        r << j.tabel << "N-1" << true << "S001" << "abc" << bukanAngka << "Nominal" << "";
     });
     perJenis("desimal", [&](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << true << "S001" << "150.00" << bukanAngka << "txtNominal" << "";
+        r << j.tabel << "N-1" << true << "S001" << "150.00" << bukanAngka << "Nominal" << "";
     });
     perJenis("nol", [&](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << true << "S001" << "0" << nol << "txtNominal" << "";
+        r << j.tabel << "N-1" << true << "S001" << "0" << nol << "Nominal" << "";
     });
     perJenis("negatif", [&](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << true << "S001" << "-5" << nol << "txtNominal" << "";
+        r << j.tabel << "N-1" << true << "S001" << "-5" << nol << "Nominal" << "";
     });
     perJenis("kosong", [](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << true << "S001" << "  " << "Isikan Nominal" << "txtNominal" << "";
+        r << j.tabel << "N-1" << true << "S001" << "  " << "Isikan Nominal" << "Nominal" << "";
     });
     // The boxes are checked in the window's order: the number first, then the date.
     perJenis("nomor kosong", [](QTestData& r, const Jenis& j) {
-        r << j.tabel << "   " << false << "" << "" << "Isikan Faktur" << "txtFaktur" << "";
+        r << j.tabel << "   " << false << "" << "" << "Isikan Faktur" << "Faktur" << "";
     });
     perJenis("tanggal kosong", [](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << false << "" << "" << "Isikan Tanggal" << "txtTanggal" << "";
+        r << j.tabel << "N-1" << false << "" << "" << "Isikan Tanggal" << "Tanggal" << "";
     });
     perJenis("siswa kosong", [](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << true << "" << "100" << "Isikan SiswaKode" << "txtSiswaKode" << "";
+        r << j.tabel << "N-1" << true << "" << "100" << "Isikan SiswaKode" << "SiswaKode" << "";
     });
     perJenis("siswa tidak ada", [](QTestData& r, const Jenis& j) {
-        r << j.tabel << "N-1" << true << "S009" << "100" << "Siswa S009 tidak ditemukan" << "txtSiswaKode" << "";
+        r << j.tabel << "N-1" << true << "S009" << "100" << "Siswa S009 tidak ditemukan" << "SiswaKode" << "";
     });
 }
 
@@ -179,7 +179,7 @@ void TestSimpan::masukan() {
     QFETCH(QString, kode);
     QFETCH(QString, nominal);
     QFETCH(QString, pesan);
-    QFETCH(QString, kotak);
+    QFETCH(QString, kolom);
     QFETCH(QString, tersimpan);
     Fixture f;
     Uji::isiSiswa(f, "10000000");
@@ -187,7 +187,7 @@ void TestSimpan::masukan() {
     const Jenis& j = Uji::jenis(tabel);
     const Hasil h = Uji::simpanBaru(f.db(), j, Masukan{faktur, tanggalSah ? tanggal : QDateTime(), kode, nominal, "admin"});
     QCOMPARE(h.pesan, pesan);
-    QCOMPARE(h.kotak, kotak);
+    QCOMPARE(h.kolom, kolom);
     QCOMPARE(h.ok, pesan.isEmpty());
     if (h.ok) {
         QCOMPARE(f.scalar(QStringLiteral("SELECT Nominal FROM %1").arg(tabel)).toString(), tersimpan);
@@ -228,7 +228,7 @@ void TestSimpan::batasSaldo() {
         QCOMPARE(h.baris.SiswaSaldo, QString::number(Angka::bulat(tersimpan)));
         QCOMPARE(h.baris.SiswaSaldoBaru, jadi);
     } else {
-        QCOMPARE(h.kotak, QString("TxtSiswaSaldo"));
+        QCOMPARE(h.kolom, QString("SiswaSaldo"));
         QCOMPARE(Uji::semuaTabel(f), sebelum);
     }
 }
@@ -256,7 +256,7 @@ void TestSimpan::nomorDipakai() {
     const Hasil h = Uji::simpanBaru(f.db(), j, m);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, QStringLiteral("Nomor Faktur %1 sudah dipakai di tabel %2").arg(m.Faktur, dipakaiDi));
-    QCOMPARE(h.kotak, QString("txtFaktur"));
+    QCOMPARE(h.kolom, QString("Faktur"));
     QCOMPARE(Uji::semuaTabel(f), sebelum);
 }
 
@@ -293,7 +293,7 @@ void TestSimpan::semuaAtauTidak() {
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
     if (!tolak.isEmpty()) QVERIFY2(h.pesan.contains(tolak), qPrintable(h.pesan));
-    QVERIFY(h.kotak.isEmpty());
+    QVERIFY(h.kolom.isEmpty());
     QCOMPARE(Uji::semuaTabel(f), sebelum);
     QVERIFY(!Db::UnitKerja::terbuka(f.db()));
 }
@@ -348,10 +348,10 @@ void TestSimpan::bergabungDenganUnitLuar() {
         QVERIFY(simpanBaru(luar, tarikSaldo(), isian(tarikSaldo(), "105000"), &b));
         QCOMPARE(b.SiswaSaldo, QString("105000"));
         QCOMPARE(b.SiswaSaldoBaru, QString("0"));
-        QString kotak;
-        QVERIFY(!simpanBaru(luar, tarikSaldo(), isian(tarikSaldo(), "1"), nullptr, &kotak));
+        QString kolom;
+        QVERIFY(!simpanBaru(luar, tarikSaldo(), isian(tarikSaldo(), "1"), nullptr, &kolom));
         QCOMPARE(luar.galat(), QString("Nomor Faktur TAR-202407150805-0001 sudah dipakai di tabel TarikSaldo"));
-        QCOMPARE(kotak, QString("txtFaktur"));
+        QCOMPARE(kolom, QString("Faktur"));
         QVERIFY(!luar.commit());
     }
     QCOMPARE(Uji::semuaTabel(f), sebelum);

@@ -188,23 +188,23 @@ void TestUbah::ubahDitolak_data() {
     QTest::addColumn<QString>("nomor");       // the number opened; empty: the saved one
     QTest::addColumn<QString>("nominal");
     QTest::addColumn<QString>("pesan");  // how the message begins
-    QTest::addColumn<QString>("kotak");
+    QTest::addColumn<QString>("kolom");
     // Ani's balance after the first save: 150000 for a deposit, 50000 for a withdrawal.
     QTest::newRow("penarikan melebihi saldo") << "TarikSaldo" << "" << "" << "" << "" << "100001" << "Saldo tidak cukup"
-                                              << "TxtSiswaSaldo";
+                                              << "SiswaSaldo";
     QTest::newRow("setoran diturunkan setelah ditarik") << "TambahSaldo"
         << "UPDATE Siswa SET Saldo = '10000' WHERE Kode = 'S001'" << "" << "" << "" << "9999" << "Saldo tidak cukup"
-        << "TxtSiswaSaldo";
+        << "SiswaSaldo";
     for (const Jenis* j : Uji::keduaJenis()) {
         const QString nomor = j->prefixNomor + "202407150805-0001";
         const auto baris = [&](const char* nama, const QString& sesudahnya, const QString& peristiwa, const QString& tolak,
-                               const QString& dibuka, const QString& nominal, const QString& pesan, const QString& kotak) {
+                               const QString& dibuka, const QString& nominal, const QString& pesan, const QString& kolom) {
             QTest::newRow(qPrintable(j->tabel + ' ' + nama))
-                << j->tabel << sesudahnya << peristiwa << tolak << dibuka << nominal << pesan << kotak;
+                << j->tabel << sesudahnya << peristiwa << tolak << dibuka << nominal << pesan << kolom;
         };
         const QString uji = "ditolak uji";
-        baris("nominal huruf", "", "", "", "", "abc", "Nominal harus berupa angka bulat", "txtNominal");
-        baris("nominal nol", "", "", "", "", "0", "Nominal harus lebih dari 0", "txtNominal");
+        baris("nominal huruf", "", "", "", "", "abc", "Nominal harus berupa angka bulat", "Nominal");
+        baris("nominal nol", "", "", "", "", "0", "Nominal harus lebih dari 0", "Nominal");
         baris("nomor tidak ada", "", "", "", j->prefixNomor + "9", "1000", j->tabel + ' ' + j->prefixNomor + "9 tidak ditemukan", "");
         baris("baris ditolak", "", "UPDATE ON " + j->tabel, uji, "", "1000", "Baris " + j->tabel + ' ' + nomor + " tidak dapat diubah: ditolak uji", "");
         baris("jurnal ditolak", "", "UPDATE ON Jurnal", uji, "", "1000", "Baris jurnal " + nomor + " tidak dapat diubah: ditolak uji", "");
@@ -226,7 +226,7 @@ void TestUbah::ubahDitolak() {
     QFETCH(QString, nomor);
     QFETCH(QString, nominal);
     QFETCH(QString, pesan);
-    QFETCH(QString, kotak);
+    QFETCH(QString, kolom);
     Fixture f;
     Uji::isiSiswa(f, "100000");
     const Jenis& j = Uji::jenis(tabel);
@@ -237,7 +237,7 @@ void TestUbah::ubahDitolak() {
     const Hasil h = Uji::simpanUbah(f.db(), j, nomor.isEmpty() ? faktur : nomor, Ubahan{tanggalBaru, nominal, "budi"});
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(pesan), qPrintable(h.pesan));
-    QCOMPARE(h.kotak, kotak);
+    QCOMPARE(h.kolom, kolom);
     QCOMPARE(h.catatan, QString());
     QCOMPARE(Uji::semuaTabel(f), sebelum);
     QVERIFY(!Db::UnitKerja::terbuka(f.db()));

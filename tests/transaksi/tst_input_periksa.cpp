@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, kolom);
         Nilai n = isianSah();
         n.insert(ubah);
-        const HasilPeriksa h = periksa(Uji::inputUji(), n);
+        const Hasil h = periksa(Uji::inputUji(), n);
         QCOMPARE(h.pesan, pesan);
         QCOMPARE(h.kolom, kolom);
         QCOMPARE(h.ok, pesan.isEmpty());
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(periksa(d, n).ok);
         QCOMPARE(n.value("Jumlah"), QString("-150000"));
         n.insert("Bayar", "-5");
-        const HasilPeriksa h = periksa(d, n);
+        const Hasil h = periksa(d, n);
         QCOMPARE(h.pesan, QString("Bayar harus lebih dari 0"));
         QCOMPARE(h.kolom, QString("Bayar"));
     }
