@@ -1,6 +1,6 @@
 #include "admin/AaUserInput.h"
 
-#include "admin/Atur.h"
+#include "admin/HakPengaturan.h"
 #include "admin/Users.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
@@ -162,7 +162,7 @@ void tolak(QWidget* induk, const Users::Hasil& h, QLineEdit* nama) {
 }  // namespace
 
 void AaUserInput::simpanBaru() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     const Users::Hasil h = Users::simpanBaru(Db::koneksi(), TxtNama->text(), TxtPassword->text(), hakTercentang());
     if (!h.ok()) return tolak(this, h, TxtNama);
     emit tersimpan();
@@ -170,7 +170,7 @@ void AaUserInput::simpanBaru() {
 }
 
 void AaUserInput::simpanUbah() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     const Users::Hasil h =
         Users::simpanUbah(Db::koneksi(), TxtKode->text(), TxtNama->text(), TxtPassword->text(), hakTercentang());
     if (!h.ok()) return tolak(this, h, TxtNama);

@@ -1,6 +1,6 @@
 #include "admin/FfDbHapus.h"
 
-#include "admin/Atur.h"
+#include "admin/HakPengaturan.h"
 #include "admin/HapusMassal.h"
 #include "core/AppState.h"
 #include "core/GalatDb.h"
@@ -64,7 +64,7 @@ void FfDbHapus::HitungJumlah() {
 }
 
 void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
-    if (!HapusMassal::tabelSah(tabel) || !Atur::periksa(this)) return;
+    if (!HapusMassal::tabelSah(tabel) || !HakPengaturan::periksa(this)) return;
     const QSqlDatabase db = Db::koneksi();
     const auto n = HapusMassal::nJumlah(db, tabel);
     if (!n) {

@@ -1,7 +1,7 @@
 #include "admin/FfPengaturan.h"
 
 #include "admin/AaUserInput.h"
-#include "admin/Atur.h"
+#include "admin/HakPengaturan.h"
 #include "admin/FfDbHapus.h"
 #include "admin/FfPengaturanHeader.h"
 #include "admin/Users.h"
@@ -154,7 +154,7 @@ void FfPengaturan::IsiLV1() {
 }
 
 void FfPengaturan::ubahHeader() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     auto* d = new FfPengaturanHeader(Jendela::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     connect(d, &FfPengaturanHeader::tersimpan, this, &FfPengaturan::LihatHeader);
@@ -162,7 +162,7 @@ void FfPengaturan::ubahHeader() {
 }
 
 void FfPengaturan::tambahUser() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     d->modeBaru();
@@ -173,7 +173,7 @@ void FfPengaturan::tambahUser() {
 void FfPengaturan::ubahUser() {
     const int r = LV1->barisAktif();
     if (r < 0) return;  // no user chosen
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     if (!d->IsiUser(LV1->teks(r, 1))) {
         delete d;
@@ -190,7 +190,7 @@ void FfPengaturan::ubahUser() {
 void FfPengaturan::hapusUser() {
     const int r = LV1->barisAktif();
     if (r < 0) return;
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     const QString kode = LV1->teks(r, 1);
     const Users::AkibatHapus akibat = Users::akibatHapus(Db::koneksi(), kode);
     if (akibat != Users::AkibatHapus::Biasa &&
@@ -202,7 +202,7 @@ void FfPengaturan::hapusUser() {
 }
 
 void FfPengaturan::lokasiDatabase() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     // The location window closes the main window (and with it this one) as it loads, so it
     // cannot be owned by it.
     auto* w = new FrmLokasiDatabase;
@@ -211,13 +211,13 @@ void FfPengaturan::lokasiDatabase() {
 }
 
 void FfPengaturan::hapusData() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     auto* w = new FfDbHapus(Jendela::pemilikDialog(this));
     w->show();
 }
 
 void FfPengaturan::repairTable() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     bool ok;
     {
         Jendela::KursorTunggu tunggu;

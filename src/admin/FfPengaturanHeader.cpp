@@ -1,6 +1,6 @@
 #include "admin/FfPengaturanHeader.h"
 
-#include "admin/Atur.h"
+#include "admin/HakPengaturan.h"
 #include "core/AppState.h"
 #include "core/HeaderLaporan.h"
 #include "core/GalatDb.h"
@@ -64,7 +64,7 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
 }
 
 void FfPengaturanHeader::simpan() {
-    if (!Atur::periksa(this)) return;
+    if (!HakPengaturan::periksa(this)) return;
     const BarisHeader h{TxtHeader01->text(), TxtHeader02->text(), TxtHeader03->text(),
                         TxtHeader11->text(), TxtHeader12->text(), TxtHeader13->text()};
     QString galat;

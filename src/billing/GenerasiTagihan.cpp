@@ -3,7 +3,7 @@
 #include "core/Waktu.h"
 
 #include "core/Angka.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "core/Hak.h"
 #include "core/GalatDb.h"
 #include "core/UnitKerja.h"

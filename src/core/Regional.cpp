@@ -1,6 +1,6 @@
 #include "core/Regional.h"
 
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "platform/Locale.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"

@@ -1,7 +1,7 @@
 #include "core/TeksUang.h"
 
 #include "core/Angka.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 
 namespace Angka {
 
@@ -41,3 +41,7 @@ QString teksLabelUang(const QString& teks) { return teksLabel(teks, false); }
 QString teksLabelUangBertanda(const QString& teks) { return teksLabel(teks, true); }
 
 }  // namespace Angka
+
+QString UangRataKanan(const QString& x) {
+    return Angka::kelompok(Angka::bulat(x)).rightJustified(10, QLatin1Char(' '), false);
+}

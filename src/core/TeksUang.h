@@ -18,3 +18,7 @@ QString teksLabelUang(const QString& teks);
 QString teksLabelUangBertanda(const QString& teks);
 
 }  // namespace Angka
+
+// The amount rounded to whole units, grouped with ".", right-aligned in ten characters.
+// A longer number is returned whole, never cut.
+QString UangRataKanan(const QString& x);

@@ -1,6 +1,6 @@
 #include "core/Waktu.h"
 
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 
 namespace Waktu {
 

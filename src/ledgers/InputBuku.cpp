@@ -1,7 +1,7 @@
 #include "ledgers/InputBuku.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "core/Waktu.h"
 #include "ledgers/Cetakan.h"
 #include "platform/Messages.h"

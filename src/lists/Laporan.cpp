@@ -1,7 +1,9 @@
 #include "lists/Laporan.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
+#include "core/Html.h"
+#include "core/Lokal.h"
 #include "platform/Spreadsheet.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "masterdata/MasterData.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "lists/Laporan.h"
 #include "platform/Spreadsheet.h"
 

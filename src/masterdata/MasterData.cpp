@@ -1,7 +1,6 @@
 #include "masterdata/MasterData.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
 #include "core/GalatDb.h"
 #include "core/Nomor.h"
 #include "core/Schema.h"

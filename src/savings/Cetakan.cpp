@@ -1,7 +1,7 @@
 #include "savings/Cetakan.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "core/Waktu.h"
 #include "transaksi/CetakHtml.h"
 

@@ -3,7 +3,7 @@
 #include "savings/Cetakan.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "core/Koneksi.h"
 #include "core/Waktu.h"
 #include "masterdata/Siswa.h"

@@ -1,7 +1,7 @@
 #include "shell/FrmMuka.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "shell/FrmUtama.h"
 #include "shell/Judul.h"
 #include "ui/Ukuran.h"

@@ -1,7 +1,6 @@
 #include "shell/FrmUtama.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
 #include "core/Hak.h"
 #include "core/HeaderLaporan.h"
 #include "core/Koneksi.h"

@@ -1,7 +1,7 @@
 #include "shell/Judul.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "core/Koneksi.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "transaksi/Input.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"

@@ -3,7 +3,8 @@
 #include "core/Waktu.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
+#include "core/Html.h"
 #include "core/Schema.h"
 #include "platform/Shell.h"
 

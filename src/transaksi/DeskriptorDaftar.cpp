@@ -1,6 +1,6 @@
 #include "transaksi/DeskriptorDaftar.h"
 
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "core/Schema.h"
 
 #include <QSqlQuery>

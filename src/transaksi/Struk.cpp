@@ -2,7 +2,8 @@
 
 #include "core/Angka.h"
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
+#include "core/TeksUang.h"
 #include "core/Nomor.h"
 #include "platform/Printer.h"
 

@@ -1,7 +1,7 @@
 // The bill's receipt in each kind and its HTML entry print from the default template.
 #include "billing/StrukTagihan.h"
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "platform/Printer.h"
 #include "testsupport/Fixture.h"
 

@@ -3,7 +3,7 @@
 // add bills.
 #include "billing/DaftarTagihan.h"
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "core/Waktu.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/PemilihTanggal.h"

@@ -4,7 +4,7 @@
 #include "billing/InputTagihan.h"
 #include "billing/StrukTagihan.h"
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "core/Nomor.h"
 #include "platform/Printer.h"
 #include "shell/FrmUtama.h"

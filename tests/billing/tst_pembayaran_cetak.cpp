@@ -3,7 +3,7 @@
 // entry template, and the entry print of a stored payment with every placeholder in its place.
 #include "billing/PembayaranCetak.h"
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "platform/Printer.h"
 #include "testsupport/Fixture.h"
 

@@ -4,7 +4,6 @@
 // once it is stored, and a stored one opened for a change.
 #include "billing/PembayaranDaftar.h"
 #include "billing/PembayaranInput.h"
-#include "core/Fungsi.h"
 #include "core/Waktu.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/PemilihTanggal.h"

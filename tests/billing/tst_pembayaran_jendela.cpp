@@ -5,7 +5,7 @@
 // a stored payment that touches neither its bills nor the balance.
 #include "billing/PembayaranInput.h"
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "platform/DaftarBergaris.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"

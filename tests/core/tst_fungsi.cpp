@@ -1,4 +1,7 @@
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
+#include "core/Html.h"
+#include "core/Lokal.h"
+#include "core/TeksUang.h"
 #include "testsupport/Fixture.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // input window opened from the list for a new entry (the list refills on its save) and for a
 // change of the selected row.
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "core/Waktu.h"
 #include "ledgers/DaftarBuku.h"
 #include "ledgers/Kasus.h"

@@ -4,7 +4,7 @@
 // the boxes show and as the HTML entry with every value escaped; a stored row opened again and
 // changed under the number it was opened with; a posted row changed only after its question.
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "core/Nomor.h"
 #include "ledgers/InputBuku.h"
 #include "ledgers/Kasus.h"

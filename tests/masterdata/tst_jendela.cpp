@@ -1,7 +1,7 @@
 // One offscreen run of each master-data window: the class and student lists with their input
 // dialogs, the lookup-list window and the import window, driven through their controls.
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "core/Nomor.h"
 #include "masterdata/FrmImport.h"
 #include "masterdata/FrmMasterInput.h"

@@ -5,7 +5,8 @@
 // HTML entry print.
 #include "core/AppState.h"
 #include "core/Nomor.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
+#include "core/Lokal.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Printer.h"
 #include "savings/InputTabungan.h"

@@ -1,7 +1,7 @@
 #include "testsupport/Gui.h"
 
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "lists/DaftarPengisi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Printer.h"

@@ -2,7 +2,7 @@
 // never searched again), the user's template or the default one, the page written and opened,
 // and every failure told with the page's path.
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "testsupport/Fixture.h"
 #include "transaksi/CetakHtml.h"
 

@@ -1,7 +1,7 @@
 // The six transaction list windows as the ribbon opens them, through one table of cases: an
 // export that no program opens names its file, a drawn number and a six-digit row number show
 // whole, and the buttons draw their captions in their own colours.
-#include "core/Fungsi.h"
+#include "core/Berkas.h"
 #include "core/Waktu.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Spreadsheet.h"

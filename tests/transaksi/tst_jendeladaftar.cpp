@@ -3,7 +3,7 @@
 // rows shown, the deletion, the input window it opens and its refill, and the three exports
 // read back.
 #include "core/AppState.h"
-#include "core/Fungsi.h"
+#include "core/Lokal.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/PemilihTanggal.h"
 #include "platform/Spreadsheet.h"

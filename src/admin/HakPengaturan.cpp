@@ -1,11 +1,11 @@
-#include "admin/Atur.h"
+#include "admin/HakPengaturan.h"
 
 #include "core/Hak.h"
 #include "platform/Messages.h"
 
 #include <QWidget>
 
-namespace Atur {
+namespace HakPengaturan {
 
 bool boleh() { return Hak::boleh(QStringLiteral("Pengaturan")); }
 
@@ -15,4 +15,4 @@ bool periksa(QWidget* induk) {
     return false;
 }
 
-}  // namespace Atur
+}  // namespace HakPengaturan

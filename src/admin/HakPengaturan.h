@@ -2,7 +2,7 @@
 // What the settings windows share: the settings right and the owner of their dialogs.
 class QWidget;
 
-namespace Atur {
+namespace HakPengaturan {
 
 // May the current session use the settings? A session that opened without a login (no user
 // existed then) keeps every right until the program restarts, so that its first users can
@@ -11,4 +11,4 @@ bool boleh();
 // boleh(), telling the user when not.
 bool periksa(QWidget* induk);
 
-}  // namespace Atur
+}  // namespace HakPengaturan
