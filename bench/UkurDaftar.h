@@ -200,7 +200,7 @@ inline AngkaDaftar ukurDaftar(QApplication& app, const QString& db, Transaksi::J
         cekBaris("search", w.daftar()->jumlahBaris(), 1);
 
         t.start();
-        w.eksportSemua();
+        w.EksportAll();
         tungguEksport(app, w);
         eksport << t.elapsed();
 

@@ -237,8 +237,8 @@ int anakJeda(QApplication& app, const QString& db, const QString& aksi) {
         auto* jd = new Transaksi::JendelaDaftar(Billing::daftarTagihan());
         w.reset(jd);
         jd->findChild<QCheckBox*>(QStringLiteral("OpsiFilterTanggal"))->setChecked(false);
-        if (aksi == QLatin1String("semua")) tekan = [jd] { jd->eksportSemua(); };
-        else if (aksi == QLatin1String("daftar")) tekan = [jd] { jd->eksportDaftar(); };
+        if (aksi == QLatin1String("semua")) tekan = [jd] { jd->EksportAll(); };
+        else if (aksi == QLatin1String("daftar")) tekan = [jd] { jd->EksportLV1(); };
         else tekan = [jd] { jd->eksportHtml(); };
         mengisi = [jd] { return jd->sedangMengisi(); };
         baris = [jd] { return jd->daftar()->jumlahBaris(); };

@@ -82,7 +82,7 @@ Transaksi::EntriHtml entriHtmlPembayaran() {
                                           "SiswaAlamat", "SiswaSaldo",  "TagihanKode",    "TagihanNama",     "TagihanAkunKode",
                                           "TagihanAkunNama", "TagihanJumlah"};
     const QString tabel = QString::fromLatin1(kTabel);
-    return {tabel, QStringLiteral("Faktur"), template_, Transaksi::templateBawaan(tabel, template_)};
+    return {tabel, QStringLiteral("Faktur"), template_, Transaksi::TemplateHTML(tabel, template_)};
 }
 
 }  // namespace Billing

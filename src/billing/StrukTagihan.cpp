@@ -48,7 +48,7 @@ Transaksi::ModulStruk strukTagihan(const QHash<QString, QString>& nilai) {
     return m;
 }
 
-QString templateTagihan() { return Transaksi::templateBawaan(kTabelTagihan, kolomTagihan()); }
+QString templateTagihan() { return Transaksi::TemplateHTML(kTabelTagihan, kolomTagihan()); }
 
 Transaksi::EntriHtml entriHtmlTagihan() {
     return {kTabelTagihan, QStringLiteral("Kode"), kolomTagihan(), templateTagihan()};

@@ -28,10 +28,10 @@ Transaksi::ModulStruk modulStruk(const Buku& b, const Entri& e) {
     return m;
 }
 
-QString templateBawaan(const Buku& b) { return Transaksi::templateBawaan(b.tabel, b.kolom); }
+QString TemplateHTML(const Buku& b) { return Transaksi::TemplateHTML(b.tabel, b.kolom); }
 
 Transaksi::EntriHtml entriHtml(const Buku& b) {
-    return {b.tabel, QStringLiteral("Faktur"), b.kolom, templateBawaan(b)};
+    return {b.tabel, QStringLiteral("Faktur"), b.kolom, TemplateHTML(b)};
 }
 
 }  // namespace Ledger

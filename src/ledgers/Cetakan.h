@@ -21,7 +21,7 @@ Transaksi::ModulStruk modulStruk(const Buku& b, const Entri& e);
 // The default template of the HTML entry print (JurnalTemplate.htm): the two lines that tell
 // how to make one's own, the header placeholders, the title in capitals and one table row per
 // column in table order; each line preceded by CR LF.
-QString templateBawaan(const Buku& b);
+QString TemplateHTML(const Buku& b);
 
 // The HTML entry print of a stored row, keyed by `Faktur`.
 Transaksi::EntriHtml entriHtml(const Buku& b);

@@ -46,9 +46,9 @@ Transaksi::ModulStruk modulStruk(const Jenis& j, const Baris& b) {
     return m;
 }
 
-QString templateBawaan(const Jenis& j) {
+QString TemplateHTML(const Jenis& j) {
     // The rows name the columns in this order, not in the table's.
-    return Transaksi::templateBawaan(j.tabel, {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Nominal"),
+    return Transaksi::TemplateHTML(j.tabel, {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Nominal"),
                                                QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator"),
                                                QStringLiteral("SiswaKode"), QStringLiteral("SiswaNama"),
                                                QStringLiteral("SiswaKelas"), QStringLiteral("SiswaSaldo")});

@@ -17,6 +17,6 @@ Transaksi::ModulStruk modulStruk(const Jenis& j, const Baris& b);
 
 // The default template of the HTML entry print (`TambahSaldoTemplate.htm`): each line preceded
 // by CR LF; "@" and a column name stand for the saved row's values.
-QString templateBawaan(const Jenis& j);
+QString TemplateHTML(const Jenis& j);
 
 }  // namespace Tabungan

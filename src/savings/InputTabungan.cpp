@@ -169,7 +169,7 @@ DeskriptorInput buat(const Jenis& j) {
 
     const Jenis* pj = &j;
     d.struk = [pj](const Nilai& teks) { return modulStruk(*pj, barisTampil(teks)); };
-    d.entriHtml = EntriHtml{j.tabel, kFaktur, kolom(), templateBawaan(j)};
+    d.entriHtml = EntriHtml{j.tabel, kFaktur, kolom(), TemplateHTML(j)};
     d.simpan = [pj](Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
         return simpan(*pj, unit, s, kolomFokus);
     };

@@ -39,7 +39,7 @@ HasilHtml gagal(const QString& path, const QString& pesan) {
 
 }  // namespace
 
-QString templateBawaan(const QString& tabel, const QStringList& kolom) {
+QString TemplateHTML(const QString& tabel, const QStringList& kolom) {
     QStringList baris = {
         QStringLiteral("ini adalah template. Silakan ubah tata letaknya sesuai format html dengan menggunakan "
                        "software pengedit file html tanpa mengubah huruf besar dan kecil"),

@@ -19,12 +19,12 @@ struct EntriHtml {
     QString tabel;          // "Tagihan"
     QString kolomKunci;     // "Kode"
     QStringList kolom;      // the row's columns, each a placeholder "@" + name
-    QString templateBawaan; // the default template
+    QString templateBawaan;  // the default template
 };
 
 // The default template of a table: two lines that tell the user how to make their own, the
 // header placeholders, the table's name in capitals, and one table row per column.
-QString templateBawaan(const QString& tabel, const QStringList& kolom);
+QString TemplateHTML(const QString& tabel, const QStringList& kolom);
 
 // Replaces every "@" + name (exact case) by its value, HTML-escaped, in one pass over the
 // text: at each place the longest name that matches wins, and a value put in is never searched

@@ -80,8 +80,8 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     for (QPushButton* b : tombolEksport_) lebarEksport = lebarPas(b, lebarEksport);
     for (int i = 0; i < tombolEksport_.size(); ++i)
         tombolEksport_[i]->setGeometry(tw(16000), tw(15 + 270 * i), lebarEksport, tw(255));
-    connect(tombolEksport_[0], &QPushButton::clicked, this, &JendelaDaftar::eksportSemua);
-    connect(tombolEksport_[1], &QPushButton::clicked, this, &JendelaDaftar::eksportDaftar);
+    connect(tombolEksport_[0], &QPushButton::clicked, this, &JendelaDaftar::EksportAll);
+    connect(tombolEksport_[1], &QPushButton::clicked, this, &JendelaDaftar::EksportLV1);
     connect(tombolEksport_[2], &QPushButton::clicked, this, &JendelaDaftar::eksportHtml);
 
     bangunTombol();
@@ -346,7 +346,7 @@ bool JendelaDaftar::bolehEksportTampilan() {
     return false;
 }
 
-void JendelaDaftar::eksportSemua() {
+void JendelaDaftar::EksportAll() {
     // Straight from the query into the workbook, on the export's own connection: the rows are
     // never held.
     ekspor_->mulai(
@@ -358,7 +358,7 @@ void JendelaDaftar::eksportSemua() {
         -1, QStringLiteral("Eksport ke Excel gagal.\n"));
 }
 
-void JendelaDaftar::eksportDaftar() {
+void JendelaDaftar::EksportLV1() {
     if (!bolehEksportTampilan()) return;
     const App::State& st = App::state();
     ekspor_->mulaiBaris(

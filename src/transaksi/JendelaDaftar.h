@@ -61,8 +61,8 @@ public slots:
     JendelaInput* tambah();
     JendelaInput* ubah();  // FormIndukEdit
     void hapus();
-    void eksportSemua();
-    void eksportDaftar();
+    void EksportAll();
+    void EksportLV1();
     void eksportHtml();
     void tutup();
 

@@ -148,8 +148,8 @@ void TestCetakan::templateBawaan() {
     for (const QString& k : kolom) baris << "<tr><td>" + k + "</td><td>:</td><td>@" + k + "</td></tr>";
     baris << "</table>";
     const Buku& b = Uji::buku(tabel);
-    QCOMPARE(Ledger::templateBawaan(b), baris.join("\r\n"));
-    QCOMPARE(entriHtml(b).templateBawaan, Ledger::templateBawaan(b));
+    QCOMPARE(Ledger::TemplateHTML(b), baris.join("\r\n"));
+    QCOMPARE(entriHtml(b).templateBawaan, Ledger::TemplateHTML(b));
 }
 
 void TestCetakan::cetakHtml_data() {
@@ -181,7 +181,7 @@ void TestCetakan::cetakHtml() {
     QVERIFY(halaman.contains(baris));
     QVERIFY(halaman.contains("<td>3/5/2025 2:30:00 PM</td>"));
     QVERIFY(halaman.contains("<td>admin</td>"));  // the stored operator, not the box
-    QCOMPARE(baca(f.path("template/" + tabel + "Template.htm")), Ledger::templateBawaan(b) + "\r\n");
+    QCOMPARE(baca(f.path("template/" + tabel + "Template.htm")), Ledger::TemplateHTML(b) + "\r\n");
 }
 
 QTEST_MAIN(TestCetakan)

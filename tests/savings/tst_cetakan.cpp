@@ -130,7 +130,7 @@ void TestCetakan::templateBawaan() {
         "<tr><td>SiswaSaldo</td><td>:</td><td>@SiswaSaldo</td></tr>",
         "</table>",
     };
-    QCOMPARE(Tabungan::templateBawaan(Uji::jenis(tabel)), baris.join("\r\n"));
+    QCOMPARE(Tabungan::TemplateHTML(Uji::jenis(tabel)), baris.join("\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCetakan)

@@ -59,7 +59,7 @@ const DeskriptorInput& inputUji() {
             };
             return m;
         };
-        d.entriHtml = {"Uji", "Kode", kolom, templateBawaan("Uji", kolom)};
+        d.entriHtml = {"Uji", "Kode", kolom, TemplateHTML("Uji", kolom)};
         d.simpan = simpanUji;
         return d;
     }();

@@ -19,7 +19,7 @@ namespace {
 // The entry print of a class row.
 EntriHtml kelas() {
     const QStringList kolom = {"Kode", "Nama"};
-    return {"Kelas", "Kode", kolom, Transaksi::templateBawaan("Kelas", kolom)};
+    return {"Kelas", "Kode", kolom, Transaksi::TemplateHTML("Kelas", kolom)};
 }
 
 void tulis(const QString& path, const QByteArray& isi) {
