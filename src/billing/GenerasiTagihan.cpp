@@ -128,70 +128,91 @@ struct Murid {
 
 QString galatDb(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
-// The run inside a transaction that is open already. False with *galat on the first failure.
-bool jalankanRun(sqlite3* db, const QDate& hariIni, HasilGenerasi& h, std::atomic<qint64>* kemajuan, QString* galat) {
-    auto gagal = [&](const QString& sebab) {
-        *galat = sebab;
+// One generation run inside a transaction that is open already: every billing account in Kode
+// order, each for the students of its class, each bill stored unless its code is stored
+// already. Every step returns false with galat on the first failure.
+class Tautan {
+public:
+    Tautan(sqlite3* db, HasilGenerasi& h, std::atomic<qint64>* kemajuan)
+        : db_(db), h_(h), kemajuan_(kemajuan), siswa_(db, "SELECT Kode, Nama FROM Siswa WHERE Kelas = ? ORDER BY Kode, rowid"),
+          ada_(db, "SELECT 1 FROM Tagihan WHERE Kode = ?"),
+          tulis_(db, "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, "
+                     "Jumlah, Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT, TglLunas) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, '', ?9, ?10, ?11, ?12, ?13, NULL)") {}
+
+    // Every billing account; an account the run cannot bill is counted and its reason kept.
+    bool TautkanTagihan(const QDate& hariIni) {
+        QList<AkunTagihan> akun;
+        if (!bacaAkun(&akun)) return false;
+        if (akun.isEmpty()) return true;
+        if (!siswa_.siap() || !ada_.siap() || !tulis_.siap()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db_));
+        tanggal_ = Waktu::simpan(hariIni).toUtf8();
+        belumLunas_ = kBelumLunas.toUtf8();
+        tulis_.ikat(10, belumLunas_);
+        tulis_.ikat(12, tanggal_);
+        for (const AkunTagihan& a : akun) {
+            const QString alasan = alasanTolak(a);
+            if (!alasan.isEmpty()) {
+                ++h_.akunDitolak;
+                if (h_.alasan.size() < kAlasanDisimpan) h_.alasan << alasan;
+                continue;
+            }
+            if (!TautkanTagihanKelas(a)) return false;
+        }
+        return true;
+    }
+
+    QString galat;
+
+private:
+    bool gagal(const QString& sebab) {
+        galat = sebab;
         return false;
-    };
-    QList<AkunTagihan> akun;
-    {
-        Pernyataan q(db, "SELECT Kode, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran "
-                         "FROM AkunTagihan ORDER BY Kode, rowid");
-        if (!q.siap()) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db));
+    }
+
+    bool bacaAkun(QList<AkunTagihan>* akun) {
+        Pernyataan q(db_, "SELECT Kode, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran "
+                          "FROM AkunTagihan ORDER BY Kode, rowid");
+        if (!q.siap()) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db_));
         int rc;
         while ((rc = q.langkah()) == SQLITE_ROW)
-            akun.append({q.teks(0), q.teks(1), q.teks(2), q.teks(3), q.teks(4), q.teks(5), q.teks(6)});
-        if (rc != SQLITE_DONE) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db));
+            akun->append({q.teks(0), q.teks(1), q.teks(2), q.teks(3), q.teks(4), q.teks(5), q.teks(6)});
+        if (rc != SQLITE_DONE) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db_));
+        return true;
     }
-    if (akun.isEmpty()) return true;
 
-    Pernyataan siswa(db, "SELECT Kode, Nama FROM Siswa WHERE Kelas = ? ORDER BY Kode, rowid");
-    Pernyataan ada(db, "SELECT 1 FROM Tagihan WHERE Kode = ?");
-    Pernyataan tulis(db, "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, "
-                         "Jumlah, Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT, TglLunas) "
-                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, '', ?9, ?10, ?11, ?12, ?13, NULL)");
-    if (!siswa.siap() || !ada.siap() || !tulis.siap()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db));
-    const QByteArray tanggal = Waktu::simpan(hariIni).toUtf8();
-    const QByteArray belumLunas = kBelumLunas.toUtf8();
-    tulis.ikat(10, belumLunas);
-    tulis.ikat(12, tanggal);
-
-    // Each class's students are read once, however many billing accounts it has; the key
+    // The students of a class, read once however many billing accounts it has; the key
     // compares as the Kelas column does.
-    QHash<QString, QList<Murid>> perKelas;
-    QByteArray kode, nama;
-    for (const AkunTagihan& a : akun) {
-        const QString alasan = alasanTolak(a);
-        if (!alasan.isEmpty()) {
-            ++h.akunDitolak;
-            if (h.alasan.size() < kAlasanDisimpan) h.alasan << alasan;
-            continue;
+    const QList<Murid>* muridKelas(const QString& kelas) {
+        const QString kunci = kunciKode(kelas);
+        if (auto it = perKelas_.constFind(kunci); it != perKelas_.constEnd()) return &*it;
+        QList<Murid> murid;
+        const QByteArray k = kelas.toUtf8();
+        siswa_.ikat(1, k);
+        int rc;
+        while ((rc = siswa_.langkah()) == SQLITE_ROW) {
+            const QString sk = siswa_.teks(0).trimmed();
+            const QString sn = siswa_.teks(1);
+            // "(" starts no word, so the end of the name is cased as it would be in the whole.
+            murid.append({sk.toUtf8(), sn.toUtf8(),
+                          Master::Akun::properCase(QLatin1Char('(') + sk + QLatin1Char(' ') + sn + QLatin1Char(')'))
+                              .mid(1)
+                              .toUtf8()});
         }
-        const QString kelas = a.kelas.trimmed();
-        const QString kunciKelas = kunciKode(kelas);
-        if (!perKelas.contains(kunciKelas)) {
-            QList<Murid> murid;
-            const QByteArray k = kelas.toUtf8();
-            siswa.ikat(1, k);
-            int rc;
-            while ((rc = siswa.langkah()) == SQLITE_ROW) {
-                const QString sk = siswa.teks(0).trimmed();
-                const QString sn = siswa.teks(1);
-                // "(" starts no word, so the end of the name is cased as it would be in the whole.
-                murid.append({sk.toUtf8(), sn.toUtf8(),
-                              Master::Akun::properCase(QLatin1Char('(') + sk + QLatin1Char(' ') + sn + QLatin1Char(')'))
-                                  .mid(1)
-                                  .toUtf8()});
-            }
-            siswa.ulang();
-            if (rc != SQLITE_DONE)
-                return gagal(QStringLiteral("Siswa kelas %1 tidak dapat dibaca: %2").arg(kelas, galatDb(db)));
-            perKelas.insert(kunciKelas, murid);
+        siswa_.ulang();
+        if (rc != SQLITE_DONE) {
+            gagal(QStringLiteral("Siswa kelas %1 tidak dapat dibaca: %2").arg(kelas, galatDb(db_)));
+            return nullptr;
         }
-        const QList<Murid>& murid = perKelas[kunciKelas];
-        if (murid.isEmpty()) continue;
+        return &*perKelas_.insert(kunci, murid);
+    }
 
+    // The bills of one billing account for every student of its class.
+    bool TautkanTagihanKelas(const AkunTagihan& a) {
+        const QString kelas = a.kelas.trimmed();
+        const QList<Murid>* murid = muridKelas(kelas);
+        if (!murid) return false;
+        if (murid->isEmpty()) return true;
         // The account's values are the same for every bill it gives.
         const QByteArray bKelas = kelas.toUtf8();
         const QByteArray bAkunKode = a.akunKode.trimmed().toUtf8();
@@ -199,58 +220,75 @@ bool jalankanRun(sqlite3* db, const QDate& hariIni, HasilGenerasi& h, std::atomi
         const QByteArray bKategori = a.kategori.trimmed().toUtf8();
         const QByteArray bJumlah = Angka::simpan(Master::Akun::jumlah(a.jumlah)).toUtf8();
         const QByteArray bTahun = a.tahunAjaran.trimmed().toUtf8();
-        tulis.ikat(3, bKelas);
-        tulis.ikat(4, bAkunKode);
-        tulis.ikat(5, bAkunNama);
-        tulis.ikat(6, bKategori);
-        tulis.ikat(9, bJumlah);
-        tulis.ikat(11, bTahun);
-        struct BagianUtf8 {
-            QByteArray kodeAwal, namaAwal, jatuhTempo;
-        };
+        tulis_.ikat(3, bKelas);
+        tulis_.ikat(4, bAkunKode);
+        tulis_.ikat(5, bAkunNama);
+        tulis_.ikat(6, bKategori);
+        tulis_.ikat(9, bJumlah);
+        tulis_.ikat(11, bTahun);
         QList<BagianUtf8> bagian;
         for (const Bagian& b : bagianAkun(a))
             bagian.append({b.kodeAwal.toUtf8(), Master::Akun::properCase(b.namaAwal).toUtf8(), b.jatuhTempo.toUtf8()});
-
-        for (const Murid& m : murid) {
-            tulis.ikat(7, m.kode);
-            tulis.ikat(8, m.nama);
-            for (const BagianUtf8& b : bagian) {
-                if (kemajuan) kemajuan->fetch_add(1, std::memory_order_relaxed);
-                kode.truncate(0);
-                kode.append(b.kodeAwal);
-                kode.append(m.kode);
-                // A code stored already, in any letter case the key ignores, is left as it is.
-                ada.ikat(1, kode);
-                const int rc = ada.langkah();
-                ada.ulang();
-                if (rc == SQLITE_ROW) {
-                    ++h.sudahAda;
-                    continue;
-                }
-                if (rc != SQLITE_DONE)
-                    return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode), galatDb(db)));
-                nama.truncate(0);
-                nama.append(b.namaAwal);
-                nama.append(m.akhirNama);
-                tulis.ikat(1, kode);
-                tulis.ikat(2, nama);
-                tulis.ikat(13, b.jatuhTempo);
-                const int rt = tulis.langkah();
-                tulis.ulang();
-                if (rt != SQLITE_DONE)
-                    return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode), galatDb(db)));
-                // A trigger can skip the row without an error: a bill not stored is not counted as new.
-                if (const int n = sqlite3_changes(db); n != 1)
-                    return gagal(QStringLiteral("Tagihan %1: %2")
-                                     .arg(QString::fromUtf8(kode),
-                                          n == 0 ? QStringLiteral("baris tidak tersimpan (tidak ada baris yang ditulis)")
-                                                 : QStringLiteral("%1 baris berubah, bukan satu").arg(n)));
-                ++h.ditambah;
-            }
+        for (const Murid& m : *murid) {
+            tulis_.ikat(7, m.kode);
+            tulis_.ikat(8, m.nama);
+            for (const BagianUtf8& b : bagian)
+                if (!MasukkanTagihan(m, b)) return false;
         }
+        return true;
     }
-    return true;
+
+    struct BagianUtf8 {
+        QByteArray kodeAwal, namaAwal, jatuhTempo;
+    };
+
+    // One bill of the account and student bound already, unless its code is stored already (in
+    // any letter case the key ignores).
+    bool MasukkanTagihan(const Murid& m, const BagianUtf8& b) {
+        if (kemajuan_) kemajuan_->fetch_add(1, std::memory_order_relaxed);
+        kode_.truncate(0);
+        kode_.append(b.kodeAwal);
+        kode_.append(m.kode);
+        ada_.ikat(1, kode_);
+        const int rc = ada_.langkah();
+        ada_.ulang();
+        if (rc == SQLITE_ROW) {
+            ++h_.sudahAda;
+            return true;
+        }
+        if (rc != SQLITE_DONE) return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), galatDb(db_)));
+        nama_.truncate(0);
+        nama_.append(b.namaAwal);
+        nama_.append(m.akhirNama);
+        tulis_.ikat(1, kode_);
+        tulis_.ikat(2, nama_);
+        tulis_.ikat(13, b.jatuhTempo);
+        const int rt = tulis_.langkah();
+        tulis_.ulang();
+        if (rt != SQLITE_DONE) return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), galatDb(db_)));
+        // A trigger can skip the row without an error: a bill not stored is not counted as new.
+        if (const int n = sqlite3_changes(db_); n != 1)
+            return gagal(QStringLiteral("Tagihan %1: %2")
+                             .arg(QString::fromUtf8(kode_),
+                                  n == 0 ? QStringLiteral("baris tidak tersimpan (tidak ada baris yang ditulis)")
+                                         : QStringLiteral("%1 baris berubah, bukan satu").arg(n)));
+        ++h_.ditambah;
+        return true;
+    }
+
+    sqlite3* db_;
+    HasilGenerasi& h_;
+    std::atomic<qint64>* kemajuan_;
+    Pernyataan siswa_, ada_, tulis_;
+    QByteArray tanggal_, belumLunas_, kode_, nama_;
+    QHash<QString, QList<Murid>> perKelas_;
+};
+
+bool jalankanRun(sqlite3* db, const QDate& hariIni, HasilGenerasi& h, std::atomic<qint64>* kemajuan, QString* galat) {
+    Tautan t(db, h, kemajuan);
+    if (t.TautkanTagihan(hariIni)) return true;
+    *galat = t.galat;
+    return false;
 }
 
 HasilGenerasi gagalSemua(HasilGenerasi h, const QString& sebab) {
