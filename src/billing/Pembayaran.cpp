@@ -85,12 +85,6 @@ bool baca(QSqlQuery& q, const QString& sql, const QVariantList& nilaiIkat) {
     return q.exec();
 }
 
-const QString sqlSiswa = QStringLiteral("SELECT Kode, Nama, Kelas, Alamat, Saldo FROM Siswa WHERE Kode = ?");
-DataSiswa siswaDari(const QSqlQuery& q) {
-    return DataSiswa{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                     q.value(4).toString()};
-}
-
 const QString sqlTagihan =
     QStringLiteral("SELECT Kode, Nama, Jumlah, AkunKode, AkunNama, Kategori, Status, SiswaKode FROM Tagihan");
 InfoTagihan tagihanDari(const QSqlQuery& q) {
@@ -205,15 +199,18 @@ bool periksaIsian(Db::UnitKerja& unit, const PembayaranBaru& p, Cara* metode, QS
 // The paying student as stored now, inside the unit.
 std::optional<DataSiswa> siswaTersimpan(Db::UnitKerja& unit, const QString& kodeSiswa, QString* kolom) {
     *kolom = QStringLiteral("SiswaKode");
-    QSqlQuery qs(unit.db());
-    if (!unit.jalankan(qs, sqlSiswa, {kodeSiswa}, QStringLiteral("Siswa %1 tidak dapat dibaca").arg(kodeSiswa)))
+    QString galat;
+    std::optional<DataSiswa> siswa = Master::bacaSiswa(unit.db(), kodeSiswa, &galat);
+    if (!galat.isEmpty()) {
+        unit.gagal(QStringLiteral("Siswa %1 tidak dapat dibaca: %2").arg(kodeSiswa, galat));
         return std::nullopt;
-    if (!qs.next()) {
+    }
+    if (!siswa) {
         unit.gagal(QStringLiteral("Siswa %1 tidak ditemukan").arg(kodeSiswa));
         return std::nullopt;
     }
     kolom->clear();
-    return siswaDari(qs);
+    return siswa;
 }
 
 // The listed bills as stored now: each once, the student's own and unpaid; *total takes their
@@ -446,11 +443,7 @@ HasilPembayaran ubahPembayaran(QSqlDatabase db, const QString& fakturAsal, const
     return dalamUnit(db, [&](Db::UnitKerja& unit) { return ubahPembayaran(unit, fakturAsal, baris); });
 }
 
-std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode) {
-    QSqlQuery q(db);
-    if (!baca(q, sqlSiswa, {kode.trimmed()}) || !q.next()) return std::nullopt;
-    return siswaDari(q);
-}
+std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode) { return Master::bacaSiswa(db, kode); }
 
 QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok) {
     QList<InfoTagihan> out;

@@ -8,6 +8,7 @@
 // reads again what it depends on, so what the window showed a while ago cannot slip through: a
 // bill paid meanwhile by another window is refused, and a deposit made meanwhile is kept.
 #include "core/Hasil.h"
+#include "masterdata/Siswa.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -106,14 +107,8 @@ HasilPembayaran simpanPembayaran(QSqlDatabase db, const PembayaranBaru& p, const
 HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, const BarisPembayaran& baris);
 HasilPembayaran ubahPembayaran(QSqlDatabase db, const QString& fakturAsal, const BarisPembayaran& baris);
 
-// The student as stored, looked up by the trimmed code.
-struct DataSiswa {
-    QString Kode;
-    QString Nama;
-    QString Kelas;
-    QString Alamat;
-    QString Saldo;  // as stored
-};
+// The student as stored, looked up by the trimmed code (the master data's one reader).
+using DataSiswa = Master::DataSiswa;
 std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode);
 
 // A bill as stored.

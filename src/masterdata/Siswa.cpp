@@ -1,5 +1,7 @@
 #include "masterdata/Siswa.h"
 
+#include "core/GalatDb.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -13,7 +15,7 @@ std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString
     q.prepare(QStringLiteral("SELECT Kode, Nama, Kelas, Alamat, Saldo FROM Siswa WHERE Kode = ?"));
     q.addBindValue(k);
     if (!q.exec()) {
-        if (galat) *galat = q.lastError().text();
+        if (galat) *galat = Db::teksGalat(q.lastError());
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;
