@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using Jendela::latarProgram;
 using Jendela::tw;
 
 FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
@@ -23,10 +24,7 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
     setFixedSize(tw(8760), tw(5085));
     Db::BukaKoneksi();
 
-    QPalette p = palette();
-    p.setColor(QPalette::Window, App::warna1());
-    setPalette(p);
-    setAutoFillBackground(true);
+    latarProgram(this);
 
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(12);

@@ -82,7 +82,7 @@ QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidg
     e->setMaxLength(250);
     e->setGeometry(tw(tempat.x()), tw(tempat.y()), tw(tempat.width()),
                    qMax(tw(tempat.height()), e->sizeHint().height()));
-    Transaksi::latar(e, QPalette::Base, Qt::white);
+    Jendela::warnai(e, QPalette::Base, Qt::white);
     // The frames' style sheets keep the window's palette from their boxes.
     Platform::teksTerkunciTerbaca(e);
     return e;
@@ -218,7 +218,7 @@ void BhPembayaranInput::bangunBingkai() {
     cmdTagihanInsert_->setWarnaTeks(QColor(0, 0, 192));
     for (QLineEdit* e : {txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanNama_,
                          txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
-        Transaksi::latar(e, QPalette::Base, App::warna1());
+        Jendela::warnai(e, QPalette::Base, App::warna1());
 }
 
 void BhPembayaranInput::bangunPembayaran() {
@@ -227,7 +227,7 @@ void BhPembayaranInput::bangunPembayaran() {
     // A whole drawn number in sight (the fonts here run wider than the design's).
     txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
                                    txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
-    Transaksi::latar(txtFaktur_, QPalette::Base, App::warna1());
+    Jendela::warnai(txtFaktur_, QPalette::Base, App::warna1());
     label(QStringLiteral("Faktur"), 360, 5145, this);
     txtTanggal_ = new KotakTanggal(false, this);
     txtTanggal_->setObjectName(QStringLiteral("txtTanggal"));
@@ -279,7 +279,7 @@ void BhPembayaranInput::bangunUang() {
         // Worked out by the program from the bills and the stored balance, never typed.
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
-        Transaksi::latar(e, QPalette::Base, App::warna1());
+        Jendela::warnai(e, QPalette::Base, App::warna1());
     }
 
     // The amount each amount box stands for, grouped.

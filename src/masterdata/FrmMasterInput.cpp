@@ -44,10 +44,7 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(d_.judulInput);
     if (parent) setWindowModality(Qt::WindowModal);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, App::warna1());
-    setPalette(p);
-    setAutoFillBackground(true);
+    latarProgram(this);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

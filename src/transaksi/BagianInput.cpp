@@ -24,19 +24,13 @@ using namespace Jendela;
 
 namespace Transaksi {
 
-void latar(QWidget* w, QPalette::ColorRole peran, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(peran, c);
-    w->setPalette(p);
-}
-
 namespace {
 
 QComboBox* comboSetting(const QString& nama, const QStringList& item, int lebar, QWidget* induk) {
     auto* c = comboIsian(nama, huruf(QStringLiteral("Tahoma"), 9), induk);
     c->addItems(item);
     c->setFixedWidth(lebarPas(c, tw(lebar)));
-    latar(c, QPalette::Base, App::warna1());
+    warnai(c, QPalette::Base, App::warna1());
     return c;
 }
 
@@ -112,7 +106,7 @@ InputDasar::InputDasar(const SifatInput& sifat, QWidget* pemilik, const QString&
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(sifat_.judul);
     if (pemilik) setWindowModality(Qt::WindowModal);
-    latar(this, QPalette::Window, App::warna1());
+    warnai(this, QPalette::Window, App::warna1());
     // The boxes locked after a save keep their values readable.
     Platform::teksTerkunciTerbaca(this);
     setAutoFillBackground(true);

@@ -18,9 +18,6 @@ class TombolWarna;
 
 namespace Transaksi {
 
-// The colour of one role of a window's or a box's palette (its background, a box's base).
-void latar(QWidget* w, QPalette::ColorRole peran, const QColor& c);
-
 // The receipt's setting boxes of an input window: TxtCetak (the kind) and TxtFontSize, in their
 // design widths, showing the settings stored for `tabel`. A pick from a list is kept for the
 // next opening; a typed text only for this window.

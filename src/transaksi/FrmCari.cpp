@@ -36,10 +36,7 @@ FrmCari::FrmCari(const QString& nama, QWidget* pemilik)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
     setFixedSize(tw(13200), tw(5715));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, App::warna1());
-    setPalette(p);
-    setAutoFillBackground(true);
+    latarProgram(this);
 
     lv_ = new DaftarBergaris(this);
     lv_->setObjectName(QStringLiteral("LV1"));

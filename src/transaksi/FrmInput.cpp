@@ -170,9 +170,9 @@ QWidget* FrmInput::buatKotak(const Kotak& k) {
         // The program's figures: in the window's colour, readable and copyable, never typed.
         static_cast<QLineEdit*>(w)->setReadOnly(true);
         w->setFocusPolicy(Qt::ClickFocus);
-        latar(w, QPalette::Base, App::warna1());
+        warnai(w, QPalette::Base, App::warna1());
     } else if (k.jenis != JenisKotak::Tanggal) {
-        latar(w, QPalette::Base, Qt::white);
+        warnai(w, QPalette::Base, Qt::white);
     }
     return w;
 }

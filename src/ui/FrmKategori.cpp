@@ -22,10 +22,7 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tabel);
     setFixedSize(tw(4455), tw(8175));  // the client area around the design places
-    QPalette p = palette();
-    p.setColor(QPalette::Window, App::warna1());
-    setPalette(p);
-    setAutoFillBackground(true);
+    latarProgram(this);
 
     lv_ = new DaftarBergaris(this);
     lv_->setObjectName(QStringLiteral("LV1"));

@@ -1,7 +1,9 @@
 #pragma once
 // The measures of the windows: places and sizes designed in twips, widths that grow with their
 // caption, fonts by name and point size.
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -16,5 +18,10 @@ constexpr int tw(int twips) { return (twips + 7) / 15; }
 int lebarPas(const QWidget* w, int lebarDesain);
 
 QFont huruf(const QString& nama, double titik, bool tebal = false);
+
+// The colour of one role of a window's or a box's palette (its background, a box's base).
+void warnai(QWidget* w, QPalette::ColorRole peran, const QColor& c);
+// A window or panel on the program's own background colour (Warna1), painted by itself.
+void latarProgram(QWidget* w);
 
 }  // namespace Jendela
