@@ -14,6 +14,7 @@
 #include "core/AppState.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
+#include "core/Schema.h"
 #include "lists/BarisSqlite.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ void satuUkuran(int jumlahTagihan) {
 
     QElapsedTimer t;
     t.start();
-    Billing::HasilGenerasi hasil = Billing::generasiTagihan(db, Hak::Hak::semua());
+    Billing::HasilGenerasi hasil = Billing::generasiTagihanSendiri(db, Hak::Hak::semua(), QDate::currentDate());
     const qint64 pertama = t.elapsed();
     if (!hasil.ok) qFatal("%s", qPrintable(hasil.ringkasan()));
     const int dibuat = hasil.ditambah;
@@ -116,27 +117,36 @@ void satuUkuran(int jumlahTagihan) {
             if (!buat.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(buat.lastError().text()));
         }
     }
+    // Every declared column of each stored bill; a NULL stays a null QByteArray and goes in as NULL.
+    const Schema::Tabel& tabel = Schema::tabel(QString::fromLatin1(Schema::Tagihan::namaTabel));
+    const QStringList kolom = tabel.namaKolom();
+    const int nKolom = int(kolom.size());
+    const int iKode = int(kolom.indexOf(tabel.kolomKunci()));
     QList<QList<QByteArray>> baris;
     {
-        sqlite3_stmt* r = siapkan(h, QStringLiteral("SELECT Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, "
-                                                    "SiswaNama, Jumlah, Dibayar, Kurang, Status, TahunAjaran, Tanggal, "
-                                                    "TglJT FROM Tagihan"));
+        sqlite3_stmt* r = siapkan(h, QStringLiteral("SELECT %1 FROM Tagihan").arg(Schema::kutipDaftar(kolom)));
         while (sqlite3_step(r) == SQLITE_ROW) {
             QList<QByteArray> v;
-            for (int i = 0; i < 15; ++i)
-                v << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(r, i)), sqlite3_column_bytes(r, i));
+            for (int i = 0; i < nKolom; ++i)
+                v << (sqlite3_column_type(r, i) == SQLITE_NULL
+                          ? QByteArray()
+                          : QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(r, i)), sqlite3_column_bytes(r, i)));
             baris << v;
         }
         sqlite3_finalize(r);
     }
+    QStringList tanda;
+    for (int i = 0; i < nKolom; ++i) tanda << QStringLiteral("?");
     t.restart();
     jalan(h, "BEGIN IMMEDIATE");
-    sqlite3_stmt* ins = siapkan(h, QStringLiteral("INSERT INTO TagihanBanding (Kode, Nama, Kelas, AkunKode, AkunNama, "
-                                                  "Kategori, SiswaKode, SiswaNama, Jumlah, Dibayar, Kurang, Status, "
-                                                  "TahunAjaran, Tanggal, TglJT, TglLunas) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                                                  "?, ?, ?, ?, ?, ?, ?, ?, NULL)"));
+    sqlite3_stmt* ins = siapkan(h, QStringLiteral("INSERT INTO TagihanBanding (%1) VALUES (%2)")
+                                       .arg(Schema::kutipDaftar(kolom), tanda.join(QStringLiteral(", "))));
     for (const QList<QByteArray>& v : baris) {
-        for (int i = 0; i < 15; ++i) sqlite3_bind_text(ins, i + 1, v[i].constData(), int(v[i].size()), SQLITE_STATIC);
+        for (int i = 0; i < nKolom; ++i)
+            if (v[i].isNull())
+                sqlite3_bind_null(ins, i + 1);
+            else
+                sqlite3_bind_text(ins, i + 1, v[i].constData(), int(v[i].size()), SQLITE_STATIC);
         if (sqlite3_step(ins) != SQLITE_DONE) qFatal("%s", sqlite3_errmsg(h));
         sqlite3_reset(ins);
     }
@@ -151,7 +161,7 @@ void satuUkuran(int jumlahTagihan) {
     sqlite3_stmt* cari = siapkan(h, QStringLiteral("SELECT 1 FROM Tagihan WHERE Kode = ?"));
     qint64 ketemu = 0;
     for (const QList<QByteArray>& v : baris) {
-        sqlite3_bind_text(cari, 1, v[0].constData(), int(v[0].size()), SQLITE_STATIC);
+        sqlite3_bind_text(cari, 1, v[iKode].constData(), int(v[iKode].size()), SQLITE_STATIC);
         if (sqlite3_step(cari) == SQLITE_ROW) ++ketemu;
         sqlite3_reset(cari);
     }
@@ -159,7 +169,7 @@ void satuUkuran(int jumlahTagihan) {
     jalan(h, "COMMIT");
     const qint64 bacaKode = t.elapsed();
     t.restart();
-    hasil = Billing::generasiTagihan(db, Hak::Hak::semua());
+    hasil = Billing::generasiTagihanSendiri(db, Hak::Hak::semua(), QDate::currentDate());
     const qint64 kedua = t.elapsed();
     if (!hasil.ok || hasil.ditambah != 0 || hasil.sudahAda != ketemu) qFatal("second run: %s", qPrintable(hasil.ringkasan()));
     cetak(qPrintable(QStringLiteral("second run (%1 present)").arg(hasil.sudahAda)), kedua, bacaKode, "<= 1.5x");

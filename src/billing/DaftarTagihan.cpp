@@ -2,6 +2,7 @@
 
 #include "billing/GenerasiTagihan.h"
 #include "billing/InputTagihan.h"
+#include "billing/StrukTagihan.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/KursorTunggu.h"
@@ -110,26 +111,27 @@ void generasiSebelumRefresh(Transaksi::JendelaDaftar& w) {
 
 const Transaksi::DeskriptorDaftar& daftarTagihan() {
     static const Transaksi::DeskriptorDaftar d = [] {
+        namespace G = Schema::Tagihan;
+        const Schema::Tabel& tabel = Schema::tabel(kTabelTagihan);
         Transaksi::DeskriptorDaftar x;
         x.namaJendela = QStringLiteral("BgTagihan");
         x.judul = QStringLiteral("Tagihan");
-        x.tabel = QStringLiteral("Tagihan");
-        x.kunci = QStringLiteral("Kode");
-        x.kolom = {"Kode",     "Nama",      "Kelas",     "AkunKode", "AkunNama", "Kategori", "SiswaKode",   "SiswaNama",
-                   "Jumlah",   "Dibayar",   "Kurang",    "Status",   "TglJT",    "TglLunas", "TahunAjaran", "Tanggal"};
+        x.tabel = kTabelTagihan;
+        x.kunci = G::Kode;
+        x.kolom = kolomTagihan();
         x.prefixNomor = {QStringLiteral("TAG-")};
-        x.kolomTanggal = {"TglJT", "TglLunas", "Tanggal"};
-        x.kolomRentang = QStringLiteral("Tanggal");
+        x.kolomTanggal = tabel.namaKolom(Schema::Tipe::TanggalWaktu);
+        x.kolomRentang = G::Tanggal;
         x.rentangMundur = 365;
         x.rentangMaju = 365;
-        for (const char* k : {"Kelas", "AkunKode", "Kategori", "SiswaKode", "Jumlah", "Status", "TahunAjaran"})
+        for (const char* k : {G::Kelas, G::AkunKode, G::Kategori, G::SiswaKode, G::Jumlah, G::Status, G::TahunAjaran})
             x.filter.append({QLatin1String(k), QLatin1String(k)});
-        x.total = {{QStringLiteral("TotalJumlah"), QStringLiteral("Jumlah")},
-                   {QStringLiteral("TotalDibayar"), QStringLiteral("Dibayar")},
-                   {QStringLiteral("TotalKurang"), QStringLiteral("Kurang")}};
-        // The three dates take no part in the search.
-        x.kolomCari = {"Kode",    "Nama",   "Kelas",  "AkunKode", "AkunNama", "Kategori",   "SiswaKode",
-                       "SiswaNama", "Jumlah", "Dibayar", "Kurang", "Status",  "TahunAjaran"};
+        x.total = {{QStringLiteral("TotalJumlah"), G::Jumlah},
+                   {QStringLiteral("TotalDibayar"), G::Dibayar},
+                   {QStringLiteral("TotalKurang"), G::Kurang}};
+        // The dates take no part in the search.
+        for (const QString& k : x.kolom)
+            if (!x.kolomTanggal.contains(k)) x.kolomCari << k;
         x.kolomEksportSemua = x.kolom.mid(0, 8);
         x.awalanHak = QStringLiteral("Tagihan");
         x.jumlahKolomHapus = 8;

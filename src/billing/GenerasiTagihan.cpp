@@ -6,7 +6,7 @@
 #include "core/Lokal.h"
 #include "core/Hak.h"
 #include "core/GalatDb.h"
-#include "core/UnitKerja.h"
+#include "core/Schema.h"
 #include "lists/BarisSqlite.h"
 #include "masterdata/Akun.h"
 
@@ -128,6 +128,53 @@ struct Murid {
 
 QString galatDb(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
+// The parameters of a new bill's row. The run binds the date and the status once, the billing
+// account's values once per account, the student's once per student, and the code, name and
+// due date once per bill.
+enum Param {
+    pKode = 1,
+    pNama,
+    pKelas,
+    pAkunKode,
+    pAkunNama,
+    pKategori,
+    pSiswaKode,
+    pSiswaNama,
+    pJumlah,
+    pStatus,
+    pTahunAjaran,
+    pTanggal,
+    pTglJT,
+};
+
+// The bill's lookup by its key and its insert, over the declared columns of Tagihan: a new bill
+// owes its whole amount and has paid nothing and on no date; a column the run has no value for
+// stays NULL.
+namespace G = Schema::Tagihan;
+
+QByteArray sqlAda() {
+    return QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+        .arg(Schema::kutip(QString::fromLatin1(G::namaTabel)), Schema::kutip(QString::fromLatin1(G::Kode)))
+        .toUtf8();
+}
+
+QByteArray sqlTulis() {
+    auto p = [](Param i) { return QStringLiteral("?%1").arg(int(i)); };
+    const QHash<QString, QString> nilai = {
+        {G::Kode, p(pKode)},         {G::Nama, p(pNama)},           {G::Kelas, p(pKelas)},
+        {G::AkunKode, p(pAkunKode)}, {G::AkunNama, p(pAkunNama)},   {G::Kategori, p(pKategori)},
+        {G::SiswaKode, p(pSiswaKode)}, {G::SiswaNama, p(pSiswaNama)}, {G::Jumlah, p(pJumlah)},
+        {G::Dibayar, QStringLiteral("''")}, {G::Kurang, p(pJumlah)}, {G::Status, p(pStatus)},
+        {G::TahunAjaran, p(pTahunAjaran)}, {G::Tanggal, p(pTanggal)}, {G::TglJT, p(pTglJT)},
+    };
+    const Schema::Tabel& t = Schema::tabel(QString::fromLatin1(G::namaTabel));
+    QStringList isi;
+    for (const QString& k : t.namaKolom()) isi << nilai.value(k, QStringLiteral("NULL"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Schema::kutip(QString::fromLatin1(t.nama)), Schema::kutipDaftar(t.namaKolom()), isi.join(QStringLiteral(", ")))
+        .toUtf8();
+}
+
 // One generation run inside a transaction that is open already: every billing account in Kode
 // order, each for the students of its class, each bill stored unless its code is stored
 // already. Every step returns false with galat on the first failure.
@@ -135,10 +182,7 @@ class Tautan {
 public:
     Tautan(sqlite3* db, HasilGenerasi& h, std::atomic<qint64>* kemajuan)
         : db_(db), h_(h), kemajuan_(kemajuan), siswa_(db, "SELECT Kode, Nama FROM Siswa WHERE Kelas = ? ORDER BY Kode, rowid"),
-          ada_(db, "SELECT 1 FROM Tagihan WHERE Kode = ?"),
-          tulis_(db, "INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, "
-                     "Jumlah, Dibayar, Kurang, Status, TahunAjaran, Tanggal, TglJT, TglLunas) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, '', ?9, ?10, ?11, ?12, ?13, NULL)") {}
+          ada_(db, sqlAda().constData()), tulis_(db, sqlTulis().constData()) {}
 
     // Every billing account; an account the run cannot bill is counted and its reason kept.
     bool TautkanTagihan(const QDate& hariIni) {
@@ -148,8 +192,8 @@ public:
         if (!siswa_.siap() || !ada_.siap() || !tulis_.siap()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db_));
         tanggal_ = Waktu::simpan(hariIni).toUtf8();
         belumLunas_ = kBelumLunas.toUtf8();
-        tulis_.ikat(10, belumLunas_);
-        tulis_.ikat(12, tanggal_);
+        tulis_.ikat(pStatus, belumLunas_);
+        tulis_.ikat(pTanggal, tanggal_);
         for (const AkunTagihan& a : akun) {
             const QString alasan = alasanTolak(a);
             if (!alasan.isEmpty()) {
@@ -220,18 +264,18 @@ private:
         const QByteArray bKategori = a.kategori.trimmed().toUtf8();
         const QByteArray bJumlah = Angka::simpan(Master::Akun::jumlah(a.jumlah)).toUtf8();
         const QByteArray bTahun = a.tahunAjaran.trimmed().toUtf8();
-        tulis_.ikat(3, bKelas);
-        tulis_.ikat(4, bAkunKode);
-        tulis_.ikat(5, bAkunNama);
-        tulis_.ikat(6, bKategori);
-        tulis_.ikat(9, bJumlah);
-        tulis_.ikat(11, bTahun);
+        tulis_.ikat(pKelas, bKelas);
+        tulis_.ikat(pAkunKode, bAkunKode);
+        tulis_.ikat(pAkunNama, bAkunNama);
+        tulis_.ikat(pKategori, bKategori);
+        tulis_.ikat(pJumlah, bJumlah);
+        tulis_.ikat(pTahunAjaran, bTahun);
         QList<BagianUtf8> bagian;
         for (const Bagian& b : bagianAkun(a))
             bagian.append({b.kodeAwal.toUtf8(), Master::Akun::properCase(b.namaAwal).toUtf8(), b.jatuhTempo.toUtf8()});
         for (const Murid& m : *murid) {
-            tulis_.ikat(7, m.kode);
-            tulis_.ikat(8, m.nama);
+            tulis_.ikat(pSiswaKode, m.kode);
+            tulis_.ikat(pSiswaNama, m.nama);
             for (const BagianUtf8& b : bagian)
                 if (!MasukkanTagihan(m, b)) return false;
         }
@@ -260,9 +304,9 @@ private:
         nama_.truncate(0);
         nama_.append(b.namaAwal);
         nama_.append(m.akhirNama);
-        tulis_.ikat(1, kode_);
-        tulis_.ikat(2, nama_);
-        tulis_.ikat(13, b.jatuhTempo);
+        tulis_.ikat(pKode, kode_);
+        tulis_.ikat(pNama, nama_);
+        tulis_.ikat(pTglJT, b.jatuhTempo);
         const int rt = tulis_.langkah();
         tulis_.ulang();
         if (rt != SQLITE_DONE) return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), galatDb(db_)));
@@ -299,29 +343,6 @@ HasilGenerasi gagalSemua(HasilGenerasi h, const QString& sebab) {
 }
 
 }  // namespace
-
-HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni) {
-    HasilGenerasi h;
-    if (!hak.boleh(QStringLiteral("TagihanA"))) {
-        h.tanpaHak = true;
-        return h;
-    }
-    sqlite3* sq = Lists::handelSqlite(db);
-    if (!sq) return gagalSemua(h, QStringLiteral("Database tidak terbuka"));
-    // Begun before anything is read: the codes looked up stay the stored ones until the commit.
-    QString galat;
-    const bool ok = Db::dalamUnit(
-        db,
-        [&](Db::UnitKerja& unit) {
-            if (!unit.aktif()) return false;
-            QString sebab;
-            return jalankanRun(sq, hariIni, h, nullptr, &sebab) || unit.gagal(sebab);
-        },
-        &galat);
-    if (!ok) return gagalSemua(h, galat);
-    h.ok = true;
-    return h;
-}
 
 HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni,
                                      std::atomic<qint64>* kemajuan) {

@@ -56,12 +56,10 @@ struct HasilGenerasi {
 inline constexpr int kAlasanDisimpan = 3;
 
 // Runs the generation with the rights given (adding bills needs TagihanA); `hariIni` is the
-// date the new bills are entered on. On the program's connection: the run joins a unit of work
-// open on it, or is one of its own.
-HasilGenerasi generasiTagihan(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni = QDate::currentDate());
-
-// The same on a connection of its own, on any thread: the run is its own transaction (BEGIN
-// IMMEDIATE, all or nothing) and counts the bills it has looked at in *kemajuan.
+// date the new bills are entered on. The run is its own transaction (BEGIN IMMEDIATE, all or
+// nothing) on the connection given, which has none open: the list window runs it on a
+// connection of its own, on a thread of its own, and reads the bills it has looked at from
+// *kemajuan.
 HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni,
                                      std::atomic<qint64>* kemajuan = nullptr);
 

@@ -16,8 +16,16 @@ namespace Billing {
 
 namespace {
 
+namespace G = Schema::Tagihan;
+
 bool kolomTanggal(const QString& kolom) {
-    return kolom == QLatin1String("TglJT") || kolom == QLatin1String("TglLunas") || kolom == QLatin1String("Tanggal");
+    static const QStringList tanggal = Schema::tabel(kTabelTagihan).namaKolom(Schema::Tipe::TanggalWaktu);
+    return tanggal.contains(kolom);
+}
+
+// A statement on the bill table with %1 for the table and %2 for its key.
+QString sqlTagihan(const char* pola) {
+    return QString::fromLatin1(pola).arg(Schema::kutip(kTabelTagihan), Schema::kutip(QString::fromLatin1(G::Kode)));
 }
 
 // An empty date is no date: NULL, never an empty text that reads as a made-up one.
@@ -34,14 +42,14 @@ QString tanda(qsizetype n) {
 }
 
 bool tambah(Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
-    const QString kode = s.nilai.value(QStringLiteral("Kode"));
+    const QString kode = s.nilai.value(G::Kode);
     // Asked first, inside the unit, so the user hears why rather than the key's refusal.
     QSqlQuery cek(unit.db());
-    if (!unit.jalankan(cek, QStringLiteral("SELECT count(*) FROM Tagihan WHERE Kode = ?"), {kode},
+    if (!unit.jalankan(cek, sqlTagihan("SELECT count(*) FROM %1 WHERE %2 = ?"), {kode},
                        QStringLiteral("Tagihan tidak dapat dibaca")))
         return false;
     if (cek.next() && cek.value(0).toLongLong() > 0) {
-        if (kolomFokus) *kolomFokus = QStringLiteral("Kode");
+        if (kolomFokus) *kolomFokus = G::Kode;
         return unit.gagal(QStringLiteral("Kode %1 sudah dipakai tagihan lain. Tekan \"Auto\" untuk nomor baru "
                                          "atau isikan kode lain")
                               .arg(kode));
@@ -51,8 +59,9 @@ bool tambah(Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
     for (const QString& k : kolomTagihan()) nilai << nilaiKolom(s, k);
     QSqlQuery ins(unit.db());
     return unit.jalankanSatu(ins,
-                             QStringLiteral("INSERT INTO Tagihan (%1) VALUES (%2)")
-                                 .arg(Schema::kutipDaftar(kolomTagihan()), tanda(kolomTagihan().size())),
+                             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(Schema::kutip(kTabelTagihan), Schema::kutipDaftar(kolomTagihan()),
+                                      tanda(kolomTagihan().size())),
                              nilai, QStringLiteral("Tagihan %1 tidak dapat disimpan").arg(kode));
 }
 
@@ -62,7 +71,7 @@ bool ubah(Db::UnitKerja& unit, const Simpanan& s) {
     QSqlQuery q(unit.db());
     if (s.diubah.isEmpty()) {
         // Nothing to write; the bill must still be there, once, for the save to count.
-        if (!unit.jalankan(q, QStringLiteral("SELECT count(*) FROM Tagihan WHERE Kode = ?"), {s.kunciLama}, konteks))
+        if (!unit.jalankan(q, sqlTagihan("SELECT count(*) FROM %1 WHERE %2 = ?"), {s.kunciLama}, konteks))
             return false;
         const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
         if (n == 1) return true;
@@ -71,13 +80,12 @@ bool ubah(Db::UnitKerja& unit, const Simpanan& s) {
     QStringList set;
     QVariantList nilai;
     for (const QString& k : kolomTagihan())
-        if (s.diubah.contains(k) && k != QLatin1String("Kode")) {
+        if (s.diubah.contains(k) && k != QLatin1String(G::Kode)) {
             set << Schema::kutip(k) + QStringLiteral(" = ?");
             nilai << nilaiKolom(s, k);
         }
     nilai << s.kunciLama;
-    return unit.jalankanSatu(q,
-                             QStringLiteral("UPDATE Tagihan SET %1 WHERE Kode = ?").arg(set.join(QStringLiteral(", "))),
+    return unit.jalankanSatu(q, sqlTagihan("UPDATE %1 SET %3 WHERE %2 = ?").arg(set.join(QStringLiteral(", "))),
                              nilai, konteks, hilang);
 }
 
@@ -95,31 +103,31 @@ const DeskriptorInput& inputTagihan() {
         d.judul = kTabelTagihan;
         d.tabel = kTabelTagihan;
         d.namaKategori = QStringLiteral("BgTagihanKategori");
-        d.kolomNomor = QStringLiteral("Kode");
+        d.kolomNomor = G::Kode;
         d.prefixNomor = QStringLiteral("TAG-");
         d.kunciNomor = QStringLiteral("TagihanKode");
-        Kotak jumlah = uang(wajib(kotakCombo(QStringLiteral("Jumlah"), QStringLiteral("TagihanJumlah"))));
-        Kotak dibayar = uang(kotakTeks(QStringLiteral("Dibayar"), QStringLiteral("txtDibayar")));
-        Kotak kurang = uang(kotakTeks(QStringLiteral("Kurang"), QStringLiteral("txtKurang")));
+        Kotak jumlah = uang(wajib(kotakCombo(G::Jumlah, QStringLiteral("TagihanJumlah"))));
+        Kotak dibayar = uang(kotakTeks(G::Dibayar, QStringLiteral("txtDibayar")));
+        Kotak kurang = uang(kotakTeks(G::Kurang, QStringLiteral("txtKurang")));
         for (Kotak* k : {&jumlah, &dibayar, &kurang}) k->lebar = 2655;
         d.kotak = {
-            wajib(kotakTeks(QStringLiteral("Kode"), QStringLiteral("TxtKode"))),
-            wajib(kotakTeks(QStringLiteral("Nama"), QStringLiteral("TxtNama"))),
-            wajib(kotakCombo(QStringLiteral("Kelas"), QStringLiteral("TagihanKelas"))),
-            wajib(kotakCombo(QStringLiteral("AkunKode"), QStringLiteral("TagihanAkunKode"))),
-            wajib(kotakTeks(QStringLiteral("AkunNama"), QStringLiteral("txtAkunNama"))),
-            wajib(kotakCombo(QStringLiteral("Kategori"), QStringLiteral("TagihanKategori"))),
-            wajib(kotakCombo(QStringLiteral("SiswaKode"), QStringLiteral("TagihanSiswaKode"))),
-            wajib(kotakTeks(QStringLiteral("SiswaNama"), QStringLiteral("txtSiswaNama"))),
+            wajib(kotakTeks(G::Kode, QStringLiteral("TxtKode"))),
+            wajib(kotakTeks(G::Nama, QStringLiteral("TxtNama"))),
+            wajib(kotakCombo(G::Kelas, QStringLiteral("TagihanKelas"))),
+            wajib(kotakCombo(G::AkunKode, QStringLiteral("TagihanAkunKode"))),
+            wajib(kotakTeks(G::AkunNama, QStringLiteral("txtAkunNama"))),
+            wajib(kotakCombo(G::Kategori, QStringLiteral("TagihanKategori"))),
+            wajib(kotakCombo(G::SiswaKode, QStringLiteral("TagihanSiswaKode"))),
+            wajib(kotakTeks(G::SiswaNama, QStringLiteral("txtSiswaNama"))),
             jumlah,
             dibayar,
             kurang,
-            kotakCombo(QStringLiteral("Status"), QStringLiteral("TagihanStatus")),
+            kotakCombo(G::Status, QStringLiteral("TagihanStatus")),
             // A bill without its due date or its date cannot be listed or chased: required.
-            wajib(kotakTanggal(QStringLiteral("TglJT"))),
-            kotakTanggal(QStringLiteral("TglLunas"), true),  // empty until the bill is paid
-            kotakCombo(QStringLiteral("TahunAjaran"), QStringLiteral("TagihanTahunAjaran")),
-            wajib(kotakTanggal(QStringLiteral("Tanggal"))),
+            wajib(kotakTanggal(G::TglJT)),
+            kotakTanggal(G::TglLunas, true),  // empty until the bill is paid
+            kotakCombo(G::TahunAjaran, QStringLiteral("TagihanTahunAjaran")),
+            wajib(kotakTanggal(G::Tanggal)),
         };
         d.struk = [](const Nilai& teks) { return strukTagihan(teks); };
         d.entriHtml = entriHtmlTagihan();

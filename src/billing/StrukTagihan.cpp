@@ -4,19 +4,18 @@ namespace Billing {
 
 namespace {
 
+namespace G = Schema::Tagihan;
+
 // The item lines of both layouts: the bill from its code to what is still owed.
 const QStringList& kolomStruk() {
-    static const QStringList k = {"Kode",      "Nama",      "Kelas",  "AkunKode", "AkunNama", "Kategori",
-                                  "SiswaKode", "SiswaNama", "Jumlah", "Dibayar",  "Kurang"};
+    static const QStringList k = kolomTagihan().mid(0, kolomTagihan().indexOf(QLatin1String(G::Kurang)) + 1);
     return k;
 }
 
 }  // namespace
 
 const QStringList& kolomTagihan() {
-    static const QStringList k = {"Kode",      "Nama",      "Kelas",  "AkunKode", "AkunNama", "Kategori",
-                                  "SiswaKode", "SiswaNama", "Jumlah", "Dibayar",  "Kurang",   "Status",
-                                  "TglJT",     "TglLunas",  "TahunAjaran", "Tanggal"};
+    static const QStringList k = Schema::tabel(QString::fromLatin1(G::namaTabel)).namaKolom();
     return k;
 }
 
@@ -26,9 +25,9 @@ Transaksi::ModulStruk strukTagihan(const QHash<QString, QString>& nilai) {
     };
     // A bill's receipt has no detail rows; its totals are the bill's own amounts.
     auto total = [nilai](Transaksi::Struk& s) {
-        s.total(QStringLiteral("TotalJumlah"), Transaksi::jumlahKotak(nilai.value(QStringLiteral("Jumlah"))));
-        s.total(QStringLiteral("TotalDibayar"), Transaksi::jumlahKotak(nilai.value(QStringLiteral("Dibayar"))));
-        s.total(QStringLiteral("TotalKurang"), Transaksi::jumlahKotak(nilai.value(QStringLiteral("Kurang"))));
+        s.total(QStringLiteral("TotalJumlah"), Transaksi::jumlahKotak(nilai.value(QLatin1String(G::Jumlah))));
+        s.total(QStringLiteral("TotalDibayar"), Transaksi::jumlahKotak(nilai.value(QLatin1String(G::Dibayar))));
+        s.total(QStringLiteral("TotalKurang"), Transaksi::jumlahKotak(nilai.value(QLatin1String(G::Kurang))));
     };
     Transaksi::ModulStruk m;
     m.judulSempit = m.judulBesar = kTabelTagihan;
@@ -51,7 +50,7 @@ Transaksi::ModulStruk strukTagihan(const QHash<QString, QString>& nilai) {
 QString templateTagihan() { return Transaksi::TemplateHTML(kTabelTagihan, kolomTagihan()); }
 
 Transaksi::EntriHtml entriHtmlTagihan() {
-    return {kTabelTagihan, QStringLiteral("Kode"), kolomTagihan(), templateTagihan()};
+    return {kTabelTagihan, QString::fromLatin1(G::Kode), kolomTagihan(), templateTagihan()};
 }
 
 }  // namespace Billing

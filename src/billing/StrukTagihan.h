@@ -1,6 +1,7 @@
 #pragma once
 // The bill's receipt lines and its HTML entry print: what the bill input window hands to the
 // transaction receipts and to the entry print.
+#include "core/Schema.h"
 #include "transaksi/CetakHtml.h"
 #include "transaksi/Struk.h"
 
@@ -10,8 +11,8 @@
 
 namespace Billing {
 
-// The bill's table and the columns of a bill, in the table's order.
-inline const QString kTabelTagihan = QStringLiteral("Tagihan");
+// The bill's table and the columns of a bill, in the table's order: the schema's declaration.
+inline const QString kTabelTagihan = QString::fromLatin1(Schema::Tagihan::namaTabel);
 const QStringList& kolomTagihan();
 
 // The receipt of one bill from the input window's box texts (column name -> text): the eleven

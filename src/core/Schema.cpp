@@ -83,7 +83,15 @@ QStringList Tabel::namaKolom() const {
     return out;
 }
 
+QStringList Tabel::namaKolom(Tipe tipe) const {
+    QStringList out;
+    for (const auto& k : kolom)
+        if (k.tipe == tipe) out << QString::fromLatin1(k.nama);
+    return out;
+}
+
 const QList<Tabel>& tabelBisnis() {
+    namespace G = Tagihan;
     static const QList<Tabel> t = {
         {"Kelas", {{"Kode", T, true}, {"Nama"}}},
         {"Siswa", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"Alamat"}, {"NomorHP"}, {"Saldo"}}},
@@ -94,9 +102,9 @@ const QList<Tabel>& tabelBisnis() {
                          {"Tanggal", D}, {"Nominal"}, {"SiswaSaldoBaru"}, {"Operator"}}},
         {"TarikSaldo", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaSaldo"}, {"Faktur", T, true},
                         {"Tanggal", D}, {"Nominal"}, {"SiswaSaldoBaru"}, {"Operator"}}},
-        {"Tagihan", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"AkunKode"}, {"AkunNama"}, {"Kategori"},
-                     {"SiswaKode"}, {"SiswaNama"}, {"Jumlah"}, {"Dibayar"}, {"Kurang"}, {"Status"},
-                     {"TglJT", D}, {"TglLunas", D}, {"TahunAjaran"}, {"Tanggal", D}}},
+        {G::namaTabel, {{G::Kode, T, true}, {G::Nama}, {G::Kelas}, {G::AkunKode}, {G::AkunNama}, {G::Kategori},
+                        {G::SiswaKode}, {G::SiswaNama}, {G::Jumlah}, {G::Dibayar}, {G::Kurang}, {G::Status},
+                        {G::TglJT, D}, {G::TglLunas, D}, {G::TahunAjaran}, {G::Tanggal, D}}},
         {"Pembayaran", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaAlamat"}, {"SiswaSaldo"},
                         {"TagihanKode"}, {"TagihanNama"}, {"TagihanAkunKode"}, {"TagihanAkunNama"},
                         {"TagihanJumlah"}, {"Faktur", T, true}, {"Tanggal", D}, {"CaraBayar"},
@@ -158,6 +166,13 @@ const Tabel* cari(const QString& nama) {
     if (nama.compare(QLatin1String("Pengaturan"), Qt::CaseInsensitive) == 0) return &tabelPengaturan();
     if (nama.compare(QLatin1String("MasterUser"), Qt::CaseInsensitive) == 0) return &tabelMasterUser();
     return nullptr;
+}
+
+const Tabel& tabel(const QString& nama) {
+    if (const Tabel* t = cari(nama)) return *t;
+    Q_ASSERT_X(false, "Schema::tabel", qPrintable(nama));
+    static const Tabel kosong{"", {}};
+    return kosong;
 }
 
 bool namaSah(const QString& nama) {
@@ -237,13 +252,13 @@ const QList<Indeks>& indeksDaftar() {
     // master tables hold a few hundred rows at most and need none but the students by class.
     static const QList<Indeks> daftar = {
         {"Siswa", {"Kelas", "Kode"}},
-        {"Tagihan", {"SiswaKode"}},
-        {"Tagihan", {"Kelas"}},
-        {"Tagihan", {"AkunKode"}},
-        {"Tagihan", {"Kategori"}},
-        {"Tagihan", {"Jumlah"}},
-        {"Tagihan", {"Status"}},
-        {"Tagihan", {"TahunAjaran"}},
+        {Tagihan::namaTabel, {Tagihan::SiswaKode}},
+        {Tagihan::namaTabel, {Tagihan::Kelas}},
+        {Tagihan::namaTabel, {Tagihan::AkunKode}},
+        {Tagihan::namaTabel, {Tagihan::Kategori}},
+        {Tagihan::namaTabel, {Tagihan::Jumlah}},
+        {Tagihan::namaTabel, {Tagihan::Status}},
+        {Tagihan::namaTabel, {Tagihan::TahunAjaran}},
         {"Pembayaran", {"SiswaKode"}},
         {"Pembayaran", {"TagihanKode"}},
         {"Pembayaran", {"CaraBayar"}},

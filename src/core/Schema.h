@@ -21,7 +21,33 @@ struct Tabel {
     QList<Kolom> kolom;
     QString kolomKunci() const;
     QStringList namaKolom() const;
+    // The names of the columns of one type (the dates: Tipe::TanggalWaktu), in table order.
+    QStringList namaKolom(Tipe tipe) const;
 };
+
+// A table's names, written once: its declaration below is made of them and the code that reads
+// or writes the table names a column through them, so a column is renamed here alone; code that
+// takes every column takes them from the declaration (`tabel(...).namaKolom()`), so a column is
+// added to the declaration alone.
+namespace Tagihan {
+inline constexpr char namaTabel[] = "Tagihan";
+inline constexpr char Kode[] = "Kode";
+inline constexpr char Nama[] = "Nama";
+inline constexpr char Kelas[] = "Kelas";
+inline constexpr char AkunKode[] = "AkunKode";
+inline constexpr char AkunNama[] = "AkunNama";
+inline constexpr char Kategori[] = "Kategori";
+inline constexpr char SiswaKode[] = "SiswaKode";
+inline constexpr char SiswaNama[] = "SiswaNama";
+inline constexpr char Jumlah[] = "Jumlah";
+inline constexpr char Dibayar[] = "Dibayar";
+inline constexpr char Kurang[] = "Kurang";
+inline constexpr char Status[] = "Status";
+inline constexpr char TglJT[] = "TglJT";
+inline constexpr char TglLunas[] = "TglLunas";
+inline constexpr char TahunAjaran[] = "TahunAjaran";
+inline constexpr char Tanggal[] = "Tanggal";
+}  // namespace Tagihan
 
 // The ten business tables, in repair order.
 const QList<Tabel>& tabelBisnis();
@@ -32,6 +58,9 @@ const Tabel& tabelMasterUser();
 const QList<Kolom>& kolomTambahanPembayaran();
 // A declared table by name (business tables, Pengaturan, MasterUser); nullptr when unknown.
 const Tabel* cari(const QString& nama);
+// A table the code declares (its name is one of the constants above or a declared table's);
+// an unknown name is a fault of the code and gives a table without columns.
+const Tabel& tabel(const QString& nama);
 
 // The ten modules whose rights MasterUser keeps, in column order.
 const QStringList& modul();

@@ -8,7 +8,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-using Billing::generasiTagihan;
 using Billing::HasilGenerasi;
 
 namespace {
@@ -31,7 +30,12 @@ int jumlahTagihan(const Fixture& f, const QString& where = QStringLiteral("1"), 
     return f.scalar("SELECT count(*) FROM Tagihan WHERE " + where, args).toInt();
 }
 
-HasilGenerasi jalankan(const Fixture& f) { return generasiTagihan(f.db(), Hak::Hak::semua(), kHariIni); }
+// A run as the bills list starts it, here on the test's connection.
+HasilGenerasi generasi(const Fixture& f, const Hak::Hak& hak, const QDate& hariIni = kHariIni) {
+    return Billing::generasiTagihanSendiri(f.db(), hak, hariIni);
+}
+
+HasilGenerasi jalankan(const Fixture& f) { return generasi(f, Hak::Hak::semua()); }
 
 // The stored bills of a student, in due-date order: code | name | due date.
 QStringList tagihanSiswa(const Fixture& f, const QString& siswaKode) {
@@ -150,7 +154,7 @@ void TestGenerasi::keduaKaliTidakMenambah() {
     const QString sebelum = f.scalar("SELECT group_concat(Kode || Nama || Jumlah || Dibayar || Kurang || Status || "
                                      "TglJT || Tanggal, '/') FROM (SELECT * FROM Tagihan ORDER BY Kode)")
                                 .toString();
-    h = generasiTagihan(f.db(), Hak::Hak::semua(), kHariIni.addDays(30));
+    h = generasi(f, Hak::Hak::semua(), kHariIni.addDays(30));
     QVERIFY2(h.ok, qPrintable(h.galat));
     QCOMPARE(h.ditambah, 0);
     QCOMPARE(h.sudahAda, 26);
@@ -261,16 +265,13 @@ void TestGenerasi::semuaAtauTidakSama() {
 
 void TestGenerasi::pemicuMenolak_data() {
     QTest::addColumn<QString>("pemicu");
-    QTest::addColumn<bool>("sendiri");  // on a connection of its own, as the window runs it
     QTest::addColumn<QString>("sebab");
-    QTest::newRow("skipped silently, program's connection") << "RAISE(IGNORE)" << false << "baris tidak tersimpan";
-    QTest::newRow("skipped silently, own connection") << "RAISE(IGNORE)" << true << "baris tidak tersimpan";
-    QTest::newRow("refused, own connection") << "RAISE(ABORT, 'tagihan ini ditolak')" << true << "tagihan ini ditolak";
+    QTest::newRow("skipped silently") << "RAISE(IGNORE)" << "baris tidak tersimpan";
+    QTest::newRow("refused") << "RAISE(ABORT, 'tagihan ini ditolak')" << "tagihan ini ditolak";
 }
 
 void TestGenerasi::pemicuMenolak() {
     QFETCH(QString, pemicu);
-    QFETCH(bool, sendiri);
     QFETCH(QString, sebab);
     Fixture f;
     akun(f, "AT0001", "7A", "AKN0001", "150000", "SEKALI", "2024/2025");
@@ -279,7 +280,7 @@ void TestGenerasi::pemicuMenolak() {
     // The second bill of the run is not stored, with or without an error.
     f.exec("CREATE TRIGGER tolak BEFORE INSERT ON Tagihan WHEN NEW.Kode = '202400AKN0001SIS0002' "
            "BEGIN SELECT " + pemicu + "; END");
-    const HasilGenerasi h = sendiri ? Billing::generasiTagihanSendiri(f.db(), Hak::Hak::semua(), kHariIni) : jalankan(f);
+    const HasilGenerasi h = jalankan(f);
     QVERIFY(!h.ok);
     QCOMPARE(h.ditambah, 0);
     QVERIFY2(h.galat.contains("202400AKN0001SIS0002") && h.galat.contains(sebab), qPrintable(h.galat));
@@ -289,7 +290,7 @@ void TestGenerasi::pemicuMenolak() {
 
     // The same run stores whole once the database takes every bill.
     f.exec("DROP TRIGGER tolak");
-    const HasilGenerasi lagi = sendiri ? Billing::generasiTagihanSendiri(f.db(), Hak::Hak::semua(), kHariIni) : jalankan(f);
+    const HasilGenerasi lagi = jalankan(f);
     QVERIFY2(lagi.ok, qPrintable(lagi.galat));
     QCOMPARE(lagi.ditambah, 2);
     QCOMPARE(jumlahTagihan(f), 2);
@@ -311,7 +312,7 @@ void TestGenerasi::perluHakTambah() {
     f.exec("UPDATE MasterUser SET TagihanA = ? WHERE Kode = 'budi'", {hakTambah});
     akun(f, "AT0001", "7A", "AKN0001", "150000", "SEKALI", "2024");
     siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
-    const HasilGenerasi h = generasiTagihan(f.db(), Hak::Hak::muat(f.db(), "budi"), kHariIni);
+    const HasilGenerasi h = generasi(f, Hak::Hak::muat(f.db(), "budi"));
     QCOMPARE(h.tanpaHak, !jalan);
     QCOMPARE(h.ok, jalan);
     QCOMPARE(jumlahTagihan(f), jalan ? 1 : 0);
