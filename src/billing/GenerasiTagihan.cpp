@@ -147,11 +147,11 @@ enum Param {
     pTglJT,
 };
 
+namespace G = Schema::Tagihan;
+
 // The bill's lookup by its key and its insert, over the declared columns of Tagihan: a new bill
 // owes its whole amount and has paid nothing and on no date; a column the run has no value for
 // stays NULL.
-namespace G = Schema::Tagihan;
-
 QByteArray sqlAda() {
     return QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
         .arg(Schema::kutip(QString::fromLatin1(G::namaTabel)), Schema::kutip(QString::fromLatin1(G::Kode)))
