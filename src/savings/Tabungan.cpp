@@ -5,6 +5,7 @@
 #include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
+#include "ledgers/Buku.h"
 #include "ledgers/Posting.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/Siswa.h"
@@ -117,24 +118,20 @@ bool tulisUbahan(Db::UnitKerja& unit, const Jenis& j, const Baris& b) {
 // A posting deleted in its ledger window stays deleted: the change brings only the postings
 // that are still there to the new amount and date, and they keep who posted them.
 bool ubahPostingan(Db::UnitKerja& unit, const Jenis& j, const Baris& b, qint64 nominal, QStringList* dilewati) {
-    const auto ubahPosting = [&](const QString& tabel, const QString& label, const QList<Ledger::Kolom>& lain) {
+    const auto ubahPosting = [&](const Ledger::Buku& buku, const QList<Ledger::Kolom>& lain) {
         bool dihapus = false;
-        if (!Ledger::ubahBaris(unit, tabel, label, b.Faktur, b.Tanggal, lain, &dihapus)) return false;
+        if (!Ledger::ubahBaris(unit, buku.tabel, buku.label, b.Faktur, b.Tanggal, lain, &dihapus)) return false;
         if (dihapus)
-            *dilewati << QStringLiteral("Baris %1 %2 sudah dihapus: tidak diubah dan tidak dibuat lagi.").arg(label, b.Faktur);
+            *dilewati << QStringLiteral("Baris %1 %2 sudah dihapus: tidak diubah dan tidak dibuat lagi.")
+                             .arg(buku.label, b.Faktur);
         return true;
     };
     const Ledger::BarisCashFlow bc = cashFlow(j, b, nominal);
     return tulisBuku(
-        j,
+        j, [&] { return ubahPosting(Ledger::jurnal(), {{QStringLiteral("Nominal"), Angka::simpan(nominal)}}); },
         [&] {
-            return ubahPosting(QStringLiteral("Jurnal"), QStringLiteral("jurnal"),
-                               {{QStringLiteral("Nominal"), Angka::simpan(nominal)}});
-        },
-        [&] {
-            return ubahPosting(QStringLiteral("CashFlow"), QStringLiteral("cash flow"),
-                               {{QStringLiteral("KasMasuk"), Angka::simpan(bc.KasMasuk)},
-                                {QStringLiteral("KasKeluar"), Angka::simpan(bc.KasKeluar)}});
+            return ubahPosting(Ledger::cashFlow(), {{QStringLiteral("KasMasuk"), Angka::simpan(bc.KasMasuk)},
+                                                    {QStringLiteral("KasKeluar"), Angka::simpan(bc.KasKeluar)}});
         });
 }
 
