@@ -59,7 +59,6 @@ struct Buku {
 
     Daftar daftar;
 
-    QString kunciNomor() const { return tabel + QStringLiteral("Faktur"); }  // counter row and prefix file
     QString tabelLookup(const QString& kolomBox) const { return tabel + kolomBox; }
     QString hakTambah() const { return tabel + QLatin1Char('A'); }
     QString hakUbah() const { return tabel + QLatin1Char('B'); }

@@ -16,7 +16,6 @@ namespace Ledger {
 
 namespace {
 
-const QString kFaktur = QStringLiteral("Faktur");
 const QString kTanggal = QStringLiteral("Tanggal");
 
 Kotak kotakKolom(const Buku& b, const QString& kolom) {
@@ -61,14 +60,8 @@ bool simpanInput(const Buku& b, Db::UnitKerja& unit, const Simpanan& s, QString*
 }
 
 DeskriptorInput deskriptorInput(const Buku& b) {
-    DeskriptorInput d;
-    d.nama = b.namaInput;
-    d.judul = b.tabel;
-    d.tabel = b.tabel;
+    DeskriptorInput d = deskriptorFaktur(b.namaInput, b.tabel, b.prefixNomor);
     d.namaKategori = b.namaKategori;
-    d.kolomNomor = kFaktur;
-    d.prefixNomor = b.prefixNomor;
-    d.kunciNomor = b.kunciNomor();
     for (const QString& k : b.kolom) d.kotak << kotakKolom(b, k);
     d.struk = [b](const Nilai& teks) { return modulStruk(b, entriDari(b, teks)); };
     d.entriHtml = entriHtml(b);

@@ -15,7 +15,7 @@ namespace Ledger {
 
 // The boxes in the ledger's column order (every one required, the date a picker, the amounts
 // with their money labels, the columns with a lookup list as combo boxes with their buttons),
-// numbers prefixNomor + time + counter kunciNomor(), the receipt, the HTML entry print and
+// numbers prefixNomor + time + counter <tabel>Faktur, the receipt, the HTML entry print and
 // the save below.
 Transaksi::DeskriptorInput deskriptorInput(const Buku& b);
 

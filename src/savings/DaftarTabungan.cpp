@@ -38,10 +38,6 @@ DeskriptorDaftar buat(const Jenis& j) {
 
 }  // namespace
 
-const DeskriptorDaftar& deskriptorDaftar(const Jenis& j) {
-    static const DeskriptorDaftar tambah = buat(tambahSaldo());
-    static const DeskriptorDaftar tarik = buat(tarikSaldo());
-    return j.tabel == tambahSaldo().tabel ? tambah : tarik;
-}
+const DeskriptorDaftar& deskriptorDaftar(const Jenis& j) { return untukJenis<buat>(j); }
 
 }  // namespace Tabungan

@@ -19,22 +19,13 @@ namespace Tabungan {
 
 namespace {
 
-const QString kFaktur = QStringLiteral("Faktur");
-const QString kTanggal = QStringLiteral("Tanggal");
-const QString kSiswaKode = QStringLiteral("SiswaKode");
-const QString kSiswaNama = QStringLiteral("SiswaNama");
-const QString kSiswaKelas = QStringLiteral("SiswaKelas");
-const QString kSiswaSaldo = QStringLiteral("SiswaSaldo");
-const QString kNominal = QStringLiteral("Nominal");
-const QString kSiswaSaldoBaru = QStringLiteral("SiswaSaldoBaru");
-
 Masukan masukan(const Simpanan& s) {
-    return Masukan{s.nilai.value(kFaktur), Waktu::baca(s.nilai.value(kTanggal)), s.nilai.value(kSiswaKode),
-                   s.nilai.value(kNominal), App::state().UserLogin};
+    return Masukan{s.nilai.value(Kolom::Faktur), Waktu::baca(s.nilai.value(Kolom::Tanggal)),
+                   s.nilai.value(Kolom::SiswaKode), s.nilai.value(Kolom::Nominal), App::state().UserLogin};
 }
 
 Ubahan ubahan(const Simpanan& s) {
-    return Ubahan{Waktu::baca(s.nilai.value(kTanggal)), s.nilai.value(kNominal), App::state().UserLogin};
+    return Ubahan{Waktu::baca(s.nilai.value(Kolom::Tanggal)), s.nilai.value(Kolom::Nominal), App::state().UserLogin};
 }
 
 // The checks in the window's order: number, date, amount, student. The balance is not among
@@ -45,9 +36,14 @@ Db::Hasil periksaKotak(const Simpanan& s) {
 }
 
 Nilai nilaiBaris(const Baris& b) {
-    return {{kFaktur, b.Faktur},         {kTanggal, Waktu::simpan(b.Tanggal)}, {kSiswaKode, b.SiswaKode},
-            {kSiswaNama, b.SiswaNama},   {kSiswaKelas, b.SiswaKelas},         {kSiswaSaldo, b.SiswaSaldo},
-            {kNominal, b.Nominal},       {kSiswaSaldoBaru, b.SiswaSaldoBaru}};
+    return {{Kolom::Faktur, b.Faktur},
+            {Kolom::Tanggal, Waktu::simpan(b.Tanggal)},
+            {Kolom::SiswaKode, b.SiswaKode},
+            {Kolom::SiswaNama, b.SiswaNama},
+            {Kolom::SiswaKelas, b.SiswaKelas},
+            {Kolom::SiswaSaldo, b.SiswaSaldo},
+            {Kolom::Nominal, b.Nominal},
+            {Kolom::SiswaSaldoBaru, b.SiswaSaldoBaru}};
 }
 
 bool simpan(const Jenis& j, Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
@@ -62,14 +58,14 @@ bool simpan(const Jenis& j, Db::UnitKerja& unit, const Simpanan& s, QString* kol
 // What the boxes show, as a row for the receipt.
 Baris barisTampil(const Nilai& teks) {
     Baris b;
-    b.SiswaKode = teks.value(kSiswaKode);
-    b.SiswaNama = teks.value(kSiswaNama);
-    b.SiswaKelas = teks.value(kSiswaKelas);
-    b.SiswaSaldo = teks.value(kSiswaSaldo);
-    b.Faktur = teks.value(kFaktur);
-    b.Tanggal = QDateTime(localeTetap().toDate(teks.value(kTanggal), QStringLiteral("dd-MMM-yyyy")), QTime(0, 0));
-    b.Nominal = teks.value(kNominal);
-    b.SiswaSaldoBaru = teks.value(kSiswaSaldoBaru);
+    b.SiswaKode = teks.value(Kolom::SiswaKode);
+    b.SiswaNama = teks.value(Kolom::SiswaNama);
+    b.SiswaKelas = teks.value(Kolom::SiswaKelas);
+    b.SiswaSaldo = teks.value(Kolom::SiswaSaldo);
+    b.Faktur = teks.value(Kolom::Faktur);
+    b.Tanggal = QDateTime(localeTetap().toDate(teks.value(Kolom::Tanggal), QStringLiteral("dd-MMM-yyyy")), QTime(0, 0));
+    b.Nominal = teks.value(Kolom::Nominal);
+    b.SiswaSaldoBaru = teks.value(Kolom::SiswaSaldoBaru);
     b.Operator = App::state().UserLogin;
     return b;
 }
@@ -77,16 +73,16 @@ Baris barisTampil(const Nilai& teks) {
 // The student of the typed code fills the boxes beside it and the focus moves on to the
 // amount; the new balance follows the old balance and the amount.
 void saatBerubah(const Jenis& j, FrmInput& w, const QString& kolom) {
-    if (kolom == kSiswaKode) {
+    if (kolom == Kolom::SiswaKode) {
         QString galat;
-        const std::optional<Master::DataSiswa> s = Master::bacaSiswa(Db::koneksi(), w.teks(kSiswaKode), &galat);
+        const std::optional<Master::DataSiswa> s = Master::bacaSiswa(Db::koneksi(), w.teks(Kolom::SiswaKode), &galat);
         if (!galat.isEmpty()) return;  // not read: the boxes keep what they showed
-        w.setTeks(kSiswaNama, s ? s->Nama : QString());
-        w.setTeks(kSiswaKelas, s ? s->Kelas : QString());
-        w.setTeks(kSiswaSaldo, s ? s->Saldo : QString());
-        if (s) w.kotak(kNominal)->setFocus();
-    } else if (kolom == kSiswaNama || kolom == kSiswaSaldo || kolom == kNominal) {
-        w.setTeks(kSiswaSaldoBaru, hitungSaldoBaru(j, w.teks(kSiswaSaldo), w.teks(kNominal)));
+        w.setTeks(Kolom::SiswaNama, s ? s->Nama : QString());
+        w.setTeks(Kolom::SiswaKelas, s ? s->Kelas : QString());
+        w.setTeks(Kolom::SiswaSaldo, s ? s->Saldo : QString());
+        if (s) w.kotak(Kolom::Nominal)->setFocus();
+    } else if (kolom == Kolom::SiswaNama || kolom == Kolom::SiswaSaldo || kolom == Kolom::Nominal) {
+        w.setTeks(Kolom::SiswaSaldoBaru, hitungSaldoBaru(j, w.teks(Kolom::SiswaSaldo), w.teks(Kolom::Nominal)));
     }
 }
 
@@ -115,8 +111,8 @@ void bukaCari(const Jenis& j, FrmInput& w) {
     FrmCari::buka(cari, j.namaCari, modeSiswa(), &w, [input](const QString& kode) {
         if (!input) return;
         // Emptied first, so the chosen student shows anew even when the code was there already.
-        input->setTeks(kSiswaKode, QString());
-        input->setTeks(kSiswaKode, kode);
+        input->setTeks(Kolom::SiswaKode, QString());
+        input->setTeks(Kolom::SiswaKode, kode);
     });
 }
 
@@ -132,44 +128,39 @@ Transaksi::Kotak hanyaBaca(Transaksi::Kotak k) {
 }
 
 DeskriptorInput buat(const Jenis& j) {
-    DeskriptorInput d;
-    d.nama = j.namaInput;
-    d.judul = j.tabel;
-    d.tabel = j.tabel;
-    d.kolomNomor = kFaktur;
-    d.prefixNomor = j.prefixNomor;
-    d.kunciNomor = j.kunciNomor();
+    DeskriptorInput d = deskriptorFaktur(j.namaInput, j.tabel, j.prefixNomor);
 
-    Transaksi::Kotak tanggal = kotakTanggal(kTanggal);
+    Transaksi::Kotak tanggal = kotakTanggal(Kolom::Tanggal);
     tanggal.lebar = j.lebarTanggal;
-    Transaksi::Kotak siswa = kotakLebar(kSiswaKode, QStringLiteral("txtSiswaKode"), j.lebarKode);
+    Transaksi::Kotak siswa = kotakLebar(Kolom::SiswaKode, QStringLiteral("txtSiswaKode"), j.lebarKode);
     siswa.caption = QStringLiteral("Siswa");
     siswa.namaLabel = QStringLiteral("Label1");
     siswa.tetapSaatUbah = true;  // a change moves the balance of the student it was saved for
     siswa.namaTombolPilih = QStringLiteral("CmdSiswaCari");
     siswa.teksTombolPilih = QStringLiteral("...");
     siswa.pilih = [pj = &j](FrmInput& w) { bukaCari(*pj, w); };
-    Transaksi::Kotak nama = hanyaBaca(kotakLebar(kSiswaNama, QStringLiteral("txtSiswaNama"), 3735));
-    Transaksi::Kotak kelas = hanyaBaca(kotakLebar(kSiswaKelas, QStringLiteral("TxtSiswaKelas"), j.lebarKelas));
+    Transaksi::Kotak nama = hanyaBaca(kotakLebar(Kolom::SiswaNama, QStringLiteral("txtSiswaNama"), 3735));
+    Transaksi::Kotak kelas = hanyaBaca(kotakLebar(Kolom::SiswaKelas, QStringLiteral("TxtSiswaKelas"), j.lebarKelas));
     nama.sebaris = kelas.sebaris = true;
-    Transaksi::Kotak saldo = hanyaBaca(kotakLebar(kSiswaSaldo, QStringLiteral("TxtSiswaSaldo"), j.lebarAngka));
+    Transaksi::Kotak saldo = hanyaBaca(kotakLebar(Kolom::SiswaSaldo, QStringLiteral("TxtSiswaSaldo"), j.lebarAngka));
     saldo.caption = j.labelSaldoLama;
     saldo.namaLabel = QStringLiteral("Label2");
-    Transaksi::Kotak saldoBaru = hanyaBaca(uang(kotakLebar(kSiswaSaldoBaru, QStringLiteral("txtSiswaSaldoBaru"), j.lebarAngka)));
+    Transaksi::Kotak saldoBaru =
+        hanyaBaca(uang(kotakLebar(Kolom::SiswaSaldoBaru, QStringLiteral("txtSiswaSaldoBaru"), j.lebarAngka)));
     saldoBaru.caption = j.labelSaldoBaru;
-    d.kotak = {kotakLebar(kFaktur, QStringLiteral("txtFaktur"), j.lebarNomor),
+    d.kotak = {kotakLebar(Kolom::Faktur, QStringLiteral("txtFaktur"), j.lebarNomor),
                tanggal,
                siswa,
                nama,
                kelas,
                saldo,
-               uang(kotakLebar(kNominal, QStringLiteral("txtNominal"), j.lebarAngka)),
+               uang(kotakLebar(Kolom::Nominal, QStringLiteral("txtNominal"), j.lebarAngka)),
                saldoBaru};
-    d.kolomAwal = kSiswaKode;
+    d.kolomAwal = Kolom::SiswaKode;
 
     const Jenis* pj = &j;
     d.struk = [pj](const Nilai& teks) { return modulStruk(*pj, barisTampil(teks)); };
-    d.entriHtml = EntriHtml{j.tabel, kFaktur, kolom(), TemplateHTML(j)};
+    d.entriHtml = EntriHtml{j.tabel, Kolom::Faktur, kolom(), TemplateHTML(j)};
     d.simpan = [pj](Db::UnitKerja& unit, const Simpanan& s, QString* kolomFokus) {
         return simpan(*pj, unit, s, kolomFokus);
     };
@@ -180,11 +171,7 @@ DeskriptorInput buat(const Jenis& j) {
 
 }  // namespace
 
-const DeskriptorInput& deskriptorInput(const Jenis& j) {
-    static const DeskriptorInput tambah = buat(tambahSaldo());
-    static const DeskriptorInput tarik = buat(tarikSaldo());
-    return j.tabel == tambahSaldo().tabel ? tambah : tarik;
-}
+const DeskriptorInput& deskriptorInput(const Jenis& j) { return untukJenis<buat>(j); }
 
 JendelaInput* bukaInput(const Jenis& j, QWidget* pemilik, const QString& kunciLama) {
     return Transaksi::bukaInput(deskriptorInput(j), Jendela::pemilikDialog(pemilik), kunciLama);

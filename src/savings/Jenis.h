@@ -51,7 +51,6 @@ struct Jenis {
     bool totalStruk58 = false;
 
     bool kasMasuk() const { return tanda > 0; }
-    QString kunciNomor() const { return tabel + QStringLiteral("Faktur"); }     // counter row and prefix file
     QString kunciCetak() const { return QStringLiteral("Cetak") + tabel; }      // receipt kind file
     QString kunciFontSize() const { return QStringLiteral("FontSize") + tabel; }  // receipt font size file
     QString judul() const { return tabel.toUpper(); }                           // "TAMBAHSALDO": HTML titles
@@ -62,5 +61,13 @@ struct Jenis {
 const Jenis& tambahSaldo();
 // Withdrawals: `TarikSaldo`.
 const Jenis& tarikSaldo();
+
+// What `buat` makes of a kind (its list or input descriptor), made once for each kind.
+template <auto buat>
+const auto& untukJenis(const Jenis& j) {
+    static const auto tambah = buat(tambahSaldo());
+    static const auto tarik = buat(tarikSaldo());
+    return j.tabel == tambahSaldo().tabel ? tambah : tarik;
+}
 
 }  // namespace Tabungan

@@ -5,6 +5,7 @@
 #include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
+#include "ledgers/Buku.h"
 #include "ledgers/Posting.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/Siswa.h"
@@ -18,10 +19,9 @@
 namespace Tabungan {
 
 const QStringList& kolom() {
-    static const QStringList k = {
-        QStringLiteral("SiswaKode"), QStringLiteral("SiswaNama"), QStringLiteral("SiswaKelas"),
-        QStringLiteral("SiswaSaldo"), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
-        QStringLiteral("Nominal"), QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator")};
+    static const QStringList k = {Kolom::SiswaKode, Kolom::SiswaNama, Kolom::SiswaKelas,
+                                  Kolom::SiswaSaldo, Kolom::Faktur, Kolom::Tanggal,
+                                  Kolom::Nominal, Kolom::SiswaSaldoBaru, Kolom::Operator};
     return k;
 }
 
@@ -80,36 +80,78 @@ Hasil periksaMasukan(const Masukan& m, qint64* nominal) {
     return h;
 }
 
+// A posting's description: the kind's words, then the student's code and name.
+QString keterangan(const QString& awal, const Baris& b) {
+    return awal + b.SiswaKode + QStringLiteral(", ") + b.SiswaNama;
+}
+
 Ledger::BarisJurnal jurnal(const Jenis& j, const Baris& b, qint64 nominal) {
-    Ledger::BarisJurnal r;
-    r.Faktur = b.Faktur;
-    r.Tanggal = b.Tanggal;
-    r.Keterangan = j.keteranganJurnal + b.SiswaKode + QStringLiteral(", ") + b.SiswaNama;
-    r.Nominal = nominal;  // the amount itself for both kinds: the description tells them apart
-    r.SiswaKode = b.SiswaKode;
-    r.SiswaNama = b.SiswaNama;
-    r.Operator = b.Operator;
-    return r;
+    // The amount itself for both kinds: the description tells them apart. No bill: no value.
+    return {.Faktur = b.Faktur, .Tanggal = b.Tanggal, .Keterangan = keterangan(j.keteranganJurnal, b),
+            .Nominal = nominal, .TagihanKode = std::nullopt, .TagihanNama = std::nullopt,
+            .SiswaKode = b.SiswaKode, .SiswaNama = b.SiswaNama, .Operator = b.Operator};
 }
 
 Ledger::BarisCashFlow cashFlow(const Jenis& j, const Baris& b, qint64 nominal) {
-    Ledger::BarisCashFlow r;
-    r.Faktur = b.Faktur;
-    r.Tanggal = b.Tanggal;
-    r.Keterangan = j.keteranganCashFlow + b.SiswaKode + QStringLiteral(", ") + b.SiswaNama;
-    r.KasMasuk = j.kasMasuk() ? nominal : 0;
-    r.KasKeluar = j.kasMasuk() ? 0 : nominal;
-    r.PihakKode = b.SiswaKode;
-    r.PihakNama = b.SiswaNama;
-    r.Kategori = j.tabel;
-    r.Operator = b.Operator;
-    return r;
+    return {.Faktur = b.Faktur, .Tanggal = b.Tanggal, .Keterangan = keterangan(j.keteranganCashFlow, b),
+            .KasMasuk = j.kasMasuk() ? nominal : 0, .KasKeluar = j.kasMasuk() ? 0 : nominal,
+            .PihakKode = b.SiswaKode, .PihakNama = b.SiswaNama, .Kategori = j.tabel, .Operator = b.Operator};
 }
 
 // Writes the two postings in the kind's order.
 bool tulisBuku(const Jenis& j, const std::function<bool()>& tulisJurnal, const std::function<bool()>& tulisCashFlow) {
     if (j.cashFlowDahulu) return tulisCashFlow() && tulisJurnal();
     return tulisJurnal() && tulisCashFlow();
+}
+
+// The changed entry's own row: its date, amount, balance after and operator.
+bool tulisUbahan(Db::UnitKerja& unit, const Jenis& j, const Baris& b) {
+    QSqlQuery q(unit.db());
+    return unit.jalankanSatu(
+        q,
+        QStringLiteral("UPDATE %1 SET Tanggal = ?, Nominal = ?, SiswaSaldoBaru = ?, Operator = ? WHERE Faktur = ?")
+            .arg(Schema::kutip(j.tabel)),
+        {Waktu::simpan(b.Tanggal), b.Nominal, b.SiswaSaldoBaru, teks(b.Operator), b.Faktur},
+        QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(j.tabel, b.Faktur));
+}
+
+// A posting deleted in its ledger window stays deleted: the change brings only the postings
+// that are still there to the new amount and date, and they keep who posted them.
+bool ubahPostingan(Db::UnitKerja& unit, const Jenis& j, const Baris& b, qint64 nominal, QStringList* dilewati) {
+    const auto ubahPosting = [&](const Ledger::Buku& buku, const QList<Ledger::Kolom>& lain) {
+        bool dihapus = false;
+        if (!Ledger::ubahBaris(unit, buku.tabel, buku.label, b.Faktur, b.Tanggal, lain, &dihapus)) return false;
+        if (dihapus)
+            *dilewati << QStringLiteral("Baris %1 %2 sudah dihapus: tidak diubah dan tidak dibuat lagi.")
+                             .arg(buku.label, b.Faktur);
+        return true;
+    };
+    const Ledger::BarisCashFlow bc = cashFlow(j, b, nominal);
+    return tulisBuku(
+        j, [&] { return ubahPosting(Ledger::jurnal(), {{QStringLiteral("Nominal"), Angka::simpan(nominal)}}); },
+        [&] {
+            return ubahPosting(Ledger::cashFlow(), {{QStringLiteral("KasMasuk"), Angka::simpan(bc.KasMasuk)},
+                                                    {QStringLiteral("KasKeluar"), Angka::simpan(bc.KasKeluar)}});
+        });
+}
+
+// A student who is gone has no balance to move. Whatever moved the balance since the save,
+// the change adds only its own difference; lowering it may not take it below 0, whichever
+// kind is changed. An unchanged amount leaves the balance alone.
+bool geserSaldoUbahan(Db::UnitKerja& unit, const Baris& b, qint64 selisih, QString* fokus, QStringList* dilewati) {
+    QString galat;
+    const auto siswa = Master::bacaSiswa(unit.db(), b.SiswaKode, &galat);
+    if (!galat.isEmpty())
+        return unit.gagal(QStringLiteral("Siswa %1 tidak dapat dibaca: %2").arg(b.SiswaKode.trimmed(), galat));
+    if (!siswa) {
+        *dilewati << QStringLiteral("Siswa %1 tidak ditemukan: tidak ada saldo yang diubah.").arg(b.SiswaKode.trimmed());
+        return true;
+    }
+    if (selisih == 0) return true;
+    const auto batas = selisih < 0 ? Master::Saldo::Batas::TidakDiBawahNol : Master::Saldo::Batas::BolehNegatif;
+    if (Master::Saldo::geser(unit, b.SiswaKode.trimmed(), selisih, batas)) return true;
+    if (fokus && unit.galat() == saldoTidakCukup) *fokus = Kolom::SiswaSaldo;
+    return false;
 }
 
 }  // namespace
@@ -236,55 +278,11 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
     b.Nominal = Angka::simpan(nominal);
     b.SiswaSaldoBaru = Angka::simpan(sesudahBaris);
     b.Operator = u.Operator;
-    const QString tanggal = Waktu::simpan(b.Tanggal);
-    QSqlQuery q(unit.db());
-    if (!unit.jalankanSatu(q,
-                           QStringLiteral("UPDATE %1 SET Tanggal = ?, Nominal = ?, SiswaSaldoBaru = ?, Operator = ? WHERE Faktur = ?")
-                               .arg(Schema::kutip(j.tabel)),
-                           {tanggal, b.Nominal, b.SiswaSaldoBaru, teks(b.Operator), b.Faktur},
-                           QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(j.tabel, b.Faktur)))
-        return false;
-
     // What the change leaves alone because it is gone, for the user to hear after the save.
     QStringList dilewati;
-    // A posting deleted in its ledger window stays deleted: the change brings only the postings
-    // that are still there to the new amount and date, and they keep who posted them.
-    const auto ubahPosting = [&](const QString& tabel, const QString& label, const QList<Ledger::Kolom>& lain) {
-        bool dihapus = false;
-        if (!Ledger::ubahBaris(unit, tabel, label, b.Faktur, b.Tanggal, lain, &dihapus)) return false;
-        if (dihapus)
-            dilewati << QStringLiteral("Baris %1 %2 sudah dihapus: tidak diubah dan tidak dibuat lagi.").arg(label, b.Faktur);
-        return true;
-    };
-    const Ledger::BarisCashFlow bc = cashFlow(j, b, nominal);
-    if (!tulisBuku(
-            j,
-            [&] {
-                return ubahPosting(QStringLiteral("Jurnal"), QStringLiteral("jurnal"),
-                                   {{QStringLiteral("Nominal"), Angka::simpan(nominal)}});
-            },
-            [&] {
-                return ubahPosting(QStringLiteral("CashFlow"), QStringLiteral("cash flow"),
-                                   {{QStringLiteral("KasMasuk"), Angka::simpan(bc.KasMasuk)},
-                                    {QStringLiteral("KasKeluar"), Angka::simpan(bc.KasKeluar)}});
-            }))
+    if (!tulisUbahan(unit, j, b) || !ubahPostingan(unit, j, b, nominal, &dilewati) ||
+        !geserSaldoUbahan(unit, b, selisih, fokus, &dilewati))
         return false;
-
-    // A student who is gone has no balance to move. Whatever moved the balance since the save,
-    // the change adds only its own difference; lowering it may not take it below 0, whichever
-    // kind is changed. An unchanged amount leaves the balance alone.
-    const auto siswa = Master::bacaSiswa(unit.db(), b.SiswaKode, &galat);
-    if (!galat.isEmpty())
-        return unit.gagal(QStringLiteral("Siswa %1 tidak dapat dibaca: %2").arg(b.SiswaKode.trimmed(), galat));
-    if (!siswa) {
-        dilewati << QStringLiteral("Siswa %1 tidak ditemukan: tidak ada saldo yang diubah.").arg(b.SiswaKode.trimmed());
-    } else if (selisih != 0) {
-        const auto batas = selisih < 0 ? Master::Saldo::Batas::TidakDiBawahNol : Master::Saldo::Batas::BolehNegatif;
-        if (!Master::Saldo::geser(unit, b.SiswaKode.trimmed(), selisih, batas)) {
-            if (fokus && unit.galat() == saldoTidakCukup) *fokus = Kolom::SiswaSaldo;
-            return false;
-        }
-    }
     if (hasil) *hasil = b;
     if (catatan)
         *catatan = dilewati.isEmpty() ? QString()

@@ -58,13 +58,18 @@ struct Ubahan {
     QString Operator;
 };
 
-// The columns a refusal names, for the window to focus their boxes.
+// The kinds' columns by name: what a refusal names for the window to focus its box, and the
+// boxes of the input window.
 namespace Kolom {
+inline const QString SiswaKode = QStringLiteral("SiswaKode");
+inline const QString SiswaNama = QStringLiteral("SiswaNama");
+inline const QString SiswaKelas = QStringLiteral("SiswaKelas");
+inline const QString SiswaSaldo = QStringLiteral("SiswaSaldo");
 inline const QString Faktur = QStringLiteral("Faktur");
 inline const QString Tanggal = QStringLiteral("Tanggal");
 inline const QString Nominal = QStringLiteral("Nominal");
-inline const QString SiswaKode = QStringLiteral("SiswaKode");
-inline const QString SiswaSaldo = QStringLiteral("SiswaSaldo");
+inline const QString SiswaSaldoBaru = QStringLiteral("SiswaSaldoBaru");
+inline const QString Operator = QStringLiteral("Operator");
 }  // namespace Kolom
 
 // ok, pesan and the column at fault (Kolom::...), with what was stored.

@@ -78,4 +78,15 @@ bool sah(const DeskriptorInput& d, QString* galat) {
     return true;
 }
 
+DeskriptorInput deskriptorFaktur(const QString& nama, const QString& tabel, const QString& prefixNomor) {
+    DeskriptorInput d;
+    d.nama = nama;
+    d.judul = tabel;
+    d.tabel = tabel;
+    d.kolomNomor = QStringLiteral("Faktur");
+    d.prefixNomor = prefixNomor;
+    d.kunciNomor = tabel + QStringLiteral("Faktur");
+    return d;
+}
+
 }  // namespace Transaksi

@@ -155,4 +155,9 @@ struct DeskriptorInput {
 // programming error).
 bool sah(const DeskriptorInput& d, QString* galat = nullptr);
 
+// The start of the descriptor of a module whose number is its table's `Faktur`: the window's
+// name, the table (also the caption), and the number drawn with prefixNomor from the counter
+// <tabel>Faktur.
+DeskriptorInput deskriptorFaktur(const QString& nama, const QString& tabel, const QString& prefixNomor);
+
 }  // namespace Transaksi

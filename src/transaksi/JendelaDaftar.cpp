@@ -54,6 +54,21 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     hak_ = Hak::hakSaatIni();
     Jendela::pasangLatar(this);
 
+    // Made in this order: where aturUrutanTab sets none, the tab order follows it.
+    bangunTotal();
+    bangunEksport();
+    bangunTombol();
+    bangunTanggal();
+    bangunFilter();
+    bangunDaftar();
+    bangunCariDanTutup();
+    aturUrutanTab();
+
+    resize(tw(17580), tw(7695));
+    IsiLV1();
+}
+
+void JendelaDaftar::bangunTotal() {
     // 240 twips apart: the designed 255 would lay each pair a pixel over the next.
     for (int i = 0; i < kTotalMaks; ++i) {
         const int atas = tw(120 + 240 * i);
@@ -72,7 +87,9 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
         labelTotal_ << l;
         nilaiTotal_ << t;
     }
+}
 
+void JendelaDaftar::bangunEksport() {
     tombolEksport_ = {tombolEksport(QStringLiteral("CmdEksportAll"), QStringLiteral("Eksport Semua"), this),
                       tombolEksport(QStringLiteral("CmdEksportLV1"), QStringLiteral("Eksport Daftar"), this),
                       tombolEksport(QStringLiteral("CmdEksportHTML"), QStringLiteral("Cetak Daftar"), this)};
@@ -83,9 +100,9 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     connect(tombolEksport_[0], &QPushButton::clicked, this, &JendelaDaftar::EksportAll);
     connect(tombolEksport_[1], &QPushButton::clicked, this, &JendelaDaftar::EksportLV1);
     connect(tombolEksport_[2], &QPushButton::clicked, this, &JendelaDaftar::eksportHtml);
+}
 
-    bangunTombol();
-
+void JendelaDaftar::bangunTanggal() {
     opsiTanggal_ = new QCheckBox(QStringLiteral("Filter Tanggal"), this);
     opsiTanggal_->setObjectName(QStringLiteral("OpsiFilterTanggal"));
     opsiTanggal_->setChecked(true);
@@ -107,8 +124,13 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     tanggal1_->setGeometry(tw(120), tw(1750), lebarTanggal, tw(315));
     tanggal2_->setGeometry(tw(120), tw(2100), lebarTanggal, tw(315));
 
-    bangunFilter();
+    // Picking a date, ticking the box or picking a filter item refills the list.
+    connect(tanggal1_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
+    connect(tanggal2_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
+    connect(opsiTanggal_, &QCheckBox::clicked, this, &JendelaDaftar::IsiLV1);
+}
 
+void JendelaDaftar::bangunDaftar() {
     lv_ = daftarLV1(d_.kolom, this);
     lv_->setFont(huruf(QStringLiteral("Arial"), 9.75));
     lebarKolom();
@@ -123,7 +145,9 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
         if (!cmdRubah_->isHidden()) ubah();
     });
+}
 
+void JendelaDaftar::bangunCariDanTutup() {
     txtCari_ = kotakCari(this);
     txtCari_->setGeometry(tw(120), tw(3360), tw(3975), tw(360));
     txtCari_->installEventFilter(this);
@@ -132,12 +156,9 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     cmdKeluar_ = tombolBawah(QStringLiteral("CmdKeluar"), QStringLiteral("Tutup"), App::warna1(), this);
     cmdKeluar_->setGeometry(tw(13320), tw(5160), lebarPas(cmdKeluar_, tw(1095)), tw(375));
     connect(cmdKeluar_, &QPushButton::clicked, this, &JendelaDaftar::tutup);
+}
 
-    // Picking a date, ticking the box or picking a filter item refills the list.
-    connect(tanggal1_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
-    connect(tanggal2_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
-    connect(opsiTanggal_, &QCheckBox::clicked, this, &JendelaDaftar::IsiLV1);
-
+void JendelaDaftar::aturUrutanTab() {
     setTabOrder(opsiTanggal_, tanggal1_);
     setTabOrder(tanggal1_, tanggal2_);
     QWidget* sebelum = tanggal2_;
@@ -147,9 +168,6 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     }
     setTabOrder(sebelum, lv_);
     setTabOrder(lv_, txtCari_);
-
-    resize(tw(17580), tw(7695));
-    IsiLV1();
 }
 
 void JendelaDaftar::bangunTombol() {
@@ -426,6 +444,12 @@ void JendelaDaftar::paintEvent(QPaintEvent* e) {
 bool JendelaDaftar::eventFilter(QObject* o, QEvent* e) {
     if (const int i = kotakDimasuki(o, e, txtCari_, filter_); i >= 0) TampilkanFilter(i);
     return QWidget::eventFilter(o, e);
+}
+
+Modul::Tombol tombolRibbon(const QString& tabel, const QString& grup, int gambar,
+                           std::function<DeskriptorDaftar()> deskriptor) {
+    return {tabel, tabel, grup, gambar, tabel,
+            [deskriptor = std::move(deskriptor)] { return new JendelaDaftar(deskriptor()); }};
 }
 
 }  // namespace Transaksi

@@ -6,10 +6,12 @@
 // window's thread, so a big list never stops the window.
 #include "core/Hak.h"
 #include "transaksi/DeskriptorDaftar.h"
+#include "ui/Modul.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class DaftarBergaris;
@@ -72,8 +74,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The constructor's steps, in the order they run.
+    void bangunTotal();
+    void bangunEksport();
     void bangunTombol();
+    void bangunTanggal();
     void bangunFilter();
+    void bangunDaftar();
+    void bangunCariDanTutup();
+    void aturUrutanTab();
     void lebarKolom();
     void mulaiIsi(const Lists::Permintaan& p);
     void terimaIsi();
@@ -110,5 +119,10 @@ private:
     Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
     Jendela::EksportLatar* ekspor_;
 };
+
+// The ribbon button of a module's list: its id, caption and right are the table's name
+// `tabel`; it opens this window over the descriptor `deskriptor` makes.
+Modul::Tombol tombolRibbon(const QString& tabel, const QString& grup, int gambar,
+                           std::function<DeskriptorDaftar()> deskriptor);
 
 }  // namespace Transaksi

@@ -93,7 +93,8 @@ void TestInputJendela::kotak() {
     QFETCH(QStringList, lookup);
     QFETCH(QStringList, uang);
     const Ledger::Buku& b = Uji::buku(tabel);
-    fx->exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES (?, '41')", {b.kunciNomor()});
+    const QString kunciNomor = b.tabel + "Faktur";  // the counter row and the prefix file
+    fx->exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES (?, '41')", {kunciNomor});
     FrmInput* w = buka(b);
     QVERIFY(w);
     QCOMPARE(w->objectName(), b.namaInput);
@@ -113,7 +114,7 @@ void TestInputJendela::kotak() {
     // three characters kept.
     const QString nomor = w->teks("Faktur");
     QVERIFY2(nomor.startsWith(b.prefixNomor) && nomor.endsWith("-0042"), qPrintable(nomor));
-    QCOMPARE(BacaIni(b.kunciNomor()), b.prefixNomor.left(3));
+    QCOMPARE(BacaIni(kunciNomor), b.prefixNomor.left(3));
     QCOMPARE(w->teks("Tanggal"), QLocale(QLocale::English, QLocale::UnitedStates)
                                      .toString(QDate::currentDate(), "dd-MMM-yyyy"));
 
