@@ -556,6 +556,28 @@ private slots:
                  QString("150000|0"));
     }
 
+    // A change the database refuses: the payment's own words for it (not the family's frame),
+    // nothing stored, and the window still open on the stored payment with what was typed.
+    void ubahDitolak() {
+        isiData();
+        simpanPem1();
+        const auto sebelum = semuaTabel();
+        FrmInput* w = buka("PEM-1");
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        Uji::tolakDenganTrigger(fx->db(), "UPDATE ON Pembayaran", "ditolak database");
+        auto* bayar = anak<QLineEdit>(w, "txtBayar");
+        bayar->setText("170000");
+        klik(w, "CmdSimpanEdit");
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QVERIFY2(fx->pesan->terakhir().startsWith("Pembayaran PEM-1 tidak tersimpan"), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(fx->pesan->terakhir().contains("ditolak database"));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(semuaTabel(), sebelum);
+        QVERIFY(w->modeUbah() && !w->terkunci());
+        QCOMPARE(bayar->text(), QString("170000"));
+        QVERIFY(anak<QWidget>(w, "CmdSimpanEdit")->isEnabled());
+    }
+
     // A user without the right to add or to change payments is told so; nothing is written and
     // the window stays open to edit.
     void tanpaHak_data() {
