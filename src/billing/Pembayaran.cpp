@@ -132,16 +132,20 @@ HasilPembayaran tolak(Db::UnitKerja& unit, const QString& pesan, const QString& 
     return gagal(unit, kolom);
 }
 
-// Runs a save in a unit of its own and commits it; a refused COMMIT reports its cause.
+// Runs a save of the caller's unit (simpanPembayaran, ubahPembayaran) in a unit of its own and
+// commits it; a refused COMMIT reports its cause.
 template <typename Simpan>
-HasilPembayaran dalamUnit(QSqlDatabase db, Simpan simpan) {
-    Db::UnitKerja unit(db);
-    HasilPembayaran h = simpan(unit);
-    if (h.ok && !unit.commit()) {
-        h.ok = false;
-        h.pesan = unit.galat();
-        h.kolom.clear();
-    }
+HasilPembayaran dalamUnitSendiri(QSqlDatabase db, Simpan simpan) {
+    QList<TagihanDibayar> dibayar;
+    HasilPembayaran h = Db::dalamUnit<HasilPembayaran>(
+        std::move(db), [&](Db::UnitKerja& unit, BarisPembayaran* baris, QString* kolom) {
+            const HasilPembayaran r = simpan(unit);
+            *baris = r.baris;
+            *kolom = r.kolom;
+            dibayar = r.tagihan;
+            return r.ok;
+        });
+    if (h.ok) h.tagihan = dibayar;
     return h;
 }
 
@@ -373,7 +377,7 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
 
 HasilPembayaran simpanPembayaran(QSqlDatabase db, const PembayaranBaru& p, const QString& operatorNama,
                                  const QDate& hariIni) {
-    return dalamUnit(db, [&](Db::UnitKerja& unit) { return simpanPembayaran(unit, p, operatorNama, hariIni); });
+    return dalamUnitSendiri(db, [&](Db::UnitKerja& unit) { return simpanPembayaran(unit, p, operatorNama, hariIni); });
 }
 
 HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, const BarisPembayaran& baris) {
@@ -440,7 +444,7 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
 }
 
 HasilPembayaran ubahPembayaran(QSqlDatabase db, const QString& fakturAsal, const BarisPembayaran& baris) {
-    return dalamUnit(db, [&](Db::UnitKerja& unit) { return ubahPembayaran(unit, fakturAsal, baris); });
+    return dalamUnitSendiri(db, [&](Db::UnitKerja& unit) { return ubahPembayaran(unit, fakturAsal, baris); });
 }
 
 std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode) { return Master::bacaSiswa(db, kode); }

@@ -5,16 +5,16 @@
 #include "core/Angka.h"
 #include "core/AppState.h"
 #include "core/GalatDb.h"
-#include "core/Hak.h"
 #include "core/Koneksi.h"
-#include "core/Nomor.h"
 #include "core/TeksUang.h"
+#include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "transaksi/FrmCari.h"
+#include "transaksi/FrmInput.h"
 #include "transaksi/KotakTanggal.h"
 #include "ui/Induk.h"
 #include "ui/KotakIsian.h"
@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -65,14 +64,19 @@ ModeCari modeTagihan(const QString& siswaKode) {
                 QStringLiteral("SiswaKode = ? AND (Status IS NULL OR Status <> 'LUNAS')"), {siswaKode});
 }
 
-// A caption left of its box, in the design's place (twips), as wide as its text needs.
+// A caption in the design's place (twips), as wide as its text needs.
+QLabel* taruhLabel(QLabel* l, int kiri, int atas) {
+    l->adjustSize();
+    l->move(tw(kiri), tw(atas));
+    return l;
+}
+
+// A caption left of its box, in the window's font for captions.
 QLabel* label(const QString& teks, int kiri, int atas, QWidget* induk) {
     auto* l = new QLabel(teks, induk);
     l->setObjectName(QStringLiteral("lbl") + QString(teks).remove(QLatin1Char(' ')));
     l->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
-    l->adjustSize();
-    l->move(tw(kiri), tw(atas));
-    return l;
+    return taruhLabel(l, kiri, atas);
 }
 
 QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidget* induk) {
@@ -142,22 +146,25 @@ QLineEdit* isiBingkai(QGroupBox* g, const QString& namaKode, std::initializer_li
 
 }  // namespace
 
-BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama)
-    : InputDasar({QStringLiteral("BhPembayaranInput"), kJudul, QStringLiteral("Pembayaran"), kKunciNomor,
-                  QStringLiteral("PEM-"), entriHtmlPembayaran()},
-                 pemilik, lama ? lama->Faktur : QString()) {
-    // Enter moves on from box to box, in the order of the work.
-    setEnterPindah(true);
-    bangun();
+PanelPembayaran::PanelPembayaran(Transaksi::FrmInput& w, const std::optional<BarisPembayaran>& lama)
+    : PanelInput(w), lama_(lama) {}
 
-    txtTanggal_->setDate(QDate::currentDate());
+void PanelPembayaran::bangun() {
+    jendela().setFixedSize(tw(16440), tw(7800));
+    bangunBingkai();
+    bangunPembayaran();
+    bangunUang();
+    bangunDaftar();
+    bangunTombol();
+    aturTab();
+    sambung();
+}
 
-    if (lama) {
-        // The stored values in the order the list hands them over; each box's own reaction runs,
-        // and the stored texts stand last.
-        const BarisPembayaran& b = *lama;
-        txtFaktur_->setText(b.Faktur);
-        txtTanggal_->isiSimpanan(Waktu::simpan(b.Tanggal));
+void PanelPembayaran::mulai() {
+    if (lama_) {
+        // The stored values in the order the list hands them over (the window has shown the
+        // number and the date); each box's own reaction runs, and the stored texts stand last.
+        const BarisPembayaran& b = *lama_;
         txtCaraBayar_->setCurrentIndex(qMax(0, txtCaraBayar_->findText(teksCara(cara(b.CaraBayar)))));
         txtTotalTagihan_->setText(b.TotalTagihan);
         txtBayar_->setText(b.Bayar);
@@ -176,24 +183,15 @@ BhPembayaranInput::BhPembayaranInput(QWidget* pemilik, const std::optional<Baris
         txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
     }
     Hitung();
-    aturKeadaan();
-    (modeUbah() ? static_cast<QWidget*>(txtTanggal_) : txtSiswaKode_)->setFocus();
 }
 
-void BhPembayaranInput::bangun() {
-    setFixedSize(tw(16440), tw(7800));
-    bangunBingkai();
-    bangunPembayaran();
-    bangunUang();
-    bangunDaftar();
-    bangunTombol();
-    aturTab();
-    sambung();
+QWidget* PanelPembayaran::kotakAwal() const {
+    return jendela().modeUbah() ? static_cast<QWidget*>(txtTanggal_) : txtSiswaKode_;
 }
 
-void BhPembayaranInput::bangunBingkai() {
+void PanelPembayaran::bangunBingkai() {
     // The student frame: the code is typed or picked; the rest is what is stored.
-    frameSiswa_ = bingkai(QStringLiteral("FrameSiswa"), QStringLiteral("Siswa"), {105, 120, 5295, 2295}, this);
+    frameSiswa_ = bingkai(QStringLiteral("FrameSiswa"), QStringLiteral("Siswa"), {105, 120, 5295, 2295}, &jendela());
     txtSiswaKode_ = isiBingkai(frameSiswa_, QStringLiteral("txtSiswaKode"),
                                {{&txtSiswaNama_, "txtSiswaNama", "Nama", 3735},
                                 {&txtSiswaKelas_, "TxtSiswaKelas", "Kelas", 3735},
@@ -204,7 +202,7 @@ void BhPembayaranInput::bangunBingkai() {
     cmdSiswaCari_->setToolTip(QStringLiteral("Cari siswa"));
 
     // The bill frame: a bill looked up by its code, to be put on the list of bills to pay.
-    frameTagihan_ = bingkai(QStringLiteral("FrameTagihan"), QStringLiteral("Tagihan"), {120, 2640, 5295, 2295}, this);
+    frameTagihan_ = bingkai(QStringLiteral("FrameTagihan"), QStringLiteral("Tagihan"), {120, 2640, 5295, 2295}, &jendela());
     txtTagihanKode_ = isiBingkai(frameTagihan_, QStringLiteral("txtTagihanKode"),
                                  {{&txtTagihanNama_, "txtTagihanNama", "Nama", 3735},
                                   {&txtTagihanAkunKode_, "TxtTagihanAkunKode", "Akun Kode", 3735},
@@ -221,47 +219,52 @@ void BhPembayaranInput::bangunBingkai() {
         Jendela::warnai(e, QPalette::Base, App::warna1());
 }
 
-void BhPembayaranInput::bangunPembayaran() {
-    // The payment: number, date, method, total and the amounts of the method.
-    txtFaktur_ = kotak(QStringLiteral("txtFaktur"), {1800, 5085, 3135, 360}, fBesar(), this);
+void PanelPembayaran::bangunNomor() {
+    // The window's number and date boxes, with their captions, in the design's places.
+    Transaksi::FrmInput& w = jendela();
+    txtFaktur_ = qobject_cast<QLineEdit*>(w.kotak(QStringLiteral("Faktur")));
+    txtFaktur_->setGeometry(tw(1800), tw(5085), txtFaktur_->width(), qMax(tw(360), txtFaktur_->sizeHint().height()));
     // A whole drawn number in sight (the fonts here run wider than the design's).
     txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
                                    txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
     Jendela::warnai(txtFaktur_, QPalette::Base, App::warna1());
-    label(QStringLiteral("Faktur"), 360, 5145, this);
-    txtTanggal_ = new KotakTanggal(false, this);
-    txtTanggal_->setObjectName(QStringLiteral("txtTanggal"));
-    txtTanggal_->setFont(fBesar());
-    txtTanggal_->setGeometry(tw(1800), txtFaktur_->geometry().bottom() + tw(60),
-                             qMax(tw(1815), txtTanggal_->sizeHint().width()),
+    Platform::teksTerkunciTerbaca(txtFaktur_);
+    taruhLabel(w.label(QStringLiteral("Faktur")), 360, 5145);
+    txtTanggal_ = qobject_cast<KotakTanggal*>(w.kotak(QStringLiteral("Tanggal")));
+    txtTanggal_->setGeometry(tw(1800), txtFaktur_->geometry().bottom() + tw(60), txtTanggal_->width(),
                              qMax(tw(375), txtTanggal_->sizeHint().height()));
-    label(QStringLiteral("Tanggal"), 360, 5565, this)->move(tw(360), txtTanggal_->y() + tw(75));
-    buatTombolNomor(fTombol());
-    letakkan(cmdAutoPlus_, {4080, 5520, 495, 225});
-    letakkan(cmdAutoMin_, {4680, 5520, 255, 225});
-    for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) {
+    taruhLabel(w.label(QStringLiteral("Tanggal")), 360, 5565)->move(tw(360), txtTanggal_->y() + tw(75));
+    const Transaksi::KontrolInput k = w.kontrol();
+    letakkan(k.autoPlus, {4080, 5520, 495, 225});
+    letakkan(k.autoMin, {4680, 5520, 255, 225});
+    for (TombolWarna* b : {k.autoPlus, k.autoMin}) {
         b->setFixedHeight(txtTanggal_->height());
         b->move(b->x(), txtTanggal_->y());
     }
-    cmdAutoPlus_->move(qMax(cmdAutoPlus_->x(), txtTanggal_->geometry().right() + tw(120)), cmdAutoPlus_->y());
-    cmdAutoMin_->move(cmdAutoPlus_->geometry().right() + tw(90), cmdAutoMin_->y());
+    k.autoPlus->move(qMax(k.autoPlus->x(), txtTanggal_->geometry().right() + tw(120)), k.autoPlus->y());
+    k.autoMin->move(k.autoPlus->geometry().right() + tw(90), k.autoMin->y());
+}
 
-    txtCaraBayar_ = new QComboBox(this);
+void PanelPembayaran::bangunPembayaran() {
+    // The payment: number, date, method, total and the amounts of the method.
+    bangunNomor();
+
+    txtCaraBayar_ = new QComboBox(&jendela());
     txtCaraBayar_->setObjectName(QStringLiteral("txtCaraBayar"));
     txtCaraBayar_->setFont(fKotak());
     txtCaraBayar_->addItems({QStringLiteral("TUNAI"), QStringLiteral("SALDO")});
     txtCaraBayar_->setGeometry(tw(1800), txtTanggal_->geometry().bottom() + tw(45), tw(1815),
                                qMax(tw(360), txtCaraBayar_->sizeHint().height()));
-    label(QStringLiteral("CaraBayar"), 360, 5970, this)->move(tw(360), txtCaraBayar_->y() + tw(60));
+    label(QStringLiteral("CaraBayar"), 360, 5970, &jendela())->move(tw(360), txtCaraBayar_->y() + tw(60));
 
-    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar(), this);
+    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar(), &jendela());
     txtTotalTagihan_->move(tw(1800), txtCaraBayar_->geometry().bottom() + tw(45));
-    label(QStringLiteral("TotalTagihan"), 360, 6390, this)->move(tw(360), txtTotalTagihan_->y() + tw(60));
+    label(QStringLiteral("TotalTagihan"), 360, 6390, &jendela())->move(tw(360), txtTotalTagihan_->y() + tw(60));
 }
 
-void BhPembayaranInput::bangunUang() {
+void PanelPembayaran::bangunUang() {
     const int atasUang = txtTotalTagihan_->geometry().bottom() + tw(45);
-    frameTunai_ = new QWidget(this);
+    frameTunai_ = new QWidget(&jendela());
     frameTunai_->setObjectName(QStringLiteral("FrameTunai"));
     txtBayar_ = kotak(QStringLiteral("txtBayar"), {1440, 0, 1815, 390}, fBesar(), frameTunai_);
     txtKembali_ = kotak(QStringLiteral("txtKembali"), {1440, 405, 1815, 390}, fBesar(), frameTunai_);
@@ -269,7 +272,7 @@ void BhPembayaranInput::bangunUang() {
     label(QStringLiteral("Bayar"), 0, 60, frameTunai_);
     label(QStringLiteral("Kembali"), 0, 465, frameTunai_)->move(0, txtKembali_->y() + tw(60));
     frameTunai_->setGeometry(tw(360), atasUang, tw(5175), txtKembali_->geometry().bottom() + 1);
-    frameSaldo_ = new QWidget(this);
+    frameSaldo_ = new QWidget(&jendela());
     frameSaldo_->setObjectName(QStringLiteral("FrameSaldo"));
     txtSiswaSaldoBaru_ = kotak(QStringLiteral("txtSiswaSaldoBaru"), {1440, 0, 1815, 390}, fBesar(), frameSaldo_);
     label(QStringLiteral("SaldoBaru"), 0, 60, frameSaldo_);
@@ -281,7 +284,10 @@ void BhPembayaranInput::bangunUang() {
         e->setFocusPolicy(Qt::ClickFocus);
         Jendela::warnai(e, QPalette::Base, App::warna1());
     }
+    bangunLabelUang();
+}
 
+void PanelPembayaran::bangunLabelUang() {
     // The amount each amount box stands for, grouped.
     // The change and the new balance may be below 0 (too little cash, too small a balance):
     // shown as they are, for the save to refuse.
@@ -291,7 +297,7 @@ void BhPembayaranInput::bangunUang() {
         QWidget* induk;
         bool bertanda;
     };
-    const Uang uang[] = {{"UanglblTotalTagihan", txtTotalTagihan_, this, false},
+    const Uang uang[] = {{"UanglblTotalTagihan", txtTotalTagihan_, &jendela(), false},
                          {"UanglblBayar", txtBayar_, frameTunai_, false},
                          {"UanglblKembali", txtKembali_, frameTunai_, true},
                          {"UanglblSiswaSaldoBaru", txtSiswaSaldoBaru_, frameSaldo_, true}};
@@ -303,15 +309,16 @@ void BhPembayaranInput::bangunUang() {
     }
 }
 
-void BhPembayaranInput::bangunDaftar() {
+void PanelPembayaran::bangunDaftar() {
     // The student's bills, and the bills to pay.
-    auto daftar = [this](const char* nama, const char* judul, int atas, const QStringList& kolom, const QList<int>& lebar) {
-        auto* l = new QLabel(QLatin1String(judul), this);
+    QWidget* w = &jendela();
+    auto daftar = [w](const char* nama, const char* judul, int atas, const QStringList& kolom, const QList<int>& lebar) {
+        auto* l = new QLabel(QLatin1String(judul), w);
         l->setObjectName(QLatin1String(nama) + QStringLiteral("Judul"));
         l->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75, true));
         l->adjustSize();
         l->move(tw(5640), tw(atas));
-        auto* lv = new DaftarBergaris(this);
+        auto* lv = new DaftarBergaris(w);
         lv->setObjectName(QLatin1String(nama));
         QList<int> px;
         for (int t : lebar) px << tw(t);
@@ -332,50 +339,51 @@ void BhPembayaranInput::bangunDaftar() {
                   {400, 1500, 2500, 1200, 1200, 1200});
 }
 
-void BhPembayaranInput::bangunTombol() {
-    // The buttons, all in sight: "Update" shares the place of "Simpan" (the mode shows one).
-    buatTombol(fTombol());
-    letakkan(cmdSimpan_, {5760, 7200, 1215, 375});
-    letakkan(cmdSimpanEdit_, {5760, 7200, 1215, 375});
-    letakkan(cmdCetak_, {7440, 7200, 855, 375});
-    QComboBox* txtCetak = struk_->jenis;
-    QComboBox* txtFontSize = struk_->ukuran;
+void PanelPembayaran::bangunTombol() {
+    // The window's buttons, all in sight: "Update" shares the place of "Simpan" (the mode shows
+    // one).
+    const Transaksi::KontrolInput k = jendela().kontrol();
+    letakkan(k.simpan, {5760, 7200, 1215, 375});
+    letakkan(k.simpanUbah, {5760, 7200, 1215, 375});
+    letakkan(k.cetak, {7440, 7200, 855, 375});
+    QComboBox* txtCetak = k.jenisStruk;
+    QComboBox* txtFontSize = k.ukuranStruk;
     txtCetak->setGeometry(tw(8400), tw(7230), txtCetak->width(), txtCetak->sizeHint().height());
     txtFontSize->setGeometry(txtCetak->geometry().right() + tw(90), tw(7230), txtFontSize->width(),
                              txtFontSize->sizeHint().height());
-    letakkan(cmdCetakHtml_, {10320, 7200, 855, 375});
-    cmdCetakHtml_->move(txtFontSize->geometry().right() + tw(120), cmdCetakHtml_->y());
-    letakkan(cmdBaru_, {11280, 7200, 735, 375});
-    cmdBaru_->move(cmdCetakHtml_->geometry().right() + tw(120), cmdBaru_->y());
-    letakkan(cmdClose_, {15480, 7200, 735, 375});
+    letakkan(k.cetakHtml, {10320, 7200, 855, 375});
+    k.cetakHtml->move(txtFontSize->geometry().right() + tw(120), k.cetakHtml->y());
+    letakkan(k.baru, {11280, 7200, 735, 375});
+    k.baru->move(k.cetakHtml->geometry().right() + tw(120), k.baru->y());
+    letakkan(k.tutup, {15480, 7200, 735, 375});
 }
 
-void BhPembayaranInput::aturTab() {
+void PanelPembayaran::aturTab() {
     // Tab and Enter go through what is typed or pressed, in the order of the work; the picker
     // buttons and "Auto" are reached with the mouse.
     for (TombolWarna* b : {cmdSiswaCari_, cmdTagihanCari_}) b->setFocusPolicy(Qt::NoFocus);
+    const Transaksi::KontrolInput k = jendela().kontrol();
     const QList<QWidget*> rantai = {txtSiswaKode_,      txtSiswaNama_,      txtSiswaKelas_,     txtSiswaAlamat_,
                                     txtSiswaSaldo_,     txtTagihanKode_,    txtTagihanNama_,    txtTagihanAkunKode_,
                                     txtTagihanAkunNama_, txtTagihanJumlah_, cmdTagihanInsert_,  txtFaktur_,
-                                    txtTanggal_,        txtCaraBayar_,      txtBayar_,          cmdSimpan_,
-                                    cmdSimpanEdit_,     cmdCetak_,          struk_->jenis,      struk_->ukuran,
-                                    cmdCetakHtml_,      cmdBaru_,           cmdClose_};
-    for (int i = 1; i < rantai.size(); ++i) setTabOrder(rantai[i - 1], rantai[i]);
+                                    txtTanggal_,        txtCaraBayar_,      txtBayar_,          k.simpan,
+                                    k.simpanUbah,       k.cetak,            k.jenisStruk,       k.ukuranStruk,
+                                    k.cetakHtml,        k.baru,             k.tutup};
+    for (int i = 1; i < rantai.size(); ++i) QWidget::setTabOrder(rantai[i - 1], rantai[i]);
 }
 
-void BhPembayaranInput::sambung() {
-    connect(txtSiswaKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanSiswa);
-    connect(txtTagihanKode_, &QLineEdit::textChanged, this, &BhPembayaranInput::TampilkanTagihan);
-    connect(txtCaraBayar_, &QComboBox::currentTextChanged, this, &BhPembayaranInput::Hitung);
-    connect(txtTotalTagihan_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
-    connect(txtBayar_, &QLineEdit::textChanged, this, &BhPembayaranInput::Hitung);
-    pasangNomor(txtFaktur_);
-    connect(cmdSiswaCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariSiswa);
-    connect(cmdTagihanCari_, &QPushButton::clicked, this, &BhPembayaranInput::cariTagihan);
-    connect(cmdTagihanInsert_, &QPushButton::clicked, this, &BhPembayaranInput::masukkan);
+void PanelPembayaran::sambung() {
+    connect(txtSiswaKode_, &QLineEdit::textChanged, this, &PanelPembayaran::TampilkanSiswa);
+    connect(txtTagihanKode_, &QLineEdit::textChanged, this, &PanelPembayaran::TampilkanTagihan);
+    connect(txtCaraBayar_, &QComboBox::currentTextChanged, this, &PanelPembayaran::Hitung);
+    connect(txtTotalTagihan_, &QLineEdit::textChanged, this, &PanelPembayaran::Hitung);
+    connect(txtBayar_, &QLineEdit::textChanged, this, &PanelPembayaran::Hitung);
+    connect(cmdSiswaCari_, &QPushButton::clicked, this, &PanelPembayaran::cariSiswa);
+    connect(cmdTagihanCari_, &QPushButton::clicked, this, &PanelPembayaran::cariTagihan);
+    connect(cmdTagihanInsert_, &QPushButton::clicked, this, &PanelPembayaran::masukkan);
 }
 
-QWidget* BhPembayaranInput::kotakKolom(const QString& kolom) const {
+QWidget* PanelPembayaran::kotakFokus(const QString& kolom) const {
     // The save names the payment's columns; the bills to pay are typed in the bill frame.
     const QHash<QString, QWidget*> kotak = {
         {QStringLiteral("Faktur"), txtFaktur_},           {QStringLiteral("Tanggal"), txtTanggal_},
@@ -389,18 +397,19 @@ QWidget* BhPembayaranInput::kotakKolom(const QString& kolom) const {
         {QStringLiteral("TagihanAkunNama"), txtTagihanAkunNama_},
         {QStringLiteral("TagihanJumlah"), txtTagihanJumlah_},
     };
-    return kotak.value(kolom);
+    QWidget* w = kotak.value(kolom);
+    return w && w->isVisible() && w->isEnabled() ? w : nullptr;
 }
 
-QStringList BhPembayaranInput::tagihanDibayar() const {
+QStringList PanelPembayaran::tagihanDibayar() const {
     QStringList kode;
     for (int i = 0; i < lv1_->jumlahBaris(); ++i) kode << lv1_->teks(i, 1);
     return kode;
 }
 
-FrmCari* BhPembayaranInput::cari() const { return cari_; }
+FrmCari* PanelPembayaran::cari() const { return cari_; }
 
-void BhPembayaranInput::TampilkanSiswa() {
+void PanelPembayaran::TampilkanSiswa() {
     const QString kode = txtSiswaKode_->text().trimmed();
     const std::optional<DataSiswa> s = kode.isEmpty() ? std::nullopt : bacaSiswa(Db::koneksi(), kode);
     txtSiswaNama_->setText(s ? s->Nama : QString());
@@ -412,7 +421,7 @@ void BhPembayaranInput::TampilkanSiswa() {
     // The list of bills to pay holds one student's bills; another student shown starts it again.
     // No student shown on the way (the picker empties the box before it writes its choice, a
     // code typed over) leaves it alone.
-    if (!modeUbah() && !siswaTampil_.isEmpty() && siswaTampil_.compare(siswaDaftar_, Qt::CaseInsensitive) != 0 &&
+    if (!jendela().modeUbah() && !siswaTampil_.isEmpty() && siswaTampil_.compare(siswaDaftar_, Qt::CaseInsensitive) != 0 &&
         lv1_->jumlahBaris() > 0) {
         lv1_->kosongkan();
         kalkulasiTotal();
@@ -423,7 +432,7 @@ void BhPembayaranInput::TampilkanSiswa() {
     Hitung();
 }
 
-void BhPembayaranInput::isiLV0() {
+void PanelPembayaran::isiLV0() {
     QList<QStringList> baris;
     if (!siswaTampil_.isEmpty())
         for (const InfoTagihan& t : tagihanSiswa(Db::koneksi(), siswaTampil_))
@@ -432,7 +441,7 @@ void BhPembayaranInput::isiLV0() {
     lv0_->setBaris(baris);
 }
 
-void BhPembayaranInput::TampilkanTagihan() {
+void PanelPembayaran::TampilkanTagihan() {
     const QString kode = txtTagihanKode_->text().trimmed();
     tagihanTampil_ = kode.isEmpty() ? std::nullopt : bacaTagihan(Db::koneksi(), kode);
     const InfoTagihan kosong;
@@ -443,8 +452,8 @@ void BhPembayaranInput::TampilkanTagihan() {
     txtTagihanJumlah_->setText(t.Jumlah);
 }
 
-bool BhPembayaranInput::masukkan() {
-    if (terkunci() || modeUbah() || !tagihanTampil_ || txtTagihanNama_->text().trimmed().isEmpty()) return false;
+bool PanelPembayaran::masukkan() {
+    if (jendela().terkunci() || jendela().modeUbah() || !tagihanTampil_ || txtTagihanNama_->text().trimmed().isEmpty()) return false;
     const InfoTagihan& t = *tagihanTampil_;
     // Only what the save would take: so the list never holds a bill that can only be refused
     // (rows cannot be taken off it again).
@@ -466,7 +475,7 @@ bool BhPembayaranInput::masukkan() {
     if (pesan.isEmpty() && (lewat || qAddOverflow(jumlahDaftar(), jumlah, &total)))
         pesan = QStringLiteral("Total tagihan melampaui batas");
     if (!pesan.isEmpty()) {
-        Pesan::peringatan(this, pesan, kJudul);
+        Pesan::peringatan(&jendela(), pesan, kJudul);
         fokus->setFocus();
         return false;
     }
@@ -480,18 +489,18 @@ bool BhPembayaranInput::masukkan() {
     return true;
 }
 
-qint64 BhPembayaranInput::jumlahDaftar() const {
+qint64 PanelPembayaran::jumlahDaftar() const {
     // Exact: "MASUKKAN" takes no bill that would carry the sum past 64 bits.
     qint64 total = 0;
     for (int i = 0; i < lv1_->jumlahBaris(); ++i) total += Angka::bulat(lv1_->teks(i, 3));
     return total;
 }
 
-void BhPembayaranInput::kalkulasiTotal() {
+void PanelPembayaran::kalkulasiTotal() {
     txtTotalTagihan_->setText(lv1_->jumlahBaris() > 0 ? Angka::simpan(jumlahDaftar()) : QString());
 }
 
-void BhPembayaranInput::Hitung() {
+void PanelPembayaran::Hitung() {
     const qint64 total = Angka::bulat(txtTotalTagihan_->text());
     switch (cara(txtCaraBayar_->currentText())) {
     case Cara::Tunai: {
@@ -526,16 +535,16 @@ void BhPembayaranInput::Hitung() {
     }
 }
 
-void BhPembayaranInput::cariSiswa() {
-    FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeSiswa(), this, [this](const QString& kode) {
+void PanelPembayaran::cariSiswa() {
+    FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeSiswa(), &jendela(), [this](const QString& kode) {
         txtSiswaKode_->clear();
         txtSiswaKode_->setText(kode);
         txtTagihanKode_->setFocus();
     });
 }
 
-void BhPembayaranInput::cariTagihan() {
-    FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeTagihan(txtSiswaKode_->text().trimmed()), this,
+void PanelPembayaran::cariTagihan() {
+    FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeTagihan(txtSiswaKode_->text().trimmed()), &jendela(),
                   [this](const QString& kode) {
                       txtTagihanKode_->clear();
                       txtTagihanKode_->setText(kode);
@@ -544,26 +553,11 @@ void BhPembayaranInput::cariTagihan() {
                   });
 }
 
-bool BhPembayaranInput::selesaiSimpan(const HasilPembayaran& h) {
-    if (!h.ok) {
-        // Nothing was stored: the cause, the box it is about, and the window as it was.
-        Pesan::peringatan(this, Db::pesanGalat(h.pesan), kJudul);
-        QWidget* w = kotakKolom(h.kolom);
-        if (w && w->isVisible() && w->isEnabled()) w->setFocus();
-        return false;
-    }
-    tersimpan_ = h;
-    tampilkanTersimpan(h.baris);
-    emit disimpan(h.baris.Faktur);
-    return true;
+std::any PanelPembayaran::muatan(const Transaksi::Simpanan& s) const {
+    return s.ubah ? std::any(barisTampil(s)) : std::any(pembayaranBaru(s));
 }
 
-bool BhPembayaranInput::tulis(bool ubah) {
-    return selesaiSimpan(ubah ? ubahPembayaran(Db::koneksi(), kunciLama_, barisTampil())
-                              : simpanPembayaran(Db::koneksi(), pembayaranBaru(), App::state().UserLogin));
-}
-
-BarisPembayaran BhPembayaranInput::barisTampil() const {
+BarisPembayaran PanelPembayaran::barisTampil(const Transaksi::Simpanan& s) const {
     BarisPembayaran b;
     b.SiswaKode = txtSiswaKode_->text();
     b.SiswaNama = txtSiswaNama_->text();
@@ -575,7 +569,7 @@ BarisPembayaran BhPembayaranInput::barisTampil() const {
     b.TagihanAkunKode = txtTagihanAkunKode_->text();
     b.TagihanAkunNama = txtTagihanAkunNama_->text();
     b.TagihanJumlah = txtTagihanJumlah_->text();
-    b.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
+    b.Tanggal = Waktu::baca(s.nilai.value(QStringLiteral("Tanggal")));
     b.CaraBayar = txtCaraBayar_->currentText();
     b.TotalTagihan = txtTotalTagihan_->text();
     b.Bayar = txtBayar_->text();
@@ -584,10 +578,10 @@ BarisPembayaran BhPembayaranInput::barisTampil() const {
     return b;
 }
 
-PembayaranBaru BhPembayaranInput::pembayaranBaru() const {
+PembayaranBaru PanelPembayaran::pembayaranBaru(const Transaksi::Simpanan& s) const {
     PembayaranBaru p;
-    p.Faktur = txtFaktur_->text();
-    p.Tanggal = Waktu::baca(txtTanggal_->teksSimpan());
+    p.Faktur = s.nilai.value(QStringLiteral("Faktur"));
+    p.Tanggal = Waktu::baca(s.nilai.value(QStringLiteral("Tanggal")));
     p.SiswaKode = txtSiswaKode_->text();
     p.CaraBayar = txtCaraBayar_->currentText();
     p.Bayar = txtBayar_->text();
@@ -597,9 +591,11 @@ PembayaranBaru BhPembayaranInput::pembayaranBaru() const {
     return p;
 }
 
-void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
+void PanelPembayaran::tampilkanTersimpan(const std::any& hasil) {
+    tersimpan_ = std::any_cast<const HasilPembayaran&>(hasil);
     // What was stored, which may differ from what was shown: the total of the bills' stored
     // amounts, the balance as stored at the moment of the save.
+    const BarisPembayaran& b = tersimpan_.baris;
     txtSiswaNama_->setText(b.SiswaNama);
     txtSiswaKelas_->setText(b.SiswaKelas);
     txtSiswaAlamat_->setText(b.SiswaAlamat);
@@ -612,21 +608,18 @@ void BhPembayaranInput::tampilkanTersimpan(const BarisPembayaran& b) {
     txtKembali_->setText(b.Kembali);
     txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
     isiLV0();
-    tandaiTersimpan(b.Faktur);
     // A choice made in the picker now would land on a payment that is stored.
     if (cari_) cari_->close();
-    aturKeadaan();
-    cmdCetak_->setFocus();
 }
 
-void BhPembayaranInput::aturKeadaan() {
-    const bool buka = !terkunci();
-    const bool baru = !modeUbah();
+void PanelPembayaran::aturKeadaan() {
+    const bool buka = !jendela().terkunci();
+    const bool baru = !jendela().modeUbah();
     // A change rewrites the payment's own row only: its number, student and method stay, since
     // the postings, the settled bills and the balance it made are never touched again.
-    for (QWidget* w : QList<QWidget*>{txtSiswaKode_, txtTagihanKode_, txtFaktur_, txtTanggal_, txtCaraBayar_, txtBayar_,
-                                      txtTotalTagihan_, txtKembali_, txtSiswaSaldoBaru_, lv1_, cmdSiswaCari_,
-                                      cmdTagihanCari_, cmdTagihanInsert_, cmdAutoPlus_, cmdAutoMin_})
+    for (QWidget* w : QList<QWidget*>{txtSiswaKode_, txtTagihanKode_, txtCaraBayar_, txtBayar_, txtTotalTagihan_,
+                                      txtKembali_, txtSiswaSaldoBaru_, lv1_, cmdSiswaCari_, cmdTagihanCari_,
+                                      cmdTagihanInsert_})
         w->setEnabled(buka);
     txtSiswaKode_->setReadOnly(!baru);
     txtCaraBayar_->setEnabled(buka && baru);
@@ -640,30 +633,66 @@ void BhPembayaranInput::aturKeadaan() {
         e->setReadOnly(baru);
         e->setFocusPolicy(baru ? Qt::ClickFocus : Qt::StrongFocus);
     }
-    aturTombol();
 }
 
-void BhPembayaranInput::kosongkan() {
+void PanelPembayaran::kosongkan() {
     if (cari_) cari_->close();  // it was opened for the payment before
-    for (QLineEdit* e : {txtTotalTagihan_, txtFaktur_, txtBayar_, txtKembali_, txtSiswaSaldoBaru_, txtSiswaKode_,
-                         txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanKode_,
-                         txtTagihanNama_, txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
+    for (QLineEdit* e : {txtTotalTagihan_, txtBayar_, txtKembali_, txtSiswaSaldoBaru_, txtSiswaKode_, txtSiswaNama_,
+                         txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanKode_, txtTagihanNama_,
+                         txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
         e->clear();
     lv1_->kosongkan();
     siswaDaftar_.clear();
     Hitung();
-    aturKeadaan();
-    tarikNomor(true);
-    txtSiswaKode_->setFocus();
+    jendela().tarikNomor(true);
 }
 
-std::optional<Transaksi::ModulStruk> BhPembayaranInput::struk() const {
-    if (!terkunci()) return std::nullopt;
+std::optional<Transaksi::ModulStruk> PanelPembayaran::struk() const {
+    if (!jendela().terkunci()) return std::nullopt;
     return modulStruk(StrukPembayaran{tersimpan_.baris, tersimpan_.tagihan, App::state().UserLogin});
+}
+
+namespace {
+
+// A new payment runs simpanPembayaran, a change ubahPembayaran, each inside the window's unit.
+bool simpan(Db::UnitKerja& unit, const Transaksi::Simpanan& s, QString* kolom) {
+    const HasilPembayaran h =
+        s.ubah ? ubahPembayaran(unit, s.kunciLama, std::any_cast<const BarisPembayaran&>(s.muatan))
+               : simpanPembayaran(unit, std::any_cast<const PembayaranBaru&>(s.muatan), App::state().UserLogin);
+    *kolom = h.kolom;
+    if (h.ok && s.hasil) *s.hasil = h;
+    return h.ok;
+}
+
+}  // namespace
+
+Transaksi::DeskriptorInput inputPembayaran(const std::optional<BarisPembayaran>& lama) {
+    Transaksi::DeskriptorInput d;
+    d.nama = QStringLiteral("BhPembayaranInput");
+    d.judul = kJudul;
+    d.tabel = QStringLiteral("Pembayaran");
+    d.kolomNomor = QStringLiteral("Faktur");
+    d.prefixNomor = QStringLiteral("PEM-");
+    d.kunciNomor = kKunciNomor;
+    Transaksi::Kotak faktur = Transaksi::kotakTeks(QStringLiteral("Faktur"), QStringLiteral("txtFaktur"));
+    faktur.lebar = 3135;
+    Transaksi::Kotak tanggal = Transaksi::kotakTanggal(QStringLiteral("Tanggal"));
+    tanggal.lebar = 1815;
+    d.kotak = {faktur, tanggal};
+    d.entriHtml = entriHtmlPembayaran();
+    d.simpan = &simpan;
+    // The save words its refusals for the user itself; only the database's reasons are put
+    // plainly.
+    d.pesanGagal = [](const QString& sebab) { return Db::pesanGalat(sebab); };
+    // Enter moves on from box to box, in the order of the work.
+    d.enterPindah = true;
+    d.panel = [lama](Transaksi::FrmInput& w) { return new PanelPembayaran(w, lama); };
+    return d;
 }
 
 Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& kunciLama) {
     std::optional<BarisPembayaran> lama;
+    Transaksi::Nilai nilai;
     if (!kunciLama.isEmpty()) {
         lama = bacaPembayaran(Db::koneksi(), kunciLama);
         if (!lama) {
@@ -672,8 +701,10 @@ Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& ku
                               kJudul);
             return nullptr;
         }
+        nilai = {{QStringLiteral("Faktur"), lama->Faktur}, {QStringLiteral("Tanggal"), Waktu::simpan(lama->Tanggal)}};
     }
-    auto* w = new BhPembayaranInput(Jendela::pemilikDialog(pemilik), lama);
+    auto* w = new Transaksi::FrmInput(inputPembayaran(lama), Jendela::pemilikDialog(pemilik),
+                                      lama ? lama->Faktur : QString(), nilai);
     w->tampilkan();
     return w;
 }

@@ -1,18 +1,20 @@
 #pragma once
-// The payment window (BhPembayaranInput): the student frame, the bill frame, the student's bills
-// (unpaid first, then paid) and the list of bills to pay, the method with its amounts, a drawn
-// number "PEM-...", "Simpan" for a new payment, "Update" for a change of the payment the window
-// was opened with, the receipts and the HTML entry print. The number, the states, the rights,
-// the buttons, the keys and the prints are the family's (Transaksi::InputDasar); this window adds
-// its frames, its lists and its save.
+// The payment's input window (BhPembayaranInput): the family's input window (Transaksi::FrmInput)
+// with the number "PEM-..." and the date as its boxes, and the payment's panel: the student
+// frame, the bill frame, the student's bills (unpaid first, then paid) and the list of bills to
+// pay, the method with its amounts. The window carries the states, the rights, "Simpan" for a
+// new payment and "Update" for a change of the payment it was opened with, the keys, the
+// receipts and the HTML entry print.
 //
 // The student and the bill are looked up as their codes are typed, without taking the focus
 // away; Enter moves on. The total, the change and the new balance are the program's and cannot
 // be typed over. A new payment is saved by simpanPembayaran, which reads again everything it
 // depends on; a refusal shows its cause, keeps everything as it was and leaves the window open
-// to edit. A change rewrites the payment's own row only.
+// to edit. A change rewrites the payment's own row only (ubahPembayaran).
 #include "billing/Pembayaran.h"
-#include "transaksi/BagianInput.h"
+#include "transaksi/DeskriptorInput.h"
+#include "transaksi/JendelaInput.h"
+#include "transaksi/PanelInput.h"
 
 #include <QPointer>
 #include <optional>
@@ -21,7 +23,6 @@ class DaftarBergaris;
 class KotakTanggal;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class TombolWarna;
 
@@ -31,11 +32,11 @@ class FrmCari;
 
 namespace Billing {
 
-class BhPembayaranInput : public Transaksi::InputDasar {
+class PanelPembayaran : public Transaksi::PanelInput {
     Q_OBJECT
 public:
     // A new payment when `lama` is empty; otherwise a change of that stored payment.
-    explicit BhPembayaranInput(QWidget* pemilik, const std::optional<BarisPembayaran>& lama = std::nullopt);
+    PanelPembayaran(Transaksi::FrmInput& w, const std::optional<BarisPembayaran>& lama);
 
     // The payment as the last save stored it, with the bills it settled (none for a change).
     const HasilPembayaran& tersimpan() const { return tersimpan_; }
@@ -44,23 +45,30 @@ public:
     // The search picker opened from this window, while it is open.
     Transaksi::FrmCari* cari() const;
 
+    void bangun() override;
+    void mulai() override;
+    void aturKeadaan() override;
+    void kosongkan() override;
+    QWidget* kotakAwal() const override;
+    QWidget* kotakFokus(const QString& kolom) const override;
+    // A new payment (PembayaranBaru) or, for a change, the row as the boxes show it
+    // (BarisPembayaran).
+    std::any muatan(const Transaksi::Simpanan& s) const override;
+    void tampilkanTersimpan(const std::any& hasil) override;
+    // The receipt of the payment stored last; none before a save.
+    std::optional<Transaksi::ModulStruk> struk() const override;
+
 public slots:
     void cariSiswa();     // "..." of the student frame
     void cariTagihan();   // "..." of the bill frame: the shown student's unpaid bills
     bool masukkan();      // "MASUKKAN": the bill of the bill frame onto the list of bills to pay
 
-protected:
-    // "Simpan" saves a new payment with simpanPembayaran, "Update" the payment's own row.
-    bool tulis(bool ubah) override;
-    void kosongkan() override;
-    // The receipt of the payment stored last; none before a save.
-    std::optional<Transaksi::ModulStruk> struk() const override;
-
 private:
-    void bangun();
     void bangunBingkai();     // the student frame and the bill frame
     void bangunPembayaran();  // number, date, method and total
+    void bangunNomor();       // the window's number and date boxes with "Auto" and "-"
     void bangunUang();        // the amounts of the two methods
+    void bangunLabelUang();
     void bangunDaftar();      // the student's bills and the bills to pay
     void bangunTombol();
     void aturTab();
@@ -71,18 +79,17 @@ private:
     qint64 jumlahDaftar() const;  // the sum of the list of bills to pay
     void kalkulasiTotal();
     void Hitung();
-    void tampilkanTersimpan(const BarisPembayaran& b);
-    void aturKeadaan();
-    QWidget* kotakKolom(const QString& kolom) const;  // the box of a column of the payment
-    bool selesaiSimpan(const HasilPembayaran& h);
-    BarisPembayaran barisTampil() const;     // a change: the row as the boxes show it
-    PembayaranBaru pembayaranBaru() const;   // a new payment as the window holds it
+    BarisPembayaran barisTampil(const Transaksi::Simpanan& s) const;    // a change: the row as shown
+    PembayaranBaru pembayaranBaru(const Transaksi::Simpanan& s) const;  // a new payment as held
 
+    const std::optional<BarisPembayaran> lama_;
     HasilPembayaran tersimpan_;
     QString siswaTampil_;                    // the code of the student the frame shows
     QString siswaDaftar_;                    // the student whose bills the list to pay holds
     std::optional<InfoTagihan> tagihanTampil_;  // the bill the bill frame shows
 
+    QLineEdit* txtFaktur_ = nullptr;   // the window's number box
+    KotakTanggal* txtTanggal_ = nullptr;  // the window's date box
     QGroupBox* frameSiswa_;
     QGroupBox* frameTagihan_;
     QLineEdit* txtSiswaKode_;
@@ -95,8 +102,6 @@ private:
     QLineEdit* txtTagihanAkunKode_;
     QLineEdit* txtTagihanAkunNama_;
     QLineEdit* txtTagihanJumlah_;
-    QLineEdit* txtFaktur_;
-    KotakTanggal* txtTanggal_;
     QComboBox* txtCaraBayar_;
     QLineEdit* txtTotalTagihan_;
     QWidget* frameTunai_;
@@ -111,6 +116,10 @@ private:
     TombolWarna* cmdTagihanInsert_;
     QPointer<Transaksi::FrmCari> cari_;
 };
+
+// The payment's descriptor for the family's input window: a new payment when `lama` is empty,
+// otherwise a change of that stored payment.
+Transaksi::DeskriptorInput inputPembayaran(const std::optional<BarisPembayaran>& lama = std::nullopt);
 
 // The payment window owned by pemilik (window-modal over the main window when it is open) and
 // shown: a new payment with a number drawn when kunciLama is empty, otherwise the stored payment

@@ -57,7 +57,7 @@ bool sah(const DeskriptorInput& d, QString* galat) {
     if (!Schema::namaSah(d.kunciNomor)) return gagal(QStringLiteral("kunci nomor tidak sah: ") + d.kunciNomor);
     const Kotak* nomor = d.kotakKolom(d.kolomNomor);
     if (!nomor || nomor->jenis != JenisKotak::Teks) return gagal(QStringLiteral("kotak nomor tidak ada"));
-    if (!d.simpan || !d.struk) return gagal(QStringLiteral("simpan atau struk tidak ada"));
+    if (!d.simpan || (!d.struk && !d.panel)) return gagal(QStringLiteral("simpan atau struk tidak ada"));
     QStringList kolom;
     for (const Kotak& k : d.kotak) {
         if (!Schema::namaSah(k.kolom) || kolom.contains(k.kolom))

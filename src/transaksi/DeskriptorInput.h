@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <any>
 #include <functional>
 
 namespace Db {
@@ -22,6 +23,7 @@ class UnitKerja;
 namespace Transaksi {
 
 class FrmInput;
+class PanelInput;
 
 // The values of one entry, by column name.
 using Nilai = QHash<QString, QString>;
@@ -102,6 +104,11 @@ struct Simpanan {
     // Where the save may say what the user should know although everything was stored (a part
     // it left alone); the window shows it after the save.
     QString* catatan = nullptr;
+    // A module with a panel: what the panel gathers besides the boxes (PanelInput::muatan); the
+    // module's save reads it back with std::any_cast to the type its panel puts there.
+    std::any muatan;
+    // Where the save may put what it stored for the panel (PanelInput::tampilkanTersimpan).
+    std::any* hasil = nullptr;
 };
 
 // The outcome of the checks of a save: the first refusal, with the column whose box takes the
@@ -144,6 +151,15 @@ struct DeskriptorInput {
     // Optional. Runs when "Update" is pressed, before the checks: false stops the change (the
     // module has asked the user or told them why).
     std::function<bool(FrmInput& w)> sebelumUbah;
+    // Optional. Makes the module's panel on the window (which owns it): its own widgets, the
+    // window's layout, its part of the save, of "Baru" and of the receipt (then `struk` may be
+    // empty). Without one the window lays its boxes out in a column.
+    std::function<PanelInput*(FrmInput& w)> panel;
+    // Optional. What the user reads when the save was refused, from its cause; without it the
+    // family's "Data ... tidak tersimpan" around the cause.
+    std::function<QString(const QString& sebab)> pesanGagal;
+    // Enter in a box moves on to the next one (otherwise it does nothing there).
+    bool enterPindah = false;
 
     QString hakTambah() const { return tabel + QLatin1Char('A'); }
     QString hakUbah() const { return tabel + QLatin1Char('B'); }
@@ -151,7 +167,7 @@ struct DeskriptorInput {
 };
 
 // Checks that every name of the descriptor is a plain identifier and that its number box,
-// receipt and save are there; the window refuses to run on a descriptor that fails (a
+// receipt (or panel) and save are there; the window refuses to run on a descriptor that fails (a
 // programming error).
 bool sah(const DeskriptorInput& d, QString* galat = nullptr);
 

@@ -2,12 +2,15 @@
 
 #include "transaksi/Input.h"
 #include "transaksi/KotakTanggal.h"
+#include "transaksi/PanelInput.h"
 
 #include "core/AppState.h"
+#include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
 #include "core/TeksUang.h"
 #include "platform/Messages.h"
+#include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
 #include "ui/FrmKategori.h"
 #include "ui/Kategori.h"
@@ -19,6 +22,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -42,28 +46,62 @@ int lebarBawaan(JenisKotak j) {
 }
 
 
-SifatInput sifat(const DeskriptorInput& d) {
+const DeskriptorInput& diperiksa(const DeskriptorInput& d) {
     QString galat;
     if (!sah(d, &galat)) qFatal("input descriptor %s: %s", qPrintable(d.nama), qPrintable(galat));
-    return SifatInput{d.nama, d.judul, d.tabel, d.kunciNomor, d.prefixNomor, d.entriHtml};
+    return d;
 }
+
+QFont fTombol() { return huruf(QStringLiteral("Tahoma"), 9); }
 
 }  // namespace
 
 FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& kunciLama, const Nilai& nilai)
-    : InputDasar(sifat(d), pemilik, kunciLama), d_(d) {
+    : JendelaInput(pemilik, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
+      d_(diperiksa(d)), kunciLama_(kunciLama) {
+    setObjectName(d_.nama);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(d_.judul);
+    if (pemilik) setWindowModality(Qt::WindowModal);
+    warnai(this, QPalette::Window, App::warna1());
+    // The boxes locked after a save keep their values readable.
+    Platform::teksTerkunciTerbaca(this);
+    setAutoFillBackground(true);
 
+    if (d_.panel) panel_ = d_.panel(*this);
+    tataLetak();
+    // Every change of the number box, typed or drawn, keeps its first three characters.
+    const QString kunci = d_.kunciNomor;
+    connect(txtNomor_, &QLineEdit::textChanged, this, [kunci](const QString& t) { SimpanIni(kunci, t.left(3)); });
+    isiAwal(nilai);
+    aturMode();
+    sambungKotak();
+    // The number of a change is the key of the row: the focus starts in the first box after it.
+    QWidget* awal = urutan_.value(modeUbah() ? 1 : 0, txtNomor_);
+    if (!modeUbah() && !d_.kolomAwal.isEmpty()) awal = kotak(d_.kolomAwal);
+    if (panel_) awal = panel_->kotakAwal();
+    awal->setFocus();
+}
+
+void FrmInput::tataLetak() {
+    if (panel_) {
+        // The panel places everything, the window's boxes and buttons too.
+        bangunKotak(nullptr);
+        buatTombol(fTombol());
+        panel_->bangun();
+        return;
+    }
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(tw(240));
     grid->setVerticalSpacing(tw(45));
     grid->setContentsMargins(tw(600), tw(240), tw(480), tw(240));
-    bangunTombol(grid, bangunKotak(grid));
+    tataTombol(grid, bangunKotak(grid));
     aturTab();
+}
 
-    // Every change of the number box, typed or drawn, keeps its first three characters.
-    pasangNomor(txtNomor_);
-
+void FrmInput::isiAwal(const Nilai& nilai) {
     // A new entry starts its dates at today, but a date that may stay empty starts empty.
     for (const Kotak& k : d_.kotak)
         if (auto* t = qobject_cast<KotakTanggal*>(kotak(k.kolom))) {
@@ -76,7 +114,10 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
         tampilkanTersimpan(semua);
         awal_ = nilaiSimpan();
     }
-    aturMode();
+    if (panel_) panel_->mulai();
+}
+
+void FrmInput::sambungKotak() {
     for (const Kotak& k : d_.kotak) {
         const QString kolom = k.kolom;
         QWidget* w = kotak(kolom);
@@ -85,10 +126,24 @@ FrmInput::FrmInput(const DeskriptorInput& d, QWidget* pemilik, const QString& ku
         else if (auto* c = qobject_cast<QComboBox*>(w)) connect(c, &QComboBox::editTextChanged, this, reaksi);
         else if (auto* t = qobject_cast<KotakTanggal*>(w)) connect(t, &KotakTanggal::dateChanged, this, reaksi);
     }
-    // The number of a change is the key of the row: the focus starts in the first box after it.
-    QWidget* awal = urutan_.value(modeUbah() ? 1 : 0, txtNomor_);
-    if (!modeUbah() && !d_.kolomAwal.isEmpty()) awal = kotak(d_.kolomAwal);
-    awal->setFocus();
+}
+
+void FrmInput::tampilkan() {
+    show();
+    if (!modeUbah()) tarikNomor(true);
+}
+
+KontrolInput FrmInput::kontrol() const {
+    return {.autoPlus = cmdAutoPlus_,
+            .autoMin = cmdAutoMin_,
+            .simpan = cmdSimpan_,
+            .simpanUbah = cmdSimpanEdit_,
+            .cetak = cmdCetak_,
+            .jenisStruk = struk_->jenis,
+            .ukuranStruk = struk_->ukuran,
+            .cetakHtml = cmdCetakHtml_,
+            .baru = cmdBaru_,
+            .tutup = cmdClose_};
 }
 
 void FrmInput::berubah(const QString& kolom) {
@@ -121,12 +176,15 @@ int FrmInput::bangunKotak(QGridLayout* grid) {
             auto* label = new QLabel(k.teksLabel(), this);
             label->setObjectName(k.namaLabel);
             label->setFont(fLabel);
-            grid->addWidget(label, r, 0);
-            h = new QHBoxLayout;
-            h->setSpacing(tw(105));
+            label_.insert(k.kolom, label);
+            if (grid) {
+                grid->addWidget(label, r, 0);
+                h = new QHBoxLayout;
+                h->setSpacing(tw(105));
+            }
         }
         QWidget* w = buatKotak(k);
-        h->addWidget(w);
+        if (h) h->addWidget(w);
         kotak_.insert(k.kolom, w);
         urutan_ << w;
         tambahSampingKotak(k, w, h);
@@ -178,18 +236,20 @@ QWidget* FrmInput::buatKotak(const Kotak& k) {
 }
 
 void FrmInput::tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h) {
-    const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
+    auto taruh = [h](QWidget* x) {
+        if (h) h->addWidget(x);
+    };
     if (k.pilih) {
-        auto* b = tombol(k.namaTombolPilih, k.teksTombolPilih, fTombol, this);
+        auto* b = tombol(k.namaTombolPilih, k.teksTombolPilih, fTombol(), this);
         b->setWarnaAtas(QColor(80, 153, 233));
         b->setFixedSize(lebarPas(b, tw(495)), tw(375));
         const auto pilih = k.pilih;
         connect(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
-        h->addWidget(b);
+        taruh(b);
         tombolPilih_.insert(k.kolom, b);
     }
     if (!k.tabelLookup.isEmpty()) {
-        auto* b = tombol(k.namaTombolLookup, QString(), fTombol, this);
+        auto* b = tombol(k.namaTombolLookup, QString(), fTombol(), this);
         b->setWarnaAtas(QColor(80, 153, 233));
         b->setFixedSize(tw(255), tw(255));
         b->setFocusPolicy(Qt::NoFocus);
@@ -197,28 +257,57 @@ void FrmInput::tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h) {
         b->setToolTip(QStringLiteral("Daftar ") + k.tabelLookup);
         const QString tabel = k.tabelLookup;
         connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
-        h->addWidget(b);
+        taruh(b);
         tombolLookup_ << b;
     }
     if (k.uang) {
         // The amount labels stand in one column, also beside a box without a lookup button.
-        if (k.tabelLookup.isEmpty()) h->addSpacing(tw(255) + h->spacing());
+        if (k.tabelLookup.isEmpty() && h) h->addSpacing(tw(255) + h->spacing());
         // The amount that a save would store.
-        h->addWidget(labelUang(k.namaUang, w, tw(2220),
-                               k.bolehNegatif ? Angka::teksLabelUangBertanda : Angka::teksLabelUang, this));
+        taruh(labelUang(k.namaUang, w, tw(2220), k.bolehNegatif ? Angka::teksLabelUangBertanda : Angka::teksLabelUang,
+                        this));
     }
     if (k.kolom == d_.kolomNomor) {
         txtNomor_ = qobject_cast<QLineEdit*>(w);
-        buatTombolNomor(fTombol);
+        buatTombolNomor(fTombol());
         cmdAutoPlus_->setFixedWidth(lebarPas(cmdAutoPlus_, tw(495)));
         cmdAutoMin_->setFixedWidth(lebarPas(cmdAutoMin_, tw(255)));
-        h->addWidget(cmdAutoPlus_);
-        h->addWidget(cmdAutoMin_);
+        taruh(cmdAutoPlus_);
+        taruh(cmdAutoMin_);
     }
 }
 
-void FrmInput::bangunTombol(QGridLayout* grid, int baris) {
-    buatTombol(huruf(QStringLiteral("Tahoma"), 9));
+void FrmInput::buatTombolNomor(const QFont& f) {
+    cmdAutoPlus_ = Jendela::tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), f, this);
+    cmdAutoMin_ = Jendela::tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), f, this);
+    for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) b->setFocusPolicy(Qt::NoFocus);
+    connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
+    connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
+}
+
+void FrmInput::buatTombol(const QFont& f) {
+    auto buat = [this, &f](const char* nama, const char* teks) {
+        return Jendela::tombol(QLatin1String(nama), QLatin1String(teks), f, this);
+    };
+    cmdSimpan_ = buat("CmdSimpan", "Simpan");
+    cmdSimpanEdit_ = buat("CmdSimpanEdit", "Update");
+    cmdCetak_ = buat("CmdCetak", "Cetak");
+    cmdCetak_->setToolTip(QStringLiteral("Cetak struk ke printer"));
+    struk_.emplace(d_.tabel, this);
+    cmdCetakHtml_ = buat("CmdCetakHTML", "Cetak");
+    cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
+    cmdBaru_ = buat("CmdBaru", "Baru");
+    cmdClose_ = buat("CmdClose", "Tutup");
+    connect(cmdSimpan_, &QPushButton::clicked, this, &FrmInput::simpan);
+    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmInput::simpanUbah);
+    connect(cmdCetak_, &QPushButton::clicked, this, &FrmInput::cetak);
+    connect(cmdCetakHtml_, &QPushButton::clicked, this, &FrmInput::cetakHtml);
+    connect(cmdBaru_, &QPushButton::clicked, this, &FrmInput::baru);
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void FrmInput::tataTombol(QGridLayout* grid, int baris) {
+    buatTombol(fTombol());
     const QList<QPair<TombolWarna*, int>> lebar = {{cmdSimpan_, 1215}, {cmdSimpanEdit_, 1215}, {cmdCetak_, 855},
                                                    {cmdCetakHtml_, 855}, {cmdBaru_, 735},       {cmdClose_, 735}};
     for (const auto& [b, l] : lebar) b->setFixedSize(lebarPas(b, tw(l)), tw(375));
@@ -293,6 +382,7 @@ Nilai FrmInput::nilaiTampil() const {
 }
 
 void FrmInput::aturMode() {
+    if (panel_) panel_->aturKeadaan();
     aturTombol();
     // The boxes that say what a stored row belongs to are shown, not changed, as its number is.
     for (const Kotak& k : d_.kotak) {
@@ -302,7 +392,36 @@ void FrmInput::aturMode() {
     }
 }
 
-bool FrmInput::sebelumUbah() { return !d_.sebelumUbah || d_.sebelumUbah(*this); }
+void FrmInput::aturTombol() {
+    // The number of a change is the key of the stored row: it is shown, not changed or drawn.
+    cmdSimpan_->setVisible(!modeUbah());
+    cmdSimpanEdit_->setVisible(modeUbah());
+    txtNomor_->setReadOnly(modeUbah());
+    cmdAutoPlus_->setEnabled(!modeUbah() && !terkunci_);
+    cmdAutoMin_->setEnabled(!modeUbah() && !terkunci_);
+    cmdCetak_->setEnabled(terkunci_);
+    cmdCetakHtml_->setEnabled(!kunciTersimpan_.isEmpty());
+    cmdSimpan_->setEnabled(!terkunci_);
+}
+
+bool FrmInput::tarikNomor(bool naik) { return tarikNomorKe(txtNomor_, d_.kunciNomor, d_.prefixNomor, naik, d_.judul); }
+
+bool FrmInput::simpan() { return jalankanSimpan(false); }
+
+bool FrmInput::simpanUbah() { return (!d_.sebelumUbah || d_.sebelumUbah(*this)) && jalankanSimpan(true); }
+
+bool FrmInput::jalankanSimpan(bool ubah) {
+    // The visible button of the mode saves; the hidden one cannot be pressed, but a slot can.
+    if (ubah != modeUbah() || (terkunci_ && !ubah)) return false;
+    if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
+        Pesan::peringatan(this,
+                          QStringLiteral("Anda tidak mempunyai hak %1 data %2.")
+                              .arg(ubah ? QStringLiteral("mengubah") : QStringLiteral("menambah"), d_.tabel),
+                          d_.judul);
+        return false;
+    }
+    return tulis(ubah);
+}
 
 bool FrmInput::tulis(bool ubah) {
     Simpanan s;
@@ -315,26 +434,41 @@ bool FrmInput::tulis(bool ubah) {
     const Hasil cek = d_.periksa ? d_.periksa(s) : periksa(d_, s.nilai);
     if (!cek.ok) {
         Pesan::tampil(this, cek.pesan);
-        if (QWidget* w = kotak(cek.kolom)) w->setFocus();
+        fokusKolom(cek.kolom);
         return false;
     }
+    if (panel_) s.muatan = panel_->muatan(s);
     Nilai tersimpan;
     s.tersimpan = &tersimpan;
     QString catatan;
     s.catatan = &catatan;
+    std::any hasil;
+    s.hasil = &hasil;
     const Hasil h = Transaksi::simpan(Db::koneksi(), d_, s);
     if (!h.ok) {
         Pesan::peringatan(this, h.pesan, d_.judul);
-        if (QWidget* w = kotak(h.kolom.isEmpty() ? d_.kolomNomor : h.kolom)) w->setFocus();
+        // A refusal about no box in particular is about the number, the key of what was refused;
+        // a panel says itself where the focus goes.
+        fokusKolom(h.kolom.isEmpty() && !panel_ ? d_.kolomNomor : h.kolom);
         return false;
     }
-    tampilkanTersimpan(tersimpan);
-    tandaiTersimpan(ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor));
-    if (ubah) awal_ = nilaiSimpan();
-    kunciIsian();
+    selesaiTersimpan(s, tersimpan, hasil);
     if (!catatan.isEmpty()) Pesan::info(this, catatan, d_.judul);
     emit disimpan(kunciTersimpan());
     return true;
+}
+
+void FrmInput::selesaiTersimpan(const Simpanan& s, const Nilai& tersimpan, const std::any& hasil) {
+    tampilkanTersimpan(tersimpan);
+    if (panel_) panel_->tampilkanTersimpan(hasil);
+    kunciTersimpan_ = s.ubah ? kunciLama_ : s.nilai.value(d_.kolomNomor);
+    terkunci_ = true;
+    if (s.ubah) awal_ = nilaiSimpan();
+    kunciIsian();
+}
+
+void FrmInput::fokusKolom(const QString& kolom) {
+    if (QWidget* w = panel_ ? panel_->kotakFokus(kolom) : kotak(kolom)) w->setFocus();
 }
 
 void FrmInput::kunciIsian() {
@@ -345,6 +479,13 @@ void FrmInput::kunciIsian() {
     cmdCetak_->setFocus();
 }
 
+void FrmInput::baru() {
+    terkunci_ = false;
+    // The next entry is a new one: nothing of it may land on the row that was changed.
+    kunciLama_.clear();
+    kosongkan();
+}
+
 void FrmInput::kosongkan() {
     awal_.clear();
     for (QWidget* w : urutan_) {
@@ -352,11 +493,42 @@ void FrmInput::kosongkan() {
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
         else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(QString());
     }
+    if (panel_) panel_->kosongkan();
     aturMode();
-    txtNomor_->setFocus();
+    (panel_ ? panel_->kotakAwal() : static_cast<QWidget*>(txtNomor_))->setFocus();
 }
 
-std::optional<ModulStruk> FrmInput::struk() const { return d_.struk(nilaiTampil()); }
+bool FrmInput::cetak() {
+    const std::optional<ModulStruk> m = panel_ ? panel_->struk() : d_.struk(nilaiTampil());
+    if (!m) return false;
+    const bool ok = struk_->cetak(*m, d_.judul);
+    cmdBaru_->setFocus();
+    return ok;
+}
+
+bool FrmInput::cetakHtml() { return cetakHtmlKe(this, d_.entriHtml, kunciTersimpan_, d_.judul); }
+
+void FrmInput::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the button that has the focus, and no default button catches it from a
+        // box.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            if (b->isVisible() && b->isEnabled()) b->click();
+        } else if (d_.enterPindah) {
+            focusNextChild();
+        }
+        e->accept();
+        return;
+    case Qt::Key_Escape:
+        // Escape would close the window and drop what was typed; "Tutup" does that on purpose.
+        e->accept();
+        return;
+    default:
+        JendelaInput::keyPressEvent(e);
+    }
+}
 
 void FrmInput::bukaLookup(const QString& tabel) {
     if (!FrmKategori::buka(kategori_, d_.namaKategori, tabel, this))

@@ -63,13 +63,18 @@ std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const 
 
 Hasil simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s) {
     Hasil h;
-    Db::UnitKerja unit(db);
-    if (unit.aktif() && d.simpan(unit, s, &h.kolom) && unit.commit()) {
+    QString sebab;
+    if (Db::dalamUnit(
+            std::move(db), [&](Db::UnitKerja& unit) { return unit.aktif() && d.simpan(unit, s, &h.kolom); }, &sebab)) {
         h.ok = true;
         h.kolom.clear();
         return h;
     }
-    const QString sebab = unit.galat().isEmpty() ? QStringLiteral("database menolak penyimpanan") : unit.galat();
+    if (sebab.isEmpty()) sebab = QStringLiteral("database menolak penyimpanan");
+    if (d.pesanGagal) {
+        h.pesan = d.pesanGagal(sebab);
+        return h;
+    }
     // Only a refusal about a box asks for a correction; a locked or missing file, or a write
     // the database refused on its own, is nothing the user could correct in the window.
     const bool soalIsian = !h.kolom.isEmpty() && Db::jenisGalat(sebab) == Db::JenisGalat::Lain;

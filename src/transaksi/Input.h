@@ -31,7 +31,9 @@ Hasil periksa(const DeskriptorInput& d, Nilai& nilai);
 std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const QString& kunci,
                                QString* galat = nullptr);
 
-// Runs the module's save in one unit of work and commits it: all stored, or nothing.
+// Runs the module's save in one unit of work of its own (Db::dalamUnit) and commits it: all
+// stored, or nothing. A refusal says why in the descriptor's words (pesanGagal) or the family's,
+// with the column the save named.
 Hasil simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s);
 
 }  // namespace Transaksi

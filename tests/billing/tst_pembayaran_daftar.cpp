@@ -11,6 +11,7 @@
 #include "shell/FrmUtama.h"
 #include "testsupport/Gui.h"
 #include "transaksi/FrmCari.h"
+#include "transaksi/FrmInput.h"
 #include "transaksi/JendelaDaftar.h"
 
 #include <QComboBox>
@@ -125,8 +126,8 @@ private slots:
 
         // "Input Transaksi Pembayaran Baru": the payment window over the main window.
         klik(w, "CmdTambah");
-        auto* in = qobject_cast<Billing::BhPembayaranInput*>(w->input());
-        QVERIFY(in);
+        auto* in = qobject_cast<Transaksi::FrmInput*>(w->input());
+        QVERIFY(in && in->panel<Billing::PanelPembayaran>());
         QCOMPARE(in->parentWidget(), FrmUtama::instance());
         QCOMPARE(in->windowModality(), Qt::WindowModal);
         const QString faktur = anak<QLineEdit>(in, "txtFaktur")->text();
@@ -155,7 +156,7 @@ private slots:
         // "Ubah": the selected payment, for a change.
         w->daftar()->pilih(0);
         klik(w, "CmdRubah");
-        auto* ubah = qobject_cast<Billing::BhPembayaranInput*>(w->input());
+        auto* ubah = qobject_cast<Transaksi::FrmInput*>(w->input());
         QVERIFY(ubah && ubah->modeUbah());
         QCOMPARE(ubah->kunciLama(), faktur);
         QCOMPARE(anak<QLineEdit>(ubah, "txtTotalTagihan")->text(), QString("300000"));
@@ -170,16 +171,18 @@ private slots:
             const QString salah = Uji::salahTataLetak(&w);
             QVERIFY2(salah.isEmpty(), qPrintable(salah));
         }
-        auto* in = qobject_cast<Billing::BhPembayaranInput*>(Billing::bukaInputPembayaran(nullptr, QString()));
+        auto* in = qobject_cast<Transaksi::FrmInput*>(Billing::bukaInputPembayaran(nullptr, QString()));
         QVERIFY(in);
+        Billing::PanelPembayaran* p = in->panel<Billing::PanelPembayaran>();
+        QVERIFY(p);
         QString salah = Uji::salahTataLetak(in);
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
         anak<QComboBox>(in, "txtCaraBayar")->setCurrentText("SALDO");
         salah = Uji::salahTataLetak(in);
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
-        in->cariSiswa();
-        QVERIFY(in->cari());
-        salah = Uji::salahTataLetak(in->cari());
+        p->cariSiswa();
+        QVERIFY(p->cari());
+        salah = Uji::salahTataLetak(p->cari());
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };

@@ -12,6 +12,7 @@
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
+#include "transaksi/FrmInput.h"
 #include "transaksi/KotakTanggal.h"
 
 #include <QComboBox>
@@ -23,7 +24,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using Billing::BhPembayaranInput;
+using Billing::PanelPembayaran;
+using Transaksi::FrmInput;
 using Uji::anak;
 using Uji::klik;
 using Uji::kolomDaftar;
@@ -33,6 +35,9 @@ namespace {
 const QStringList tabelUang{"Pembayaran", "Jurnal", "CashFlow", "Tagihan", "Siswa"};
 
 QString teks(QWidget* w, const char* nama) { return anak<QLineEdit>(w, nama)->text(); }
+
+// The payment's part of the family's input window.
+PanelPembayaran* panel(FrmInput* w) { return w->panel<PanelPembayaran>(); }
 
 
 }  // namespace
@@ -54,32 +59,32 @@ class TstPembayaranJendela : public UjiJendela {
                  "VALUES ('B5', 'Seragam', 'SRG', 'Seragam', 'S001', '100000')");
     }
 
-    BhPembayaranInput* buka(const QString& kunci = QString()) {
-        auto* w = qobject_cast<BhPembayaranInput*>(Billing::bukaInputPembayaran(nullptr, kunci));
+    FrmInput* buka(const QString& kunci = QString()) {
+        auto* w = qobject_cast<FrmInput*>(Billing::bukaInputPembayaran(nullptr, kunci));
         [&] {
-            QVERIFY(w);
+            QVERIFY(w && panel(w));
             QVERIFY(QTest::qWaitForWindowActive(w));
         }();
         return w;
     }
 
     // Ani chosen by typing her code, B1 put on the list from the bill frame, B5 from the picker.
-    void siapkan(BhPembayaranInput* w) {
+    void siapkan(FrmInput* w) {
         QTest::keyClicks(anak<QLineEdit>(w, "txtSiswaKode"), "S001");
         QTest::keyClick(anak<QLineEdit>(w, "txtSiswaKode"), Qt::Key_Return);
         QTest::keyClicks(anak<QLineEdit>(w, "txtTagihanKode"), "b1");
         QTest::keyClick(anak<QLineEdit>(w, "txtTagihanKode"), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // MASUKKAN
         klik(w, "CmdTagihanCari");
-        Transaksi::FrmCari* c = w->cari();
+        Transaksi::FrmCari* c = panel(w)->cari();
         QVERIFY(c && QTest::qWaitForWindowActive(c));
         QCOMPARE(kolomDaftar(c->daftar(), 1), (QStringList{"B2", "B1", "B5"}));  // Ani's unpaid bills
         c->daftar()->pilih(2);
         QTest::keyClick(c->daftar(), Qt::Key_Return);
-        QTRY_VERIFY(!w->cari());
+        QTRY_VERIFY(!panel(w)->cari());
         QCOMPARE(Uji::kendaliFokus(), QString("CmdTagihanInsert"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(panel(w)->tagihanDibayar(), (QStringList{"B1", "B5"}));
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
     }
 
@@ -96,7 +101,7 @@ class TstPembayaranJendela : public UjiJendela {
     }
 
     // Paid in cash, 300000 for the 250000 of siapkan: the window locked.
-    void simpan(BhPembayaranInput* w) {
+    void simpan(FrmInput* w) {
         QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
         klik(w, "CmdSimpan");
         QVERIFY(w->terkunci());
@@ -111,7 +116,7 @@ class TstPembayaranJendela : public UjiJendela {
 private slots:
     void bukaDanCariSiswa() {
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         QCOMPARE(w->windowTitle(), QString("Pembayaran"));
         QVERIFY(QRegularExpression("^PEM-\\d{12}-0001$").match(teks(w, "txtFaktur")).hasMatch());
         QCOMPARE(anak<QComboBox>(w, "txtCaraBayar")->currentText(), QString("TUNAI"));
@@ -141,16 +146,16 @@ private slots:
 
         // The student picker: the choice shows the student, the focus goes on to the bill.
         klik(w, "CmdSiswaCari");
-        QVERIFY(w->cari());
-        QTRY_COMPARE(QApplication::activeWindow(), w->cari());
-        QCOMPARE(w->cari()->windowTitle(), QString("Siswa"));
+        QVERIFY(panel(w)->cari());
+        QTRY_COMPARE(QApplication::activeWindow(), panel(w)->cari());
+        QCOMPARE(panel(w)->cari()->windowTitle(), QString("Siswa"));
         QVERIFY(w->isEnabled());
         QCOMPARE(Uji::kendaliFokus(), QString("TxtCari"));
         QTest::keyClicks(QApplication::focusWidget(), "budi");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(Uji::kendaliFokus(), QString("LV1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(!w->cari());
+        QTRY_VERIFY(!panel(w)->cari());
         QCOMPARE(teks(w, "txtSiswaKode"), QString("S002"));
         QCOMPARE(teks(w, "txtSiswaNama"), QString("Budi"));
         QCOMPARE(kolomDaftar(lv0, 1), QStringList{"B4"});
@@ -184,7 +189,7 @@ private slots:
         QFETCH(QString, saldoTersimpan);
         QFETCH(int, cashFlow);
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
         siapkan(w);
         Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), cara);
@@ -199,9 +204,9 @@ private slots:
 
         App::state().UserLogin = "Sari";
         klik(w, "CmdSiswaCari");  // left open: it closes with the save, choosing nothing more
-        QVERIFY(w->cari());
+        QVERIFY(panel(w)->cari());
         klik(w, "CmdSimpan");
-        QTRY_VERIFY(!w->cari());
+        QTRY_VERIFY(!panel(w)->cari());
         QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
         QVERIFY(w->terkunci());
         QCOMPARE(spy.count(), 1);
@@ -267,7 +272,7 @@ private slots:
         // "Baru": an empty window for the next payment, with the next number.
         klik(w, "CmdBaru");
         QVERIFY(!w->terkunci());
-        QVERIFY(w->tagihanDibayar().isEmpty());
+        QVERIFY(panel(w)->tagihanDibayar().isEmpty());
         QCOMPARE(teks(w, "txtSiswaKode"), QString());
         QVERIFY(teks(w, "txtFaktur").endsWith("-0002"));
         QCOMPARE(Uji::kendaliFokus(), QString("txtSiswaKode"));
@@ -287,7 +292,7 @@ private slots:
         QFETCH(QString, cara);
         QFETCH(QString, peristiwa);
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
         siapkan(w);
         Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), cara);
@@ -304,7 +309,7 @@ private slots:
         QVERIFY(anak<QWidget>(w, "CmdSimpan")->isEnabled());
         QVERIFY(anak<QWidget>(w, "txtSiswaKode")->isEnabled());
         QVERIFY(!anak<QWidget>(w, "CmdCetak")->isEnabled());
-        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(panel(w)->tagihanDibayar(), (QStringList{"B1", "B5"}));
         QCOMPARE(teks(w, "txtSiswaKode"), QString("S001"));
         if (cara == "TUNAI") QCOMPARE(teks(w, "txtBayar"), QString("250000"));
 
@@ -333,7 +338,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, kotak);
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         siapkan(w);
         Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), cara);
         if (!bayar.isEmpty()) QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), bayar);
@@ -357,18 +362,18 @@ private slots:
         QFETCH(QString, kode);
         QFETCH(QString, pesan);
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         siapkan(w);
         auto* tagihan = anak<QLineEdit>(w, "txtTagihanKode");
         tagihan->setText(kode);
         klik(w, "CmdTagihanInsert");
         QCOMPARE(fx->pesan->terakhir(), pesan);
-        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(panel(w)->tagihanDibayar(), (QStringList{"B1", "B5"}));
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
 
         // Another student: the list of bills to pay starts again.
         anak<QLineEdit>(w, "txtSiswaKode")->setText("S002");
-        QVERIFY(w->tagihanDibayar().isEmpty());
+        QVERIFY(panel(w)->tagihanDibayar().isEmpty());
         QCOMPARE(teks(w, "txtTotalTagihan"), QString());
     }
 
@@ -376,27 +381,27 @@ private slots:
         // The picker empties the code box before it writes its choice: the same student chosen
         // again keeps the bills to pay; another student shown starts the list again.
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         QTest::keyClicks(anak<QLineEdit>(w, "txtSiswaKode"), "S001");
         QTest::keyClick(anak<QLineEdit>(w, "txtSiswaKode"), Qt::Key_Return);
         for (const char* kode : {"B1", "B2"}) {
             anak<QLineEdit>(w, "txtTagihanKode")->setText(kode);
             klik(w, "CmdTagihanInsert");
         }
-        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B2"}));
+        QCOMPARE(panel(w)->tagihanDibayar(), (QStringList{"B1", "B2"}));
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("300000"));
         auto pilihSiswa = [&](const char* cari) {
             klik(w, "CmdSiswaCari");
-            QVERIFY(w->cari());
-            QTRY_COMPARE(QApplication::activeWindow(), w->cari());
+            QVERIFY(panel(w)->cari());
+            QTRY_COMPARE(QApplication::activeWindow(), panel(w)->cari());
             QTest::keyClicks(QApplication::focusWidget(), cari);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_VERIFY(!w->cari());
+            QTRY_VERIFY(!panel(w)->cari());
         };
         pilihSiswa("ani");
         QCOMPARE(teks(w, "txtSiswaKode"), QString("S001"));
-        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B2"}));
+        QCOMPARE(panel(w)->tagihanDibayar(), (QStringList{"B1", "B2"}));
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("300000"));
         QCOMPARE(anak<QLabel>(w, "UanglblTotalTagihan")->text(), QString("300,000"));
         // A code typed over that names no student on the way leaves the list too.
@@ -405,15 +410,15 @@ private slots:
         QTest::keyClick(kode, Qt::Key_Backspace);
         QCOMPARE(teks(w, "txtSiswaNama"), QString());
         QTest::keyClicks(kode, "1");
-        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B2"}));
+        QCOMPARE(panel(w)->tagihanDibayar(), (QStringList{"B1", "B2"}));
 
         pilihSiswa("budi");
         QCOMPARE(teks(w, "txtSiswaKode"), QString("S002"));
-        QVERIFY(w->tagihanDibayar().isEmpty());
+        QVERIFY(panel(w)->tagihanDibayar().isEmpty());
         QCOMPARE(teks(w, "txtTotalTagihan"), QString());
         // Back to Ani: her bills were dropped with the change of student.
         pilihSiswa("ani");
-        QVERIFY(w->tagihanDibayar().isEmpty());
+        QVERIFY(panel(w)->tagihanDibayar().isEmpty());
     }
 
     void uangDiLuarBatas() {
@@ -421,12 +426,12 @@ private slots:
         // can be counted exactly is not put on the list.
         isiData();
         fx->exec("UPDATE Tagihan SET Jumlah = '9223372036854775000' WHERE Kode = 'B2'");
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         siapkan(w);
         anak<QLineEdit>(w, "txtTagihanKode")->setText("B2");
         klik(w, "CmdTagihanInsert");
         QCOMPARE(fx->pesan->terakhir(), QString("Total tagihan melampaui batas"));
-        QCOMPARE(w->tagihanDibayar(), (QStringList{"B1", "B5"}));
+        QCOMPARE(panel(w)->tagihanDibayar(), (QStringList{"B1", "B5"}));
         QCOMPARE(teks(w, "txtTotalTagihan"), QString("250000"));
 
         auto* bayar = anak<QLineEdit>(w, "txtBayar");
@@ -454,9 +459,9 @@ private slots:
 
     void dibacaLagi() {
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         siapkan(w);
-        BhPembayaranInput* lain = buka();
+        FrmInput* lain = buka();
         Uji::pilih(anak<QComboBox>(w, "txtCaraBayar"), "SALDO");
         QCOMPARE(teks(w, "txtSiswaSaldoBaru"), QString("50000"));
         anak<QLineEdit>(lain, "txtSiswaKode")->setText("S001");
@@ -490,7 +495,7 @@ private slots:
         fx->exec("UPDATE Siswa SET Saldo = '999' WHERE Kode = 'S001'");  // a deposit since
         const QStringList tagihan = Uji::isiTabel(fx->db(), "Tagihan");
 
-        BhPembayaranInput* w = buka("PEM-1");
+        FrmInput* w = buka("PEM-1");
         QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
         QVERIFY(w->modeUbah());
         QVERIFY(anak<QWidget>(w, "CmdSimpanEdit")->isVisible());
@@ -528,7 +533,7 @@ private slots:
         simpanPem1();
         const auto sebelum = semuaTabel();
 
-        BhPembayaranInput* w = buka("PEM-1");
+        FrmInput* w = buka("PEM-1");
         QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
         auto* bayar = anak<QLineEdit>(w, "txtBayar");
         bayar->clear();
@@ -551,6 +556,28 @@ private slots:
                  QString("150000|0"));
     }
 
+    // A change the database refuses: the payment's own words for it (not the family's frame),
+    // nothing stored, and the window still open on the stored payment with what was typed.
+    void ubahDitolak() {
+        isiData();
+        simpanPem1();
+        const auto sebelum = semuaTabel();
+        FrmInput* w = buka("PEM-1");
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        Uji::tolakDenganTrigger(fx->db(), "UPDATE ON Pembayaran", "ditolak database");
+        auto* bayar = anak<QLineEdit>(w, "txtBayar");
+        bayar->setText("170000");
+        klik(w, "CmdSimpanEdit");
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QVERIFY2(fx->pesan->terakhir().startsWith("Pembayaran PEM-1 tidak tersimpan"), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(fx->pesan->terakhir().contains("ditolak database"));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(semuaTabel(), sebelum);
+        QVERIFY(w->modeUbah() && !w->terkunci());
+        QCOMPARE(bayar->text(), QString("170000"));
+        QVERIFY(anak<QWidget>(w, "CmdSimpanEdit")->isEnabled());
+    }
+
     // A user without the right to add or to change payments is told so; nothing is written and
     // the window stays open to edit.
     void tanpaHak_data() {
@@ -567,7 +594,7 @@ private slots:
         fx->tambahUser("Kasir", "rahasia", "0", "K1");
         App::state().KodeLogin = "K1";
         const auto sebelum = semuaTabel();
-        BhPembayaranInput* w = buka(kunci);
+        FrmInput* w = buka(kunci);
         if (kunci.isEmpty()) siapkan(w);
         QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "300000");
         klik(w, kunci.isEmpty() ? "CmdSimpan" : "CmdSimpanEdit");
@@ -581,7 +608,7 @@ private slots:
     // locked boxes and bills to pay of a saved payment.
     void tampilan() {
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         QVERIFY(Uji::adaWarna(anak(w, "CmdTagihanInsert"), QColor(0, 0, 192)));
         siapkan(w);
         auto* lv0 = anak<DaftarBergaris>(w, "LV0");
@@ -605,7 +632,7 @@ private slots:
     void strukTanpaPrinter() {
         if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
         isiData();
-        BhPembayaranInput* w = buka();
+        FrmInput* w = buka();
         siapkan(w);
         simpan(w);
         const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
