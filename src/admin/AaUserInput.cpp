@@ -7,6 +7,7 @@
 #include "core/Schema.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Dialog.h"
 #include "ui/Ukuran.h"
 
 #include <QCheckBox>
@@ -19,21 +20,32 @@
 
 using Jendela::huruf;
 
-AaUserInput::AaUserInput(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("AaUserInput"));
-    setWindowTitle(QStringLiteral(" "));
-    setAttribute(Qt::WA_DeleteOnClose);
+AaUserInput::AaUserInput(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
+    Jendela::bingkaiDialog(this, QStringLiteral("AaUserInput"), QStringLiteral(" "));
     Db::BukaKoneksi();
     Users::BuatTabelMasterUser(Db::koneksi());
 
-    const QColor w1 = App::warna1();
     QPalette p = palette();
-    p.setColor(QPalette::Window, w1);
+    p.setColor(QPalette::Window, App::warna1());
     setPalette(p);
     setAutoFillBackground(true);
 
     auto* utama = new QVBoxLayout(this);
+    utama->addLayout(buatIsian());
+    auto* kolom = new QHBoxLayout;
+    buatKolomHak(kolom, p);
+    kolom->addLayout(buatKolomKanan());
+    utama->addLayout(kolom);
+    utama->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(CmdSimpan, &QPushButton::clicked, this, &AaUserInput::simpanBaru);
+    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaUserInput::simpanUbah);
+    connect(CmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
+    modeBaru();
+}
+
+// The name and password boxes, and the hidden Kode of the user being changed.
+QFormLayout* AaUserInput::buatIsian() {
     auto* isian = new QFormLayout;
     TxtNama = new QLineEdit(this);
     TxtNama->setObjectName(QStringLiteral("TxtNama"));
@@ -52,45 +64,54 @@ AaUserInput::AaUserInput(QWidget* parent)
     TxtKode = new QLineEdit(this);
     TxtKode->setObjectName(QStringLiteral("TxtKode"));
     TxtKode->setVisible(false);
-    utama->addLayout(isian);
+    return isian;
+}
 
-    const QString putih = QStringLiteral("QCheckBox { background: white; padding: 1px 3px; }");
-    auto* kolom = new QHBoxLayout;
+// One frame per module, the first four on the left and the others in the middle column.
+void AaUserInput::buatKolomHak(QHBoxLayout* kolom, const QPalette& p) {
     QVBoxLayout* kiri = new QVBoxLayout;
     QVBoxLayout* tengah = new QVBoxLayout;
     const QStringList& modul = Schema::modul();
-    for (int i = 0; i < modul.size(); ++i) {
-        const QString& m = modul[i];
-        auto* frame = new QGroupBox(m, this);
-        frame->setObjectName(QStringLiteral("Frame") + m);
-        frame->setAutoFillBackground(true);
-        frame->setPalette(p);
-        auto* v = new QVBoxLayout(frame);
-        v->setSpacing(2);
-        auto* buka = new QCheckBox(m, frame);
-        buka->setObjectName(m);
-        buka->setFont(huruf("Arial", 9.75));
-        buka->setStyleSheet(putih);
-        v->addWidget(buka, 0, Qt::AlignLeft);
-        hak_.insert(m, buka);
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(16, 0, 0, 0);  // the add, change and delete boxes stand indented
-        const struct { char akhiran; const char* teks; } sub[] = {{'A', "Tambah"}, {'B', "Ubah"}, {'C', "Hapus"}};
-        for (const auto& s : sub) {
-            auto* c = new QCheckBox(QLatin1String(s.teks), frame);
-            c->setObjectName(m + QLatin1Char(s.akhiran));
-            c->setFont(huruf("Arial Narrow", 8.25));
-            c->setStyleSheet(putih);
-            h->addWidget(c);
-            hak_.insert(c->objectName(), c);
-        }
-        h->addStretch(1);
-        v->addLayout(h);
-        (i < 4 ? kiri : tengah)->addWidget(frame);
-    }
+    for (int i = 0; i < modul.size(); ++i) (i < 4 ? kiri : tengah)->addWidget(buatFrameHak(modul[i], p));
     kiri->addStretch(1);
     tengah->addStretch(1);
+    kolom->addLayout(kiri);
+    kolom->addLayout(tengah);
+}
 
+// The rights of one module: opening it, then add, change and delete indented below.
+QGroupBox* AaUserInput::buatFrameHak(const QString& m, const QPalette& p) {
+    const QString putih = QStringLiteral("QCheckBox { background: white; padding: 1px 3px; }");
+    auto* frame = new QGroupBox(m, this);
+    frame->setObjectName(QStringLiteral("Frame") + m);
+    frame->setAutoFillBackground(true);
+    frame->setPalette(p);
+    auto* v = new QVBoxLayout(frame);
+    v->setSpacing(2);
+    auto* buka = new QCheckBox(m, frame);
+    buka->setObjectName(m);
+    buka->setFont(huruf("Arial", 9.75));
+    buka->setStyleSheet(putih);
+    v->addWidget(buka, 0, Qt::AlignLeft);
+    hak_.insert(m, buka);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(16, 0, 0, 0);  // the add, change and delete boxes stand indented
+    const struct { char akhiran; const char* teks; } sub[] = {{'A', "Tambah"}, {'B', "Ubah"}, {'C', "Hapus"}};
+    for (const auto& s : sub) {
+        auto* c = new QCheckBox(QLatin1String(s.teks), frame);
+        c->setObjectName(m + QLatin1Char(s.akhiran));
+        c->setFont(huruf("Arial Narrow", 8.25));
+        c->setStyleSheet(putih);
+        h->addWidget(c);
+        hak_.insert(c->objectName(), c);
+    }
+    h->addStretch(1);
+    v->addLayout(h);
+    return frame;
+}
+
+// The settings right and the buttons, in the right column.
+QVBoxLayout* AaUserInput::buatKolomKanan() {
     auto* kanan = new QVBoxLayout;
     auto* Pengaturan = new QCheckBox(QStringLiteral("Pengaturan"), this);
     Pengaturan->setObjectName(QStringLiteral("Pengaturan"));
@@ -109,20 +130,10 @@ AaUserInput::AaUserInput(QWidget* parent)
     tombol->addWidget(CmdSimpan);
     tombol->addWidget(CmdSimpanEdit);
     tombol->addWidget(CmdKeluar);
-    for (TombolWarna* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar}) b->setWarnaAtas(w1);
+    for (TombolWarna* b : {CmdSimpan, CmdSimpanEdit, CmdKeluar}) b->setWarnaAtas(App::warna1());
     kanan->addLayout(tombol);
     kanan->addStretch(1);
-
-    kolom->addLayout(kiri);
-    kolom->addLayout(tengah);
-    kolom->addLayout(kanan);
-    utama->addLayout(kolom);
-    utama->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(CmdSimpan, &QPushButton::clicked, this, &AaUserInput::simpanBaru);
-    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaUserInput::simpanUbah);
-    connect(CmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
-    modeBaru();
+    return kanan;
 }
 
 void AaUserInput::modeBaru() {

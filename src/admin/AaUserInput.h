@@ -4,7 +4,11 @@
 #include <QHash>
 
 class QCheckBox;
+class QFormLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
+class QVBoxLayout;
 class TombolWarna;
 
 class AaUserInput : public QDialog {
@@ -29,6 +33,10 @@ signals:
     void tersimpan();
 
 private:
+    QFormLayout* buatIsian();
+    void buatKolomHak(QHBoxLayout* kolom, const QPalette& p);
+    QGroupBox* buatFrameHak(const QString& modul, const QPalette& p);
+    QVBoxLayout* buatKolomKanan();
     QHash<QString, bool> hakTercentang() const;
 
     QLineEdit* TxtNama;

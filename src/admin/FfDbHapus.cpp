@@ -7,6 +7,7 @@
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Dialog.h"
 #include "ui/KursorTunggu.h"
 #include "ui/Ukuran.h"
 
@@ -14,11 +15,8 @@
 
 using Jendela::tw;
 
-FfDbHapus::FfDbHapus(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("FfDbHapus"));
-    setWindowTitle(QString());
-    setAttribute(Qt::WA_DeleteOnClose);
+FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
+    Jendela::bingkaiDialog(this, QStringLiteral("FfDbHapus"), QString());
     setFixedSize(tw(9315), tw(8940));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);

@@ -56,66 +56,12 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FfPengaturan"));
     setWindowTitle(QStringLiteral("PENGATURAN"));
 
-    auto* TxtJudul = new QLabel(this);
-    TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
-    TxtJudul->setFont(huruf("Arial Black", 14.25, true));
-    TxtJudul->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
-    TxtJudul->move(tw(120), tw(240));
-    for (int y : {240, 600}) {
-        auto* garis = new QFrame(this);
-        garis->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
-        garis->setGeometry(tw(120), tw(y), tw(3000 - 120), 1);
-    }
-
-    auto* Frame1 = panel(this, "Frame1", "Pengaturan Header", 120, 960, 4815, 2535);
-    QLabel** header[] = {&TxtHeader01, &TxtHeader02, &TxtHeader03};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(Frame1);
-        l->setObjectName(QStringLiteral("TxtHeader0%1").arg(i + 1));
-        l->setFont(huruf("Arial Narrow", 12, i == 0));
-        l->setTextFormat(Qt::PlainText);  // stored text, shown as typed
-        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-        l->setGeometry(tw(240), tw(720 + 360 * i), tw(4335), tw(375));
-        *header[i] = l;
-    }
-    auto* CmdHeaderUbah = tombol(Frame1, "CmdHeaderUbah", "Ubah", 2160, 2040, 1095, 375);
-
-    auto* Frame2 = panel(this, "Frame2", "Hak Akses Pengguna", 5040, 960, 4815, 2535);
-    LV1 = new DaftarBergaris(Frame2);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setGeometry(tw(120), tw(480), tw(4575), tw(1575));
-    // Wide enough for their captions in any font.
-    auto* CmdUserTambah = tombol(Frame2, "CmdUserTambah", "Tambah", 120, 2160, 1020, 315);
-    auto* CmdUserUbah = tombol(Frame2, "CmdUserUbah", "Ubah", 1200, 2160, 1020, 315);
-    auto* CmdUserHapus = tombol(Frame2, "CmdUserHapus", "Hapus", 2280, 2160, 1020, 315);
-
-    auto* Frame3 = panel(this, "Frame3", "Lokasi Database", 120, 3600, 4815, 2415);
-    auto* CmdLD = tombol(Frame3, "CmdLD", "Lokasi Database", 360, 600, 4095, 375);
-    TxtLD = new QLabel(Frame3);
-    TxtLD->setObjectName(QStringLiteral("TxtLD"));
-    TxtLD->setWordWrap(true);
-    TxtLD->setTextFormat(Qt::PlainText);
-    TxtLD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TxtLD->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); padding: 2px;"));
-    TxtLD->setGeometry(tw(360), tw(1200), tw(4095), tw(975));
-
-    auto* Frame4 = panel(this, "Frame4", "Hapus Data", 5040, 3600, 4815, 2415);
-    auto* CmdHapusData = tombol(Frame4, "CmdHapusData", "Hapus Data", 1320, 600, 2055, 375);
-    auto* CmdRepairTable = tombol(Frame4, "CmdRepairTable", "Repair Table", 1320, 2040, 2055, 255);
-
+    QLabel* TxtJudul = buatJudul();
+    buatFrameHeader();
+    buatFrameUser();
+    buatFrameLokasi();
+    buatFrameHapus();
     CmdKeluar = tombol(this, "CmdKeluar", "Tutup", 0, 0, 1095, 375);
-
-    connect(CmdHeaderUbah, &QPushButton::clicked, this, &FfPengaturan::ubahHeader);
-    connect(CmdUserTambah, &QPushButton::clicked, this, &FfPengaturan::tambahUser);
-    connect(CmdUserUbah, &QPushButton::clicked, this, &FfPengaturan::ubahUser);
-    connect(LV1, &DaftarBergaris::barisDiklikDua, this, [this](int r) {
-        LV1->pilih(r);
-        ubahUser();
-    });
-    connect(CmdUserHapus, &QPushButton::clicked, this, &FfPengaturan::hapusUser);
-    connect(CmdLD, &QPushButton::clicked, this, &FfPengaturan::lokasiDatabase);
-    connect(CmdHapusData, &QPushButton::clicked, this, &FfPengaturan::hapusData);
-    connect(CmdRepairTable, &QPushButton::clicked, this, &FfPengaturan::repairTable);
     connect(CmdKeluar, &QPushButton::clicked, this, &FfPengaturan::tutup);
 
     // Loading.
@@ -132,6 +78,80 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     IsiLV1();
     TxtLD->setText(App::state().LokasiDatabase);
     CmdKeluar->setWarnaAtas(App::warna1());
+}
+
+// The title between its two red rules; its text comes with the loading.
+QLabel* FfPengaturan::buatJudul() {
+    auto* TxtJudul = new QLabel(this);
+    TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
+    TxtJudul->setFont(huruf("Arial Black", 14.25, true));
+    TxtJudul->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
+    TxtJudul->move(tw(120), tw(240));
+    for (int y : {240, 600}) {
+        auto* garis = new QFrame(this);
+        garis->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+        garis->setGeometry(tw(120), tw(y), tw(3000 - 120), 1);
+    }
+    return TxtJudul;
+}
+
+// The three header lines as they stand, and "Ubah".
+void FfPengaturan::buatFrameHeader() {
+    auto* Frame1 = panel(this, "Frame1", "Pengaturan Header", 120, 960, 4815, 2535);
+    QLabel** header[] = {&TxtHeader01, &TxtHeader02, &TxtHeader03};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(Frame1);
+        l->setObjectName(QStringLiteral("TxtHeader0%1").arg(i + 1));
+        l->setFont(huruf("Arial Narrow", 12, i == 0));
+        l->setTextFormat(Qt::PlainText);  // stored text, shown as typed
+        l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+        l->setGeometry(tw(240), tw(720 + 360 * i), tw(4335), tw(375));
+        *header[i] = l;
+    }
+    auto* CmdHeaderUbah = tombol(Frame1, "CmdHeaderUbah", "Ubah", 2160, 2040, 1095, 375);
+    connect(CmdHeaderUbah, &QPushButton::clicked, this, &FfPengaturan::ubahHeader);
+}
+
+// The users list with its buttons; a double click changes the user clicked.
+void FfPengaturan::buatFrameUser() {
+    auto* Frame2 = panel(this, "Frame2", "Hak Akses Pengguna", 5040, 960, 4815, 2535);
+    LV1 = new DaftarBergaris(Frame2);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setGeometry(tw(120), tw(480), tw(4575), tw(1575));
+    // Wide enough for their captions in any font.
+    auto* CmdUserTambah = tombol(Frame2, "CmdUserTambah", "Tambah", 120, 2160, 1020, 315);
+    auto* CmdUserUbah = tombol(Frame2, "CmdUserUbah", "Ubah", 1200, 2160, 1020, 315);
+    auto* CmdUserHapus = tombol(Frame2, "CmdUserHapus", "Hapus", 2280, 2160, 1020, 315);
+    connect(CmdUserTambah, &QPushButton::clicked, this, &FfPengaturan::tambahUser);
+    connect(CmdUserUbah, &QPushButton::clicked, this, &FfPengaturan::ubahUser);
+    connect(LV1, &DaftarBergaris::barisDiklikDua, this, [this](int r) {
+        LV1->pilih(r);
+        ubahUser();
+    });
+    connect(CmdUserHapus, &QPushButton::clicked, this, &FfPengaturan::hapusUser);
+}
+
+// "Lokasi Database" and the path in use below it.
+void FfPengaturan::buatFrameLokasi() {
+    auto* Frame3 = panel(this, "Frame3", "Lokasi Database", 120, 3600, 4815, 2415);
+    auto* CmdLD = tombol(Frame3, "CmdLD", "Lokasi Database", 360, 600, 4095, 375);
+    TxtLD = new QLabel(Frame3);
+    TxtLD->setObjectName(QStringLiteral("TxtLD"));
+    TxtLD->setWordWrap(true);
+    TxtLD->setTextFormat(Qt::PlainText);
+    TxtLD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TxtLD->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); padding: 2px;"));
+    TxtLD->setGeometry(tw(360), tw(1200), tw(4095), tw(975));
+    connect(CmdLD, &QPushButton::clicked, this, &FfPengaturan::lokasiDatabase);
+}
+
+// Emptying tables and repairing them.
+void FfPengaturan::buatFrameHapus() {
+    auto* Frame4 = panel(this, "Frame4", "Hapus Data", 5040, 3600, 4815, 2415);
+    auto* CmdHapusData = tombol(Frame4, "CmdHapusData", "Hapus Data", 1320, 600, 2055, 375);
+    auto* CmdRepairTable = tombol(Frame4, "CmdRepairTable", "Repair Table", 1320, 2040, 2055, 255);
+    connect(CmdHapusData, &QPushButton::clicked, this, &FfPengaturan::hapusData);
+    connect(CmdRepairTable, &QPushButton::clicked, this, &FfPengaturan::repairTable);
 }
 
 void FfPengaturan::LihatHeader() {

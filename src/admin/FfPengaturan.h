@@ -32,6 +32,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    QLabel* buatJudul();
+    void buatFrameHeader();
+    void buatFrameUser();
+    void buatFrameLokasi();
+    void buatFrameHapus();
+
     QLabel* TxtHeader01;
     QLabel* TxtHeader02;
     QLabel* TxtHeader03;

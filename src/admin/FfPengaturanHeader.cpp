@@ -7,6 +7,7 @@
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Dialog.h"
 #include "ui/Ukuran.h"
 
 #include <QFrame>
@@ -16,11 +17,8 @@
 using Jendela::latarProgram;
 using Jendela::tw;
 
-FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("FfPengaturanHeader"));
-    setWindowTitle(QStringLiteral("Instansi"));
-    setAttribute(Qt::WA_DeleteOnClose);
+FfPengaturanHeader::FfPengaturanHeader(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
+    Jendela::bingkaiDialog(this, QStringLiteral("FfPengaturanHeader"), QStringLiteral("Instansi"));
     setFixedSize(tw(8760), tw(5085));
     Db::BukaKoneksi();
 
@@ -50,13 +48,10 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent)
     TxtHeader12 = kotak("TxtHeader12", "Footer 2", 2640, s.Header12);
     TxtHeader13 = kotak("TxtHeader13", "Footer 3", 3120, s.Header13);
 
-    auto* CmdSimpanEdit = new TombolWarna(QStringLiteral("Simpan"), this);
-    CmdSimpanEdit->setObjectName(QStringLiteral("CmdSimpanEdit"));
-    CmdSimpanEdit->setGeometry(tw(1680), tw(4440), tw(1215), tw(375));
-    auto* CmdKeluar = new TombolWarna(QStringLiteral("Keluar"), this);
-    CmdKeluar->setObjectName(QStringLiteral("CmdKeluar"));
-    CmdKeluar->setGeometry(tw(7080), tw(4440), tw(1215), tw(375));
-    for (TombolWarna* b : {CmdSimpanEdit, CmdKeluar}) b->setWarnaAtas(App::warna1());
+    auto* CmdSimpanEdit = Jendela::tombolDi(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Simpan"),
+                                            QRect(tw(1680), tw(4440), tw(1215), tw(375)), this);
+    auto* CmdKeluar = Jendela::tombolDi(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"),
+                                        QRect(tw(7080), tw(4440), tw(1215), tw(375)), this);
     connect(CmdSimpanEdit, &QPushButton::clicked, this, &FfPengaturanHeader::simpan);
     connect(CmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <optional>
 
 namespace Users {
 
@@ -95,6 +96,37 @@ bool muat(QSqlDatabase db, const QString& kode, DataUser* out) {
     return true;
 }
 
+namespace {
+
+// A save in a unit of its own. tulis(unit, &tolak) writes and returns whether it could; it
+// stops with a refusal of its own (a name taken, a user gone) in tolak, or lets the unit fail
+// with the database's reason. Nothing is stored unless the whole went through.
+template <typename Tulis>
+Hasil dalamUnit(QSqlDatabase db, Tulis&& tulis) {
+    std::optional<Hasil> tolak;
+    QString galat;
+    if (Db::dalamUnit(db, [&](Db::UnitKerja& unit) { return unit.aktif() && tulis(unit, &tolak); }, &galat))
+        return hasil(Hasil::Berhasil);
+    return tolak ? *tolak : galatDb(galat);
+}
+
+// Every user's rows, read in the unit; a failed read stops the save with its reason.
+bool bacaSemua(QSqlDatabase db, QList<BarisUser>* ada, std::optional<Hasil>* tolak) {
+    QString galat;
+    if (semuaBaris(db, ada, &galat)) return true;
+    *tolak = galatDb(galat);
+    return false;
+}
+
+// Each right column of the table with "1" (ticked) or "0".
+QVariantList nilaiHak(const PetaHak& hak) {
+    QVariantList nilai;
+    for (const QString& k : Schema::kolomHak()) nilai << (hak.value(k, false) ? QStringLiteral("1") : QStringLiteral("0"));
+    return nilai;
+}
+
+}  // namespace
+
 Hasil simpanBaru(QSqlDatabase db, const QString& nama, const QString& password, const PetaHak& hak) {
     const QString kode = nama.trimmed();
     if (kode.isEmpty()) return hasil(Hasil::NamaKosong, QStringLiteral("Isikan Nama"));
@@ -102,36 +134,34 @@ Hasil simpanBaru(QSqlDatabase db, const QString& nama, const QString& password, 
     if (hashSandi.isEmpty())
         return hasil(Hasil::Galat, QStringLiteral("Password tidak dapat diproses; data pengguna tidak disimpan."));
 
-    Db::UnitKerja t(db);
-    if (!t.aktif()) return galatDb(t.galat());
-    QList<BarisUser> ada;
-    QString galat;
-    if (!semuaBaris(db, &ada, &galat)) return galatDb(galat);
-    for (const BarisUser& b : ada) {
-        if (samaNama(b.nama, nama)) return namaSudahAda(nama);
-        // A renamed user keeps the Kode of their old name; a second user with that Kode would
-        // share their rights.
-        if (samaNama(b.kode, kode))
-            return hasil(Hasil::NamaGanda,
-                         QStringLiteral("Nama \"%1\" sudah dipakai sebagai Kode pengguna lain. Gunakan nama lain.")
-                             .arg(kode));
-    }
+    return dalamUnit(db, [&](Db::UnitKerja& t, std::optional<Hasil>* tolak) {
+        QList<BarisUser> ada;
+        if (!bacaSemua(t.db(), &ada, tolak)) return false;
+        for (const BarisUser& b : ada) {
+            if (samaNama(b.nama, nama)) {
+                *tolak = namaSudahAda(nama);
+                return false;
+            }
+            // A renamed user keeps the Kode of their old name; a second user with that Kode
+            // would share their rights.
+            if (samaNama(b.kode, kode)) {
+                *tolak = hasil(Hasil::NamaGanda,
+                               QStringLiteral("Nama \"%1\" sudah dipakai sebagai Kode pengguna lain. Gunakan nama lain.")
+                                   .arg(kode));
+                return false;
+            }
+        }
 
-    QStringList kolomIsi{kolom(QStringLiteral("Kode")), kolom(QStringLiteral("Nama")), kolom(QStringLiteral("Password"))};
-    QVariantList nilai{kode, nama, hashSandi};
-    for (const QString& k : Schema::kolomHak()) {
-        kolomIsi << kolom(k);
-        nilai << (hak.value(k, false) ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    QSqlQuery q(db);
-    if (!t.jalankanSatu(q,
-                        QStringLiteral("INSERT INTO MasterUser (%1) VALUES (%2)")
-                            .arg(kolomIsi.join(QLatin1Char(',')),
-                                 QStringList(kolomIsi.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                        nilai, QString(), tidakDitulis(kode)) ||
-        !t.commit())
-        return galatDb(t.galat());
-    return hasil(Hasil::Berhasil);
+        QStringList kolomIsi{kolom(QStringLiteral("Kode")), kolom(QStringLiteral("Nama")),
+                             kolom(QStringLiteral("Password"))};
+        for (const QString& k : Schema::kolomHak()) kolomIsi << kolom(k);
+        QSqlQuery q(t.db());
+        return t.jalankanSatu(q,
+                              QStringLiteral("INSERT INTO MasterUser (%1) VALUES (%2)")
+                                  .arg(kolomIsi.join(QLatin1Char(',')),
+                                       QStringList(kolomIsi.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                              QVariantList{kode, nama, hashSandi} + nilaiHak(hak), QString(), tidakDitulis(kode));
+    });
 }
 
 Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
@@ -141,50 +171,50 @@ Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
         QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.").arg(kodeAsal);
     if (kodeAsal.trimmed().isEmpty()) return hasil(Hasil::TidakDitemukan, tidakAda);
 
-    Db::UnitKerja t(db);
-    if (!t.aktif()) return galatDb(t.galat());
+    return dalamUnit(db, [&](Db::UnitKerja& t, std::optional<Hasil>* tolak) {
+        QSqlQuery cari(t.db());
+        if (!t.jalankan(cari, QStringLiteral("SELECT rowid, Password FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"),
+                        {kodeAsal}))
+            return false;
+        if (!cari.next()) {
+            *tolak = hasil(Hasil::TidakDitemukan, tidakAda);
+            return false;
+        }
+        const qlonglong rowid = cari.value(0).toLongLong();
+        const QString tersimpan = cari.value(1).isNull() ? QString() : cari.value(1).toString();
+        cari.finish();
 
-    QSqlQuery cari(db);
-    cari.prepare(QStringLiteral("SELECT rowid, Password FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
-    cari.addBindValue(kodeAsal);
-    if (!cari.exec()) return galatDb(Db::teksGalat(cari.lastError()));
-    if (!cari.next()) return hasil(Hasil::TidakDitemukan, tidakAda);
-    const qlonglong rowid = cari.value(0).toLongLong();
-    const QString tersimpan = cari.value(1).isNull() ? QString() : cari.value(1).toString();
-    cari.finish();
+        QList<BarisUser> ada;
+        if (!bacaSemua(t.db(), &ada, tolak)) return false;
+        for (const BarisUser& b : ada)
+            if (b.rowid != rowid && samaNama(b.nama, nama)) {
+                *tolak = namaSudahAda(nama);
+                return false;
+            }
 
-    QList<BarisUser> ada;
-    QString galat;
-    if (!semuaBaris(db, &ada, &galat)) return galatDb(galat);
-    for (const BarisUser& b : ada)
-        if (b.rowid != rowid && samaNama(b.nama, nama)) return namaSudahAda(nama);
+        QString sandi;
+        if (!passwordBaru.isEmpty())
+            sandi = Sandi::hash(passwordBaru);
+        else if (Sandi::adalahHash(tersimpan))
+            sandi = tersimpan;
+        else
+            sandi = Sandi::hash(Cipher::Decrypt(tersimpan));  // same password, no longer reversible
+        if (sandi.isEmpty()) {
+            *tolak = hasil(Hasil::Galat, QStringLiteral("Password tidak dapat diproses; data pengguna tidak disimpan."));
+            return false;
+        }
 
-    QString sandi;
-    if (!passwordBaru.isEmpty())
-        sandi = Sandi::hash(passwordBaru);
-    else if (Sandi::adalahHash(tersimpan))
-        sandi = tersimpan;
-    else
-        sandi = Sandi::hash(Cipher::Decrypt(tersimpan));  // same password, no longer reversible
-    if (sandi.isEmpty())
-        return hasil(Hasil::Galat, QStringLiteral("Password tidak dapat diproses; data pengguna tidak disimpan."));
-
-    QStringList set{kolom(QStringLiteral("Nama")) + QStringLiteral(" = ?"),
-                    kolom(QStringLiteral("Password")) + QStringLiteral(" = ?")};
-    QVariantList nilai{nama, sandi};
-    for (const QString& k : Schema::kolomHak()) {
-        set << kolom(k) + QStringLiteral(" = ?");
-        nilai << (hak.value(k, false) ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    nilai << rowid;
-    QSqlQuery q(db);
-    // The row was found above in this very transaction: no row written means the database
-    // skipped the write.
-    if (!t.jalankanSatu(q, QStringLiteral("UPDATE MasterUser SET %1 WHERE rowid = ?").arg(set.join(QStringLiteral(", "))),
-                        nilai, QString(), tidakDitulis(kodeAsal)) ||
-        !t.commit())
-        return galatDb(t.galat());
-    return hasil(Hasil::Berhasil);
+        QStringList set{kolom(QStringLiteral("Nama")) + QStringLiteral(" = ?"),
+                        kolom(QStringLiteral("Password")) + QStringLiteral(" = ?")};
+        for (const QString& k : Schema::kolomHak()) set << kolom(k) + QStringLiteral(" = ?");
+        QSqlQuery q(t.db());
+        // The row was found above in this very unit: no row written means the database skipped
+        // the write.
+        return t.jalankanSatu(q,
+                              QStringLiteral("UPDATE MasterUser SET %1 WHERE rowid = ?").arg(set.join(QStringLiteral(", "))),
+                              QVariantList{nama, sandi} + nilaiHak(hak) + QVariantList{rowid}, QString(),
+                              tidakDitulis(kodeAsal));
+    });
 }
 
 AkibatHapus akibatHapus(QSqlDatabase db, const QString& kode) {

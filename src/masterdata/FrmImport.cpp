@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
 #include "ui/Induk.h"
+#include "ui/KontrolDaftar.h"
 #include "ui/KursorTunggu.h"
 #include "ui/PilihFile.h"
 #include "ui/Tombol.h"
@@ -19,7 +20,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 using namespace Master;
 using namespace Jendela;
@@ -45,12 +45,18 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     setWindowTitle(d_.judulImport());
     Jendela::pasangLatar(this);
     Db::BukaKoneksi();
+
+    judul_ = labelJudul(d_.judulImport(), this);
+    judul_->move(tw(8640), tw(240));
+    buatPetunjuk();
     const QFont fTombol = huruf(QStringLiteral("Tahoma"), 9);
+    buatPilihanFile(fTombol);
+    buatPratinjau(fTombol);
+    resize(tw(16000), tw(9000));
+}
 
-    judul_ = label(d_.judulImport(), huruf(QStringLiteral("Arial Black"), 14.25, true), QColor(192, 0, 0), tw(8640),
-                   tw(240), this);
-    judul_->setObjectName(QStringLiteral("TxtJudul"));
-
+// The step numbers down the left side and the five steps written out under the title.
+void FrmImport::buatPetunjuk() {
     const QFont fNomor = huruf(QStringLiteral("Arial Black"), 21.75, true);
     const QColor biru(0, 0, 255);
     const int atasNomor[] = {195, 960, 1560, 2280, 2880};
@@ -70,7 +76,10 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
         QStringLiteral("4. Pastikan semua data berada pada field atau urutan yang benar"),
         QStringLiteral("5. Klik Proses untuk memulai Import data.")};
     for (int i = 0; i < petunjuk.size(); ++i) label(petunjuk[i], fPetunjuk, biru, tw(8640), tw(840 + 240 * i), this);
+}
 
+// Steps 1 to 3: the template, the workbook and its sheet.
+void FrmImport::buatPilihanFile(const QFont& fTombol) {
     auto* cmdTemplate = tombol(QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), fTombol, this);
     cmdTemplate->setGeometry(tw(720), tw(360), tw(1575), tw(375));
     connect(cmdTemplate, &QPushButton::clicked, this, &FrmImport::TEMPLATE);
@@ -95,7 +104,10 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     connect(cmbSheets_, &QComboBox::activated, this, [this](int i) {
         if (i >= 0) ShowExcelFields();
     });
+}
 
+// Steps 4 and 5: the preview, "PROSES" with the mode, and "Keluar".
+void FrmImport::buatPratinjau(const QFont& fTombol) {
     lv_ = new DaftarBergaris(this);
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setBergaris(false);
@@ -117,7 +129,6 @@ FrmImport::FrmImport(const Deskriptor& d, QWidget* parent) : QWidget(parent), d_
     cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), fTombol, this);
     cmdKeluar_->setGeometry(tw(6000), tw(3360), tw(1095), tw(375));
     connect(cmdKeluar_, &QPushButton::clicked, this, &FrmImport::tutup);
-    resize(tw(16000), tw(9000));
 }
 
 void FrmImport::TEMPLATE() {
@@ -242,9 +253,5 @@ void FrmImport::resizeEvent(QResizeEvent* e) {
 
 void FrmImport::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QColor(255, 0, 0));
-    const int kanan = qMax(tw(11520), judul_->geometry().right());  // under the whole title
-    p.drawLine(tw(8640), tw(240), kanan, tw(240));
-    p.drawLine(tw(8640), tw(600), kanan, tw(600));
+    garisJudul(this, qMax(tw(11520), judul_->geometry().right()), tw(8640));  // under the whole title
 }

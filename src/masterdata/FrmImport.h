@@ -9,6 +9,7 @@
 
 class DaftarBergaris;
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class TombolWarna;
@@ -35,6 +36,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void buatPetunjuk();
+    void buatPilihanFile(const QFont& fTombol);
+    void buatPratinjau(const QFont& fTombol);
+
     Master::Deskriptor d_;
     QString path_;
     QLabel* judul_;

@@ -52,79 +52,106 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
     grid->setVerticalSpacing(tw(60));
     grid->setContentsMargins(tw(240), tw(240), tw(240), tw(240));
 
-    const QFont fLabel = huruf(QStringLiteral("MS Sans Serif"), 9.75);
-    const QFont fKotak = huruf(QStringLiteral("Arial"), 12);
-    const QFont fCombo = huruf(QStringLiteral("Arial"), 9.75);
-    const QFont fKecil = huruf(QStringLiteral("Tahoma"), 9);
-    const QFont fTombol = huruf(QStringLiteral("Arial"), 8.25);
-
     int r = 0;
-    for (const Isian& is : d_.isian) {
-        auto* label = new QLabel(is.kolom, this);
-        label->setObjectName(is.namaLabel);
-        label->setFont(fLabel);
-        grid->addWidget(label, r, 0);
+    for (const Isian& is : d_.isian) buatBarisIsian(is, grid, r++);
+    TombolWarna* keluar = buatTombolBawah(grid, r);
+    ingatPrefixKode();
 
-        auto* h = new QHBoxLayout;
-        h->setSpacing(tw(60));
-        QWidget* w = nullptr;
-        if (is.jenis == JenisIsian::Combo) {
-            auto* c = comboIsian(is.namaKotak, fCombo, this);
-            c->setMinimumWidth(tw(3135));
-            if (is.sumber.dariTabel()) {
-                sumber_.insert(c, is.sumber);
-                c->installEventFilter(this);
-            } else {
-                c->addItems(is.sumber.tetap);
-            }
-            c->setEditText(QString());
-            w = c;
-        } else {
-            auto* e = new QLineEdit(this);
-            e->setMaxLength(250);
-            e->setFont(fKotak);
-            e->setMinimumWidth(is.kolom == QLatin1String("Kode") ? tw(3135) : tw(4500));
-            w = e;
-        }
-        w->setObjectName(is.namaKotak);
-        QPalette wp = w->palette();
-        wp.setColor(QPalette::Base, is.latar.isValid() ? is.latar : QColor(Qt::white));
-        w->setPalette(wp);
-        h->addWidget(w);
-        kotak_.insert(is.kolom, w);
-        baris_.insert(is.kolom, h);
+    if (d_.siapkanInput) d_.siapkanInput(*this);
 
-        if (is.kolom == QLatin1String("Kode")) {
-            txtKode_ = qobject_cast<QLineEdit*>(w);
-            auto* plus = tombolSamping(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), fKecil, this);
-            auto* minus = tombolSamping(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), fKecil, this);
-            plus->setFixedWidth(lebarPas(plus, tw(615)));
-            minus->setFixedWidth(lebarPas(minus, tw(375)));
-            h->addWidget(plus);
-            h->addWidget(minus);
-            connect(plus, &QPushButton::clicked, this, [this] { tarikKode(true); });
-            connect(minus, &QPushButton::clicked, this, [this] { tarikKode(false); });
-        }
-        if (!is.tabelLookup.isEmpty()) {
-            auto* b = tombolSamping(is.namaTombolLookup, QString(), fKecil, this);
-            b->setFixedWidth(tw(300));
-            b->setVisible(is.tombolLookupTampil);
-            // The button has no caption; say what it opens.
-            b->setToolTip(QStringLiteral("Daftar ") + is.tabelLookup);
-            const QString tabel = is.tabelLookup;
-            connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
-            h->addWidget(b);
-        }
-        if (is.labelUang) {
-            // The amount that a save would store.
-            h->addWidget(labelUang(QStringLiteral("Uang") + is.namaLabel, w, tw(1800), Angka::teksLabelUang, this));
-        }
-        h->addStretch(1);
-        grid->addLayout(h, r, 1);
-        ++r;
+    aturUrutanTab(keluar);
+    if (modeUbah()) {
+        for (const QString& k : d_.kolom)
+            if (kotak_.contains(k)) setTeks(k, nilai.value(k));
+        awal_ = nilaiKotak();
     }
+    if (txtKode_) txtKode_->setFocus();
+}
 
-    // The two "Simpan" share one place; the mode shows one of them.
+// One row of the grid: the column's label, its box and what stands beside the box.
+void FrmMasterInput::buatBarisIsian(const Isian& is, QGridLayout* grid, int r) {
+    auto* label = new QLabel(is.kolom, this);
+    label->setObjectName(is.namaLabel);
+    label->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
+    grid->addWidget(label, r, 0);
+
+    auto* h = new QHBoxLayout;
+    h->setSpacing(tw(60));
+    QWidget* w = buatKotak(is);
+    h->addWidget(w);
+    kotak_.insert(is.kolom, w);
+
+    const QFont fKecil = huruf(QStringLiteral("Tahoma"), 9);
+    if (is.kolom == QLatin1String("Kode")) {
+        txtKode_ = qobject_cast<QLineEdit*>(w);
+        tambahTombolKode(h, fKecil);
+    }
+    if (!is.tabelLookup.isEmpty()) tambahTombolLookup(is, h, fKecil);
+    if (is.labelUang) {
+        // The amount that a save would store.
+        h->addWidget(labelUang(QStringLiteral("Uang") + is.namaLabel, w, tw(1800), Angka::teksLabelUang, this));
+    }
+    h->addStretch(1);
+    grid->addLayout(h, r, 1);
+}
+
+// The box of one column: a combo box (its items read on entering when they come from a
+// table) or a text box, white unless the descriptor gives its own colour.
+QWidget* FrmMasterInput::buatKotak(const Isian& is) {
+    QWidget* w = nullptr;
+    if (is.jenis == JenisIsian::Combo) {
+        auto* c = comboIsian(is.namaKotak, huruf(QStringLiteral("Arial"), 9.75), this);
+        c->setMinimumWidth(tw(3135));
+        if (is.sumber.dariTabel()) {
+            sumber_.insert(c, is.sumber);
+            c->installEventFilter(this);
+        } else {
+            c->addItems(is.sumber.tetap);
+        }
+        c->setEditText(QString());
+        w = c;
+    } else {
+        auto* e = new QLineEdit(this);
+        e->setMaxLength(250);
+        e->setFont(huruf(QStringLiteral("Arial"), 12));
+        e->setMinimumWidth(is.kolom == QLatin1String("Kode") ? tw(3135) : tw(4500));
+        w = e;
+    }
+    w->setObjectName(is.namaKotak);
+    QPalette wp = w->palette();
+    wp.setColor(QPalette::Base, is.latar.isValid() ? is.latar : QColor(Qt::white));
+    w->setPalette(wp);
+    return w;
+}
+
+// "Auto" and "-" beside the code box.
+void FrmMasterInput::tambahTombolKode(QHBoxLayout* h, const QFont& f) {
+    auto* plus = tombolSamping(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), f, this);
+    auto* minus = tombolSamping(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), f, this);
+    plus->setFixedWidth(lebarPas(plus, tw(615)));
+    minus->setFixedWidth(lebarPas(minus, tw(375)));
+    h->addWidget(plus);
+    h->addWidget(minus);
+    connect(plus, &QPushButton::clicked, this, [this] { tarikKode(true); });
+    connect(minus, &QPushButton::clicked, this, [this] { tarikKode(false); });
+}
+
+// The button beside a box that opens its lookup list.
+void FrmMasterInput::tambahTombolLookup(const Isian& is, QHBoxLayout* h, const QFont& f) {
+    auto* b = tombolSamping(is.namaTombolLookup, QString(), f, this);
+    b->setFixedWidth(tw(300));
+    b->setVisible(is.tombolLookupTampil);
+    // The button has no caption; say what it opens.
+    b->setToolTip(QStringLiteral("Daftar ") + is.tabelLookup);
+    const QString tabel = is.tabelLookup;
+    connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
+    h->addWidget(b);
+}
+
+// The bottom row: the two "Simpan" share one place (the mode shows one of them), "Keluar" at
+// the right. Returns "Keluar".
+TombolWarna* FrmMasterInput::buatTombolBawah(QGridLayout* grid, int r) {
+    const QFont fTombol = huruf(QStringLiteral("Arial"), 8.25);
     auto* bawah = new QHBoxLayout;
     cmdSimpan_ = tombol(QStringLiteral("CmdSimpan"), QStringLiteral("Simpan"), fTombol, this);
     cmdSimpanEdit_ = tombol(QStringLiteral("CmdSimpanEdit"), QStringLiteral("Simpan"), fTombol, this);
@@ -143,29 +170,25 @@ FrmMasterInput::FrmMasterInput(const Deskriptor& d, QWidget* parent, const QStri
     connect(cmdSimpan_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
     connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
     connect(keluar, &QPushButton::clicked, this, &QDialog::close);
+    return keluar;
+}
 
-    // Every change of the code box remembers its first three characters as the prefix of
-    // drawn codes; a drawn code keeps the prefix it was drawn with.
-    if (txtKode_)
-        connect(txtKode_, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (!menarik_) SimpanIni(d_.kunciNomor, t.left(3));
-        });
+// Every change of the code box remembers its first three characters as the prefix of drawn
+// codes; a drawn code keeps the prefix it was drawn with.
+void FrmMasterInput::ingatPrefixKode() {
+    if (!txtKode_) return;
+    connect(txtKode_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!menarik_) SimpanIni(d_.kunciNomor, t.left(3));
+    });
+}
 
-    if (d_.siapkanInput) d_.siapkanInput(*this);
-
-    // Tab runs through the boxes in the descriptor's order, then "Simpan" (the one the mode
-    // shows) and "Keluar".
+// Tab runs through the boxes in the descriptor's order, then "Simpan" (the one the mode shows)
+// and "Keluar".
+void FrmMasterInput::aturUrutanTab(QWidget* keluar) {
     QList<QWidget*> urutan;
     for (const Isian& is : d_.isian) urutan << kotak_.value(is.kolom);
     urutan << cmdSimpan_ << cmdSimpanEdit_ << keluar;
     for (qsizetype i = 1; i < urutan.size(); ++i) setTabOrder(urutan[i - 1], urutan[i]);
-
-    if (modeUbah()) {
-        for (const QString& k : d_.kolom)
-            if (kotak_.contains(k)) setTeks(k, nilai.value(k));
-        awal_ = nilaiKotak();
-    }
-    if (txtKode_) txtKode_->setFocus();
 }
 
 FrmKategori* FrmMasterInput::kategori() const { return kategori_; }
@@ -183,15 +206,6 @@ void FrmMasterInput::setTeks(const QString& kolom, const QString& teks) {
     QWidget* w = kotak_.value(kolom);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(teks);
     else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(teks);
-}
-
-QHBoxLayout* FrmMasterInput::barisKotak(const QString& kolom) const { return baris_.value(kolom); }
-
-void FrmMasterInput::tambahDiSamping(const QString& kolom, QWidget* w) {
-    QHBoxLayout* h = baris_.value(kolom);
-    if (!h) return;
-    w->setParent(this);
-    h->insertWidget(h->count() - 1, w);  // before the closing stretch
 }
 
 Nilai FrmMasterInput::nilaiKotak() const {

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 class QComboBox;
+class QFont;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -28,14 +30,10 @@ public:
     bool modeUbah() const { return !kodeLama_.isNull(); }
     QString kodeLama() const { return kodeLama_; }
 
-    // The box of a column (a QLineEdit or a QComboBox), its text, and the row layout beside it
-    // where a descriptor's own widgets go.
+    // The box of a column (a QLineEdit or a QComboBox) and its text.
     QWidget* kotak(const QString& kolom) const;
     QString teks(const QString& kolom) const;
     void setTeks(const QString& kolom, const QString& teks);
-    QHBoxLayout* barisKotak(const QString& kolom) const;
-    // Puts a widget of the descriptor's own right of the box (and of its buttons).
-    void tambahDiSamping(const QString& kolom, QWidget* w);
     Master::Nilai nilaiKotak() const;
 
     // The lookup-list window opened from this dialog (nullptr when none is open).
@@ -57,13 +55,19 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void buatBarisIsian(const Master::Isian& is, QGridLayout* grid, int r);
+    QWidget* buatKotak(const Master::Isian& is);
+    void tambahTombolKode(QHBoxLayout* h, const QFont& f);
+    void tambahTombolLookup(const Master::Isian& is, QHBoxLayout* h, const QFont& f);
+    TombolWarna* buatTombolBawah(QGridLayout* grid, int r);
+    void ingatPrefixKode();
+    void aturUrutanTab(QWidget* keluar);
     void isiCombo(QComboBox* c, const Master::Sumber& s);
 
     Master::Deskriptor d_;
     QString kodeLama_;
     Master::Nilai awal_;  // change mode: the boxes as the dialog opened
     QHash<QString, QWidget*> kotak_;
-    QHash<QString, QHBoxLayout*> baris_;
     QHash<QComboBox*, Master::Sumber> sumber_;
     QLineEdit* txtKode_ = nullptr;
     TombolWarna* cmdSimpan_ = nullptr;

@@ -47,6 +47,20 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     hak_ = Hak::hakSaatIni();
     const QColor latar = Jendela::pasangLatar(this);
 
+    buatRefresh(latar);
+    buatTombolEksport();
+    buatFilter(latar);
+    buatDaftar();
+    buatTombolBawah(latar);
+    buatCari();
+    buatInformasi();
+    mulaiIsiPertama();
+
+    Jendela::saatAktif(this, [this] { aktif(); });
+    resize(tw(16000), tw(9000));
+}
+
+void FrmMasterList::buatRefresh(const QColor& latar) {
     cmdRefresh_ = new TombolWarna(QStringLiteral("Refresh"), this);
     cmdRefresh_->setObjectName(QStringLiteral("CmdRefresh"));
     cmdRefresh_->setFont(huruf(QStringLiteral("Tahoma"), 9));
@@ -55,7 +69,10 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     geser_ = qMax(0, judul_->geometry().right() + tw(120) - tw(2160));
     cmdRefresh_->setGeometry(tw(2160) + geser_, tw(240), lebarPas(cmdRefresh_, tw(975)), tw(375));
     connect(cmdRefresh_, &QPushButton::clicked, this, &FrmMasterList::IsiLV1);
+}
 
+// The three small buttons at the top right, one width for all: the exports and the import.
+void FrmMasterList::buatTombolEksport() {
     cmdEksport_ = tombolKecil(QStringLiteral("CmdEksport"), QStringLiteral("Eksport ke Excel"), this);
     cmdImport_ = tombolKecil(QStringLiteral("CmdImport"), QStringLiteral("Import dari Excel"), this);
     cmdEksportHtml_ = tombolKecil(QStringLiteral("CmdEksportHTML"), QStringLiteral("Eksport ke HTML"), this);
@@ -68,7 +85,10 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     connect(cmdImport_, &QPushButton::clicked, this, &FrmMasterList::bukaImport);
     connect(cmdEksportHtml_, &QPushButton::clicked, this, &FrmMasterList::eksportHtml);
     ekspor_ = new EksportLatar(this);
+}
 
+// One labelled box per filter of the descriptor, side by side right of "Refresh".
+void FrmMasterList::buatFilter(const QColor& latar) {
     for (int i = 0; i < d_.filter.size(); ++i) {
         const QString kolom = d_.filter[i].kolom;
         const int kiri = tw(3361 + i * 1439) + geser_;
@@ -80,7 +100,10 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
         connect(c, &QComboBox::activated, this, &FrmMasterList::IsiLV1);
         filter_ << c;
     }
+}
 
+// The list and the workers that read its rows and the filter boxes' values.
+void FrmMasterList::buatDaftar() {
     lv_ = daftarLV1(d_.kolom, this);
     pengisi_ = new Lists::PengisiDaftar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &FrmMasterList::terimaIsi);
@@ -92,7 +115,10 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
         if (!cmdRubah_->isHidden()) ubah();
     });
+}
 
+// "Tambah", "Ubah", "Hapus" as the user's rights allow, and "Tutup".
+void FrmMasterList::buatTombolBawah(const QColor& latar) {
     cmdTambah_ = tombolBawah(QStringLiteral("CmdTambah"), QStringLiteral("Tambah"), latar, this);
     cmdRubah_ = tombolBawah(QStringLiteral("CmdRubah"), QStringLiteral("Ubah"), latar, this);
     cmdHapus_ = tombolBawah(QStringLiteral("CmdHapus"), QStringLiteral("Hapus"), latar, this);
@@ -111,12 +137,18 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     connect(cmdRubah_, &QPushButton::clicked, this, &FrmMasterList::ubah);
     connect(cmdHapus_, &QPushButton::clicked, this, &FrmMasterList::hapus);
     connect(cmdKeluar_, &QPushButton::clicked, this, &FrmMasterList::tutup);
+}
 
+void FrmMasterList::buatCari() {
     txtCari_ = kotakCari(this);
     txtCari_->setGeometry(tw(5880), tw(2000), tw(2415), tw(360));
     txtCari_->installEventFilter(this);
     connect(txtCari_, &QLineEdit::returnPressed, this, &FrmMasterList::Pencarian);
+}
 
+// The short information label, hidden until there is something to say and again two seconds
+// after.
+void FrmMasterList::buatInformasi() {
     informasi_ = new QLabel(QStringLiteral("   "), this);
     informasi_->setObjectName(QStringLiteral("TxtInformasi"));
     informasi_->setFont(huruf(QStringLiteral("Arial"), 8.25));
@@ -132,17 +164,16 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     timerInformasi_->setInterval(2000);
     timerInformasi_->setSingleShot(true);
     connect(timerInformasi_, &QTimer::timeout, this, &FrmMasterList::sembunyikanInformasi);
+}
 
-    // The first fill runs just after the window shows.
+// The first fill runs just after the window shows.
+void FrmMasterList::mulaiIsiPertama() {
     timerLoad_ = new QTimer(this);
     timerLoad_->setObjectName(QStringLiteral("TimerLoad"));
     timerLoad_->setInterval(20);
     timerLoad_->setSingleShot(true);
     connect(timerLoad_, &QTimer::timeout, this, &FrmMasterList::IsiLV1);
     timerLoad_->start();
-
-    Jendela::saatAktif(this, [this] { aktif(); });
-    resize(tw(16000), tw(9000));
 }
 
 FrmMasterInput* FrmMasterList::input() const { return input_; }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DaftarBergaris;
+class QColor;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void buatRefresh(const QColor& latar);
+    void buatTombolEksport();
+    void buatFilter(const QColor& latar);
+    void buatDaftar();
+    void buatTombolBawah(const QColor& latar);
+    void buatCari();
+    void buatInformasi();
+    void mulaiIsiPertama();
     FrmMasterInput* bukaInput(const QString& kodeLama, const Master::Nilai& nilai);
     void mulaiIsi(const Lists::Permintaan& p);
     void terimaIsi();

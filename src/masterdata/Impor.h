@@ -37,8 +37,9 @@ struct HasilImpor {
 // empty cell leaves its column as stored (empty in a new row). A stored row that matches is
 // changed, else a new row is added. A row is refused, with its reason, when its key is empty,
 // a value is longer than 250 characters, an amount is not a whole number, the descriptor's
-// checks refuse it, its Kode belongs to another row, or (without bolehUbah) it would change a
-// stored row. Fully empty rows are passed over. All rows go in one transaction.
+// checks refuse it, its Kode belongs to another row, (without bolehUbah) it would change a
+// stored row, or the database refuses or skips its write. Fully empty rows are passed over.
+// All rows go in one transaction.
 HasilImpor impor(QSqlDatabase db, const Deskriptor& d, const QList<QStringList>& baris, ModeImpor mode,
                  bool bolehUbah);
 

@@ -11,6 +11,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 
 namespace Master {
 
@@ -126,31 +127,56 @@ Hasil periksa(const Deskriptor& d, Nilai& nilai) {
     return Hasil::lolos();
 }
 
+namespace {
+
+// A save in a unit of its own. tulis(unit, &tolak) writes and returns whether it could; it
+// stops with a refusal of its own (a code taken or gone) in tolak, or lets the unit fail with
+// the database's reason. Nothing is stored unless the whole went through.
+template <typename Tulis>
+HasilSimpan dalamUnit(QSqlDatabase db, Tulis&& tulis) {
+    std::optional<HasilSimpan> tolak;
+    QString galat;
+    if (Db::dalamUnit(db, [&](Db::UnitKerja& unit) { return tulis(unit, &tolak); }, &galat))
+        return hasil(Status::Ok);
+    return tolak ? *tolak : gagalDb(galat);
+}
+
+// *dipakai: a row other than `kecuali` (any row without it) holds this code. False, with the
+// unit failed, when the question could not be asked.
+bool kodeDipakai(Db::UnitKerja& unit, const Deskriptor& d, const QString& kode, std::optional<qint64> kecuali,
+                 bool* dipakai) {
+    QSqlQuery cek(unit.db());
+    const QString sql = kecuali ? QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND rowid <> ? LIMIT 1")
+                                : QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1");
+    QVariantList nilai{kode};
+    if (kecuali) nilai << *kecuali;
+    if (!unit.jalankan(cek, sql.arg(k(d.tabel), k(QStringLiteral("Kode"))), nilai)) return false;
+    *dipakai = cek.next();
+    return true;
+}
+
+}  // namespace
+
 HasilSimpan simpanBaru(QSqlDatabase db, const Deskriptor& d, const Nilai& nilai) {
     const QStringList kolom = kolomIsian(d);
     const QString kode = nilai.value(QStringLiteral("Kode"));
-    Db::UnitKerja tx(db);
-
-    QSqlQuery cek(db);
-    if (!tx.jalankan(cek, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(k(d.tabel), k(QStringLiteral("Kode"))),
-                     {kode}))
-        return gagalDb(tx.galat());
-    if (cek.next())
-        return hasil(Status::Duplikat,
-                     QStringLiteral("Kode %1 sudah ada. Data tidak disimpan; gunakan kode lain.").arg(kode));
-    cek.finish();
-
-    QVariantList isi;
-    for (const QString& c : kolom) isi << teksKotak(nilai, c);
-    QSqlQuery ins(db);
-    if (!tx.jalankanSatu(ins,
-                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(k(d.tabel), daftarKolom(kolom),
-                                  QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                         isi, QString(), tidakDitulis(kode)) ||
-        !tx.commit())
-        return gagalDb(tx.galat());
-    return hasil(Status::Ok);
+    return dalamUnit(db, [&](Db::UnitKerja& unit, std::optional<HasilSimpan>* tolak) {
+        bool dipakai = false;
+        if (!kodeDipakai(unit, d, kode, std::nullopt, &dipakai)) return false;
+        if (dipakai) {
+            *tolak = hasil(Status::Duplikat,
+                           QStringLiteral("Kode %1 sudah ada. Data tidak disimpan; gunakan kode lain.").arg(kode));
+            return false;
+        }
+        QVariantList isi;
+        for (const QString& c : kolom) isi << teksKotak(nilai, c);
+        QSqlQuery ins(unit.db());
+        return unit.jalankanSatu(ins,
+                                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(k(d.tabel), daftarKolom(kolom),
+                                          QStringList(kolom.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                 isi, QString(), tidakDitulis(kode));
+    });
 }
 
 HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kodeLama, const Nilai& nilai,
@@ -160,48 +186,44 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
     for (const QString& c : kolomIsian(d))
         if (kolomTulis.isEmpty() || c == QLatin1String("Kode") || kolomTulis.contains(c)) kolom << c;
     const QString kode = nilai.value(QStringLiteral("Kode"));
-    Db::UnitKerja tx(db);
+    return dalamUnit(db, [&](Db::UnitKerja& unit, std::optional<HasilSimpan>* tolak) {
+        QSqlQuery cari(unit.db());
+        if (!unit.jalankan(cari,
+                           QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                               .arg(k(d.tabel), k(QStringLiteral("Kode"))),
+                           {kodeLama}))
+            return false;
+        if (!cari.next()) {
+            *tolak = hasil(Status::TidakAda,
+                           QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
+                                          "Data tidak disimpan.")
+                               .arg(kodeLama));
+            return false;
+        }
+        const qint64 rowid = cari.value(0).toLongLong();
+        cari.finish();
 
-    QSqlQuery cari(db);
-    if (!tx.jalankan(cari,
-                     QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                         .arg(k(d.tabel), k(QStringLiteral("Kode"))),
-                     {kodeLama}))
-        return gagalDb(tx.galat());
-    if (!cari.next())
-        return hasil(Status::TidakAda,
-                     QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
-                                    "Data tidak disimpan.")
-                         .arg(kodeLama));
-    const qint64 rowid = cari.value(0).toLongLong();
-    cari.finish();
+        bool dipakai = false;
+        if (!kodeDipakai(unit, d, kode, rowid, &dipakai)) return false;
+        if (dipakai) {
+            *tolak = hasil(Status::Duplikat,
+                           QStringLiteral("Kode %1 sudah dipakai data lain. Data tidak disimpan; gunakan kode lain.")
+                               .arg(kode));
+            return false;
+        }
 
-    QSqlQuery cek(db);
-    if (!tx.jalankan(cek,
-                     QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND rowid <> ? LIMIT 1")
-                         .arg(k(d.tabel), k(QStringLiteral("Kode"))),
-                     {kode, rowid}))
-        return gagalDb(tx.galat());
-    if (cek.next())
-        return hasil(Status::Duplikat,
-                     QStringLiteral("Kode %1 sudah dipakai data lain. Data tidak disimpan; gunakan kode lain.")
-                         .arg(kode));
-    cek.finish();
-
-    QStringList set;
-    QVariantList isi;
-    for (const QString& c : kolom) {
-        set << QStringLiteral("%1 = ?").arg(k(c));
-        isi << teksKotak(nilai, c);
-    }
-    isi << rowid;
-    QSqlQuery upd(db);
-    if (!tx.jalankanSatu(upd,
-                         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(k(d.tabel), set.join(QStringLiteral(", "))),
-                         isi, QString(), tidakDitulis(kodeLama)) ||
-        !tx.commit())
-        return gagalDb(tx.galat());
-    return hasil(Status::Ok);
+        QStringList set;
+        QVariantList isi;
+        for (const QString& c : kolom) {
+            set << QStringLiteral("%1 = ?").arg(k(c));
+            isi << teksKotak(nilai, c);
+        }
+        isi << rowid;
+        QSqlQuery upd(unit.db());
+        return unit.jalankanSatu(
+            upd, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(k(d.tabel), set.join(QStringLiteral(", "))), isi,
+            QString(), tidakDitulis(kodeLama));
+    });
 }
 
 QString kodeOtomatis(const QString& prefix, const QString& nomor) { return prefix + empatDigit(nomor); }

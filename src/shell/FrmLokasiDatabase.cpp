@@ -8,6 +8,7 @@
 #include "platform/TombolWarna.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
+#include "ui/Dialog.h"
 #include "ui/PilihFile.h"
 #include "ui/Ukuran.h"
 
@@ -24,9 +25,7 @@ const char* kFilter = "File database (*.db *.sqlite *.sqlite3 *.db3);;Semua file
 
 FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("FrmLokasiDatabase"));
-    setWindowTitle(QStringLiteral("Select Database Location"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    Jendela::bingkaiDialog(this, QStringLiteral("FrmLokasiDatabase"), QStringLiteral("Select Database Location"));
     setFixedSize(tw(11205), tw(3510));
 
     auto* Frames1 = new PanelBingkai(this);
@@ -42,17 +41,14 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
     TxtLokasi->setObjectName(QStringLiteral("TxtLokasi"));
     TxtLokasi->setGeometry(tw(120), tw(360), tw(9855), tw(360));
     TxtLokasi->setStyleSheet(QStringLiteral("background: white;"));
-    auto* CmdCari = new TombolWarna(QStringLiteral("Browse"), Frames1);
-    CmdCari->setObjectName(QStringLiteral("CmdCari"));
-    CmdCari->setGeometry(tw(10080), tw(360), tw(975), tw(345));
-    auto* CmdKeluar = new TombolWarna(QStringLiteral("Cancel"), Frames1);
-    CmdKeluar->setObjectName(QStringLiteral("CmdKeluar"));
-    CmdKeluar->setGeometry(tw(7200), tw(960), tw(1215), tw(375));
-    auto* CmdOK = new TombolWarna(QStringLiteral("Ok"), Frames1);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK->setGeometry(tw(8760), tw(960), tw(1215), tw(375));
+    using Jendela::tombolDi;
+    auto* CmdCari = tombolDi(QStringLiteral("CmdCari"), QStringLiteral("Browse"),
+                             QRect(tw(10080), tw(360), tw(975), tw(345)), Frames1);
+    auto* CmdKeluar = tombolDi(QStringLiteral("CmdKeluar"), QStringLiteral("Cancel"),
+                               QRect(tw(7200), tw(960), tw(1215), tw(375)), Frames1);
+    auto* CmdOK = tombolDi(QStringLiteral("CmdOK"), QStringLiteral("Ok"), QRect(tw(8760), tw(960), tw(1215), tw(375)),
+                           Frames1);
     CmdOK->setDefault(true);
-    for (TombolWarna* b : {CmdCari, CmdKeluar, CmdOK}) b->setWarnaAtas(w1);
 
     // The two explanations, Indonesian above the rule and English below it.
     auto penjelasan = [Frames1](const char* nama, const QString& teks, int atas) {

@@ -112,11 +112,11 @@ int kotakDimasuki(QObject* o, const QEvent* e, QLineEdit* cari, const QList<QCom
     return -1;
 }
 
-void garisJudul(QWidget* w, int kanan) {
+void garisJudul(QWidget* w, int kanan, int kiri) {
     QPainter p(w);
     p.setPen(QColor(255, 0, 0));
-    p.drawLine(tw(120), tw(240), kanan, tw(240));
-    p.drawLine(tw(120), tw(600), kanan, tw(600));
+    p.drawLine(kiri, tw(240), kanan, tw(240));
+    p.drawLine(kiri, tw(600), kanan, tw(600));
 }
 
 }  // namespace Jendela

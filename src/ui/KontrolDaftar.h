@@ -1,6 +1,8 @@
 #pragma once
 // The controls both list-window families share: the red title, a filter box with its caption,
 // the search box, and what counts as the user entering a box.
+#include "ui/Ukuran.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -42,7 +44,7 @@ QLineEdit* kotakCari(QWidget* induk);
 // -1 for any other event.
 int kotakDimasuki(QObject* o, const QEvent* e, QLineEdit* cari, const QList<QComboBox*>& filter);
 
-// The two red rules under the title, from its left to kanan.
-void garisJudul(QWidget* w, int kanan);
+// The two red rules under the title, from kiri (the title's left at its usual place) to kanan.
+void garisJudul(QWidget* w, int kanan, int kiri = tw(120));
 
 }  // namespace Jendela

@@ -3,6 +3,7 @@
 #include "masterdata/Impor.h"
 #include "platform/Spreadsheet.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/IsiTabel.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -172,6 +173,21 @@ private slots:
         const HasilImpor h2 = impor(fx->db(), d, {{"K3", "X"}, {"K4", "Y"}}, ModeImpor::Normal, true);
         QCOMPARE(h2.ditambah, 1);
         QCOMPARE(h2.alasan, QStringList{"Baris NO 1: Nama X tidak boleh"});
+
+        // A write the database skips (a trigger) refuses its row: it is neither counted nor kept,
+        // and the other rows go in.
+        Uji::tolakDenganTrigger(fx->db(), "INSERT ON Kelas", "", "NEW.Kode = 'K5'");
+        Uji::tolakDenganTrigger(fx->db(), "UPDATE ON Kelas", "", "OLD.Kode = 'K2'");
+        const HasilImpor h3 =
+            impor(fx->db(), kelas(), {{"K5", "Lima"}, {"K2", "Dua Lagi"}, {"K6", "Enam"}}, ModeImpor::Normal, true);
+        QVERIFY(!h3.gagal);
+        QCOMPARE(h3.ditambah, 1);
+        QCOMPARE(h3.diubah, 0);
+        QCOMPARE(h3.alasan, (QStringList{"Baris NO 1: database tidak menulis baris apa pun",
+                                         "Baris NO 2: database tidak menulis baris apa pun"}));
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Kelas WHERE Kode = 'K5'").toInt(), 0);
+        QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = 'K2'").toString(), QString("Dua Baru"));
+        QCOMPARE(fx->scalar("SELECT Nama FROM Kelas WHERE Kode = 'K6'").toString(), QString("Enam"));
     }
 
     // A failure that ends the database's transaction mid-import (here a trigger that rolls

@@ -425,9 +425,8 @@ private slots:
         fx->exec("INSERT INTO Kelas VALUES ('KLS0001','Satu')");
         Master::Deskriptor d = Master::kelas();
         d.siapkanInput = [](FrmMasterInput& f) {
-            auto* label = new QLabel(" ");
+            auto* label = new QLabel(" ", &f);
             label->setObjectName("lblCermin");
-            f.tambahDiSamping("Nama", label);
             QObject::connect(qobject_cast<QLineEdit*>(f.kotak("Nama")), &QLineEdit::textChanged, label,
                              &QLabel::setText);
         };
