@@ -37,7 +37,7 @@ QString teks(QWidget* w, const char* nama) { return anak<QLineEdit>(w, nama)->te
 
 }  // namespace
 
-class TstPembayaranJendela : public UjiJendela {
+class TstPembayaranJendela : public UjiJendela<> {
     Q_OBJECT
 
     // Ani (S001, balance 300000): unpaid B1 and B2, paid B3, B5 without a status; Budi: B4.
