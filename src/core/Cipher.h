@@ -3,11 +3,113 @@
 // character becomes a fixed three-character code. New passwords are stored as hashes
 // (core/Sandi.h); this cipher only reads what older databases hold.
 #include <QString>
-#include <QStringList>
 
 namespace Cipher {
-QString Encrypt(const QString& teks);
+
+struct Kode {
+    char16_t huruf;
+    const char* kode;
+};
+
+// Fixed for the life of the stored passwords: never change an entry.
+inline constexpr Kode kTabel[] = {
+    {u'a', "lNR"},
+    {u'b', "jeE"},
+    {u'c', "v^k"},
+    {u'd', "M)h"},
+    {u'e', "@)d"},
+    {u'f', "po;"},
+    {u'g', ";,e"},
+    {u'h', "%0x"},
+    {u'i', "ivn"},
+    {u'j', "xd]"},
+    {u'k', "%=h"},
+    {u'l', "B[z"},
+    {u'm', "+>o"},
+    {u'n', "O5_"},
+    {u'o', ";Bx"},
+    {u'p', "?Lg"},
+    {u'q', "MWA"},
+    {u'r', "]_;"},
+    {u's', "R<w"},
+    {u't', "wz{"},
+    {u'u', "$Z}"},
+    {u'v', "p(H"},
+    {u'w', "sUS"},
+    {u'x', ";=h"},
+    {u'y', ">A_"},
+    {u'z', "'Rw"},
+    {u'0', "U@l"},
+    {u'1', "xa$"},
+    {u'2', "PU@"},
+    {u'3', "H.>"},
+    {u'4', "HZD"},
+    {u'5', "M.E"},
+    {u'6', ">lT"},
+    {u'7', "?:H"},
+    {u'8', "G:G"},
+    {u'9', "Z<0"},
+    {u'A', "|w8"},
+    {u'B', "o72"},
+    {u'C', "EfL"},
+    {u'D', "MXu"},
+    {u'E', "uJ6"},
+    {u'F', "Z4/"},
+    {u'G', ",:I"},
+    {u'H', ";MG"},
+    {u'I', "U/W"},
+    {u'J', "3pR"},
+    {u'K', "SH2"},
+    {u'L', "u(v"},
+    {u'M', "Fy{"},
+    {u'N', "'d]"},
+    {u'O', "x]F"},
+    {u'P', "F*&"},
+    {u'Q', "B9D"},
+    {u'R', "yzu"},
+    {u'S', "29Q"},
+    {u'T', "J''"},
+    {u'U', "?$G"},
+    {u'V', "y6'"},
+    {u'W', "e@:"},
+    {u'X', "![,"},
+    {u'Y', "?c1"},
+    {u'Z', "n-o"},
+    {u' ', "b!*"},
+    {u'"', "{ir"},
+    {u'!', "S=?"},
+    {u'#', "T&T"},
+    {u'$', "ti-"},
+    {u'%', "??%"},
+    {u'&', "5OO"},
+    {u'\'', "\\!W"},
+    {u'(', "gx,"},
+    {u')', "3-Y"},
+    {u'*', "v(C"},
+    {u'+', ")nE"},
+    {u',', "rV2"},
+    {u'-', "lN;"},
+    {u'.', "bTj"},
+    {u'/', "lsi"},
+    {u':', "qJw"},
+    {u';', "H|0"},
+    {u'<', "Sfw"},
+    {u'=', "\\5G"},
+    {u'>', "iAm"},
+    {u'?', "}0U"},
+    {u'@', "?9R"},
+    {u'[', "9?A"},
+    {u'\\', "bgi"},
+    {u']', "NA+"},
+    {u'^', "*U>"},
+    {u'_', "Mr2"},
+    {u'{', "6Jk"},
+    {u'|', "J6*"},
+    {u'}', "5.q"},
+};
+
+// The text a stored password stands for: each three-character group back to its character, a
+// group without a code kept as it is.
 QString Decrypt(const QString& teks);
-int ukuranTabel();
-QStringList semuaKode();
+
 }  // namespace Cipher

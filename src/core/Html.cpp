@@ -81,13 +81,3 @@ void tambahBarisHTML(QByteArray& out, const QByteArrayView* sel, qsizetype jumla
         return salin(p, "\r\n  </tr>\r\n", 11);
     });
 }
-
-QString BarisHTML(const QStringList& sel) {
-    QList<QByteArray> utf8;
-    QList<QByteArrayView> v;
-    for (const QString& s : sel) utf8 << s.toUtf8();
-    for (const QByteArray& b : utf8) v << b;
-    QByteArray out;
-    tambahBarisHTML(out, v.constData(), v.size());
-    return QString::fromUtf8(out);
-}

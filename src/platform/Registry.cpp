@@ -17,13 +17,6 @@ QString namaPenuh(const QString& kunci, const QString& nama) {
 
 QString pathFile() { return Platform::diFolderProgram(QStringLiteral("registry.ini")); }
 
-bool TulisRegistry(const QString& kunci, const QString& nama, const QString& data) {
-    QSettings ini(pathFile(), QSettings::IniFormat);
-    ini.setValue(namaPenuh(kunci, nama), data);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
-}
-
 bool TulisRegistry(const QList<Nilai>& nilai) {
     QSettings ini(pathFile(), QSettings::IniFormat);
     bool berubah = false;
@@ -37,13 +30,6 @@ bool TulisRegistry(const QList<Nilai>& nilai) {
     if (!berubah) return true;
     ini.sync();
     return ini.status() == QSettings::NoError;
-}
-
-QString BacaRegistry(const QString& kunci, const QString& nama, bool* ada) {
-    QSettings ini(pathFile(), QSettings::IniFormat);
-    const QString k = namaPenuh(kunci, nama);
-    if (ada) *ada = ini.contains(k);
-    return ini.value(k).toString();
 }
 
 }  // namespace Registry

@@ -8,19 +8,13 @@ namespace Registry {
 
 QString pathFile();
 
-// Writes the string value `nama` = data under the key path ("Control Panel\International"),
-// creating the key when missing. False when the file could not be written.
-bool TulisRegistry(const QString& kunci, const QString& nama, const QString& data);
-
+// A string value `nama` = data under the key path ("Control Panel\International").
 struct Nilai {
     QString kunci, nama, data;
 };
-// Writes every value given in one write of the file, and only those not stored already as
-// given; with all of them in place the file is not written at all. False when it could not
-// be written.
+// Writes every value given in one write of the file (a missing key is made), and only those
+// not stored already as given; with all of them in place the file is not written at all.
+// False when it could not be written.
 bool TulisRegistry(const QList<Nilai>& nilai);
-
-// The string value, or an empty text (and *ada = false) when it is missing.
-QString BacaRegistry(const QString& kunci, const QString& nama, bool* ada = nullptr);
 
 }  // namespace Registry

@@ -1,11 +1,12 @@
 #include "admin/FfDbHapus.h"
 #include "core/AppState.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QPushButton>
 #include <QtTest>
 
-class TestDbHapus : public QObject {
+class TestDbHapus : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
     void captions();

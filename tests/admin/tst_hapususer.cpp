@@ -5,13 +5,14 @@
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QtTest>
 
 using Pesan::Jawaban;
 using Uji::anak;
 
-class TstHapusUser : public QObject {
+class TstHapusUser : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
     void gagalAtauHilang_data() {

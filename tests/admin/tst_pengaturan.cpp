@@ -11,6 +11,7 @@
 #include "shell/FrmUtama.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 #include "ui/Modul.h"
 
 #include <QApplication>
@@ -24,10 +25,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestPengaturan : public QObject {
+class TestPengaturan : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
-    void cleanup();
     void opensWithItsPanels();
     void headerDialog();
     void headerSaveFailureKeepsDialog();
@@ -55,8 +55,6 @@ private:
             if (lv->teks(i, 1) == kode) lv->pilih(i);
     }
 };
-
-void TestPengaturan::cleanup() { Uji::tutupSemua(); }
 
 void TestPengaturan::opensWithItsPanels() {
     Fixture f;

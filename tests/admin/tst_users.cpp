@@ -4,6 +4,7 @@
 #include "core/Sandi.h"
 #include "core/Schema.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/SandiLama.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -161,7 +162,7 @@ void TestUsers::passwordIsHashedOnly() {
         const QString tersimpan = baris(f, nama).value("Password");
         QVERIFY(Sandi::adalahHash(tersimpan));
         QVERIFY(!tersimpan.contains("rahasia"));
-        QVERIFY(tersimpan != Cipher::Encrypt(sandi));
+        QVERIFY(tersimpan != Uji::Encrypt(sandi));
         QVERIFY(Cipher::Decrypt(tersimpan) != sandi);
         QVERIFY(Hak::cekLogin(f.db(), nama, sandi).berhasil);
         QVERIFY(!Hak::cekLogin(f.db(), nama, sandi + "x").berhasil);
@@ -184,7 +185,7 @@ void TestUsers::emptyPasswordBoxKeepsStoredPassword() {
 
     // An old enciphered password becomes a hash of the same password on the next change.
     f.tambahUser("Lama", "x");
-    f.exec("UPDATE MasterUser SET Password = ? WHERE Kode = 'Lama'", {Cipher::Encrypt("kuno")});
+    f.exec("UPDATE MasterUser SET Password = ? WHERE Kode = 'Lama'", {Uji::Encrypt("kuno")});
     QVERIFY(Users::simpanUbah(f.db(), "Lama", "Lama", "", {}).ok());
     const QString baru = baris(f, "Lama").value("Password");
     QVERIFY(Sandi::adalahHash(baru));

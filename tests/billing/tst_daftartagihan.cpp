@@ -10,6 +10,7 @@
 #include "shell/FrmUtama.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
 
 #include <QCheckBox>
@@ -32,10 +33,8 @@ QString tanggal(int hari) { return Waktu::simpan(kHariIni.addDays(hari)); }
 
 }  // namespace
 
-class TstDaftarTagihan : public QObject {
+class TstDaftarTagihan : public UjiJendela<> {
     Q_OBJECT
-
-    std::unique_ptr<Uji::FixtureJendela> fx;
 
     JendelaDaftar* buka() {
         auto* w = Uji::bukaModul<JendelaDaftar>("Tagihan");
@@ -54,9 +53,6 @@ class TstDaftarTagihan : public QObject {
     }
 
 private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() { fx.reset(); }
-
     void dariRibbon() {
         tagihan("B1", -366, "1", "");
         tagihan("B2", -365, "500", "");

@@ -11,6 +11,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "ui/FrmKategori.h"
 
@@ -47,10 +48,8 @@ void isi(FrmInput* w, const QString& nama) {
 
 }  // namespace
 
-class TstInputTagihanJendela : public QObject {
+class TstInputTagihanJendela : public UjiJendela<> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureJendela> fx;
-
     // A new bill for Ani, saved: the window locked.
     FrmInput* tersimpan() {
         FrmInput* w = buka(nullptr);
@@ -60,9 +59,6 @@ class TstInputTagihanJendela : public QObject {
     }
 
 private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() { fx.reset(); }
-
     void kotakDanPemilik() {
         frmLogin::bukaUtama();
         FrmUtama* u = FrmUtama::instance();

@@ -10,6 +10,7 @@
 #include "platform/Spreadsheet.h"
 #include "shell/FrmUtama.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
 #include "transaksi/JendelaDaftar.h"
@@ -32,10 +33,8 @@ const QDate kHariIni = QDate::currentDate();
 
 }  // namespace
 
-class TstPembayaranDaftar : public QObject {
+class TstPembayaranDaftar : public UjiJendela<> {
     Q_OBJECT
-
-    std::unique_ptr<Uji::FixtureJendela> fx;
 
     void bayar(const QString& faktur, int hari, const QString& cara, const QString& total, const QString& siswa = "S001") {
         fx->exec("INSERT INTO Pembayaran (Faktur, Tanggal, CaraBayar, TotalTagihan, Bayar, Kembali, SiswaSaldoBaru, "
@@ -51,9 +50,6 @@ class TstPembayaranDaftar : public QObject {
     void tunggu(JendelaDaftar* w) { QTRY_VERIFY(!w->sedangMengisi()); }
 
 private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() { fx.reset(); }
-
     void deskriptor() {
         QString galat;
         QVERIFY2(Transaksi::sah(Billing::daftarPembayaran(), &galat), qPrintable(galat));

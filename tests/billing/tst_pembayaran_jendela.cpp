@@ -42,7 +42,7 @@ PanelPembayaran* panel(FrmInput* w) { return w->panel<PanelPembayaran>(); }
 
 }  // namespace
 
-class TstPembayaranJendela : public UjiJendela {
+class TstPembayaranJendela : public UjiJendela<> {
     Q_OBJECT
 
     // Ani (S001, balance 300000): unpaid B1 and B2, paid B3, B5 without a status; Budi: B4.

@@ -8,6 +8,19 @@
 #include <QFileInfo>
 #include <QtTest>
 
+namespace {
+// A row as text, written by the reports' own row writer.
+QString BarisHTML(const QStringList& sel) {
+    QList<QByteArray> utf8;
+    QList<QByteArrayView> v;
+    for (const QString& s : sel) utf8 << s.toUtf8();
+    for (const QByteArray& b : utf8) v << b;
+    QByteArray out;
+    tambahBarisHTML(out, v.constData(), v.size());
+    return QString::fromUtf8(out);
+}
+}  // namespace
+
 class TestFungsi : public QObject {
     Q_OBJECT
 private slots:

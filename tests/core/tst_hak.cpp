@@ -4,6 +4,7 @@
 #include "core/Sandi.h"
 #include "core/Schema.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/SandiLama.h"
 
 #include <QSet>
 #include <QtTest>
@@ -124,7 +125,7 @@ void TestHak::login() {
 void TestHak::legacyPasswordUpgradedToHash() {
     Fixture f;
     f.tambahUser("Lama", "x");
-    f.exec("UPDATE MasterUser SET Password = ?", {Cipher::Encrypt("Sandi Lama\"1")});
+    f.exec("UPDATE MasterUser SET Password = ?", {Uji::Encrypt("Sandi Lama\"1")});
     QVERIFY(!Hak::cekLogin(f.db(), "Lama", "salah").berhasil);
     QVERIFY(!Sandi::adalahHash(f.scalar("SELECT Password FROM MasterUser").toString()));
     QVERIFY(Hak::cekLogin(f.db(), "Lama", "Sandi Lama\"1").berhasil);
@@ -135,8 +136,9 @@ void TestHak::legacyPasswordUpgradedToHash() {
 }
 
 void TestHak::cipherTable() {
-    const QStringList kode = Cipher::semuaKode();
-    QCOMPARE(Cipher::ukuranTabel(), 93);
+    QStringList kode;
+    for (const Cipher::Kode& k : Cipher::kTabel) kode << QString::fromLatin1(k.kode);
+    QCOMPARE(kode.size(), 93);
     QCOMPARE(QSet<QString>(kode.begin(), kode.end()).size(), 93);
     for (const QString& k : kode) {
         QCOMPARE(k.size(), 3);
@@ -146,9 +148,9 @@ void TestHak::cipherTable() {
     for (char c = 32; c < 127; ++c) {
         const QString s(QChar::fromLatin1(c));
         if (c == '`' || c == '~')
-            QCOMPARE(Cipher::Encrypt(s), s);
+            QCOMPARE(Uji::Encrypt(s), s);
         else
-            QVERIFY2(kode.contains(Cipher::Encrypt(s)), &c);
+            QVERIFY2(kode.contains(Uji::Encrypt(s)), &c);
     }
 }
 
@@ -165,7 +167,7 @@ void TestHak::cipherRoundTrip_data() {
 void TestHak::cipherRoundTrip() {
     QFETCH(QString, teks);
     QFETCH(QString, kembali);
-    const QString e = Cipher::Encrypt(teks);
+    const QString e = Uji::Encrypt(teks);
     if (!teks.contains('~')) QCOMPARE(e.size(), teks.size() * 3);
     if (kembali.isNull())
         QVERIFY(Cipher::Decrypt(e) != teks);

@@ -11,6 +11,20 @@
 
 #include <sys/stat.h>
 
+namespace {
+// A value of registry.ini read as the file holds it: the key path's "\" nest as groups.
+QString bacaRegistry(const QString& kunci, const QString& nama, bool* ada = nullptr) {
+    QSettings ini(Registry::pathFile(), QSettings::IniFormat);
+    const QString k = QString(kunci).replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/') + nama;
+    if (ada) *ada = ini.contains(k);
+    return ini.value(k).toString();
+}
+// One value written, as a change the user made would be.
+bool tulisSatu(const QString& kunci, const QString& nama, const QString& data) {
+    return Registry::TulisRegistry({{kunci, nama, data}});
+}
+}  // namespace
+
 class TestRegional : public QObject {
     Q_OBJECT
 private slots:
@@ -48,20 +62,20 @@ void TestRegional::setEnglishWritesEveryValue() {
     Fixture f(false);
     Locale::setNegaraUji(QString("Indonesia"));
     // A value the user changed is put back on the next start.
-    Registry::TulisRegistry("Control Panel\\International", "sShortDate", "dd/MM/yyyy");
+    tulisSatu("Control Panel\\International", "sShortDate", "dd/MM/yyyy");
     SetEnglish();
     const QString intl = "Control Panel\\International";
-    QCOMPARE(Registry::BacaRegistry(intl, "iCountry"), QString("1"));
-    QCOMPARE(Registry::BacaRegistry(intl, "Locale"), QString("00000409"));
-    QCOMPARE(Registry::BacaRegistry(intl, "sLongDate"), QString("dddd, MMMM dd, yyyy"));
-    QCOMPARE(Registry::BacaRegistry(intl, "sShortDate"), QString("M/d/yyyy"));
-    QCOMPARE(Registry::BacaRegistry(intl, "sGrouping"), QString("3;0"));
-    QCOMPARE(Registry::BacaRegistry(intl, "sNegativeSign"), QString("-"));
+    QCOMPARE(bacaRegistry(intl, "iCountry"), QString("1"));
+    QCOMPARE(bacaRegistry(intl, "Locale"), QString("00000409"));
+    QCOMPARE(bacaRegistry(intl, "sLongDate"), QString("dddd, MMMM dd, yyyy"));
+    QCOMPARE(bacaRegistry(intl, "sShortDate"), QString("M/d/yyyy"));
+    QCOMPARE(bacaRegistry(intl, "sGrouping"), QString("3;0"));
+    QCOMPARE(bacaRegistry(intl, "sNegativeSign"), QString("-"));
     bool ada = false;
-    QCOMPARE(Registry::BacaRegistry(intl, "sPositiveSign", &ada), QString());
+    QCOMPARE(bacaRegistry(intl, "sPositiveSign", &ada), QString());
     QVERIFY(ada);
-    QCOMPARE(Registry::BacaRegistry(intl + "\\Geo", "Nation"), QString("244"));
-    QCOMPARE(Registry::BacaRegistry(intl, "Nation", &ada), QString());
+    QCOMPARE(bacaRegistry(intl + "\\Geo", "Nation"), QString("244"));
+    QCOMPARE(bacaRegistry(intl, "Nation", &ada), QString());
     QVERIFY(!ada);
 }
 
@@ -81,9 +95,9 @@ void TestRegional::setEnglishLeavesAFileInPlaceAlone() {
     QCOMPARE(lagi.st_mtim.tv_sec, awal.st_mtim.tv_sec);
 
     // One value changed by the user: put back, the others kept.
-    QVERIFY(Registry::TulisRegistry("Control Panel\\International", "sDecimal", ","));
+    QVERIFY(tulisSatu("Control Panel\\International", "sDecimal", ","));
     SetEnglish();
-    QCOMPARE(Registry::BacaRegistry("Control Panel\\International", "sDecimal"), QString("."));
+    QCOMPARE(bacaRegistry("Control Panel\\International", "sDecimal"), QString("."));
     QCOMPARE(QSettings(Registry::pathFile(), QSettings::IniFormat).allKeys().size(), 38);
 }
 
@@ -110,13 +124,13 @@ void TestRegional::bukaControlPanelStartsNothing() {
 void TestRegional::registryRoundTrip() {
     Fixture f(false);
     bool ada = true;
-    QCOMPARE(Registry::BacaRegistry("Control Panel\\International", "iDate", &ada), QString());
+    QCOMPARE(bacaRegistry("Control Panel\\International", "iDate", &ada), QString());
     QVERIFY(!ada);
-    QVERIFY(Registry::TulisRegistry("Control Panel\\International", "iDate", "0"));
-    QVERIFY(Registry::TulisRegistry("Control Panel\\International", "sList", ","));
-    QCOMPARE(Registry::BacaRegistry("Control Panel\\International", "iDate", &ada), QString("0"));
+    QVERIFY(tulisSatu("Control Panel\\International", "iDate", "0"));
+    QVERIFY(tulisSatu("Control Panel\\International", "sList", ","));
+    QCOMPARE(bacaRegistry("Control Panel\\International", "iDate", &ada), QString("0"));
     QVERIFY(ada);
-    QCOMPARE(Registry::BacaRegistry("Control Panel\\International", "sList"), QString(","));
+    QCOMPARE(bacaRegistry("Control Panel\\International", "sList"), QString(","));
 }
 
 QTEST_MAIN(TestRegional)

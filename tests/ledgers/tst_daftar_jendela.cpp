@@ -12,6 +12,7 @@
 #include "platform/PemilihTanggal.h"
 #include "platform/Spreadsheet.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "transaksi/JendelaDaftar.h"
 
@@ -32,7 +33,7 @@ const QDate kHariIni = QDate::currentDate();
 
 // Rows in column order, "|" between values; "@-5 08:00:00" is a date five days ago at that
 // time, "<null>" no value (deposits and withdrawals post no bill columns).
-void isi(const Uji::FixtureJendela& f, const Ledger::Buku& b, const QStringList& baris) {
+void isi(const Fixture& f, const Ledger::Buku& b, const QStringList& baris) {
     for (const QString& s : baris) {
         QVariantList v;
         for (const QString& x : s.split('|')) {
@@ -70,9 +71,8 @@ QStringList contoh(const Ledger::Buku& b) {
 
 }  // namespace
 
-class TestDaftarJendela : public QObject {
+class TestDaftarJendela : public UjiJendela<> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureJendela> fx;
     JendelaDaftar* w = nullptr;
 
     void buka(const Ledger::Buku& b) {
@@ -89,13 +89,9 @@ class TestDaftarJendela : public QObject {
             QCOMPARE(anak<QLabel>(w, qPrintable(QString("total%1").arg(i)))->text(), Transaksi::teksTotal(*total[i]));
     }
 
-private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() {
-        w = nullptr;
-        fx.reset();
-    }
+    void bereskan() override { w = nullptr; }
 
+private slots:
     void dariRibbon_data();
     void dariRibbon();
     void isiCariHapus_data();

@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "ui/FrmKategori.h"
 
@@ -24,14 +25,9 @@ using Transaksi::FrmInput;
 using Uji::anak;
 using Uji::klik;
 
-class TestInputJendela : public QObject {
+class TestInputJendela : public UjiJendela<> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureJendela> fx;
-
 private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() { fx.reset(); }
-
     void kotak_data();
     void kotak();
     void alur_data();
@@ -56,12 +52,12 @@ void isi(FrmInput* w, const Ledger::Buku& b, const QString& baris) {
     for (int i = 1; i < b.kolom.size(); ++i) w->setTeks(b.kolom[i], v.value(i));
 }
 
-QString tersimpan(const Uji::FixtureJendela& f, const Ledger::Buku& b, const QString& faktur) {
+QString tersimpan(const Fixture& f, const Ledger::Buku& b, const QString& faktur) {
     const auto e = Ledger::baca(f.db(), b, faktur);
     return e ? Uji::baris(b, *e) : QString();
 }
 
-int jumlahBaris(const Uji::FixtureJendela& f, const Ledger::Buku& b) {
+int jumlahBaris(const Fixture& f, const Ledger::Buku& b) {
     return f.scalar("SELECT count(*) FROM " + b.tabel).toInt();
 }
 

@@ -13,6 +13,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 #include "ui/FrmKategori.h"
 
 #include <QApplication>
@@ -38,10 +39,8 @@ using Uji::pilih;
 
 }  // namespace
 
-class TstAkunJendela : public QObject {
+class TstAkunJendela : public UjiJendela<> {
     Q_OBJECT
-
-    std::unique_ptr<Uji::FixtureJendela> fx;
 
     FrmMasterList* bukaList(const QString& id) { return Uji::bukaModul<FrmMasterList>(id); }
 
@@ -55,15 +54,12 @@ class TstAkunJendela : public QObject {
         return w;
     }
 
-private slots:
-    void init() {
-        fx = std::make_unique<Uji::FixtureJendela>();
+    void siapkan() override {
         fx->exec("INSERT INTO Kelas VALUES ('X-IPA','Sepuluh IPA'),('7A','Tujuh A')");
         fx->exec("INSERT INTO Akun VALUES ('AKN0001','SPP','KAS MASUK'),('AKN0002','Uang Gedung','KAS MASUK'),"
                  "('AKN0003','Listrik','KAS KELUAR')");
     }
-    void cleanup() { fx.reset(); }
-
+private slots:
     void daftarAkun() {
         FrmMasterList* list = bukaList("Akun");
         FrmUtama* u = FrmUtama::instance();

@@ -9,6 +9,7 @@
 #include "platform/Spreadsheet.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,10 +56,8 @@ QStringList keluaran(const QString& folder) {
 
 }  // namespace
 
-class TstEksportLatar : public QObject {
+class TstEksportLatar : public UjiJendela<> {
     Q_OBJECT
-
-    std::unique_ptr<Uji::FixtureJendela> fx;
 
     FrmMasterList* bukaSiswa() {
         auto* list = Uji::bukaModul<FrmMasterList>("Siswa");
@@ -66,9 +65,7 @@ class TstEksportLatar : public QObject {
         return list;
     }
 
-private slots:
-    void init() {
-        fx = std::make_unique<Uji::FixtureJendela>();
+    void siapkan() override {
         Db::UnitKerja tx(fx->db());
         for (int i = 0; i < 1000; ++i) {
             const int n = (i * 7919) % 1000;  // every number once, scattered
@@ -78,8 +75,7 @@ private slots:
         }
         QVERIFY(tx.commit());
     }
-    void cleanup() { fx.reset(); }
-
+private slots:
     void dibacaKembali() {
         FrmMasterList* list = bukaSiswa();
         QCOMPARE(list->daftar()->jumlahBaris(), 1000);

@@ -17,7 +17,7 @@ using Pesan::Jawaban;
 using Uji::anak;
 using Uji::klik;
 
-class TstHapus : public UjiJendela {
+class TstHapus : public UjiJendela<> {
     Q_OBJECT
 private slots:
     void daftarMaster_data() {

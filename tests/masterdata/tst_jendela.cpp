@@ -11,6 +11,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 #include "ui/FrmKategori.h"
 
 #include <QApplication>
@@ -37,17 +38,12 @@ using Uji::tekanEnter;
 
 }  // namespace
 
-class TstJendela : public QObject {
+class TstJendela : public UjiJendela<> {
     Q_OBJECT
-
-    std::unique_ptr<Uji::FixtureJendela> fx;
 
     FrmMasterList* bukaList(const QString& id) { return Uji::bukaModul<FrmMasterList>(id); }
 
 private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() { fx.reset(); }
-
     void daftarKelas() {
         fx->exec("INSERT INTO Kelas VALUES ('KLS0002','Dua'),('KLS0001','Satu')");
         FrmMasterList* list = bukaList("Kelas");

@@ -14,7 +14,7 @@
 using Uji::anak;
 using Uji::klik;
 
-class TstKabar : public UjiJendela {
+class TstKabar : public UjiJendela<> {
     Q_OBJECT
 private slots:
     void fileTidakTerbuka_data() {

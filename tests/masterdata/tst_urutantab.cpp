@@ -53,7 +53,7 @@ QString pengaturan(const Fixture& f) {
 
 }  // namespace
 
-class TstUrutanTab : public UjiJendela {
+class TstUrutanTab : public UjiJendela<> {
     Q_OBJECT
 private slots:
     void rantaiTab_data() {

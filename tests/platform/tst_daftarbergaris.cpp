@@ -3,6 +3,7 @@
 // the loading state.
 #include "platform/DaftarBergaris.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,7 +25,7 @@ QStringList kolom(const DaftarBergaris& d, int k) {
 
 }  // namespace
 
-class TstDaftarBergaris : public QObject {
+class TstDaftarBergaris : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 
 private slots:

@@ -5,11 +5,12 @@
 #include "platform/TombolWarna.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestWidgets : public QObject {
+class TestWidgets : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
     void daftarFillSelectDelete();

@@ -13,6 +13,7 @@
 #include "savings/Tabungan.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "transaksi/JendelaDaftar.h"
 
@@ -36,10 +37,8 @@ QStringList kunci(const DaftarBergaris* lv) { return Uji::kolomDaftar(lv, 1); }
 
 }  // namespace
 
-class TstDaftarTabungan : public QObject {
+class TstDaftarTabungan : public UjiJendela<> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureJendela> fx;
-
     JendelaDaftar* buka(const QString& id) {
         auto* w = Uji::bukaModul<JendelaDaftar>(id);
         tunggu(w);
@@ -57,9 +56,6 @@ class TstDaftarTabungan : public QObject {
     }
 
 private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() { fx.reset(); }
-
     void dariRibbon_data() {
         QTest::addColumn<QString>("tabel");
         QTest::addColumn<QString>("saldo");  // Ani's balance after 2.500

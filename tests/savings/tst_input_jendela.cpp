@@ -15,6 +15,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
 
@@ -70,9 +71,8 @@ Hasil simpanDiSalinanLain(const QString& path, const Jenis& j, const QString& fa
 
 }  // namespace
 
-class TstInputTabungan : public QObject {
+class TstInputTabungan : public UjiJendela<> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureJendela> fx;
 
     static void duaJenis() {
         QTest::addColumn<QString>("tabel");
@@ -91,19 +91,15 @@ class TstInputTabungan : public QObject {
         return w;
     }
 
-private slots:
-    void init() {
-        fx = std::make_unique<Uji::FixtureJendela>();
+    void siapkan() override {
         App::State& st = App::state();
         st.UserLogin = "admin";
         st.Header01 = "SEKOLAH";
         st.Header02 = st.Header03 = st.Header11 = st.Header12 = st.Header13 = "";
     }
-    void cleanup() {
-        fx.reset();
-        App::state().UserLogin.clear();
-    }
+    void bereskan() override { App::state().UserLogin.clear(); }
 
+private slots:
     void kotakDanSiswa_data() {
         QTest::addColumn<QString>("tabel");
         QTest::addColumn<QStringList>("label");      // Label1, Label2, lblSiswaSaldoBaru

@@ -5,8 +5,8 @@
 #include "shell/FrmUtama.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLineEdit>
@@ -40,15 +40,9 @@ void buatFileAsing(const QString& path) {
 
 }  // namespace
 
-class TstLokasi : public QObject {
+class TstLokasi : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FrmLokasiDatabase*>(w)) delete w;
-        Uji::tutupSemua();
-    }
-
     void isiFile_data() {
         QTest::addColumn<QString>("jenis");
         QTest::addColumn<int>("isi");

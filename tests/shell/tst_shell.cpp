@@ -9,6 +9,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,13 +31,11 @@ void tulis(const QString& path, const QByteArray& isi) {
 }
 
 using Uji::jendela;
-using Uji::tutupSemua;
 }  // namespace
 
-class TestShell : public QObject {
+class TestShell : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
-    void cleanup() { tutupSemua(); }
     void startWithoutIniAsksForLocation();
     void locationWindow_data();
     void locationWindow();

@@ -9,6 +9,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -33,11 +34,9 @@ QImage tanda(const QIcon& ikon) {
 
 }  // namespace
 
-class TstTampilan : public QObject {
+class TstTampilan : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
-    void cleanup() { Uji::tutupSemua(); }
-
     void judulDiTengahOrnamen_data() {
         QTest::addColumn<QString>("judul");  // empty: the program's own title
         QTest::addColumn<QSize>("ukuran");

@@ -11,6 +11,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,11 +31,9 @@ void polos(QLabel* l, const QString& teks) {
 }
 }  // namespace
 
-class TstTeksBiasa : public QObject {
+class TstTeksBiasa : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
 private slots:
-    void cleanup() { Uji::tutupSemua(); }
-
     void jendelaPengaturan() {
         Fixture f;
         App::state().Header01 = kBerbahaya;

@@ -175,6 +175,4 @@ void tutupSemua() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-FixtureJendela::~FixtureJendela() { tutupSemua(); }
-
 }  // namespace Uji

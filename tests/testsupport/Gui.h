@@ -1,8 +1,8 @@
 #pragma once
-// Small helpers of the offscreen window tests: the fixture of a window test, find a control by
-// its name, click it, give it the focus and see who holds it, read a list's column, read and
-// pick from a combo box as the user does, open a module's list window from the ribbon, grab a
-// window's picture, and close every window a test left open.
+// Small helpers of the offscreen window tests: find a control by its name, click it, give it
+// the focus and see who holds it, read a list's column, read and pick from a combo box as the
+// user does, open a module's list window from the ribbon, grab a window's picture, and close
+// every window a test left open.
 #include "testsupport/Fixture.h"
 
 #include <QApplication>
@@ -95,15 +95,8 @@ QString simpanGambar(QWidget* w, const QString& nama);
 QString salahTataLetak(QWidget* jendela);
 
 // Closes every window a test left open (the main, login and location windows included) and
-// runs the pending deletions.
+// runs the pending deletions. The frame of the window tests (UjiJendela.h) calls it after each
+// test function, before the fixture goes.
 void tutupSemua();
-
-// The fixture of a window test: on the way out every window the test left open closes before
-// the database and the doubles go.
-class FixtureJendela : public Fixture {
-public:
-    using Fixture::Fixture;
-    ~FixtureJendela();
-};
 
 }  // namespace Uji

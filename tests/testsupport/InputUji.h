@@ -14,10 +14,10 @@ namespace Uji {
 // lookup table UjiJenis), Jumlah (required amount), Bayar (amount), Tgl (required date),
 // TglBayar (a date that may stay empty). Kode, Nama, Jenis, Jumlah and Tgl are required.
 const Transaksi::DeskriptorInput& inputUji();
-// A window fixture with the table Uji (Kode key, one column per box). mulai() brings it back
+// A fixture with the table Uji (Kode key, one column per box). mulai() brings it back
 // to where each test starts: the table holding the one row UJI-1, no counter row, no trigger,
 // no message, no recorded save.
-class FixtureInput : public FixtureJendela {
+class FixtureInput : public Fixture {
 public:
     FixtureInput();
     void mulai();

@@ -2,9 +2,25 @@
 
 #include "testsupport/Gui.h"
 
-void UjiJendela::init() { fx = std::make_unique<Fixture>(); }
+void UjiJendelaDasar::initTestCase() {
+    if (fixtureKelas()) buatFixture();
+}
 
-void UjiJendela::cleanup() {
+void UjiJendelaDasar::init() {
+    if (fixtureKelas())
+        mulaiFixture();
+    else
+        buatFixture();
+    siapkan();
+}
+
+void UjiJendelaDasar::cleanup() {
+    bereskan();
     Uji::tutupSemua();
-    fx.reset();
+    if (!fixtureKelas()) hapusFixture();
+}
+
+void UjiJendelaDasar::cleanupTestCase() {
+    Uji::tutupSemua();
+    hapusFixture();
 }

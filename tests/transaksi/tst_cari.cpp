@@ -51,7 +51,7 @@ QStringList kolom0(const Lists::TabelTeks& t) {
 
 }  // namespace
 
-class TstCari : public UjiJendela {
+class TstCari : public UjiJendela<> {
     Q_OBJECT
 
     void isiData() {

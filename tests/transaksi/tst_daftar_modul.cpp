@@ -6,6 +6,7 @@
 #include "platform/DaftarBergaris.h"
 #include "platform/Spreadsheet.h"
 #include "testsupport/Gui.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
 #include "ui/Ukuran.h"
 
@@ -48,10 +49,8 @@ void tabelModul() {
 
 }  // namespace
 
-class TstDaftarModul : public QObject {
+class TstDaftarModul : public UjiJendela<> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureJendela> fx;
-
     // The case's list, holding a row, dated today, for each of its drawn numbers.
     JendelaDaftar* buka() {
         QFETCH(QString, tabel);
@@ -66,9 +65,6 @@ class TstDaftarModul : public QObject {
     }
 
 private slots:
-    void init() { fx = std::make_unique<Uji::FixtureJendela>(); }
-    void cleanup() { fx.reset(); }
-
     // On a computer with no program for the file, each of the three exports says where it lies.
     void eksportTidakTerbuka_data() { tabelModul(); }
     void eksportTidakTerbuka() {

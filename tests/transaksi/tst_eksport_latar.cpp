@@ -8,6 +8,7 @@
 #include "platform/Spreadsheet.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
 
 #include <QDir>
@@ -46,9 +47,8 @@ QList<QStringList> barisHtml(const QString& path) {
 
 }  // namespace
 
-class TstEksportLatarTransaksi : public QObject {
+class TstEksportLatarTransaksi : public UjiJendela<> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureJendela> fx;
 
     JendelaDaftar* buka() {
         auto* w = Uji::bukaModul<JendelaDaftar>("Jurnal");
@@ -56,9 +56,7 @@ class TstEksportLatarTransaksi : public QObject {
         return w;
     }
 
-private slots:
-    void init() {
-        fx = std::make_unique<Uji::FixtureJendela>();
+    void siapkan() override {
         Db::UnitKerja tx(fx->db());
         const QString hariIni = Waktu::simpan(QDate::currentDate());
         for (int i = 0; i < kBaris; ++i)
@@ -68,8 +66,7 @@ private slots:
                       QString::number(1000 + i), QString("S%1").arg(i % 7), QString("Siswa %1").arg(i % 7)});
         QVERIFY(tx.commit());
     }
-    void cleanup() { fx.reset(); }
-
+private slots:
     void tampilanSaatDitekan_data() {
         QTest::addColumn<QString>("tombol");
         QTest::newRow("Eksport Daftar") << "CmdEksportLV1";

@@ -5,6 +5,7 @@
 #include "core/UnitKerja.h"
 #include "testsupport/Gui.h"
 #include "testsupport/InputUji.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "transaksi/KotakTanggal.h"
 #include "ui/FrmKategori.h"
@@ -42,16 +43,10 @@ QString keadaan(FrmInput* w) {
 
 }  // namespace
 
-class TstInputJendela : public QObject {
+class TstInputJendela : public UjiJendela<Uji::FixtureInput, Uji::Umur::kelas> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureInput> fx;
 
 private slots:
-    void initTestCase() { fx = std::make_unique<Uji::FixtureInput>(); }
-    void cleanupTestCase() { fx.reset(); }
-    void init() { fx->mulai(); }
-    void cleanup() { Uji::tutupSemua(); }
-
     void rantaiTab_data() {
         QTest::addColumn<QString>("kunci");
         QTest::addColumn<QStringList>("rantai");

@@ -4,6 +4,7 @@
 #include "core/Nomor.h"
 #include "testsupport/Gui.h"
 #include "testsupport/InputUji.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "transaksi/Input.h"
 
@@ -23,17 +24,10 @@ Nilai isianSah() {
 
 }  // namespace
 
-class TstInputPeriksa : public QObject {
+class TstInputPeriksa : public UjiJendela<Uji::FixtureInput, Uji::Umur::kelas> {
     Q_OBJECT
-    std::unique_ptr<Uji::FixtureInput> fx;
 
 private slots:
-    // One database for the class, brought back to the start before each test.
-    void initTestCase() { fx = std::make_unique<Uji::FixtureInput>(); }
-    void cleanupTestCase() { fx.reset(); }
-    void init() { fx->mulai(); }
-    void cleanup() { Uji::tutupSemua(); }
-
     void nomor_data() {
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("akhir");

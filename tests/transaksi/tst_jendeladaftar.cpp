@@ -11,6 +11,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
+#include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
 
 #include <QCheckBox>
@@ -70,10 +71,9 @@ using Total = QList<Lists::Total>;
 
 }  // namespace
 
-class TstJendelaDaftar : public QObject {
+class TstJendelaDaftar : public UjiJendela<> {
     Q_OBJECT
 
-    std::unique_ptr<Uji::FixtureJendela> fx;
     Pembuat pembuat;
     std::unique_ptr<JendelaDaftar> w;
 
@@ -87,9 +87,7 @@ class TstJendelaDaftar : public QObject {
     QComboBox* filter(int i) { return anak<QComboBox>(w.get(), i ? "txtSiswaKode" : "txtKeterangan"); }
     void tunggu() { QTRY_VERIFY(!w->sedangMengisi()); }
 
-private slots:
-    void init() {
-        fx = std::make_unique<Uji::FixtureJendela>();
+    void siapkan() override {
         pembuat = {};
         const QList<QVariantList> baris = {
             {"J01", pada(-31, "23:59:59"), "SPP", "100", "S1", "Ani"},
@@ -104,11 +102,9 @@ private slots:
                      "VALUES (?,?,?,?,?,?)",
                      b);
     }
-    void cleanup() {
-        w.reset();
-        fx.reset();
-    }
+    void bereskan() override { w.reset(); }
 
+private slots:
     void bukaJendela() {
         buka();
         // The last 30 days, both ends whole; dates as the lists show them; totals of those rows.

@@ -70,7 +70,7 @@ int jumlahBaris(const QString& path, const QString& tabel) {
 
 }  // namespace
 
-class TstSimpanDitolak : public UjiJendela {
+class TstSimpanDitolak : public UjiJendela<> {
     Q_OBJECT
 private slots:
     void ditolak_data() {
