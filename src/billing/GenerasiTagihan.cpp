@@ -23,13 +23,6 @@ const QString kBelumLunas = QStringLiteral("belum lunas");
 
 // Dates are stored as ISO text; a generated date carries no time of day.
 
-// Codes compare as the columns do (COLLATE NOCASE: ASCII letters without case).
-QString kunciKode(const QString& kode) {
-    QString s = kode;
-    for (QChar& c : s)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return s;
-}
 
 // The bills a billing account gives each student of its class: per bill the start of its
 // code, the start of its name and its due date; the student's code and name complete them.
@@ -228,7 +221,7 @@ private:
     // The students of a class, read once however many billing accounts it has; the key
     // compares as the Kelas column does.
     const QList<Murid>* muridKelas(const QString& kelas) {
-        const QString kunci = kunciKode(kelas);
+        const QString kunci = Schema::lipatNocase(kelas);
         if (auto it = perKelas_.constFind(kunci); it != perKelas_.constEnd()) return &*it;
         QList<Murid> murid;
         const QByteArray k = kelas.toUtf8();

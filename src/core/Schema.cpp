@@ -168,6 +168,25 @@ const Tabel* cari(const QString& nama) {
     return nullptr;
 }
 
+const Tabel* tabelDikenal(const QString& nama, QString* galat) {
+    const Tabel* t = cari(nama);
+    if (t && namaSah(nama)) return t;
+    tolak(galat, QStringLiteral("tabel tidak dikenal: ") + nama);
+    return nullptr;
+}
+
+bool tolak(QString* galat, const QString& teks) {
+    if (galat) *galat = teks;
+    return false;
+}
+
+QString lipatNocase(const QString& teks) {
+    QString s = teks;
+    for (QChar& c : s)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return s;
+}
+
 const Tabel& tabel(const QString& nama) {
     if (const Tabel* t = cari(nama)) return *t;
     Q_ASSERT_X(false, "Schema::tabel", qPrintable(nama));

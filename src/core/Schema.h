@@ -61,6 +61,14 @@ const Tabel* cari(const QString& nama);
 // A table the code declares (its name is one of the constants above or a declared table's);
 // an unknown name is a fault of the code and gives a table without columns.
 const Tabel& tabel(const QString& nama);
+// The checks of a descriptor's names: the declared table it names, or nullptr with "tabel tidak
+// dikenal: <nama>" in *galat when there is none or its name is not a plain identifier.
+const Tabel* tabelDikenal(const QString& nama, QString* galat);
+// Puts a check's refusal in *galat (when asked for) and returns false.
+bool tolak(QString* galat, const QString& teks);
+// A text as the text columns compare it (COLLATE NOCASE folds the ASCII letters A-Z only), to
+// look a stored code or name up in a hash as the database would find it.
+QString lipatNocase(const QString& teks);
 
 // The ten modules whose rights MasterUser keeps, in column order.
 const QStringList& modul();

@@ -49,12 +49,9 @@ bool semua(const QString& teksFilter) {
 }
 
 bool sah(const Deskripsi& d, QString* galat) {
-    auto gagal = [galat](const QString& s) {
-        if (galat) *galat = s;
-        return false;
-    };
-    const Schema::Tabel* t = Schema::cari(d.tabel);
-    if (!t || !Schema::namaSah(d.tabel)) return gagal(QStringLiteral("tabel tidak dikenal: ") + d.tabel);
+    auto gagal = [galat](const QString& s) { return Schema::tolak(galat, s); };
+    const Schema::Tabel* t = Schema::tabelDikenal(d.tabel, galat);
+    if (!t) return false;
     const QStringList ada = kolomTerdaftar(*t);
     auto periksa = [&](const QStringList& kolom, const QString& apa) {
         for (const QString& c : kolom)

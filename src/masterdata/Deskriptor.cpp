@@ -86,12 +86,9 @@ const Deskriptor& siswa() {
 }
 
 bool sah(const Deskriptor& d, QString* galat) {
-    auto gagal = [galat](const QString& s) {
-        if (galat) *galat = s;
-        return false;
-    };
-    const Schema::Tabel* t = Schema::cari(d.tabel);
-    if (!t || !Schema::namaSah(d.tabel)) return gagal(QStringLiteral("tabel tidak dikenal: ") + d.tabel);
+    auto gagal = [galat](const QString& s) { return Schema::tolak(galat, s); };
+    const Schema::Tabel* t = Schema::tabelDikenal(d.tabel, galat);
+    if (!t) return false;
     const QStringList ada = t->namaKolom();
     auto kolomSah = [&](const QString& k) { return Schema::namaSah(k) && ada.contains(k); };
     if (d.kolom.isEmpty() || d.kolom.first() != QLatin1String("Kode") || !d.kolom.contains(QLatin1String("Nama")))

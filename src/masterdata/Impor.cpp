@@ -22,13 +22,6 @@ constexpr int kAlasanMaks = 10;
 
 QString k(const QString& nama) { return Schema::kutip(nama); }
 
-// The case folding of the text columns (COLLATE NOCASE folds ASCII letters only).
-QString lipat(const QString& s) {
-    QString out = s;
-    for (QChar& c : out)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return out;
-}
 
 // Prepared statements of one run, one per set of columns written.
 class Penulis {
@@ -120,7 +113,7 @@ bool Jalan::siapkan() {
     }
     while (q.next()) {
         if (q.value(1).isNull()) continue;
-        const QString key = lipat(q.value(1).toString());
+        const QString key = Schema::lipatNocase(q.value(1).toString());
         if (!perNama_.contains(key)) perNama_.insert(key, q.value(0).toLongLong());
     }
     return true;
@@ -177,7 +170,7 @@ bool Jalan::cocokkan(int no, const QString& kode, const QString& nama, qint64* r
             tolak(no, QStringLiteral("Nama kosong"));
             return false;
         }
-        auto it = perNama_.constFind(lipat(nama));
+        auto it = perNama_.constFind(Schema::lipatNocase(nama));
         *ada = it != perNama_.constEnd();
         if (*ada) *rowid = it.value();
         return true;
@@ -253,7 +246,7 @@ bool Jalan::tambah(int no, const Nilai& nilai, quint32 topeng, const QString& ko
     if (!jalankan(q, no, &tertulis)) return false;
     if (!tertulis) return true;
     ++h_.ditambah;
-    if (modeNama_ && !nama.isEmpty()) perNama_.insert(lipat(nama), q->lastInsertId().toLongLong());
+    if (modeNama_ && !nama.isEmpty()) perNama_.insert(Schema::lipatNocase(nama), q->lastInsertId().toLongLong());
     return true;
 }
 

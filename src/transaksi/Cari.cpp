@@ -9,12 +9,9 @@
 namespace Transaksi {
 
 bool sah(const ModeCari& m, QString* galat) {
-    auto gagal = [galat](const QString& s) {
-        if (galat) *galat = s;
-        return false;
-    };
-    const Schema::Tabel* t = Schema::cari(m.tabel);
-    if (!t || !Schema::namaSah(m.tabel)) return gagal(QStringLiteral("tabel tidak dikenal: ") + m.tabel);
+    auto gagal = [galat](const QString& s) { return Schema::tolak(galat, s); };
+    const Schema::Tabel* t = Schema::tabelDikenal(m.tabel, galat);
+    if (!t) return false;
     const QStringList ada = t->namaKolom();
     QStringList tampil;
     for (const KolomCari& k : m.kolom) tampil << k.kolom;
