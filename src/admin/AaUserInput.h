@@ -23,7 +23,6 @@ public:
     bool IsiUser(const QString& kode);
 
     bool modeUbah() const { return ubah_; }
-    QCheckBox* kotakHak(const QString& kolom) const { return hak_.value(kolom); }
 
     void simpanBaru();  // CmdSimpan
     void simpanUbah();  // CmdSimpanEdit

@@ -20,7 +20,6 @@ public:
     explicit FrmImport(const Master::Deskriptor& d, QWidget* parent = nullptr);
 
     const Master::Deskriptor& deskriptor() const { return d_; }
-    DaftarBergaris* pratinjau() const { return lv_; }
     QString workbook() const { return path_; }
 
 public slots:

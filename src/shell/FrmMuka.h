@@ -17,7 +17,6 @@ public:
     // Loads wallpaper.jpg from the program folder; keeps the own picture when it cannot.
     void AturBackground();
     void AturPenampilanJam();
-    bool pakaiWallpaper() const { return wallpaper_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -239,10 +239,10 @@ void TestPengaturan::changeUser() {
     QCOMPARE(anak<QLineEdit>(d, "TxtPassword")->text(), QString());  // never shown
     QCOMPARE(anak<QLineEdit>(d, "TxtKode")->text(), QString("Ani"));
     for (const QString& k : Schema::kolomHak())
-        QCOMPARE(d->kotakHak(k)->isChecked(), k == "KelasA" || k == "Jurnal");
+        QCOMPARE(Uji::anak<QCheckBox>(d, qPrintable(k))->isChecked(), k == "KelasA" || k == "Jurnal");
 
     anak<QLineEdit>(d, "TxtNama")->setText("Anisa");
-    d->kotakHak("Jurnal")->setChecked(false);
+    Uji::anak<QCheckBox>(d, "Jurnal")->setChecked(false);
     anak(d, "CmdSimpanEdit")->click();
     QTRY_VERIFY(d.isNull());
     QCOMPARE(anak<DaftarBergaris>(&w, "LV1")->baris(0), QStringList({"1", "Ani", "Anisa"}));
@@ -427,7 +427,7 @@ void TestPengaturan::editorUsersGetExactlyTheirRibbon() {
         d.modeBaru();
         d.findChild<QLineEdit*>("TxtNama")->setText(nama);
         d.findChild<QLineEdit*>("TxtPassword")->setText(nama.toLower() + "#1");
-        for (const QString& k : hak) d.kotakHak(k)->setChecked(true);
+        for (const QString& k : hak) Uji::anak<QCheckBox>(&d, qPrintable(k))->setChecked(true);
         d.simpanBaru();
     }
     QCOMPARE(f.scalar("SELECT count(*) FROM MasterUser").toInt(), 3);

@@ -311,9 +311,9 @@ private slots:
         FrmImport* w = bukaImport(list, "akun.xlsx", "Akun");
         QCOMPARE(w->objectName(), QString("AeAkunImport"));
         QCOMPARE(anak<QLabel>(w, "TxtJudul")->text(), QString("IMPORT AKUN"));
-        QCOMPARE(w->pratinjau()->kolom(), (QStringList{"NO", "Kode", "Nama", "Kategori"}));
-        QCOMPARE(w->pratinjau()->jumlahBaris(), 4);
-        QCOMPARE(w->pratinjau()->baris(0), (QStringList{"1", "AKN0001", "SPP Baru", ""}));
+        QCOMPARE(Uji::anak<DaftarBergaris>(w, "LV1")->kolom(), (QStringList{"NO", "Kode", "Nama", "Kategori"}));
+        QCOMPARE(Uji::anak<DaftarBergaris>(w, "LV1")->jumlahBaris(), 4);
+        QCOMPARE(Uji::anak<DaftarBergaris>(w, "LV1")->baris(0), (QStringList{"1", "AKN0001", "SPP Baru", ""}));
         fx->pesan->jawab(Jawaban::Yes);
         klik(w, "CmdProses");
         QCOMPARE(fx->pesan->catatan.last().judul, QString("Status Import"));
@@ -334,8 +334,8 @@ private slots:
         FrmImport* w = bukaImport(list, "akun.xls", "AkunTagihan");
         QCOMPARE(w->objectName(), QString("AfAkunTagihanImport"));
         QCOMPARE(anak<QLabel>(w, "TxtJudul")->text(), QString("IMPORT AKUNTAGIHAN"));
-        QCOMPARE(w->pratinjau()->jumlahBaris(), 6);
-        QCOMPARE(w->pratinjau()->baris(1), (QStringList{"2", "ATG0010", "Spp 7a Perbulan 2025/2026", "7A", "AKN0001",
+        QCOMPARE(Uji::anak<DaftarBergaris>(w, "LV1")->jumlahBaris(), 6);
+        QCOMPARE(Uji::anak<DaftarBergaris>(w, "LV1")->baris(1), (QStringList{"2", "ATG0010", "Spp 7a Perbulan 2025/2026", "7A", "AKN0001",
                                                          "SPP", "1.250.000", "PERBULAN", "2025/2026"}));
         auto* mode = anak<QComboBox>(w, "TxtMode");
         mode->setCurrentIndex(1);

@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(anak<QLabel>(w, "TxtJudul")->text(), QString("IMPORT SISWA"));
         auto* sheets = anak<QComboBox>(w, "cmbSheets");
         auto* mode = anak<QComboBox>(w, "TxtMode");
-        DaftarBergaris* lv = w->pratinjau();
+        DaftarBergaris* lv = Uji::anak<DaftarBergaris>(w, "LV1");
         QVERIFY(!mode->isEditable());
         QCOMPARE(mode->count(), 3);
         QCOMPARE(mode->currentText(), QString("NORMAL"));
@@ -485,7 +485,7 @@ private slots:
         klik(&w, "CmdCari");
         auto* sheets = anak<QComboBox>(&w, "cmbSheets");
         pilih(sheets, "Kelas");
-        QCOMPARE(w.pratinjau()->jumlahBaris(), 2);
+        QCOMPARE(Uji::anak<DaftarBergaris>(&w, "LV1")->jumlahBaris(), 2);
         auto* mode = anak<QComboBox>(&w, "TxtMode");
         mode->setCurrentIndex(1);
         klik(&w, "CmdProses");

@@ -328,7 +328,7 @@ void TestShell::frontPage() {
     frmLogin::bukaUtama();
     auto* muka = FrmUtama::instance()->findChild<FrmMuka*>();
     QVERIFY(muka);
-    QVERIFY(!muka->pakaiWallpaper());
+    QVERIFY(!Uji::adaWarna(muka, Qt::red));
     QCOMPARE(muka->findChild<QLabel*>("TxtJudul")->text(), QString("Arkavena"));
     QCOMPARE(FrmUtama::instance()->windowTitle(), QString("Arkavena"));
     auto* jam = muka->findChild<QLabel*>("LblLihatSekarang");
@@ -339,7 +339,7 @@ void TestShell::frontPage() {
     img.fill(Qt::red);
     QVERIFY(img.save(f.path("wallpaper.jpg")));
     muka->AturBackground();
-    QVERIFY(muka->pakaiWallpaper());
+    QVERIFY(Uji::adaWarna(muka, Qt::red));  // the picture is drawn
 }
 
 void TestShell::mainWindowLoadsHeader() {
