@@ -1,5 +1,6 @@
 #include "billing/Pelunasan.h"
 
+#include "core/Schema.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 
@@ -9,8 +10,15 @@
 namespace Billing {
 
 namespace {
+
+namespace G = Schema::Tagihan;
+
 const QString lunas = QStringLiteral("LUNAS");
-}
+
+// A name of the bill table or of one of its columns, quoted for a statement.
+QString nama(const char* n) { return Schema::kutip(QString::fromLatin1(n)); }
+
+}  // namespace
 
 bool lunasiTagihan(Db::UnitKerja& unit, const QString& kode, const QString& siswaKode, const QDateTime& tglLunas) {
     if (!unit.aktif()) return false;
@@ -19,8 +27,9 @@ bool lunasiTagihan(Db::UnitKerja& unit, const QString& kode, const QString& sisw
     // The bill is read inside the unit, so what is checked here is what the update finds.
     // Codes and status compare as the columns do, without regard to case.
     QSqlQuery baca(unit.db());
-    if (!unit.jalankan(baca, QStringLiteral("SELECT SiswaKode = ?, Status = ? FROM Tagihan WHERE Kode = ?"),
-                       {siswaKode, lunas, kode}, QStringLiteral("Tagihan %1 tidak dapat dibaca").arg(kode)))
+    const QString sqlBaca = QStringLiteral("SELECT %1 = ?, %2 = ? FROM %3 WHERE %4 = ?")
+                                .arg(nama(G::SiswaKode), nama(G::Status), nama(G::namaTabel), nama(G::Kode));
+    if (!unit.jalankan(baca, sqlBaca, {siswaKode, lunas, kode}, QStringLiteral("Tagihan %1 tidak dapat dibaca").arg(kode)))
         return false;
     if (!baca.next()) return unit.gagal(QStringLiteral("Tagihan %1 tidak ditemukan").arg(kode));
     const bool milikSiswa = baca.value(0).toInt() == 1;
@@ -33,10 +42,11 @@ bool lunasiTagihan(Db::UnitKerja& unit, const QString& kode, const QString& sisw
     // The same conditions again in the update: it changes exactly the row checked, or none.
     QSqlQuery ubah(unit.db());
     const QString konteks = QStringLiteral("Tagihan %1 tidak dapat dilunasi").arg(kode);
-    return unit.jalankanSatu(ubah,
-                             QStringLiteral("UPDATE Tagihan SET Dibayar = Jumlah, Kurang = '0', Status = ?, TglLunas = ? "
-                                            "WHERE Kode = ? AND SiswaKode = ? AND (Status IS NULL OR Status <> ?)"),
-                             {lunas, Waktu::simpan(tglLunas), kode, siswaKode, lunas}, konteks);
+    const QString sqlUbah = QStringLiteral("UPDATE %1 SET %2 = %3, %4 = '0', %5 = ?, %6 = ? "
+                                           "WHERE %7 = ? AND %8 = ? AND (%5 IS NULL OR %5 <> ?)")
+                                .arg(nama(G::namaTabel), nama(G::Dibayar), nama(G::Jumlah), nama(G::Kurang),
+                                     nama(G::Status), nama(G::TglLunas), nama(G::Kode), nama(G::SiswaKode));
+    return unit.jalankanSatu(ubah, sqlUbah, {lunas, Waktu::simpan(tglLunas), kode, siswaKode, lunas}, konteks);
 }
 
 }  // namespace Billing

@@ -3,6 +3,7 @@
 #include "billing/Pelunasan.h"
 #include "core/Angka.h"
 #include "core/NomorFaktur.h"
+#include "core/Schema.h"
 #include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
@@ -85,8 +86,22 @@ bool baca(QSqlQuery& q, const QString& sql, const QVariantList& nilaiIkat) {
     return q.exec();
 }
 
-const QString sqlTagihan =
-    QStringLiteral("SELECT Kode, Nama, Jumlah, AkunKode, AkunNama, Kategori, Status, SiswaKode FROM Tagihan");
+namespace G = Schema::Tagihan;
+
+// A name of the bill table or of one of its columns, quoted for a statement.
+QString nama(const char* n) { return Schema::kutip(QString::fromLatin1(n)); }
+
+// The read of a bill's columns, in the order tagihanDari takes them.
+QString sqlTagihan() {
+    return QStringLiteral("SELECT %1 FROM %2")
+        .arg(Schema::kutipDaftar({G::Kode, G::Nama, G::Jumlah, G::AkunKode, G::AkunNama, G::Kategori, G::Status,
+                                  G::SiswaKode}),
+             nama(G::namaTabel));
+}
+
+// One bill by its code.
+QString sqlTagihanKode() { return sqlTagihan() + QStringLiteral(" WHERE %1 = ?").arg(nama(G::Kode)); }
+
 InfoTagihan tagihanDari(const QSqlQuery& q) {
     InfoTagihan t;
     t.Kode = q.value(0).toString().trimmed();
@@ -232,7 +247,7 @@ bool tagihanTersimpan(Db::UnitKerja& unit, const QStringList& daftar, const Data
 
         QSqlQuery qt(unit.db());
         *kolom = kolomTagihan;
-        if (!unit.jalankan(qt, sqlTagihan + QStringLiteral(" WHERE Kode = ?"), {kode},
+        if (!unit.jalankan(qt, sqlTagihanKode(), {kode},
                            QStringLiteral("Tagihan %1 tidak dapat dibaca").arg(kode)))
             return false;
         if (!qt.next()) return tolakDi(unit, QStringLiteral("Tagihan %1 tidak ditemukan").arg(kode), kolomTagihan, kolom);
@@ -454,8 +469,8 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
     QSqlQuery q(db);
     // Unpaid first; a bill without a status is unpaid too.
     const bool jalan = baca(q,
-                            sqlTagihan + QStringLiteral(" WHERE SiswaKode = ? "
-                                                        "ORDER BY IFNULL(Status = ?, 0), Kode"),
+                            sqlTagihan() + QStringLiteral(" WHERE %1 = ? ORDER BY IFNULL(%2 = ?, 0), %3")
+                                               .arg(nama(G::SiswaKode), nama(G::Status), nama(G::Kode)),
                             {siswaKode.trimmed(), lunas});
     if (ok) *ok = jalan;
     if (!jalan) return out;
@@ -470,7 +485,7 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
 
 std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode) {
     QSqlQuery q(db);
-    if (!baca(q, sqlTagihan + QStringLiteral(" WHERE Kode = ?"), {kode.trimmed()}) || !q.next()) return std::nullopt;
+    if (!baca(q, sqlTagihanKode(), {kode.trimmed()}) || !q.next()) return std::nullopt;
     return tagihanDari(q);
 }
 
