@@ -39,6 +39,20 @@ QString passwordPeran(int peran) {
     return App::pengaturanLokal(QLatin1String(kunci[peran]));
 }
 
+}  // namespace
+
+sqlite3* handelSqlite(const QSqlDatabase& db) {
+    const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+void namaSaja(const QSqlDatabase& db) {
+    if (sqlite3* h = handelSqlite(db)) sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+}
+
+namespace {
+
 bool cobaBuka(const QString& path, const QString& password, QString* galat) {
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kNamaKoneksi))
                           ? QSqlDatabase::database(QLatin1String(kNamaKoneksi), false)
@@ -61,6 +75,7 @@ bool cobaBuka(const QString& path, const QString& password, QString* galat) {
         return false;
     }
     probe.finish();
+    namaSaja(db);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
     return true;
 }
@@ -105,9 +120,7 @@ bool buka(const QString& path, QString* galat) {
 // SQLite's own answer: the file it has open was unlinked or renamed, or another file (another
 // inode) now stands at its path.
 bool fileBerpindah(const QSqlDatabase& db) {
-    const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
-    sqlite3* handel = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* handel = handelSqlite(db);
     int pindah = 0;
     return handel && sqlite3_file_control(handel, "main", SQLITE_FCNTL_HAS_MOVED, &pindah) == SQLITE_OK && pindah;
 }

@@ -4,7 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 namespace Db {
+
+// The connection's own SQLite handle; null when it is closed or no SQLite one.
+sqlite3* handelSqlite(const QSqlDatabase& db);
+
+// Every connection the program opens reads a double-quoted word in its statements as a name
+// only: a misspelt column then fails the statement, where SQLite would otherwise take it for a
+// text and compare or store that text without a word.
+void namaSaja(const QSqlDatabase& db);
 
 // Name of the shared QSqlDatabase connection.
 inline constexpr const char* kNamaKoneksi = "Koneksi";

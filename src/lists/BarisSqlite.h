@@ -3,6 +3,7 @@
 // Qt's driver holds, so the busy timeout and any open transaction are the connection's). Qt's
 // driver would make every cell a QVariant and a QString on each step: the list fills and the
 // reports read their rows only this way, each cell the UTF-8 SQLite holds, with no copy.
+#include "core/Koneksi.h"
 #include "lists/LaporanBaris.h"
 
 #include <QSqlDatabase>
@@ -10,8 +11,7 @@
 
 namespace Lists {
 
-// The connection's own SQLite handle; null when it is closed or no SQLite one.
-sqlite3* handelSqlite(const QSqlDatabase& db);
+using Db::handelSqlite;
 
 class BarisSqlite final : public SumberBaris {
 public:

@@ -65,6 +65,7 @@ bool jalankanPada(const Sambungan& s, const std::atomic<bool>* batal, const std:
         c.setUserName(s.pengguna);
         c.setPassword(s.sandi);
         if (c.open()) {
+            Db::namaSaja(c);
             Tunggu tunggu{batal, 0};
             if (sqlite3* h = batal ? handelSqlite(c) : nullptr) {
                 // The program's patience with a locked file, but not past a cancel.

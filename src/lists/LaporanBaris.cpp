@@ -10,12 +10,6 @@
 
 namespace Lists {
 
-sqlite3* handelSqlite(const QSqlDatabase& db) {
-    const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
-
 BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& k, QString* galat) : db_(db) {
     const QByteArray sql = k.sql.toUtf8();
     if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st_, nullptr) != SQLITE_OK) {

@@ -2,12 +2,14 @@
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
 #include "core/TeksItem.h"
+#include "lists/KoneksiLatar.h"
 #include "masterdata/Deskriptor.h"
 #include "masterdata/MasterData.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/KoneksiLain.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -28,6 +30,7 @@ private slots:
     void fileDiganti_data();
     void fileDiganti();
     void failedTestRestarts();
+    void namaSalahDitolak();
 };
 
 static void tulis(const QString& path, const QByteArray& isi) {
@@ -221,4 +224,29 @@ void TestKoneksi::failedTestRestarts() {
 }
 
 QTEST_GUILESS_MAIN(TestKoneksi)
+
+// A misspelt column in double quotes fails the statement on every connection the program opens,
+// instead of being compared as the text it spells (which would match no row, or every row).
+void TestKoneksi::namaSalahDitolak() {
+    Fixture f;
+    f.exec("INSERT INTO Siswa (Kode, Nama) VALUES ('S1', 'Namaa')");
+    const QString salah = R"(SELECT COUNT(*) FROM Siswa WHERE "Namaa" = 'Namaa')";
+    const QString benar = R"(SELECT COUNT(*) FROM Siswa WHERE "Nama" = 'Namaa')";
+    QSqlQuery q(f.db());
+    QVERIFY(!q.exec(salah));
+    QVERIFY(q.lastError().text().contains("no such column"));
+    QVERIFY(q.exec(benar) && q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+
+    bool salahGagal = false, benarJalan = false;
+    QString galat;
+    QVERIFY(Lists::denganKoneksiSendiri(Lists::Sambungan::dari(f.db()), nullptr, [&](QSqlDatabase c) {
+        QSqlQuery l(c);
+        salahGagal = !l.exec(salah);
+        benarJalan = l.exec(benar);
+    }, &galat));
+    QVERIFY(salahGagal);
+    QVERIFY(benarJalan);
+}
+
 #include "tst_koneksi.moc"
