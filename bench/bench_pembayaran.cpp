@@ -145,9 +145,12 @@ int main(int argc, char** argv) {
         for (int k = 0; k < kPerSiswa; ++k) p.tagihan << kodeTagihan(i * kPerSiswa + k);
         QElapsedTimer u;
         u.start();
-        const Billing::HasilPembayaran h = Billing::simpanPembayaran(Db::koneksi(), p, QStringLiteral("bench"));
+        QString galat;
+        const bool ok = Db::dalamUnit(
+            Db::koneksi(),
+            [&](Db::UnitKerja& unit) { return Billing::simpanPembayaran(unit, p, QStringLiteral("bench")).ok; }, &galat);
         waktu << double(u.nsecsElapsed()) / 1e6;
-        if (!h.ok) qFatal("save %d refused: %s", i, qPrintable(h.pesan));
+        if (!ok) qFatal("save %d refused: %s", i, qPrintable(galat));
     }
     QSqlQuery cek(Db::koneksi());
     cek.exec(QStringLiteral("SELECT count(*) FROM Tagihan WHERE Status = 'LUNAS'"));

@@ -147,23 +147,6 @@ HasilPembayaran tolak(Db::UnitKerja& unit, const QString& pesan, const QString& 
     return gagal(unit, kolom);
 }
 
-// Runs a save of the caller's unit (simpanPembayaran, ubahPembayaran) in a unit of its own and
-// commits it; a refused COMMIT reports its cause.
-template <typename Simpan>
-HasilPembayaran dalamUnitSendiri(QSqlDatabase db, Simpan simpan) {
-    QList<TagihanDibayar> dibayar;
-    HasilPembayaran h = Db::dalamUnit<HasilPembayaran>(
-        std::move(db), [&](Db::UnitKerja& unit, BarisPembayaran* baris, QString* kolom) {
-            const HasilPembayaran r = simpan(unit);
-            *baris = r.baris;
-            *kolom = r.kolom;
-            dibayar = r.tagihan;
-            return r.ok;
-        });
-    if (h.ok) h.tagihan = dibayar;
-    return h;
-}
-
 }  // namespace
 
 Cara cara(const QString& teks) {
@@ -390,10 +373,6 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
     return h;
 }
 
-HasilPembayaran simpanPembayaran(QSqlDatabase db, const PembayaranBaru& p, const QString& operatorNama,
-                                 const QDate& hariIni) {
-    return dalamUnitSendiri(db, [&](Db::UnitKerja& unit) { return simpanPembayaran(unit, p, operatorNama, hariIni); });
-}
 
 HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, const BarisPembayaran& baris) {
     if (!unit.aktif()) return gagal(unit, QString());
@@ -458,9 +437,6 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
     return h;
 }
 
-HasilPembayaran ubahPembayaran(QSqlDatabase db, const QString& fakturAsal, const BarisPembayaran& baris) {
-    return dalamUnitSendiri(db, [&](Db::UnitKerja& unit) { return ubahPembayaran(unit, fakturAsal, baris); });
-}
 
 std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode) { return Master::bacaSiswa(db, kode); }
 

@@ -96,16 +96,12 @@ struct HasilPembayaran : Db::Hasil {
 // `hariIni`.
 HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, const QString& operatorNama,
                                  const QDate& hariIni = QDate::currentDate());
-// The same in a unit of its own, committed: all stored or nothing.
-HasilPembayaran simpanPembayaran(QSqlDatabase db, const PembayaranBaru& p, const QString& operatorNama,
-                                 const QDate& hariIni = QDate::currentDate());
 
 // A change of a stored payment: rewrites the row whose number is `fakturAsal` (the number the
 // window was opened with; the number itself stays) from `baris`. It settles no bill, writes no
 // balance and posts nothing, so what happened since the payment is never undone. Amounts must be
 // whole numbers and are stored as plain digits.
 HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, const BarisPembayaran& baris);
-HasilPembayaran ubahPembayaran(QSqlDatabase db, const QString& fakturAsal, const BarisPembayaran& baris);
 
 // The student as stored, looked up by the trimmed code (the master data's one reader).
 using DataSiswa = Master::DataSiswa;

@@ -3,6 +3,7 @@
 // balance all together or not at all.
 #include "billing/Pembayaran.h"
 #include "core/Angka.h"
+#include "testsupport/PembayaranUji.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
 #include "testsupport/KoneksiLain.h"
@@ -133,7 +134,7 @@ void TestPembayaran::simpan() {
     isiData(f, saldoAni);
     const auto sebelum = semuaTabel(f.db());
 
-    const auto h = Billing::simpanPembayaran(f.db(), pembayaran(cara, bayar, tagihan), "admin", hariIni);
+    const auto h = Uji::simpanPembayaran(f.db(), pembayaran(cara, bayar, tagihan), "admin", hariIni);
     QCOMPARE(h.pesan, sebab);
     QCOMPARE(h.kolom, kolom);
     QCOMPARE(h.ok, sebab.isEmpty());
@@ -219,7 +220,7 @@ void TestPembayaran::ditolak() {
     p.Faktur = faktur;
     p.SiswaKode = siswa;
     if (!tanggalSah) p.Tanggal = QDateTime();
-    const auto h = Billing::simpanPembayaran(f.db(), p, "admin", hariIni);
+    const auto h = Uji::simpanPembayaran(f.db(), p, "admin", hariIni);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, sebab);
     QCOMPARE(h.kolom, kolom);
@@ -265,7 +266,7 @@ void TestPembayaran::semuaAtauTidak() {
     Uji::tolakDenganTrigger(f.db(), peristiwa, pesan, syarat);
     const auto sebelum = semuaTabel(f.db());
 
-    const auto h = Billing::simpanPembayaran(f.db(), pembayaran(cara, "300000", {"B1", "B2"}), "admin", hariIni);
+    const auto h = Uji::simpanPembayaran(f.db(), pembayaran(cara, "300000", {"B1", "B2"}), "admin", hariIni);
     QVERIFY(!h.ok);
     QVERIFY2(h.pesan.startsWith(sebab), qPrintable(h.pesan));
     QCOMPARE(semuaTabel(f.db()), sebelum);
@@ -279,7 +280,7 @@ void TestPembayaran::saldoDibacaLagi() {
     KoneksiLain kedua(f.dbPath);
     QVERIFY(QSqlQuery(kedua.db()).exec("UPDATE Siswa SET Saldo = '350000' WHERE Kode = 'S001'"));
 
-    const auto h = Billing::simpanPembayaran(f.db(), pembayaran("SALDO", "", {"B1", "B2"}), "admin", hariIni);
+    const auto h = Uji::simpanPembayaran(f.db(), pembayaran("SALDO", "", {"B1", "B2"}), "admin", hariIni);
     QVERIFY2(h.ok, qPrintable(h.pesan));
     QCOMPARE(f.scalar("SELECT Saldo FROM Siswa WHERE Kode = 'S001'").toString(), QString("50000"));
     QCOMPARE(h.baris.SiswaSaldo, QString("350000"));
@@ -291,13 +292,13 @@ void TestPembayaran::tagihanDibayarDuaKali() {
     // Two windows (here two copies of the program) pay the same bill: the second finds it paid.
     Fixture f;
     isiData(f);
-    QVERIFY(Billing::simpanPembayaran(f.db(), pembayaran("TUNAI", "150000", {"B1"}), "admin", hariIni).ok);
+    QVERIFY(Uji::simpanPembayaran(f.db(), pembayaran("TUNAI", "150000", {"B1"}), "admin", hariIni).ok);
     const auto sesudahPertama = semuaTabel(f.db());
 
     KoneksiLain kedua(f.dbPath);
     Billing::PembayaranBaru p = pembayaran("SALDO", "", {"B2", "B1"});
     p.Faktur = "PEM-2";
-    const auto h = Billing::simpanPembayaran(kedua.db(), p, "kasir", hariIni);
+    const auto h = Uji::simpanPembayaran(kedua.db(), p, "kasir", hariIni);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, QString("Tagihan B1 sudah lunas"));
     QCOMPARE(semuaTabel(f.db()), sesudahPertama);
@@ -308,10 +309,10 @@ void TestPembayaran::ubahHanyaBarisnya() {
     // bills, the balance and the postings stay as the payments left them.
     Fixture f;
     isiData(f);
-    QVERIFY(Billing::simpanPembayaran(f.db(), pembayaran("SALDO", "", {"B1"}), "admin", hariIni).ok);
+    QVERIFY(Uji::simpanPembayaran(f.db(), pembayaran("SALDO", "", {"B1"}), "admin", hariIni).ok);
     Billing::PembayaranBaru kedua = pembayaran("TUNAI", "150000", {"B2"});
     kedua.Faktur = "PEM-2";
-    QVERIFY(Billing::simpanPembayaran(f.db(), kedua, "admin", hariIni).ok);
+    QVERIFY(Uji::simpanPembayaran(f.db(), kedua, "admin", hariIni).ok);
     const auto sebelum = semuaTabel(f.db());
     const QStringList pembayaranSebelum = isiPembayaran(f);
 
@@ -324,7 +325,7 @@ void TestPembayaran::ubahHanyaBarisnya() {
     b->CaraBayar = "saldo";
     b->TotalTagihan = "150.000";
     b->TagihanKode = "B2";
-    const auto h = Billing::ubahPembayaran(f.db(), "PEM-1", *b);
+    const auto h = Uji::ubahPembayaran(f.db(), "PEM-1", *b);
     QVERIFY2(h.ok, qPrintable(h.pesan));
 
     QCOMPARE(isiPembayaran(f),
@@ -365,7 +366,7 @@ void TestPembayaran::ubahDitolak() {
     QFETCH(QString, fokus);
     Fixture f;
     isiData(f);
-    QVERIFY(Billing::simpanPembayaran(f.db(), pembayaran("TUNAI", "150000", {"B1"}), "admin", hariIni).ok);
+    QVERIFY(Uji::simpanPembayaran(f.db(), pembayaran("TUNAI", "150000", {"B1"}), "admin", hariIni).ok);
     const auto sebelum = semuaTabel(f.db());
 
     auto b = *Billing::bacaPembayaran(f.db(), "PEM-1");
@@ -378,7 +379,7 @@ void TestPembayaran::ubahDitolak() {
         qint64 x = 0;
         b.Kembali = Angka::parseMasukan(nilai, &x, true) ? QString::number(x - 150000) : QString();
     }
-    const auto h = Billing::ubahPembayaran(f.db(), faktur, b);
+    const auto h = Uji::ubahPembayaran(f.db(), faktur, b);
     QVERIFY(!h.ok);
     QCOMPARE(h.pesan, sebab);
     QCOMPARE(h.kolom, fokus);

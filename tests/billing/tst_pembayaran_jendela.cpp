@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/Berkas.h"
 #include "platform/DaftarBergaris.h"
+#include "testsupport/PembayaranUji.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
 #include "testsupport/KoneksiLain.h"
@@ -97,7 +98,7 @@ class TstPembayaranJendela : public UjiJendela<> {
         p.CaraBayar = "TUNAI";
         p.Bayar = "200000";
         p.tagihan = {"B1"};
-        QVERIFY(Billing::simpanPembayaran(fx->db(), p, "").ok);
+        QVERIFY(Uji::simpanPembayaran(fx->db(), p, "").ok);
     }
 
     // Paid in cash, 300000 for the 250000 of siapkan: the window locked.

@@ -13,6 +13,7 @@
 #include "masterdata/Deskriptor.h"
 #include "masterdata/MasterData.h"
 #include "masterdata/Saldo.h"
+#include "testsupport/PembayaranUji.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/IsiTabel.h"
 #include "transaksi/Input.h"
@@ -78,7 +79,7 @@ void siapkan(const Fixture& f, const QString& penulis) {
     if (penulis == "header ubah") QVERIFY(simpanHeader(f.db(), {"SEKOLAH", "", "", "", "", ""}));
     if (penulis == "nomor naik") f.exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES ('UjiKode', '7')");
     if (penulis == "jurnal ubah") f.exec("INSERT INTO Jurnal (Faktur, Tanggal) VALUES ('JUR-1', '2024-07-15 08:05:00')");
-    if (penulis == "pembayaran ubah") QVERIFY(Billing::simpanPembayaran(f.db(), pembayaran(), "admin").ok);
+    if (penulis == "pembayaran ubah") QVERIFY(Uji::simpanPembayaran(f.db(), pembayaran(), "admin").ok);
 }
 
 Hasil tulis(const Fixture& f, const QString& penulis) {
@@ -130,13 +131,13 @@ Hasil tulis(const Fixture& f, const QString& penulis) {
             return Master::Saldo::geser(u, "S001", 1000, Master::Saldo::Batas::TidakDiBawahNol).has_value();
         });
     if (penulis == "pembayaran baru") {
-        const auto h = Billing::simpanPembayaran(db, pembayaran(), "admin");
+        const auto h = Uji::simpanPembayaran(db, pembayaran(), "admin");
         return {h.ok, h.pesan};
     }
     if (penulis == "pembayaran ubah") {
         Billing::BarisPembayaran b = *Billing::bacaPembayaran(db, "PEM-1");
         b.SiswaAlamat = "Jl. Baru";
-        const auto h = Billing::ubahPembayaran(db, "PEM-1", b);
+        const auto h = Uji::ubahPembayaran(db, "PEM-1", b);
         return {h.ok, h.pesan};
     }
     qFatal("no writer %s", qPrintable(penulis));
