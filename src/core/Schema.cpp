@@ -91,17 +91,21 @@ QStringList Tabel::namaKolom(Tipe tipe) const {
 }
 
 const QList<Tabel>& tabelBisnis() {
+    namespace S = Tabungan;
+    namespace J = Jurnal;
+    namespace C = CashFlow;
     namespace G = Tagihan;
+    static const QList<Kolom> tabungan = {{S::SiswaKode}, {S::SiswaNama}, {S::SiswaKelas}, {S::SiswaSaldo},
+                                          {S::Faktur, T, true}, {S::Tanggal, D}, {S::Nominal},
+                                          {S::SiswaSaldoBaru}, {S::Operator}};
     static const QList<Tabel> t = {
         {"Kelas", {{"Kode", T, true}, {"Nama"}}},
         {"Siswa", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"Alamat"}, {"NomorHP"}, {"Saldo"}}},
         {"Akun", {{"Kode", T, true}, {"Nama"}, {"Kategori"}}},
         {"AkunTagihan", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"AkunKode"}, {"AkunNama"}, {"Jumlah"},
                          {"Kategori"}, {"TahunAjaran"}}},
-        {"TambahSaldo", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaSaldo"}, {"Faktur", T, true},
-                         {"Tanggal", D}, {"Nominal"}, {"SiswaSaldoBaru"}, {"Operator"}}},
-        {"TarikSaldo", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaSaldo"}, {"Faktur", T, true},
-                        {"Tanggal", D}, {"Nominal"}, {"SiswaSaldoBaru"}, {"Operator"}}},
+        {S::TambahSaldo, tabungan},
+        {S::TarikSaldo, tabungan},
         {G::namaTabel, {{G::Kode, T, true}, {G::Nama}, {G::Kelas}, {G::AkunKode}, {G::AkunNama}, {G::Kategori},
                         {G::SiswaKode}, {G::SiswaNama}, {G::Jumlah}, {G::Dibayar}, {G::Kurang}, {G::Status},
                         {G::TglJT, D}, {G::TglLunas, D}, {G::TahunAjaran}, {G::Tanggal, D}}},
@@ -109,10 +113,10 @@ const QList<Tabel>& tabelBisnis() {
                         {"TagihanKode"}, {"TagihanNama"}, {"TagihanAkunKode"}, {"TagihanAkunNama"},
                         {"TagihanJumlah"}, {"Faktur", T, true}, {"Tanggal", D}, {"CaraBayar"},
                         {"TotalTagihan"}, {"Bayar"}, {"Kembali"}, {"SiswaSaldoBaru"}}},
-        {"Jurnal", {{"Faktur", T, true}, {"Tanggal", D}, {"Keterangan"}, {"Nominal"}, {"TagihanKode"},
-                    {"TagihanNama"}, {"SiswaKode"}, {"SiswaNama"}, {"Operator"}}},
-        {"CashFlow", {{"Faktur", T, true}, {"Tanggal", D}, {"Keterangan"}, {"KasMasuk"}, {"KasKeluar"},
-                      {"PihakKode"}, {"PihakNama"}, {"Kategori"}, {"Operator"}}},
+        {J::namaTabel, {{J::Faktur, T, true}, {J::Tanggal, D}, {J::Keterangan}, {J::Nominal}, {J::TagihanKode},
+                        {J::TagihanNama}, {J::SiswaKode}, {J::SiswaNama}, {J::Operator}}},
+        {C::namaTabel, {{C::Faktur, T, true}, {C::Tanggal, D}, {C::Keterangan}, {C::KasMasuk}, {C::KasKeluar},
+                        {C::PihakKode}, {C::PihakNama}, {C::Kategori}, {C::Operator}}},
     };
     return t;
 }

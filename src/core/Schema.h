@@ -49,6 +49,47 @@ inline constexpr char TahunAjaran[] = "TahunAjaran";
 inline constexpr char Tanggal[] = "Tanggal";
 }  // namespace Tagihan
 
+// The deposits and the withdrawals: two tables of one declaration.
+namespace Tabungan {
+inline constexpr char TambahSaldo[] = "TambahSaldo";
+inline constexpr char TarikSaldo[] = "TarikSaldo";
+inline constexpr char SiswaKode[] = "SiswaKode";
+inline constexpr char SiswaNama[] = "SiswaNama";
+inline constexpr char SiswaKelas[] = "SiswaKelas";
+inline constexpr char SiswaSaldo[] = "SiswaSaldo";
+inline constexpr char Faktur[] = "Faktur";
+inline constexpr char Tanggal[] = "Tanggal";
+inline constexpr char Nominal[] = "Nominal";
+inline constexpr char SiswaSaldoBaru[] = "SiswaSaldoBaru";
+inline constexpr char Operator[] = "Operator";
+}  // namespace Tabungan
+
+namespace Jurnal {
+inline constexpr char namaTabel[] = "Jurnal";
+inline constexpr char Faktur[] = "Faktur";
+inline constexpr char Tanggal[] = "Tanggal";
+inline constexpr char Keterangan[] = "Keterangan";
+inline constexpr char Nominal[] = "Nominal";
+inline constexpr char TagihanKode[] = "TagihanKode";
+inline constexpr char TagihanNama[] = "TagihanNama";
+inline constexpr char SiswaKode[] = "SiswaKode";
+inline constexpr char SiswaNama[] = "SiswaNama";
+inline constexpr char Operator[] = "Operator";
+}  // namespace Jurnal
+
+namespace CashFlow {
+inline constexpr char namaTabel[] = "CashFlow";
+inline constexpr char Faktur[] = "Faktur";
+inline constexpr char Tanggal[] = "Tanggal";
+inline constexpr char Keterangan[] = "Keterangan";
+inline constexpr char KasMasuk[] = "KasMasuk";
+inline constexpr char KasKeluar[] = "KasKeluar";
+inline constexpr char PihakKode[] = "PihakKode";
+inline constexpr char PihakNama[] = "PihakNama";
+inline constexpr char Kategori[] = "Kategori";
+inline constexpr char Operator[] = "Operator";
+}  // namespace CashFlow
+
 // The ten business tables, in repair order.
 const QList<Tabel>& tabelBisnis();
 // Pengaturan (16 columns) and MasterUser (all 44 columns).

@@ -4,24 +4,24 @@ namespace Ledger {
 
 namespace {
 
-const QString kFaktur = QStringLiteral("Faktur");
+namespace B = KolomBersama;
 
 // What both lists share: numbered rows by `Faktur`, the range over `Tanggal`, the search over
 // every column but the date, the whole-table export without `Operator`.
 Daftar daftarDasar(const Buku& b, const QStringList& tampil, const QStringList& filter, const QStringList& total) {
     Daftar d;
     d.deskripsi.tabel = b.tabel;
-    d.deskripsi.kunci = kFaktur;
-    d.deskripsi.urut = {kFaktur};
+    d.deskripsi.kunci = B::Faktur;
+    d.deskripsi.urut = {B::Faktur};
     d.deskripsi.kolom = tampil;
     d.deskripsi.filter = filter;
     d.deskripsi.cari = b.kolom;
-    d.deskripsi.cari.removeAll(QStringLiteral("Tanggal"));
-    d.deskripsi.kolomTanggal = QStringLiteral("Tanggal");
+    d.deskripsi.cari.removeAll(B::Tanggal);
+    d.deskripsi.kolomTanggal = B::Tanggal;
     d.deskripsi.total = total;
     for (const QString& t : total) d.labelTotal << QStringLiteral("Total") + t;
     d.kolomEksportSemua = b.kolom;
-    d.kolomEksportSemua.removeAll(QStringLiteral("Operator"));
+    d.kolomEksportSemua.removeAll(B::Operator);
     d.judul = b.tabel;
     d.judulLaporan = b.tabel.toUpper();
     d.fileHtml = b.tabel + QStringLiteral(".htm");
@@ -32,33 +32,22 @@ Daftar daftarDasar(const Buku& b, const QStringList& tampil, const QStringList& 
 
 const Buku& jurnal() {
     static const Buku b = [] {
+        namespace J = Schema::Jurnal;
         Buku x;
-        x.tabel = QStringLiteral("Jurnal");
+        x.tabel = QString::fromLatin1(J::namaTabel);
         x.tabelNomor = NomorFaktur::Tabel::Jurnal;
         x.label = QStringLiteral("jurnal");
         x.namaList = QStringLiteral("BlJurnal");
         x.namaInput = QStringLiteral("BlJurnalInput");
         x.namaKategori = QStringLiteral("BlJurnalKategori");
         x.prefixNomor = QStringLiteral("JUR-");
-        x.kolom = {kFaktur,
-                   QStringLiteral("Tanggal"),
-                   QStringLiteral("Keterangan"),
-                   QStringLiteral("Nominal"),
-                   QStringLiteral("TagihanKode"),
-                   QStringLiteral("TagihanNama"),
-                   QStringLiteral("SiswaKode"),
-                   QStringLiteral("SiswaNama"),
-                   QStringLiteral("Operator")};
-        x.kolomUang = {QStringLiteral("Nominal")};
-        x.kolomLookup = {QStringLiteral("Keterangan"), QStringLiteral("TagihanKode"), QStringLiteral("TagihanNama"),
-                         QStringLiteral("SiswaKode")};
-        x.lebarKotak = {{QStringLiteral("Nominal"), 2655}};
-        x.daftar = daftarDasar(x,
-                               {kFaktur, QStringLiteral("Tanggal"), QStringLiteral("Keterangan"), QStringLiteral("Nominal"),
-                                QStringLiteral("SiswaKode"), QStringLiteral("SiswaNama"), QStringLiteral("Operator")},
-                               {QStringLiteral("Keterangan"), QStringLiteral("Nominal"), QStringLiteral("TagihanKode"),
-                                QStringLiteral("TagihanNama"), QStringLiteral("SiswaKode")},
-                               x.kolomUang);
+        x.kolom = Schema::tabel(x.tabel).namaKolom();
+        x.kolomUang = {J::Nominal};
+        x.kolomLookup = {J::Keterangan, J::TagihanKode, J::TagihanNama, J::SiswaKode};
+        x.lebarKotak = {{J::Nominal, 2655}};
+        x.daftar = daftarDasar(
+            x, {J::Faktur, J::Tanggal, J::Keterangan, J::Nominal, J::SiswaKode, J::SiswaNama, J::Operator},
+            {J::Keterangan, J::Nominal, J::TagihanKode, J::TagihanNama, J::SiswaKode}, x.kolomUang);
         return x;
     }();
     return b;
@@ -66,33 +55,21 @@ const Buku& jurnal() {
 
 const Buku& cashFlow() {
     static const Buku b = [] {
+        namespace C = Schema::CashFlow;
         Buku x;
-        x.tabel = QStringLiteral("CashFlow");
+        x.tabel = QString::fromLatin1(C::namaTabel);
         x.tabelNomor = NomorFaktur::Tabel::CashFlow;
         x.label = QStringLiteral("cash flow");
         x.namaList = QStringLiteral("BmCashFlow");
         x.namaInput = QStringLiteral("BmCashFlowInput");
         x.namaKategori = QStringLiteral("BmCashFlowKategori");
         x.prefixNomor = QStringLiteral("CAS-");
-        x.kolom = {kFaktur,
-                   QStringLiteral("Tanggal"),
-                   QStringLiteral("Keterangan"),
-                   QStringLiteral("KasMasuk"),
-                   QStringLiteral("KasKeluar"),
-                   QStringLiteral("PihakKode"),
-                   QStringLiteral("PihakNama"),
-                   QStringLiteral("Kategori"),
-                   QStringLiteral("Operator")};
-        x.kolomUang = {QStringLiteral("KasMasuk"), QStringLiteral("KasKeluar")};
-        x.kolomLookup = {QStringLiteral("PihakKode"), QStringLiteral("PihakNama"), QStringLiteral("Kategori"),
-                         QStringLiteral("Operator")};
-        x.lebarKotak = {{kFaktur, 4095}, {QStringLiteral("Tanggal"), 2175}, {QStringLiteral("KasMasuk"), 2175},
-                        {QStringLiteral("KasKeluar"), 2175}};
+        x.kolom = Schema::tabel(x.tabel).namaKolom();
+        x.kolomUang = {C::KasMasuk, C::KasKeluar};
+        x.kolomLookup = {C::PihakKode, C::PihakNama, C::Kategori, C::Operator};
+        x.lebarKotak = {{C::Faktur, 4095}, {C::Tanggal, 2175}, {C::KasMasuk, 2175}, {C::KasKeluar, 2175}};
         // Every column is shown; no balance is worked out.
-        x.daftar = daftarDasar(x, x.kolom,
-                               {QStringLiteral("PihakKode"), QStringLiteral("PihakNama"), QStringLiteral("Kategori"),
-                                QStringLiteral("Operator")},
-                               x.kolomUang);
+        x.daftar = daftarDasar(x, x.kolom, {C::PihakKode, C::PihakNama, C::Kategori, C::Operator}, x.kolomUang);
         return x;
     }();
     return b;

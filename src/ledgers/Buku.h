@@ -14,13 +14,26 @@
 //    column's name; the HTML report labels it column + ":";
 //  - the list's headers are "No", then the shown columns' names.
 #include "core/NomorFaktur.h"
+#include "core/Schema.h"
 #include "lists/Daftar.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 namespace Ledger {
+
+// The columns that both ledgers declare under one name, for the code that serves both: the
+// number (the key), the date and who wrote the row.
+namespace KolomBersama {
+inline constexpr const char* Faktur = Schema::Jurnal::Faktur;
+inline constexpr const char* Tanggal = Schema::Jurnal::Tanggal;
+inline constexpr const char* Operator = Schema::Jurnal::Operator;
+static_assert(std::string_view(Faktur) == Schema::CashFlow::Faktur &&
+              std::string_view(Tanggal) == Schema::CashFlow::Tanggal &&
+              std::string_view(Operator) == Schema::CashFlow::Operator);
+}  // namespace KolomBersama
 
 // What the list window of a ledger shows, as plain data for the transaction list window.
 struct Daftar {
@@ -49,8 +62,8 @@ struct Buku {
 
     QString prefixNomor;  // "JUR-": the numbers this ledger draws for its own entries
 
-    // The nine columns in table order. The input boxes are checked in this order; `Faktur` is
-    // the key, `Tanggal` the date picker, `Operator` is stored as the logged-in user.
+    // The table's declared columns in table order. The input boxes are checked in this order;
+    // `Faktur` is the key, `Tanggal` the date picker, `Operator` is stored as the logged-in user.
     QStringList kolom;
     QStringList kolomUang;    // whole amounts, stored as plain digits
     QStringList kolomLookup;  // the combo boxes with a lookup list, in box order

@@ -10,7 +10,7 @@ constexpr int kGarisBesar = 100;  // rule width of the default layout
 
 void isi(Transaksi::Struk& s, const Buku& b, const Entri& e, bool sempit) {
     for (const QString& k : b.kolom)
-        s.baris(k, k == QLatin1String("Tanggal") ? Waktu::tampil(e.Tanggal) : e.nilai(k));
+        s.baris(k, k == QLatin1String(KolomBersama::Tanggal) ? Waktu::tampil(e.Tanggal) : e.nilai(k));
     s.garis(sempit ? 1 : 5);
     // The receipt shows one entry, so its totals are that entry's amounts.
     for (const QString& k : b.kolomUang) s.total(QStringLiteral("Total") + k, Transaksi::jumlahKotak(e.nilai(k)));
@@ -31,7 +31,7 @@ Transaksi::ModulStruk modulStruk(const Buku& b, const Entri& e) {
 QString TemplateHTML(const Buku& b) { return Transaksi::TemplateHTML(b.tabel, b.kolom); }
 
 Transaksi::EntriHtml entriHtml(const Buku& b) {
-    return {b.tabel, QStringLiteral("Faktur"), b.kolom, TemplateHTML(b)};
+    return {b.tabel, QString::fromLatin1(KolomBersama::Faktur), b.kolom, TemplateHTML(b)};
 }
 
 }  // namespace Ledger

@@ -17,9 +17,9 @@ namespace Ledger {
 
 namespace {
 
-const QString kFaktur = QStringLiteral("Faktur");
-const QString kTanggal = QStringLiteral("Tanggal");
-const QString kOperator = QStringLiteral("Operator");
+const QString kFaktur = QString::fromLatin1(KolomBersama::Faktur);
+const QString kTanggal = QString::fromLatin1(KolomBersama::Tanggal);
+const QString kOperator = QString::fromLatin1(KolomBersama::Operator);
 constexpr int kPanjangTeks = 250;
 
 Hasil tolak(const QString& pesan, const QString& kolom) {

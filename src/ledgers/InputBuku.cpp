@@ -16,7 +16,7 @@ namespace Ledger {
 
 namespace {
 
-const QString kTanggal = QStringLiteral("Tanggal");
+const QString kTanggal = QString::fromLatin1(KolomBersama::Tanggal);
 
 Kotak kotakKolom(const Buku& b, const QString& kolom) {
     Kotak k;

@@ -1,5 +1,7 @@
 #include "ledgers/Posting.h"
 
+#include "ledgers/Buku.h"
+
 #include "core/Angka.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
@@ -11,6 +13,10 @@
 namespace Ledger {
 
 namespace {
+
+namespace B = KolomBersama;
+namespace J = Schema::Jurnal;
+namespace C = Schema::CashFlow;
 
 // A text column's value: never NULL, so an empty box is stored as empty text.
 QVariant teks(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
@@ -27,7 +33,10 @@ bool namaSah(Db::UnitKerja& unit, const QString& tabel, const QList<Kolom>& lain
 // fails (the unit failed).
 bool masihAda(Db::UnitKerja& unit, const QString& tabel, const QString& faktur, bool* ada) {
     QSqlQuery q(unit.db());
-    if (!unit.jalankan(q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Faktur = ?").arg(Schema::kutip(tabel)), {faktur},
+    if (!unit.jalankan(q,
+                       QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                           .arg(Schema::kutip(tabel), Schema::kutip(B::Faktur)),
+                       {faktur},
                        QStringLiteral("Baris %1 %2 tidak dapat dibaca").arg(tabel, faktur)))
         return false;
     *ada = q.next() && q.value(0).toLongLong() > 0;
@@ -43,7 +52,7 @@ bool tambahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label
     if (!tanggal.isValid())
         return unit.gagal(QStringLiteral("Tanggal %1 %2 tidak sah").arg(label, faktur));
 
-    QStringList nama{QStringLiteral("Faktur"), QStringLiteral("Tanggal")};
+    QStringList nama{B::Faktur, B::Tanggal};
     QVariantList nilai{faktur, Waktu::simpan(tanggal)};
     for (const Kolom& k : lain) {
         nama << k.first;
@@ -70,7 +79,7 @@ bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, 
         if (!ada) return true;
     }
 
-    QStringList set{QStringLiteral("%1 = ?").arg(Schema::kutip(QStringLiteral("Tanggal")))};
+    QStringList set{QStringLiteral("%1 = ?").arg(Schema::kutip(B::Tanggal))};
     QVariantList nilai{Waktu::simpan(tanggal)};
     for (const Kolom& k : lain) {
         set << QStringLiteral("%1 = ?").arg(Schema::kutip(k.first));
@@ -81,32 +90,32 @@ bool ubahBaris(Db::UnitKerja& unit, const QString& tabel, const QString& label, 
     return unit.jalankanSatu(q,
                              QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                  .arg(Schema::kutip(tabel), set.join(QStringLiteral(", ")),
-                                      Schema::kutip(QStringLiteral("Faktur"))),
+                                      Schema::kutip(B::Faktur)),
                              nilai, QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(label, faktur),
                              dihapus ? QString()
                                      : QStringLiteral("Baris %1 %2 tidak ditemukan; tidak ada yang diubah").arg(label, faktur));
 }
 
 bool tambahJurnal(Db::UnitKerja& unit, const BarisJurnal& b) {
-    return tambahBaris(unit, QStringLiteral("Jurnal"), QStringLiteral("jurnal"), b.Faktur, b.Tanggal,
-                       {{"Keterangan", teks(b.Keterangan)},
-                        {"Nominal", Angka::simpan(b.Nominal)},
-                        {"TagihanKode", teks(b.TagihanKode)},
-                        {"TagihanNama", teks(b.TagihanNama)},
-                        {"SiswaKode", teks(b.SiswaKode)},
-                        {"SiswaNama", teks(b.SiswaNama)},
-                        {"Operator", teks(b.Operator)}});
+    return tambahBaris(unit, QString::fromLatin1(J::namaTabel), QStringLiteral("jurnal"), b.Faktur, b.Tanggal,
+                       {{J::Keterangan, teks(b.Keterangan)},
+                        {J::Nominal, Angka::simpan(b.Nominal)},
+                        {J::TagihanKode, teks(b.TagihanKode)},
+                        {J::TagihanNama, teks(b.TagihanNama)},
+                        {J::SiswaKode, teks(b.SiswaKode)},
+                        {J::SiswaNama, teks(b.SiswaNama)},
+                        {J::Operator, teks(b.Operator)}});
 }
 
 bool tambahCashFlow(Db::UnitKerja& unit, const BarisCashFlow& b) {
-    return tambahBaris(unit, QStringLiteral("CashFlow"), QStringLiteral("cash flow"), b.Faktur, b.Tanggal,
-                       {{"Keterangan", teks(b.Keterangan)},
-                        {"KasMasuk", Angka::simpan(b.KasMasuk)},
-                        {"KasKeluar", Angka::simpan(b.KasKeluar)},
-                        {"PihakKode", teks(b.PihakKode)},
-                        {"PihakNama", teks(b.PihakNama)},
-                        {"Kategori", teks(b.Kategori)},
-                        {"Operator", teks(b.Operator)}});
+    return tambahBaris(unit, QString::fromLatin1(C::namaTabel), QStringLiteral("cash flow"), b.Faktur, b.Tanggal,
+                       {{C::Keterangan, teks(b.Keterangan)},
+                        {C::KasMasuk, Angka::simpan(b.KasMasuk)},
+                        {C::KasKeluar, Angka::simpan(b.KasKeluar)},
+                        {C::PihakKode, teks(b.PihakKode)},
+                        {C::PihakNama, teks(b.PihakNama)},
+                        {C::Kategori, teks(b.Kategori)},
+                        {C::Operator, teks(b.Operator)}});
 }
 
 }  // namespace Ledger

@@ -9,12 +9,20 @@ namespace Tabungan {
 
 namespace {
 
+// The rows of the default HTML entry template name the columns in this order, not in the table's.
+const QStringList& kolomTemplate() {
+    static const QStringList k = {Kolom::Faktur, Kolom::Tanggal, Kolom::Nominal, Kolom::SiswaSaldoBaru,
+                                  Kolom::Operator, Kolom::SiswaKode, Kolom::SiswaNama, Kolom::SiswaKelas,
+                                  Kolom::SiswaSaldo};
+    return k;
+}
+
 void sempit(Transaksi::Struk& s, const Jenis& j, const Baris& b) {
-    s.baris(QStringLiteral("Faktur"), b.Faktur);
-    s.baris(QStringLiteral("Tanggal"), Waktu::tampil(b.Tanggal));
-    s.baris(QStringLiteral("Nominal"), b.Nominal);
-    s.baris(QStringLiteral("SiswaSaldoBaru"), b.SiswaSaldoBaru);
-    s.baris(QStringLiteral("Operator"), App::state().UserLogin);
+    s.baris(Kolom::Faktur, b.Faktur);
+    s.baris(Kolom::Tanggal, Waktu::tampil(b.Tanggal));
+    s.baris(Kolom::Nominal, b.Nominal);
+    s.baris(Kolom::SiswaSaldoBaru, b.SiswaSaldoBaru);
+    s.baris(Kolom::Operator, App::state().UserLogin);
     s.garis();
     s.siswa(b.SiswaKode, b.SiswaNama);
     // The entry is one amount, so its total is that amount.
@@ -23,14 +31,14 @@ void sempit(Transaksi::Struk& s, const Jenis& j, const Baris& b) {
 
 void lebar(Transaksi::Struk& s, const Baris& b) {
     using Transaksi::uangLebar;
-    s.baris(QStringLiteral("Faktur"), b.Faktur);
-    s.baris(QStringLiteral("Tanggal"), FormatTanggalPendek(b.Tanggal));
+    s.baris(Kolom::Faktur, b.Faktur);
+    s.baris(Kolom::Tanggal, FormatTanggalPendek(b.Tanggal));
     s.garis();
     s.siswa(b.SiswaKode, b.SiswaNama, QStringLiteral(", "));
     s.baris(QStringLiteral("SaldoLama"), uangLebar(b.SiswaSaldo));
-    s.baris(QStringLiteral("Nominal"), uangLebar(b.Nominal));
+    s.baris(Kolom::Nominal, uangLebar(b.Nominal));
     s.baris(QStringLiteral("SaldoBaru"), uangLebar(b.SiswaSaldoBaru));
-    s.baris(QStringLiteral("Operator"), App::state().UserLogin);
+    s.baris(Kolom::Operator, App::state().UserLogin);
     s.garis();
 }
 
@@ -47,11 +55,7 @@ Transaksi::ModulStruk modulStruk(const Jenis& j, const Baris& b) {
 }
 
 QString TemplateHTML(const Jenis& j) {
-    // The rows name the columns in this order, not in the table's.
-    return Transaksi::TemplateHTML(j.tabel, {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Nominal"),
-                                               QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator"),
-                                               QStringLiteral("SiswaKode"), QStringLiteral("SiswaNama"),
-                                               QStringLiteral("SiswaKelas"), QStringLiteral("SiswaSaldo")});
+    return Transaksi::TemplateHTML(j.tabel, kolomTemplate());
 }
 
 }  // namespace Tabungan

@@ -14,19 +14,17 @@ DeskriptorDaftar buat(const Jenis& j) {
     d.namaJendela = j.namaList;
     d.judul = j.tabel;
     d.tabel = j.tabel;
-    d.kunci = QStringLiteral("Faktur");
-    d.kolom = {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Nominal"),
-               QStringLiteral("SiswaSaldoBaru"), QStringLiteral("Operator")};
+    d.kunci = Kolom::Faktur;
+    d.kolom = {Kolom::Faktur, Kolom::Tanggal, Kolom::Nominal, Kolom::SiswaSaldoBaru, Kolom::Operator};
     d.prefixNomor = {j.prefixNomor};
-    d.kolomTanggal = {QStringLiteral("Tanggal")};
-    d.kolomRentang = QStringLiteral("Tanggal");
+    d.kolomTanggal = Schema::tabel(j.tabel).namaKolom(Schema::Tipe::TanggalWaktu);
+    d.kolomRentang = Kolom::Tanggal;
     d.rentangMundur = 30;
     d.rentangMaju = 0;
     // The list does not show the student; its report names no filter.
-    d.filter = {{QStringLiteral("SiswaKode"), QStringLiteral("Siswa Kode"), false}};
-    d.total = {{QStringLiteral("TotalNominal"), QStringLiteral("Nominal")}};
-    d.kolomCari = {QStringLiteral("Faktur"), QStringLiteral("Nominal"), QStringLiteral("SiswaSaldoBaru"),
-                   QStringLiteral("Operator")};
+    d.filter = {{Kolom::SiswaKode, QStringLiteral("Siswa Kode"), false}};
+    d.total = {{QStringLiteral("TotalNominal"), Kolom::Nominal}};
+    d.kolomCari = {Kolom::Faktur, Kolom::Nominal, Kolom::SiswaSaldoBaru, Kolom::Operator};
     d.kolomEksportSemua = kolom();
     d.awalanHak = j.tabel;
     d.jumlahKolomHapus = 8;

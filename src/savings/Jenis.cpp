@@ -1,11 +1,13 @@
 #include "savings/Jenis.h"
 
+#include "core/Schema.h"
+
 namespace Tabungan {
 
 const Jenis& tambahSaldo() {
     static const Jenis j = [] {
         Jenis x;
-        x.tabel = QStringLiteral("TambahSaldo");
+        x.tabel = QString::fromLatin1(Schema::Tabungan::TambahSaldo);
         x.tabelNomor = NomorFaktur::Tabel::TambahSaldo;
         x.namaList = QStringLiteral("BeTambahSaldo");
         x.namaInput = QStringLiteral("BeTambahSaldoInput");
@@ -33,7 +35,7 @@ const Jenis& tambahSaldo() {
 const Jenis& tarikSaldo() {
     static const Jenis j = [] {
         Jenis x;
-        x.tabel = QStringLiteral("TarikSaldo");
+        x.tabel = QString::fromLatin1(Schema::Tabungan::TarikSaldo);
         x.tabelNomor = NomorFaktur::Tabel::TarikSaldo;
         x.namaList = QStringLiteral("BfTarikSaldo");
         x.namaInput = QStringLiteral("BfTarikSaldoInput");

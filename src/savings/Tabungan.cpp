@@ -19,9 +19,7 @@
 namespace Tabungan {
 
 const QStringList& kolom() {
-    static const QStringList k = {Kolom::SiswaKode, Kolom::SiswaNama, Kolom::SiswaKelas,
-                                  Kolom::SiswaSaldo, Kolom::Faktur, Kolom::Tanggal,
-                                  Kolom::Nominal, Kolom::SiswaSaldoBaru, Kolom::Operator};
+    static const QStringList k = Schema::tabel(QString::fromLatin1(Schema::Tabungan::TambahSaldo)).namaKolom();
     return k;
 }
 
@@ -41,15 +39,18 @@ Hasil tolak(const QString& pesan, const QString& kolom) {
     return h;
 }
 
+// An empty box: "Isikan " and its column.
+Hasil kosong(const QString& kolom) { return tolak(QStringLiteral("Isikan ") + kolom, kolom); }
+
 // The amount box: a whole number above 0, digits optionally grouped in threes.
 Hasil periksaNominal(const QString& teksNominal, qint64* nominal) {
-    if (teksNominal.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Nominal"), Kolom::Nominal);
+    if (teksNominal.trimmed().isEmpty()) return kosong(Kolom::Nominal);
     qint64 x = 0;
     if (Angka::parseMasukan(teksNominal, &x, true) && x <= 0)
         return tolak(QStringLiteral("Nominal harus lebih dari 0"), Kolom::Nominal);
     QString v = teksNominal;
     QString pesan;
-    if (!Angka::rapikanUang(QStringLiteral("Nominal"), v, &pesan)) return tolak(pesan, Kolom::Nominal);
+    if (!Angka::rapikanUang(Kolom::Nominal, v, &pesan)) return tolak(pesan, Kolom::Nominal);
     if (nominal) *nominal = v.toLongLong();
     Hasil h;
     h.ok = true;
@@ -57,7 +58,7 @@ Hasil periksaNominal(const QString& teksNominal, qint64* nominal) {
 }
 
 Hasil periksaTanggal(const QDateTime& tanggal) {
-    if (!tanggal.isValid()) return tolak(QStringLiteral("Isikan Tanggal"), Kolom::Tanggal);
+    if (!tanggal.isValid()) return kosong(Kolom::Tanggal);
     Hasil h;
     h.ok = true;
     return h;
@@ -71,10 +72,10 @@ bool gagalkan(Db::UnitKerja& unit, const Hasil& h, QString* fokus) {
 
 // The checks of a new entry in the window's order; *nominal takes the amount.
 Hasil periksaMasukan(const Masukan& m, qint64* nominal) {
-    if (m.Faktur.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan Faktur"), Kolom::Faktur);
+    if (m.Faktur.trimmed().isEmpty()) return kosong(Kolom::Faktur);
     if (Hasil h = periksaTanggal(m.Tanggal); !h.ok) return h;
     if (Hasil h = periksaNominal(m.Nominal, nominal); !h.ok) return h;
-    if (m.SiswaKode.trimmed().isEmpty()) return tolak(QStringLiteral("Isikan SiswaKode"), Kolom::SiswaKode);
+    if (m.SiswaKode.trimmed().isEmpty()) return kosong(Kolom::SiswaKode);
     Hasil h;
     h.ok = true;
     return h;
@@ -104,13 +105,37 @@ bool tulisBuku(const Jenis& j, const std::function<bool()>& tulisJurnal, const s
     return tulisJurnal() && tulisCashFlow();
 }
 
+// A new entry's own row, every column named with its value.
+bool tulisBaru(Db::UnitKerja& unit, const Jenis& j, const Baris& b) {
+    const std::pair<const char*, QVariant> isi[] = {
+        {Kolom::SiswaKode, teks(b.SiswaKode)}, {Kolom::SiswaNama, teks(b.SiswaNama)},
+        {Kolom::SiswaKelas, teks(b.SiswaKelas)}, {Kolom::SiswaSaldo, b.SiswaSaldo},
+        {Kolom::Faktur, b.Faktur}, {Kolom::Tanggal, Waktu::simpan(b.Tanggal)},
+        {Kolom::Nominal, b.Nominal}, {Kolom::SiswaSaldoBaru, b.SiswaSaldoBaru},
+        {Kolom::Operator, teks(b.Operator)}};
+    QStringList nama, tanda;
+    QVariantList nilai;
+    for (const auto& [k, v] : isi) {
+        nama << QString::fromLatin1(k);
+        tanda << QStringLiteral("?");
+        nilai << v;
+    }
+    QSqlQuery q(unit.db());
+    return unit.jalankanSatu(
+        q,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(Schema::kutip(j.tabel), Schema::kutipDaftar(nama), tanda.join(QStringLiteral(", "))),
+        nilai, QStringLiteral("Baris %1 %2 tidak tersimpan").arg(j.tabel, b.Faktur));
+}
+
 // The changed entry's own row: its date, amount, balance after and operator.
 bool tulisUbahan(Db::UnitKerja& unit, const Jenis& j, const Baris& b) {
     QSqlQuery q(unit.db());
     return unit.jalankanSatu(
         q,
-        QStringLiteral("UPDATE %1 SET Tanggal = ?, Nominal = ?, SiswaSaldoBaru = ?, Operator = ? WHERE Faktur = ?")
-            .arg(Schema::kutip(j.tabel)),
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ? WHERE %6 = ?")
+            .arg(Schema::kutip(j.tabel), Schema::kutip(Kolom::Tanggal), Schema::kutip(Kolom::Nominal),
+                 Schema::kutip(Kolom::SiswaSaldoBaru), Schema::kutip(Kolom::Operator), Schema::kutip(Kolom::Faktur)),
         {Waktu::simpan(b.Tanggal), b.Nominal, b.SiswaSaldoBaru, teks(b.Operator), b.Faktur},
         QStringLiteral("Baris %1 %2 tidak dapat diubah").arg(j.tabel, b.Faktur));
 }
@@ -128,10 +153,10 @@ bool ubahPostingan(Db::UnitKerja& unit, const Jenis& j, const Baris& b, qint64 n
     };
     const Ledger::BarisCashFlow bc = cashFlow(j, b, nominal);
     return tulisBuku(
-        j, [&] { return ubahPosting(Ledger::jurnal(), {{QStringLiteral("Nominal"), Angka::simpan(nominal)}}); },
+        j, [&] { return ubahPosting(Ledger::jurnal(), {{Schema::Jurnal::Nominal, Angka::simpan(nominal)}}); },
         [&] {
-            return ubahPosting(Ledger::cashFlow(), {{QStringLiteral("KasMasuk"), Angka::simpan(bc.KasMasuk)},
-                                                    {QStringLiteral("KasKeluar"), Angka::simpan(bc.KasKeluar)}});
+            return ubahPosting(Ledger::cashFlow(), {{Schema::CashFlow::KasMasuk, Angka::simpan(bc.KasMasuk)},
+                                                    {Schema::CashFlow::KasKeluar, Angka::simpan(bc.KasKeluar)}});
         });
 }
 
@@ -158,24 +183,25 @@ bool geserSaldoUbahan(Db::UnitKerja& unit, const Baris& b, qint64 selisih, QStri
 
 std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur, QString* galat) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE Faktur = ?")
-                  .arg(kolom().join(QStringLiteral(", ")), Schema::kutip(j.tabel)));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(Schema::kutipDaftar(kolom()), Schema::kutip(j.tabel), Schema::kutip(Kolom::Faktur)));
     q.addBindValue(faktur);
     if (!q.exec()) {
         if (galat) *galat = q.lastError().text();
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;
+    const auto nilai = [&q](const char* k) { return q.value(QString::fromLatin1(k)).toString(); };
     Baris b;
-    b.SiswaKode = q.value(0).toString();
-    b.SiswaNama = q.value(1).toString();
-    b.SiswaKelas = q.value(2).toString();
-    b.SiswaSaldo = q.value(3).toString();
-    b.Faktur = q.value(4).toString();
-    b.Tanggal = bacaTanggal(q.value(5));
-    b.Nominal = q.value(6).toString();
-    b.SiswaSaldoBaru = q.value(7).toString();
-    b.Operator = q.value(8).toString();
+    b.SiswaKode = nilai(Kolom::SiswaKode);
+    b.SiswaNama = nilai(Kolom::SiswaNama);
+    b.SiswaKelas = nilai(Kolom::SiswaKelas);
+    b.SiswaSaldo = nilai(Kolom::SiswaSaldo);
+    b.Faktur = nilai(Kolom::Faktur);
+    b.Tanggal = bacaTanggal(nilai(Kolom::Tanggal));
+    b.Nominal = nilai(Kolom::Nominal);
+    b.SiswaSaldoBaru = nilai(Kolom::SiswaSaldoBaru);
+    b.Operator = nilai(Kolom::Operator);
     return b;
 }
 
@@ -227,15 +253,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
     b.SiswaSaldo = Angka::simpan(sebelum);
     b.SiswaSaldoBaru = Angka::simpan(sesudah);
 
-    const QVariantList nilai{teks(b.SiswaKode), teks(b.SiswaNama), teks(b.SiswaKelas), b.SiswaSaldo, b.Faktur,
-                             Waktu::simpan(b.Tanggal), b.Nominal, b.SiswaSaldoBaru, teks(b.Operator)};
-    const QString konteks = QStringLiteral("Baris %1 %2 tidak tersimpan").arg(j.tabel, b.Faktur);
-    QSqlQuery tambah(unit.db());
-    if (!unit.jalankanSatu(tambah,
-                           QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(Schema::kutip(j.tabel), kolom().join(QStringLiteral(", "))),
-                           nilai, konteks))
-        return false;
+    if (!tulisBaru(unit, j, b)) return false;
     if (!tulisBuku(
             j, [&] { return Ledger::tambahJurnal(unit, jurnal(j, b, nominal)); },
             [&] { return Ledger::tambahCashFlow(unit, cashFlow(j, b, nominal)); }))
@@ -255,7 +273,7 @@ bool simpanBaru(Db::UnitKerja& unit, const Jenis& j, const Masukan& m, Baris* ha
 bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka, const Ubahan& u, Baris* hasil,
                 QString* fokus, QString* catatan) {
     if (!unit.aktif()) return false;
-    if (fakturDibuka.trimmed().isEmpty()) return gagalkan(unit, tolak(QStringLiteral("Isikan Faktur"), Kolom::Faktur), fokus);
+    if (fakturDibuka.trimmed().isEmpty()) return gagalkan(unit, kosong(Kolom::Faktur), fokus);
     if (Hasil h = periksaTanggal(u.Tanggal); !h.ok) return gagalkan(unit, h, fokus);
     qint64 nominal = 0;
     if (Hasil h = periksaNominal(u.Nominal, &nominal); !h.ok) return gagalkan(unit, h, fokus);

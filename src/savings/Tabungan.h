@@ -9,6 +9,7 @@
 #include "savings/Jenis.h"
 
 #include "core/Hasil.h"
+#include "core/Schema.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -22,7 +23,7 @@ class UnitKerja;
 
 namespace Tabungan {
 
-// The nine columns of `TambahSaldo` and `TarikSaldo`, in table order.
+// The columns of `TambahSaldo` and `TarikSaldo` (one declaration for both), in table order.
 const QStringList& kolom();
 
 // One stored row of a kind's table. Amounts and balances are the stored texts.
@@ -58,19 +59,9 @@ struct Ubahan {
     QString Operator;
 };
 
-// The kinds' columns by name: what a refusal names for the window to focus its box, and the
-// boxes of the input window.
-namespace Kolom {
-inline const QString SiswaKode = QStringLiteral("SiswaKode");
-inline const QString SiswaNama = QStringLiteral("SiswaNama");
-inline const QString SiswaKelas = QStringLiteral("SiswaKelas");
-inline const QString SiswaSaldo = QStringLiteral("SiswaSaldo");
-inline const QString Faktur = QStringLiteral("Faktur");
-inline const QString Tanggal = QStringLiteral("Tanggal");
-inline const QString Nominal = QStringLiteral("Nominal");
-inline const QString SiswaSaldoBaru = QStringLiteral("SiswaSaldoBaru");
-inline const QString Operator = QStringLiteral("Operator");
-}  // namespace Kolom
+// The kinds' columns by name, as the schema declares them: what a refusal names for the window
+// to focus its box, and the boxes of the input window.
+namespace Kolom = Schema::Tabungan;
 
 // ok, pesan and the column at fault (Kolom::...), with what was stored.
 struct Hasil : Db::Hasil {
