@@ -92,6 +92,7 @@ QStringList Tabel::namaKolom(Tipe tipe) const {
 
 const QList<Tabel>& tabelBisnis() {
     namespace G = Tagihan;
+    namespace P = Pembayaran;
     static const QList<Tabel> t = {
         {"Kelas", {{"Kode", T, true}, {"Nama"}}},
         {"Siswa", {{"Kode", T, true}, {"Nama"}, {"Kelas"}, {"Alamat"}, {"NomorHP"}, {"Saldo"}}},
@@ -105,10 +106,10 @@ const QList<Tabel>& tabelBisnis() {
         {G::namaTabel, {{G::Kode, T, true}, {G::Nama}, {G::Kelas}, {G::AkunKode}, {G::AkunNama}, {G::Kategori},
                         {G::SiswaKode}, {G::SiswaNama}, {G::Jumlah}, {G::Dibayar}, {G::Kurang}, {G::Status},
                         {G::TglJT, D}, {G::TglLunas, D}, {G::TahunAjaran}, {G::Tanggal, D}}},
-        {"Pembayaran", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaAlamat"}, {"SiswaSaldo"},
-                        {"TagihanKode"}, {"TagihanNama"}, {"TagihanAkunKode"}, {"TagihanAkunNama"},
-                        {"TagihanJumlah"}, {"Faktur", T, true}, {"Tanggal", D}, {"CaraBayar"},
-                        {"TotalTagihan"}, {"Bayar"}, {"Kembali"}, {"SiswaSaldoBaru"}}},
+        {P::namaTabel, {{P::SiswaKode}, {P::SiswaNama}, {P::SiswaKelas}, {P::SiswaAlamat}, {P::SiswaSaldo},
+                        {P::TagihanKode}, {P::TagihanNama}, {P::TagihanAkunKode}, {P::TagihanAkunNama},
+                        {P::TagihanJumlah}, {P::Faktur, T, true}, {P::Tanggal, D}, {P::CaraBayar},
+                        {P::TotalTagihan}, {P::Bayar}, {P::Kembali}, {P::SiswaSaldoBaru}}},
         {"Jurnal", {{"Faktur", T, true}, {"Tanggal", D}, {"Keterangan"}, {"Nominal"}, {"TagihanKode"},
                     {"TagihanNama"}, {"SiswaKode"}, {"SiswaNama"}, {"Operator"}}},
         {"CashFlow", {{"Faktur", T, true}, {"Tanggal", D}, {"Keterangan"}, {"KasMasuk"}, {"KasKeluar"},
@@ -154,9 +155,10 @@ const Tabel& tabelMasterUser() {
 }
 
 const QList<Kolom>& kolomTambahanPembayaran() {
-    static const QList<Kolom> k = {{"PembayaranKode"}, {"Tanggal", D}, {"Waktu", D}, {"Kode"},
-                                   {"Nama"}, {"Jumlah"}, {"AkunKode"}, {"AkunNama"},
-                                   {"Kategori"}, {"Status"}};
+    namespace P = Pembayaran;
+    static const QList<Kolom> k = {{P::PembayaranKode}, {P::Tanggal, D}, {P::Waktu, D}, {P::Kode},
+                                   {P::Nama}, {P::Jumlah}, {P::AkunKode}, {P::AkunNama},
+                                   {P::Kategori}, {P::Status}};
     return k;
 }
 
@@ -254,7 +256,7 @@ bool pastikanSemua(QSqlDatabase db) {
     if (!db.isOpen()) return false;
     bool ok = RepairTable(db);
     ok = BuatKolum(db) && ok;
-    ok = pastikanKolom(db, QStringLiteral("Pembayaran"), kolomTambahanPembayaran()) && ok;
+    ok = pastikanKolom(db, QString::fromLatin1(Pembayaran::namaTabel), kolomTambahanPembayaran()) && ok;
     ok = pastikanIndeks(db) && ok;
     return ok;
 }
