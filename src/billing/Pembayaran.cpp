@@ -115,7 +115,7 @@ bool baca(QSqlQuery& q, const QString& sql, const QVariantList& nilaiIkat) {
 
 namespace G = Schema::Tagihan;
 
-// A name of the bill table or of one of its columns, quoted for a statement.
+// A table's or a column's name, quoted for a statement.
 QString nama(const char* n) { return Schema::kutip(QString::fromLatin1(n)); }
 
 // The read of a bill's columns, in the order tagihanDari takes them.
