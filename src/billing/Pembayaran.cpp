@@ -20,31 +20,57 @@ namespace Billing {
 
 namespace {
 
-// The columns of `Pembayaran` in the table's order, with the member each one is kept in;
-// `Tanggal`, a date, has none.
-struct Kolom {
+namespace P = Schema::Pembayaran;
+
+// The member each text column of `Pembayaran` is kept in.
+struct Isi {
     const char* nama;
     QString BarisPembayaran::*isi;
 };
-const Kolom kolomPembayaran[] = {
-    {"SiswaKode", &BarisPembayaran::SiswaKode},
-    {"SiswaNama", &BarisPembayaran::SiswaNama},
-    {"SiswaKelas", &BarisPembayaran::SiswaKelas},
-    {"SiswaAlamat", &BarisPembayaran::SiswaAlamat},
-    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo},
-    {"TagihanKode", &BarisPembayaran::TagihanKode},
-    {"TagihanNama", &BarisPembayaran::TagihanNama},
-    {"TagihanAkunKode", &BarisPembayaran::TagihanAkunKode},
-    {"TagihanAkunNama", &BarisPembayaran::TagihanAkunNama},
-    {"TagihanJumlah", &BarisPembayaran::TagihanJumlah},
-    {"Faktur", &BarisPembayaran::Faktur},
-    {"Tanggal", nullptr},
-    {"CaraBayar", &BarisPembayaran::CaraBayar},
-    {"TotalTagihan", &BarisPembayaran::TotalTagihan},
-    {"Bayar", &BarisPembayaran::Bayar},
-    {"Kembali", &BarisPembayaran::Kembali},
-    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru},
+const Isi isiPembayaran[] = {
+    {P::SiswaKode, &BarisPembayaran::SiswaKode},
+    {P::SiswaNama, &BarisPembayaran::SiswaNama},
+    {P::SiswaKelas, &BarisPembayaran::SiswaKelas},
+    {P::SiswaAlamat, &BarisPembayaran::SiswaAlamat},
+    {P::SiswaSaldo, &BarisPembayaran::SiswaSaldo},
+    {P::TagihanKode, &BarisPembayaran::TagihanKode},
+    {P::TagihanNama, &BarisPembayaran::TagihanNama},
+    {P::TagihanAkunKode, &BarisPembayaran::TagihanAkunKode},
+    {P::TagihanAkunNama, &BarisPembayaran::TagihanAkunNama},
+    {P::TagihanJumlah, &BarisPembayaran::TagihanJumlah},
+    {P::Faktur, &BarisPembayaran::Faktur},
+    {P::CaraBayar, &BarisPembayaran::CaraBayar},
+    {P::TotalTagihan, &BarisPembayaran::TotalTagihan},
+    {P::Bayar, &BarisPembayaran::Bayar},
+    {P::Kembali, &BarisPembayaran::Kembali},
+    {P::SiswaSaldoBaru, &BarisPembayaran::SiswaSaldoBaru},
 };
+
+// A declared column of `Pembayaran` with what the row keeps of it: a text member, or the date
+// (the date column), or nothing (a column the row does not know, stored as empty text).
+struct Kolom {
+    QString nama;
+    QString BarisPembayaran::*isi = nullptr;
+    bool tanggal = false;
+};
+
+const Schema::Tabel& tabelPembayaran() { return Schema::tabel(QString::fromLatin1(P::namaTabel)); }
+
+// Every declared column of `Pembayaran`, in the declaration's order.
+const QList<Kolom>& kolomPembayaran() {
+    static const QList<Kolom> k = [] {
+        QList<Kolom> out;
+        for (const Schema::Kolom& d : tabelPembayaran().kolom) {
+            Kolom x{QString::fromLatin1(d.nama)};
+            x.tanggal = x.nama == QLatin1String(P::Tanggal);
+            for (const Isi& i : isiPembayaran)
+                if (x.nama == QLatin1String(i.nama)) x.isi = i.isi;
+            out << x;
+        }
+        return out;
+    }();
+    return k;
+}
 
 // The amounts of a row, which a change stores as plain digits. The change and the new balance
 // are worked out by the window and may be below 0.
@@ -54,11 +80,11 @@ struct KolomUang {
     bool hitungan;
 };
 const KolomUang kolomUang[] = {
-    {"TotalTagihan", &BarisPembayaran::TotalTagihan, false},
-    {"Bayar", &BarisPembayaran::Bayar, false},
-    {"Kembali", &BarisPembayaran::Kembali, true},
-    {"SiswaSaldo", &BarisPembayaran::SiswaSaldo, false},
-    {"SiswaSaldoBaru", &BarisPembayaran::SiswaSaldoBaru, true},
+    {P::TotalTagihan, &BarisPembayaran::TotalTagihan, false},
+    {P::Bayar, &BarisPembayaran::Bayar, false},
+    {P::Kembali, &BarisPembayaran::Kembali, true},
+    {P::SiswaSaldo, &BarisPembayaran::SiswaSaldo, false},
+    {P::SiswaSaldoBaru, &BarisPembayaran::SiswaSaldoBaru, true},
 };
 
 const QString lunas = QStringLiteral("LUNAS");
@@ -67,7 +93,8 @@ const QString lunas = QStringLiteral("LUNAS");
 QVariant teks(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
 QVariant nilai(const BarisPembayaran& b, const Kolom& k) {
-    return k.isi ? teks(b.*k.isi) : QVariant(Waktu::simpan(b.Tanggal));
+    if (k.tanggal) return Waktu::simpan(b.Tanggal);
+    return teks(k.isi ? b.*k.isi : QString());
 }
 
 // A stored date and time; older rows may hold the date alone.
@@ -88,7 +115,7 @@ bool baca(QSqlQuery& q, const QString& sql, const QVariantList& nilaiIkat) {
 
 namespace G = Schema::Tagihan;
 
-// A name of the bill table or of one of its columns, quoted for a statement.
+// A table's or a column's name, quoted for a statement.
 QString nama(const char* n) { return Schema::kutip(QString::fromLatin1(n)); }
 
 // The read of a bill's columns, in the order tagihanDari takes them.
@@ -115,20 +142,18 @@ InfoTagihan tagihanDari(const QSqlQuery& q) {
     return t;
 }
 
-QString sqlKolom() {
-    QStringList nama;
-    for (const Kolom& k : kolomPembayaran) nama << QString::fromLatin1(k.nama);
-    return nama.join(QStringLiteral(", "));
-}
+// The payment table and its number column, quoted for a statement.
+QString sqlTabel() { return nama(P::namaTabel); }
+QString sqlFaktur() { return nama(P::Faktur); }
 
 BarisPembayaran barisDari(const QSqlQuery& q) {
     BarisPembayaran b;
     int i = 0;
-    for (const Kolom& k : kolomPembayaran) {
-        if (k.isi)
-            b.*k.isi = q.value(i).toString();
-        else
+    for (const Kolom& k : kolomPembayaran()) {
+        if (k.tanggal)
             b.Tanggal = waktuTersimpan(q.value(i));
+        else if (k.isi)
+            b.*k.isi = q.value(i).toString();
         ++i;
     }
     return b;
@@ -179,28 +204,28 @@ bool tolakDi(Db::UnitKerja& unit, const QString& pesan, const QString& kolomSala
 // What the window holds, in the order of its boxes; *metode takes the method and *bayar the cash
 // as plain digits.
 bool periksaIsian(Db::UnitKerja& unit, const PembayaranBaru& p, Cara* metode, QString* bayar, QString* kolom) {
-    if (p.Faktur.trimmed().isEmpty()) return tolakDi(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("Faktur"), kolom);
-    if (!p.Tanggal.isValid()) return tolakDi(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("Tanggal"), kolom);
-    const QString kolomCara = QStringLiteral("CaraBayar");
+    if (p.Faktur.trimmed().isEmpty()) return tolakDi(unit, QStringLiteral("Isikan Faktur"), P::Faktur, kolom);
+    if (!p.Tanggal.isValid()) return tolakDi(unit, QStringLiteral("Isikan Tanggal"), P::Tanggal, kolom);
+    const QString kolomCara = QString::fromLatin1(P::CaraBayar);
     if (p.CaraBayar.trimmed().isEmpty()) return tolakDi(unit, QStringLiteral("Isikan CaraBayar"), kolomCara, kolom);
     *metode = cara(p.CaraBayar);
     if (*metode == Cara::Lain) return tolakDi(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), kolomCara, kolom);
     if (p.tagihan.isEmpty())
-        return tolakDi(unit, QStringLiteral("Belum ada tagihan yang akan dibayar"), QStringLiteral("TagihanKode"), kolom);
+        return tolakDi(unit, QStringLiteral("Belum ada tagihan yang akan dibayar"), P::TagihanKode, kolom);
     if (p.SiswaKode.trimmed().isEmpty())
-        return tolakDi(unit, QStringLiteral("Isikan SiswaKode"), QStringLiteral("SiswaKode"), kolom);
+        return tolakDi(unit, QStringLiteral("Isikan SiswaKode"), P::SiswaKode, kolom);
     *bayar = p.Bayar.trimmed();
     if (*metode != Cara::Tunai) return true;
     QString pesan;
-    if (bayar->isEmpty()) return tolakDi(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"), kolom);
+    if (bayar->isEmpty()) return tolakDi(unit, QStringLiteral("Isikan Pembayaran Tunai"), P::Bayar, kolom);
     if (!Angka::rapikanUang(QStringLiteral("Bayar"), *bayar, &pesan))
-        return tolakDi(unit, pesan, QStringLiteral("Bayar"), kolom);
+        return tolakDi(unit, pesan, P::Bayar, kolom);
     return true;
 }
 
 // The paying student as stored now, inside the unit.
 std::optional<DataSiswa> siswaTersimpan(Db::UnitKerja& unit, const QString& kodeSiswa, QString* kolom) {
-    *kolom = QStringLiteral("SiswaKode");
+    *kolom = P::SiswaKode;
     QString galat;
     std::optional<DataSiswa> siswa = Master::bacaSiswa(unit.db(), kodeSiswa, &galat);
     if (!galat.isEmpty()) {
@@ -219,7 +244,7 @@ std::optional<DataSiswa> siswaTersimpan(Db::UnitKerja& unit, const QString& kode
 // exact sum.
 bool tagihanTersimpan(Db::UnitKerja& unit, const QStringList& daftar, const DataSiswa& siswa,
                       QList<TagihanDibayar>* dibayar, qint64* total, QString* kolom) {
-    const QString kolomTagihan = QStringLiteral("TagihanKode");
+    const QString kolomTagihan = QString::fromLatin1(P::TagihanKode);
     QSet<QString> sudahAda;
     for (const QString& tercantum : daftar) {
         const QString kode = tercantum.trimmed();
@@ -259,9 +284,9 @@ bool barisBaru(Db::UnitKerja& unit, const PembayaranBaru& p, const DataSiswa& si
     qint64 kembali = 0;
     if (metode == Cara::Tunai) {
         if (qSubOverflow(bayar.toLongLong(), total, &kembali) || kembali < 0)
-            return tolakDi(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"), kolom);
+            return tolakDi(unit, QStringLiteral("Isikan Pembayaran Tunai"), P::Bayar, kolom);
     } else if (saldo < total) {
-        return tolakDi(unit, QStringLiteral("Saldo tidak cukup"), QStringLiteral("CaraBayar"), kolom);
+        return tolakDi(unit, QStringLiteral("Saldo tidak cukup"), P::CaraBayar, kolom);
     }
     b->SiswaKode = siswa.Kode;
     b->SiswaNama = siswa.Nama;
@@ -288,12 +313,13 @@ bool barisBaru(Db::UnitKerja& unit, const PembayaranBaru& p, const DataSiswa& si
 
 bool tulisBaris(Db::UnitKerja& unit, const BarisPembayaran& b) {
     QVariantList isi;
-    for (const Kolom& k : kolomPembayaran) isi << nilai(b, k);
+    for (const Kolom& k : kolomPembayaran()) isi << nilai(b, k);
     QSqlQuery tulis(unit.db());
     const QString konteks = QStringLiteral("Baris pembayaran %1 tidak tersimpan").arg(b.Faktur);
     return unit.jalankanSatu(tulis,
-                             QStringLiteral("INSERT INTO Pembayaran (%1) VALUES (%2)")
-                                 .arg(sqlKolom(), QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(sqlTabel(), Schema::kutipDaftar(tabelPembayaran().namaKolom()),
+                                      QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                              isi, konteks);
 }
 
@@ -352,7 +378,7 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
     // What the payment depends on, read again inside the unit: nobody can change it from here on.
     if (!NomorFaktur::bebas(unit, p.Faktur.trimmed(),
                             {NomorFaktur::Tabel::Pembayaran, NomorFaktur::Tabel::Jurnal, NomorFaktur::Tabel::CashFlow}))
-        return gagal(unit, QStringLiteral("Faktur"));
+        return gagal(unit, P::Faktur);
     const std::optional<DataSiswa> siswa = siswaTersimpan(unit, p.SiswaKode.trimmed(), &kolom);
     if (!siswa) return gagal(unit, kolom);
     QList<TagihanDibayar> dibayar;
@@ -362,8 +388,8 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
     if (!barisBaru(unit, p, *siswa, metode, bayar, total, &b, &kolom)) return gagal(unit, kolom);
 
     if (!tulisBaris(unit, b) || !posting(unit, b, total, operatorNama)) return gagal(unit, QString());
-    if (!UpdateTagihan(unit, dibayar, siswa->Kode, hariIni)) return gagal(unit, QStringLiteral("TagihanKode"));
-    if (metode == Cara::Saldo && !UpdateSiswa(unit, siswa->Kode, total)) return gagal(unit, QStringLiteral("CaraBayar"));
+    if (!UpdateTagihan(unit, dibayar, siswa->Kode, hariIni)) return gagal(unit, P::TagihanKode);
+    if (metode == Cara::Saldo && !UpdateSiswa(unit, siswa->Kode, total)) return gagal(unit, P::CaraBayar);
 
     HasilPembayaran h;
     h.ok = unit.aktif();
@@ -379,22 +405,22 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
 
     BarisPembayaran b = baris;
     b.Faktur = fakturAsal.trimmed();
-    if (b.Faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), QStringLiteral("Faktur"));
-    if (!b.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), QStringLiteral("Tanggal"));
+    if (b.Faktur.isEmpty()) return tolak(unit, QStringLiteral("Isikan Faktur"), P::Faktur);
+    if (!b.Tanggal.isValid()) return tolak(unit, QStringLiteral("Isikan Tanggal"), P::Tanggal);
     const struct {
         const QString& isi;
         const char* kolom;
     } wajib[] = {
-        {b.CaraBayar, "CaraBayar"}, {b.TotalTagihan, "TotalTagihan"}, {b.SiswaKode, "SiswaKode"},
-        {b.SiswaNama, "SiswaNama"}, {b.SiswaKelas, "SiswaKelas"},     {b.SiswaAlamat, "SiswaAlamat"},
-        {b.SiswaSaldo, "SiswaSaldo"},
+        {b.CaraBayar, P::CaraBayar}, {b.TotalTagihan, P::TotalTagihan}, {b.SiswaKode, P::SiswaKode},
+        {b.SiswaNama, P::SiswaNama}, {b.SiswaKelas, P::SiswaKelas},     {b.SiswaAlamat, P::SiswaAlamat},
+        {b.SiswaSaldo, P::SiswaSaldo},
     };
     for (const auto& w : wajib)
         if (w.isi.isEmpty())
             return tolak(unit, QStringLiteral("Isikan ") + QLatin1String(w.kolom), QString::fromLatin1(w.kolom));
     const Cara metode = cara(b.CaraBayar);
     if (metode == Cara::Lain)
-        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), QStringLiteral("CaraBayar"));
+        return tolak(unit, QStringLiteral("CaraBayar harus TUNAI atau SALDO"), P::CaraBayar);
     b.CaraBayar = teksCara(metode);
     for (const KolomUang& k : kolomUang) {
         QString pesan;
@@ -405,29 +431,30 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
     }
     // Cash short of the total is the cash's fault, never the change's, which the window works out.
     if (metode == Cara::Tunai && b.Bayar.toLongLong() < b.TotalTagihan.toLongLong())
-        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), QStringLiteral("Bayar"));
+        return tolak(unit, QStringLiteral("Isikan Pembayaran Tunai"), P::Bayar);
 
     QSqlQuery ada(unit.db());
-    if (!unit.jalankan(ada, QStringLiteral("SELECT 1 FROM Pembayaran WHERE Faktur = ?"), {b.Faktur},
+    if (!unit.jalankan(ada, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(sqlTabel(), sqlFaktur()), {b.Faktur},
                        QStringLiteral("Pembayaran %1 tidak dapat dibaca").arg(b.Faktur)))
         return gagal(unit, QString());
     if (!ada.next())
-        return tolak(unit, QStringLiteral("Pembayaran %1 tidak ditemukan").arg(b.Faktur), QStringLiteral("Faktur"));
+        return tolak(unit, QStringLiteral("Pembayaran %1 tidak ditemukan").arg(b.Faktur), P::Faktur);
     ada.finish();
 
     // Every column but the number, which is the row's key.
     QStringList set;
     QVariantList isi;
-    for (const Kolom& k : kolomPembayaran) {
-        if (k.isi == &BarisPembayaran::Faktur) continue;
-        set << QString::fromLatin1(k.nama) + QStringLiteral(" = ?");
+    for (const Kolom& k : kolomPembayaran()) {
+        if (k.nama == tabelPembayaran().kolomKunci()) continue;
+        set << Schema::kutip(k.nama) + QStringLiteral(" = ?");
         isi << nilai(b, k);
     }
     isi << b.Faktur;
     QSqlQuery ubah(unit.db());
     const QString konteks = QStringLiteral("Pembayaran %1 tidak tersimpan").arg(b.Faktur);
     if (!unit.jalankanSatu(ubah,
-                           QStringLiteral("UPDATE Pembayaran SET %1 WHERE Faktur = ?").arg(set.join(QStringLiteral(", "))),
+                           QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                               .arg(sqlTabel(), set.join(QStringLiteral(", ")), sqlFaktur()),
                            isi, konteks))
         return gagal(unit, QString());
 
@@ -467,7 +494,10 @@ std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode) {
 
 std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur) {
     QSqlQuery q(db);
-    if (!baca(q, QStringLiteral("SELECT %1 FROM Pembayaran WHERE Faktur = ?").arg(sqlKolom()), {faktur.trimmed()}) ||
+    if (!baca(q,
+              QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(Schema::kutipDaftar(tabelPembayaran().namaKolom()), sqlTabel(), sqlFaktur()),
+              {faktur.trimmed()}) ||
         !q.next())
         return std::nullopt;
     return barisDari(q);

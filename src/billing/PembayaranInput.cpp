@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/GalatDb.h"
 #include "core/Koneksi.h"
+#include "core/Schema.h"
 #include "core/TeksUang.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
@@ -37,6 +38,8 @@ using Transaksi::ModeCari;
 namespace Billing {
 
 namespace {
+
+namespace P = Schema::Pembayaran;
 
 const QString kJudul = QStringLiteral("Pembayaran");
 const QString kKunciNomor = QStringLiteral("PembayaranFaktur");
@@ -222,18 +225,18 @@ void PanelPembayaran::bangunBingkai() {
 void PanelPembayaran::bangunNomor() {
     // The window's number and date boxes, with their captions, in the design's places.
     Transaksi::FrmInput& w = jendela();
-    txtFaktur_ = qobject_cast<QLineEdit*>(w.kotak(QStringLiteral("Faktur")));
+    txtFaktur_ = qobject_cast<QLineEdit*>(w.kotak(P::Faktur));
     txtFaktur_->setGeometry(tw(1800), tw(5085), txtFaktur_->width(), qMax(tw(360), txtFaktur_->sizeHint().height()));
     // A whole drawn number in sight (the fonts here run wider than the design's).
     txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
                                    txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
     Jendela::warnai(txtFaktur_, QPalette::Base, App::warna1());
     Platform::teksTerkunciTerbaca(txtFaktur_);
-    taruhLabel(w.label(QStringLiteral("Faktur")), 360, 5145);
-    txtTanggal_ = qobject_cast<KotakTanggal*>(w.kotak(QStringLiteral("Tanggal")));
+    taruhLabel(w.label(P::Faktur), 360, 5145);
+    txtTanggal_ = qobject_cast<KotakTanggal*>(w.kotak(P::Tanggal));
     txtTanggal_->setGeometry(tw(1800), txtFaktur_->geometry().bottom() + tw(60), txtTanggal_->width(),
                              qMax(tw(375), txtTanggal_->sizeHint().height()));
-    taruhLabel(w.label(QStringLiteral("Tanggal")), 360, 5565)->move(tw(360), txtTanggal_->y() + tw(75));
+    taruhLabel(w.label(P::Tanggal), 360, 5565)->move(tw(360), txtTanggal_->y() + tw(75));
     const Transaksi::KontrolInput k = w.kontrol();
     letakkan(k.autoPlus, {4080, 5520, 495, 225});
     letakkan(k.autoMin, {4680, 5520, 255, 225});
@@ -386,16 +389,16 @@ void PanelPembayaran::sambung() {
 QWidget* PanelPembayaran::kotakFokus(const QString& kolom) const {
     // The save names the payment's columns; the bills to pay are typed in the bill frame.
     const QHash<QString, QWidget*> kotak = {
-        {QStringLiteral("Faktur"), txtFaktur_},           {QStringLiteral("Tanggal"), txtTanggal_},
-        {QStringLiteral("CaraBayar"), txtCaraBayar_},     {QStringLiteral("TotalTagihan"), txtTotalTagihan_},
-        {QStringLiteral("Bayar"), txtBayar_},             {QStringLiteral("Kembali"), txtKembali_},
-        {QStringLiteral("SiswaSaldoBaru"), txtSiswaSaldoBaru_},
-        {QStringLiteral("SiswaKode"), txtSiswaKode_},     {QStringLiteral("SiswaNama"), txtSiswaNama_},
-        {QStringLiteral("SiswaKelas"), txtSiswaKelas_},   {QStringLiteral("SiswaAlamat"), txtSiswaAlamat_},
-        {QStringLiteral("SiswaSaldo"), txtSiswaSaldo_},   {QStringLiteral("TagihanKode"), txtTagihanKode_},
-        {QStringLiteral("TagihanNama"), txtTagihanNama_}, {QStringLiteral("TagihanAkunKode"), txtTagihanAkunKode_},
-        {QStringLiteral("TagihanAkunNama"), txtTagihanAkunNama_},
-        {QStringLiteral("TagihanJumlah"), txtTagihanJumlah_},
+        {P::Faktur, txtFaktur_},           {P::Tanggal, txtTanggal_},
+        {P::CaraBayar, txtCaraBayar_},     {P::TotalTagihan, txtTotalTagihan_},
+        {P::Bayar, txtBayar_},             {P::Kembali, txtKembali_},
+        {P::SiswaSaldoBaru, txtSiswaSaldoBaru_},
+        {P::SiswaKode, txtSiswaKode_},     {P::SiswaNama, txtSiswaNama_},
+        {P::SiswaKelas, txtSiswaKelas_},   {P::SiswaAlamat, txtSiswaAlamat_},
+        {P::SiswaSaldo, txtSiswaSaldo_},   {P::TagihanKode, txtTagihanKode_},
+        {P::TagihanNama, txtTagihanNama_}, {P::TagihanAkunKode, txtTagihanAkunKode_},
+        {P::TagihanAkunNama, txtTagihanAkunNama_},
+        {P::TagihanJumlah, txtTagihanJumlah_},
     };
     QWidget* w = kotak.value(kolom);
     return w && w->isVisible() && w->isEnabled() ? w : nullptr;
@@ -569,7 +572,7 @@ BarisPembayaran PanelPembayaran::barisTampil(const Transaksi::Simpanan& s) const
     b.TagihanAkunKode = txtTagihanAkunKode_->text();
     b.TagihanAkunNama = txtTagihanAkunNama_->text();
     b.TagihanJumlah = txtTagihanJumlah_->text();
-    b.Tanggal = Waktu::baca(s.nilai.value(QStringLiteral("Tanggal")));
+    b.Tanggal = Waktu::baca(s.nilai.value(P::Tanggal));
     b.CaraBayar = txtCaraBayar_->currentText();
     b.TotalTagihan = txtTotalTagihan_->text();
     b.Bayar = txtBayar_->text();
@@ -580,8 +583,8 @@ BarisPembayaran PanelPembayaran::barisTampil(const Transaksi::Simpanan& s) const
 
 PembayaranBaru PanelPembayaran::pembayaranBaru(const Transaksi::Simpanan& s) const {
     PembayaranBaru p;
-    p.Faktur = s.nilai.value(QStringLiteral("Faktur"));
-    p.Tanggal = Waktu::baca(s.nilai.value(QStringLiteral("Tanggal")));
+    p.Faktur = s.nilai.value(P::Faktur);
+    p.Tanggal = Waktu::baca(s.nilai.value(P::Tanggal));
     p.SiswaKode = txtSiswaKode_->text();
     p.CaraBayar = txtCaraBayar_->currentText();
     p.Bayar = txtBayar_->text();
@@ -670,13 +673,13 @@ Transaksi::DeskriptorInput inputPembayaran(const std::optional<BarisPembayaran>&
     Transaksi::DeskriptorInput d;
     d.nama = QStringLiteral("BhPembayaranInput");
     d.judul = kJudul;
-    d.tabel = QStringLiteral("Pembayaran");
-    d.kolomNomor = QStringLiteral("Faktur");
+    d.tabel = P::namaTabel;
+    d.kolomNomor = P::Faktur;
     d.prefixNomor = QStringLiteral("PEM-");
     d.kunciNomor = kKunciNomor;
-    Transaksi::Kotak faktur = Transaksi::kotakTeks(QStringLiteral("Faktur"), QStringLiteral("txtFaktur"));
+    Transaksi::Kotak faktur = Transaksi::kotakTeks(P::Faktur, QStringLiteral("txtFaktur"));
     faktur.lebar = 3135;
-    Transaksi::Kotak tanggal = Transaksi::kotakTanggal(QStringLiteral("Tanggal"));
+    Transaksi::Kotak tanggal = Transaksi::kotakTanggal(P::Tanggal);
     tanggal.lebar = 1815;
     d.kotak = {faktur, tanggal};
     d.entriHtml = entriHtmlPembayaran();
@@ -701,7 +704,7 @@ Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& ku
                               kJudul);
             return nullptr;
         }
-        nilai = {{QStringLiteral("Faktur"), lama->Faktur}, {QStringLiteral("Tanggal"), Waktu::simpan(lama->Tanggal)}};
+        nilai = {{P::Faktur, lama->Faktur}, {P::Tanggal, Waktu::simpan(lama->Tanggal)}};
     }
     auto* w = new Transaksi::FrmInput(inputPembayaran(lama), Jendela::pemilikDialog(pemilik),
                                       lama ? lama->Faktur : QString(), nilai);

@@ -95,6 +95,7 @@ const QList<Tabel>& tabelBisnis() {
     namespace J = Jurnal;
     namespace C = CashFlow;
     namespace G = Tagihan;
+    namespace P = Pembayaran;
     static const QList<Kolom> tabungan = {{S::SiswaKode}, {S::SiswaNama}, {S::SiswaKelas}, {S::SiswaSaldo},
                                           {S::Faktur, T, true}, {S::Tanggal, D}, {S::Nominal},
                                           {S::SiswaSaldoBaru}, {S::Operator}};
@@ -109,10 +110,10 @@ const QList<Tabel>& tabelBisnis() {
         {G::namaTabel, {{G::Kode, T, true}, {G::Nama}, {G::Kelas}, {G::AkunKode}, {G::AkunNama}, {G::Kategori},
                         {G::SiswaKode}, {G::SiswaNama}, {G::Jumlah}, {G::Dibayar}, {G::Kurang}, {G::Status},
                         {G::TglJT, D}, {G::TglLunas, D}, {G::TahunAjaran}, {G::Tanggal, D}}},
-        {"Pembayaran", {{"SiswaKode"}, {"SiswaNama"}, {"SiswaKelas"}, {"SiswaAlamat"}, {"SiswaSaldo"},
-                        {"TagihanKode"}, {"TagihanNama"}, {"TagihanAkunKode"}, {"TagihanAkunNama"},
-                        {"TagihanJumlah"}, {"Faktur", T, true}, {"Tanggal", D}, {"CaraBayar"},
-                        {"TotalTagihan"}, {"Bayar"}, {"Kembali"}, {"SiswaSaldoBaru"}}},
+        {P::namaTabel, {{P::SiswaKode}, {P::SiswaNama}, {P::SiswaKelas}, {P::SiswaAlamat}, {P::SiswaSaldo},
+                        {P::TagihanKode}, {P::TagihanNama}, {P::TagihanAkunKode}, {P::TagihanAkunNama},
+                        {P::TagihanJumlah}, {P::Faktur, T, true}, {P::Tanggal, D}, {P::CaraBayar},
+                        {P::TotalTagihan}, {P::Bayar}, {P::Kembali}, {P::SiswaSaldoBaru}}},
         {J::namaTabel, {{J::Faktur, T, true}, {J::Tanggal, D}, {J::Keterangan}, {J::Nominal}, {J::TagihanKode},
                         {J::TagihanNama}, {J::SiswaKode}, {J::SiswaNama}, {J::Operator}}},
         {C::namaTabel, {{C::Faktur, T, true}, {C::Tanggal, D}, {C::Keterangan}, {C::KasMasuk}, {C::KasKeluar},
@@ -158,9 +159,10 @@ const Tabel& tabelMasterUser() {
 }
 
 const QList<Kolom>& kolomTambahanPembayaran() {
-    static const QList<Kolom> k = {{"PembayaranKode"}, {"Tanggal", D}, {"Waktu", D}, {"Kode"},
-                                   {"Nama"}, {"Jumlah"}, {"AkunKode"}, {"AkunNama"},
-                                   {"Kategori"}, {"Status"}};
+    namespace P = Pembayaran;
+    static const QList<Kolom> k = {{P::PembayaranKode}, {P::Tanggal, D}, {P::Waktu, D}, {P::Kode},
+                                   {P::Nama}, {P::Jumlah}, {P::AkunKode}, {P::AkunNama},
+                                   {P::Kategori}, {P::Status}};
     return k;
 }
 
@@ -258,7 +260,7 @@ bool pastikanSemua(QSqlDatabase db) {
     if (!db.isOpen()) return false;
     bool ok = RepairTable(db);
     ok = BuatKolum(db) && ok;
-    ok = pastikanKolom(db, QStringLiteral("Pembayaran"), kolomTambahanPembayaran()) && ok;
+    ok = pastikanKolom(db, QString::fromLatin1(Pembayaran::namaTabel), kolomTambahanPembayaran()) && ok;
     ok = pastikanIndeks(db) && ok;
     return ok;
 }
@@ -282,20 +284,20 @@ const QList<Indeks>& indeksDaftar() {
         {Tagihan::namaTabel, {Tagihan::Jumlah}},
         {Tagihan::namaTabel, {Tagihan::Status}},
         {Tagihan::namaTabel, {Tagihan::TahunAjaran}},
-        {"Pembayaran", {"SiswaKode"}},
-        {"Pembayaran", {"TagihanKode"}},
-        {"Pembayaran", {"CaraBayar"}},
-        {"TambahSaldo", {"SiswaKode"}},
-        {"TarikSaldo", {"SiswaKode"}},
-        {"Jurnal", {"SiswaKode"}},
-        {"Jurnal", {"TagihanKode"}},
-        {"Jurnal", {"TagihanNama"}},
-        {"Jurnal", {"Keterangan"}},
-        {"Jurnal", {"Nominal"}},
-        {"CashFlow", {"PihakKode"}},
-        {"CashFlow", {"PihakNama"}},
-        {"CashFlow", {"Kategori"}},
-        {"CashFlow", {"Operator"}},
+        {Pembayaran::namaTabel, {Pembayaran::SiswaKode}},
+        {Pembayaran::namaTabel, {Pembayaran::TagihanKode}},
+        {Pembayaran::namaTabel, {Pembayaran::CaraBayar}},
+        {Tabungan::TambahSaldo, {Tabungan::SiswaKode}},
+        {Tabungan::TarikSaldo, {Tabungan::SiswaKode}},
+        {Jurnal::namaTabel, {Jurnal::SiswaKode}},
+        {Jurnal::namaTabel, {Jurnal::TagihanKode}},
+        {Jurnal::namaTabel, {Jurnal::TagihanNama}},
+        {Jurnal::namaTabel, {Jurnal::Keterangan}},
+        {Jurnal::namaTabel, {Jurnal::Nominal}},
+        {CashFlow::namaTabel, {CashFlow::PihakKode}},
+        {CashFlow::namaTabel, {CashFlow::PihakNama}},
+        {CashFlow::namaTabel, {CashFlow::Kategori}},
+        {CashFlow::namaTabel, {CashFlow::Operator}},
     };
     return daftar;
 }

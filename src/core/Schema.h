@@ -90,6 +90,38 @@ inline constexpr char Kategori[] = "Kategori";
 inline constexpr char Operator[] = "Operator";
 }  // namespace CashFlow
 
+// The payment's names: its declared columns, then the further ones the payment window adds
+// (kolomTambahanPembayaran; Tanggal is one of both).
+namespace Pembayaran {
+inline constexpr char namaTabel[] = "Pembayaran";
+inline constexpr char SiswaKode[] = "SiswaKode";
+inline constexpr char SiswaNama[] = "SiswaNama";
+inline constexpr char SiswaKelas[] = "SiswaKelas";
+inline constexpr char SiswaAlamat[] = "SiswaAlamat";
+inline constexpr char SiswaSaldo[] = "SiswaSaldo";
+inline constexpr char TagihanKode[] = "TagihanKode";
+inline constexpr char TagihanNama[] = "TagihanNama";
+inline constexpr char TagihanAkunKode[] = "TagihanAkunKode";
+inline constexpr char TagihanAkunNama[] = "TagihanAkunNama";
+inline constexpr char TagihanJumlah[] = "TagihanJumlah";
+inline constexpr char Faktur[] = "Faktur";
+inline constexpr char Tanggal[] = "Tanggal";
+inline constexpr char CaraBayar[] = "CaraBayar";
+inline constexpr char TotalTagihan[] = "TotalTagihan";
+inline constexpr char Bayar[] = "Bayar";
+inline constexpr char Kembali[] = "Kembali";
+inline constexpr char SiswaSaldoBaru[] = "SiswaSaldoBaru";
+inline constexpr char PembayaranKode[] = "PembayaranKode";
+inline constexpr char Waktu[] = "Waktu";
+inline constexpr char Kode[] = "Kode";
+inline constexpr char Nama[] = "Nama";
+inline constexpr char Jumlah[] = "Jumlah";
+inline constexpr char AkunKode[] = "AkunKode";
+inline constexpr char AkunNama[] = "AkunNama";
+inline constexpr char Kategori[] = "Kategori";
+inline constexpr char Status[] = "Status";
+}  // namespace Pembayaran
+
 // The ten business tables, in repair order.
 const QList<Tabel>& tabelBisnis();
 // Pengaturan (16 columns) and MasterUser (all 44 columns).

@@ -5,32 +5,11 @@
 #include "billing/InputTagihan.h"
 #include "billing/StrukTagihan.h"
 #include "core/Schema.h"
-#include "platform/Printer.h"
-#include "testsupport/Fixture.h"
+#include "testsupport/KolomDeklarasi.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
-namespace {
-
-QStringList kolomDeklarasi() { return Schema::tabel(QStringLiteral("Tagihan")).namaKolom(); }
-
-// The labels of the receipt's "label = value" lines, as the printer double recorded them.
-QStringList barisStruk() {
-    Fixture f(false);
-    QHash<QString, QString> nilai;
-    for (const QString& k : kolomDeklarasi()) nilai.insert(k, QStringLiteral("1"));
-    if (!Transaksi::cetakStruk(Billing::strukTagihan(nilai), QStringLiteral("KECIL58"), QStringLiteral("8")) ||
-        f.cetak->dokumen.size() != 1)
-        return {};
-    static const QRegularExpression re(QStringLiteral("^(\\S+) = "));
-    QStringList out;
-    for (const QString& b : Cetak::barisTeks(f.cetak->dokumen.first()))
-        if (const auto m = re.match(b); m.hasMatch()) out << m.captured(1);
-    return out;
-}
-
-}  // namespace
+using namespace KolomDeklarasi;
 
 class TstTagihanKolom : public QObject {
     Q_OBJECT
@@ -43,34 +22,20 @@ void TstTagihanKolom::satuDeklarasi_data() {
     QTest::addColumn<QStringList>("kolom");
     QTest::addColumn<bool>("semua");  // the whole bill: every declared column, in order
 
-    const Transaksi::DeskriptorDaftar& d = Billing::daftarTagihan();
-    QStringList filter, total;
-    for (const auto& x : d.filter) filter << x.kolom;
-    for (const auto& x : d.total) total << x.kolom;
-    QTest::newRow("list: columns") << d.kolom << true;
-    QTest::newRow("list: key, range, dates") << QStringList{d.kunci, d.kolomRentang} + d.kolomTanggal << false;
-    QTest::newRow("list: filters") << filter << false;
-    QTest::newRow("list: totals") << total << false;
-    QTest::newRow("list: search") << d.kolomCari << false;
-    QTest::newRow("list: export all") << d.kolomEksportSemua << false;
+    const QStringList semua = {QStringLiteral("list: columns"), QStringLiteral("input: boxes"),
+                               QStringLiteral("input: entry print")};
+    for (const auto& [nama, kolom] : daftar(Billing::daftarTagihan()) + input(Billing::inputTagihan()))
+        QTest::newRow(qPrintable(nama)) << kolom << semua.contains(nama);
 
-    const Transaksi::DeskriptorInput& i = Billing::inputTagihan();
-    QStringList kotak;
-    for (const Transaksi::Kotak& k : i.kotak) kotak << k.kolom;
-    QTest::newRow("input: boxes") << kotak << true;
-    QTest::newRow("input: number") << QStringList{i.kolomNomor} << false;
-    QTest::newRow("input: entry print") << i.entriHtml.kolom << true;
-    QTest::newRow("input: entry print key") << QStringList{i.entriHtml.kolomKunci} << false;
-    QTest::newRow("receipt: item lines") << barisStruk() << false;
+    QHash<QString, QString> nilai;
+    for (const QString& k : Schema::tabel(QStringLiteral("Tagihan")).namaKolom()) nilai.insert(k, QStringLiteral("1"));
+    QTest::newRow("receipt: item lines") << labelStruk(Billing::strukTagihan(nilai)) << false;
 }
 
 void TstTagihanKolom::satuDeklarasi() {
     QFETCH(QStringList, kolom);
     QFETCH(bool, semua);
-    const QStringList deklarasi = kolomDeklarasi();
-    QVERIFY(!kolom.isEmpty());
-    for (const QString& k : kolom) QVERIFY2(deklarasi.contains(k), qPrintable(k + " is no declared column of Tagihan"));
-    if (semua) QCOMPARE(kolom, deklarasi);
+    periksa(QStringLiteral("Tagihan"), kolom, semua ? SemuaUrut : Sebagian);
 }
 
 QTEST_GUILESS_MAIN(TstTagihanKolom)

@@ -6,72 +6,55 @@
 #include "ledgers/Buku.h"
 #include "ledgers/DaftarBuku.h"
 #include "ledgers/InputBuku.h"
-#include "platform/Printer.h"
 #include "savings/DaftarTabungan.h"
 #include "savings/InputTabungan.h"
-#include "testsupport/Fixture.h"
+#include "testsupport/KolomDeklarasi.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace KolomDeklarasi;
+
 namespace {
 
-// What a row of columns must be besides declared ones.
-enum Cakup {
-    Sebagian,   // nothing more
-    Urut,       // every declared column, in the declaration's order
-    SemuaAcak,  // every declared column, in any order
-};
-
-// The captured names of every match, in order.
-QStringList cocok(const QStringList& teks, const QString& pola) {
-    const QRegularExpression re(pola);
+// The names the default entry template prints (@Kolom in its cells), in order.
+QStringList kolomTemplate(const Transaksi::DeskriptorInput& d) {
+    const QRegularExpression re(QStringLiteral("<td>@(\\w+)</td>"));
     QStringList out;
-    for (const QString& t : teks)
-        for (auto it = re.globalMatch(t); it.hasNext();) out << it.next().captured(1);
+    for (auto it = re.globalMatch(d.entriHtml.templateBawaan); it.hasNext();) out << it.next().captured(1);
     return out;
 }
 
-// The labels of the narrow receipt's "label = value" lines of a window holding every column,
-// as the printer double recorded them.
-QStringList labelStruk(const QString& tabel, const Transaksi::DeskriptorInput& d) {
-    Fixture f(false);
+// The narrow receipt of a window holding a value in every column.
+Transaksi::ModulStruk strukPenuh(const QString& tabel, const Transaksi::DeskriptorInput& d) {
     Transaksi::Nilai nilai;
     for (const QString& k : Schema::tabel(tabel).namaKolom()) nilai.insert(k, QStringLiteral("1"));
     for (const QString& k : Schema::tabel(tabel).namaKolom(Schema::Tipe::TanggalWaktu))
         nilai.insert(k, QStringLiteral("05-Mar-2025"));
-    if (!Transaksi::cetakStruk(d.struk(nilai), QStringLiteral("KECIL58"), QStringLiteral("8")) ||
-        f.cetak->dokumen.size() != 1)
-        return {};
-    return cocok(Cetak::barisTeks(f.cetak->dokumen.first()), QStringLiteral("^(\\S+) = "));
+    return d.struk(nilai);
 }
 
-void baris(const QString& tabel, const char* apa, const QStringList& kolom, Cakup cakup = Sebagian) {
-    QTest::addRow("%s: %s", qPrintable(tabel), apa) << tabel << kolom << int(cakup);
+void baris(const QString& tabel, const QString& apa, const QStringList& kolom, Lingkup lingkup = Sebagian) {
+    QTest::addRow("%s: %s", qPrintable(tabel), qPrintable(apa)) << tabel << kolom << int(lingkup);
 }
 
-void barisDaftar(const QString& tabel, const Transaksi::DeskriptorDaftar& d, Cakup eksport) {
-    QStringList filter, total;
-    for (const auto& x : d.filter) filter << x.kolom;
-    for (const auto& x : d.total) total << x.kolom;
-    baris(tabel, "list: columns", d.kolom);
-    baris(tabel, "list: key, range, dates", QStringList{d.kunci, d.kolomRentang} + d.kolomTanggal);
-    baris(tabel, "list: filters", filter);
-    baris(tabel, "list: totals", total);
-    baris(tabel, "list: search", d.kolomCari);
-    baris(tabel, "list: export all", d.kolomEksportSemua, eksport);
+// A list's uses; "Eksport Semua" takes the row as `eksport` says.
+void barisDaftar(const QString& tabel, const Transaksi::DeskriptorDaftar& d, Lingkup eksport) {
+    for (const auto& [apa, kolom] : daftar(d))
+        baris(tabel, apa, kolom, apa == QLatin1String("list: export all") ? eksport : Sebagian);
 }
 
-void barisInput(const QString& tabel, const Transaksi::DeskriptorInput& d, Cakup kotakStruk, Cakup templat) {
-    QStringList kotak;
-    for (const Transaksi::Kotak& k : d.kotak) kotak << k.kolom;
-    baris(tabel, "input: boxes", kotak, kotakStruk);
-    baris(tabel, "input: number", {d.kolomNomor});
-    baris(tabel, "input: entry print", d.entriHtml.kolom, Urut);
-    baris(tabel, "input: entry print key", {d.entriHtml.kolomKunci});
-    baris(tabel, "input: entry template",
-          cocok({d.entriHtml.templateBawaan}, QStringLiteral("<td>@(\\w+)</td>")), templat);
-    baris(tabel, "receipt: item lines", labelStruk(tabel, d), kotakStruk);
+// An input window's uses: its boxes and its receipt take the row as `kotakStruk` says, the
+// entry print every column in order, the default template as `templat` says.
+void barisInput(const QString& tabel, const Transaksi::DeskriptorInput& d, Lingkup kotakStruk, Lingkup templat) {
+    for (const auto& [apa, kolom] : input(d)) {
+        const Lingkup l = apa == QLatin1String("input: boxes")         ? kotakStruk
+                          : apa == QLatin1String("input: entry print") ? SemuaUrut
+                                                                       : Sebagian;
+        baris(tabel, apa, kolom, l);
+    }
+    baris(tabel, QStringLiteral("input: entry template"), kolomTemplate(d), templat);
+    baris(tabel, QStringLiteral("receipt: item lines"), labelStruk(strukPenuh(tabel, d)), kotakStruk);
 }
 
 }  // namespace
@@ -89,19 +72,19 @@ void TstTabelKolom::satuDeklarasi_data() {
     QTest::addColumn<int>("cakup");
 
     for (const Tabungan::Jenis* j : {&Tabungan::tambahSaldo(), &Tabungan::tarikSaldo()}) {
-        baris(j->tabel, "savings: row", Tabungan::kolom(), Urut);
-        barisDaftar(j->tabel, Tabungan::deskriptorDaftar(*j), Urut);
+        baris(j->tabel, QStringLiteral("savings: row"), Tabungan::kolom(), SemuaUrut);
+        barisDaftar(j->tabel, Tabungan::deskriptorDaftar(*j), SemuaUrut);
         // The boxes and the receipt leave the operator out.
         barisInput(j->tabel, Tabungan::deskriptorInput(*j), Sebagian, SemuaAcak);
     }
     for (const Ledger::Buku* b : {&Ledger::jurnal(), &Ledger::cashFlow()}) {
-        baris(b->tabel, "ledger: row", b->kolom, Urut);
-        baris(b->tabel, "ledger: amounts", b->kolomUang);
-        baris(b->tabel, "ledger: lookup lists", b->kolomLookup);
-        baris(b->tabel, "ledger: box widths", b->lebarKotak.keys());
+        baris(b->tabel, QStringLiteral("ledger: row"), b->kolom, SemuaUrut);
+        baris(b->tabel, QStringLiteral("ledger: amounts"), b->kolomUang);
+        baris(b->tabel, QStringLiteral("ledger: lookup lists"), b->kolomLookup);
+        baris(b->tabel, QStringLiteral("ledger: box widths"), b->lebarKotak.keys());
         // The whole-table export leaves the operator out.
         barisDaftar(b->tabel, Ledger::deskriptorDaftar(*b), Sebagian);
-        barisInput(b->tabel, Ledger::deskriptorInput(*b), Urut, Urut);
+        barisInput(b->tabel, Ledger::deskriptorInput(*b), SemuaUrut, SemuaUrut);
     }
 }
 
@@ -109,18 +92,7 @@ void TstTabelKolom::satuDeklarasi() {
     QFETCH(QString, tabel);
     QFETCH(QStringList, kolom);
     QFETCH(int, cakup);
-    const QStringList deklarasi = Schema::tabel(tabel).namaKolom();
-    QVERIFY(!deklarasi.isEmpty());
-    QVERIFY(!kolom.isEmpty());
-    for (const QString& k : kolom)
-        QVERIFY2(deklarasi.contains(k), qPrintable(k + " is no declared column of " + tabel));
-    if (cakup == Urut) QCOMPARE(kolom, deklarasi);
-    if (cakup == SemuaAcak) {
-        QStringList a = kolom, b = deklarasi;
-        a.sort();
-        b.sort();
-        QCOMPARE(a, b);
-    }
+    periksa(tabel, kolom, Lingkup(cakup));
 }
 
 QTEST_GUILESS_MAIN(TstTabelKolom)
