@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
         const QString kode = kodeSiswa(i * 160);
         QElapsedTimer u;
         u.start();
-        const auto s = Billing::bacaSiswa(Db::koneksi(), kode);
+        const auto s = Master::bacaSiswa(Db::koneksi(), kode);
         const QList<Billing::InfoTagihan> tagihan = Billing::tagihanSiswa(Db::koneksi(), kode);
         cari << double(u.nsecsElapsed()) / 1e6;
         if (!s || tagihan.size() != kPerSiswa) qFatal("look-up of %s", qPrintable(kode));

@@ -312,15 +312,15 @@ bool barisBaru(Db::UnitKerja& unit, const PembayaranBaru& p, const DataSiswa& si
 }
 
 bool tulisBaris(Db::UnitKerja& unit, const BarisPembayaran& b) {
+    static const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(sqlTabel(), Schema::kutipDaftar(tabelPembayaran().namaKolom()),
+                                        QStringList(kolomPembayaran().size(), QStringLiteral("?"))
+                                            .join(QStringLiteral(", ")));
     QVariantList isi;
     for (const Kolom& k : kolomPembayaran()) isi << nilai(b, k);
     QSqlQuery tulis(unit.db());
     const QString konteks = QStringLiteral("Baris pembayaran %1 tidak tersimpan").arg(b.Faktur);
-    return unit.jalankanSatu(tulis,
-                             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(sqlTabel(), Schema::kutipDaftar(tabelPembayaran().namaKolom()),
-                                      QStringList(isi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                             isi, konteks);
+    return unit.jalankanSatu(tulis, sql, isi, konteks);
 }
 
 // The cash-flow row of a cash payment, then the journal row of every payment.
@@ -442,20 +442,20 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
     ada.finish();
 
     // Every column but the number, which is the row's key.
-    QStringList set;
+    static const QString kunci = tabelPembayaran().kolomKunci();
+    static const QString sql = [] {
+        QStringList set;
+        for (const Kolom& k : kolomPembayaran())
+            if (k.nama != kunci) set << Schema::kutip(k.nama) + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(sqlTabel(), set.join(QStringLiteral(", ")), sqlFaktur());
+    }();
     QVariantList isi;
-    for (const Kolom& k : kolomPembayaran()) {
-        if (k.nama == tabelPembayaran().kolomKunci()) continue;
-        set << Schema::kutip(k.nama) + QStringLiteral(" = ?");
-        isi << nilai(b, k);
-    }
+    for (const Kolom& k : kolomPembayaran())
+        if (k.nama != kunci) isi << nilai(b, k);
     isi << b.Faktur;
     QSqlQuery ubah(unit.db());
     const QString konteks = QStringLiteral("Pembayaran %1 tidak tersimpan").arg(b.Faktur);
-    if (!unit.jalankanSatu(ubah,
-                           QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                               .arg(sqlTabel(), set.join(QStringLiteral(", ")), sqlFaktur()),
-                           isi, konteks))
+    if (!unit.jalankanSatu(ubah, sql, isi, konteks))
         return gagal(unit, QString());
 
     HasilPembayaran h;
@@ -465,7 +465,6 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
 }
 
 
-std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode) { return Master::bacaSiswa(db, kode); }
 
 QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok) {
     QList<InfoTagihan> out;
@@ -494,10 +493,9 @@ std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode) {
 
 std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur) {
     QSqlQuery q(db);
-    if (!baca(q,
-              QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                  .arg(Schema::kutipDaftar(tabelPembayaran().namaKolom()), sqlTabel(), sqlFaktur()),
-              {faktur.trimmed()}) ||
+    static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                   .arg(Schema::kutipDaftar(tabelPembayaran().namaKolom()), sqlTabel(), sqlFaktur());
+    if (!baca(q, sql, {faktur.trimmed()}) ||
         !q.next())
         return std::nullopt;
     return barisDari(q);

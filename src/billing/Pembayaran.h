@@ -103,9 +103,8 @@ HasilPembayaran simpanPembayaran(Db::UnitKerja& unit, const PembayaranBaru& p, c
 // whole numbers and are stored as plain digits.
 HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, const BarisPembayaran& baris);
 
-// The student as stored, looked up by the trimmed code (the master data's one reader).
+// The student as stored (read by the master data's one reader, Master::bacaSiswa).
 using DataSiswa = Master::DataSiswa;
-std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode);
 
 // A bill as stored.
 struct InfoTagihan {

@@ -414,7 +414,7 @@ FrmCari* PanelPembayaran::cari() const { return cari_; }
 
 void PanelPembayaran::TampilkanSiswa() {
     const QString kode = txtSiswaKode_->text().trimmed();
-    const std::optional<DataSiswa> s = kode.isEmpty() ? std::nullopt : bacaSiswa(Db::koneksi(), kode);
+    const std::optional<DataSiswa> s = kode.isEmpty() ? std::nullopt : Master::bacaSiswa(Db::koneksi(), kode);
     txtSiswaNama_->setText(s ? s->Nama : QString());
     txtSiswaKelas_->setText(s ? s->Kelas : QString());
     txtSiswaAlamat_->setText(s ? s->Alamat : QString());

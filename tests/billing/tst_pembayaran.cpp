@@ -276,7 +276,7 @@ void TestPembayaran::saldoDibacaLagi() {
     // The window showed 300000; another copy deposits 50000 before the payment of 300000 is saved.
     Fixture f;
     isiData(f, "300000");
-    QCOMPARE(Billing::bacaSiswa(f.db(), "S001")->Saldo, QString("300000"));
+    QCOMPARE(Master::bacaSiswa(f.db(), "S001")->Saldo, QString("300000"));
     KoneksiLain kedua(f.dbPath);
     QVERIFY(QSqlQuery(kedua.db()).exec("UPDATE Siswa SET Saldo = '350000' WHERE Kode = 'S001'"));
 

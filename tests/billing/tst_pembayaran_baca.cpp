@@ -40,12 +40,12 @@ void TestPembayaranBaca::siswaDanTagihan() {
     f.exec("INSERT INTO Tagihan (Kode, Nama, Jumlah, AkunKode, AkunNama, Kategori, Status, SiswaKode) "
            "VALUES ('B1', 'Spp Juli', '150000', 'SPP', 'Spp', 'Bulanan', 'belum lunas', 'S001')");
 
-    const auto s = Billing::bacaSiswa(f.db(), " s001 ");
+    const auto s = Master::bacaSiswa(f.db(), " s001 ");
     QVERIFY(s);
     QCOMPARE(QStringList({s->Kode, s->Nama, s->Kelas, s->Alamat, s->Saldo}),
              QStringList({"S001", "Ani", "X-1", "Jl. Mawar", "25000"}));
-    QVERIFY(!Billing::bacaSiswa(f.db(), "S002"));
-    QVERIFY(!Billing::bacaSiswa(f.db(), "S001' OR '1'='1"));
+    QVERIFY(!Master::bacaSiswa(f.db(), "S002"));
+    QVERIFY(!Master::bacaSiswa(f.db(), "S001' OR '1'='1"));
 
     const auto t = Billing::bacaTagihan(f.db(), "b1 ");
     QVERIFY(t);
