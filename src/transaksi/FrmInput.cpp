@@ -414,10 +414,8 @@ bool FrmInput::jalankanSimpan(bool ubah) {
     // The visible button of the mode saves; the hidden one cannot be pressed, but a slot can.
     if (ubah != modeUbah() || (terkunci_ && !ubah)) return false;
     if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
-        Pesan::peringatan(this,
-                          QStringLiteral("Anda tidak mempunyai hak %1 data %2.")
-                              .arg(ubah ? QStringLiteral("mengubah") : QStringLiteral("menambah"), d_.tabel),
-                          d_.judul);
+        Pesan::peringatan(
+            this, Hak::pesanTolak(ubah ? QStringLiteral("mengubah") : QStringLiteral("menambah"), d_.tabel), d_.judul);
         return false;
     }
     return tulis(ubah);
