@@ -1,6 +1,7 @@
 #include "app/ModulProgram.h"
 
 #include "admin/FfPengaturan.h"
+#include "ui/TungguDatabase.h"
 
 // Each module folder's registration (in its Modul*.cpp).
 void daftarModulMaster();
@@ -14,6 +15,8 @@ void daftarModul() {
     static bool sudah = false;
     if (sudah) return;
     sudah = true;
+    // Saves that wait for the database keep their window answering.
+    Jendela::pasangTungguDatabase();
     daftarModulAdmin();
     daftarModulMaster();
     daftarModulTabungan();

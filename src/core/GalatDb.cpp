@@ -1,6 +1,7 @@
 #include "core/GalatDb.h"
 
 #include "core/AppState.h"
+#include "core/TungguDb.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -35,6 +36,7 @@ JenisGalat jenisGalat(const QString& sebab) {
     const QString lokasi = App::state().LokasiDatabase.trimmed();
     if (!lokasi.isEmpty() && !QFileInfo::exists(lokasi)) return JenisGalat::FileHilang;
     // SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file or a table.
+    if (memuat(sebab, kTandaSendiri)) return JenisGalat::TerkunciSendiri;
     if (memuat(sebab, "database is locked") || memuat(sebab, "table is locked") || memuat(sebab, "schema is locked"))
         return JenisGalat::Terkunci;
     if (memuat(sebab, "readonly database") || memuat(sebab, "read-only")) return JenisGalat::HanyaBaca;
@@ -53,6 +55,10 @@ QString pesanGalat(const QString& sebab) {
     switch (jenisGalat(teknis)) {
     case JenisGalat::Terkunci:
         alasan = QStringLiteral("Database sedang dipakai oleh pengguna lain. Tunggu sebentar, lalu coba lagi.");
+        break;
+    case JenisGalat::TerkunciSendiri:
+        alasan = QStringLiteral("Database sedang dipakai oleh pekerjaan lain program ini (misalnya sinkronisasi "
+                                "tagihan). Tunggu sampai selesai, lalu coba lagi.");
         break;
     case JenisGalat::FileHilang:
         alasan = QStringLiteral("File database tidak ditemukan:\n%1\nMungkin sudah dihapus atau dipindahkan. "

@@ -8,7 +8,9 @@ class QSqlError;
 
 namespace Db {
 
-enum class JenisGalat { Lain, Terkunci, FileHilang, HanyaBaca, DiskPenuh, GalatDisk };
+// Terkunci: another copy of the program holds the file; TerkunciSendiri: work of this copy
+// (a bill run on its own connection) holds it.
+enum class JenisGalat { Lain, Terkunci, TerkunciSendiri, FileHilang, HanyaBaca, DiskPenuh, GalatDisk };
 
 // What SQLite said about a failed statement, without the words Qt's driver adds after it
 // ("Unable to fetch row"): those say only which call failed, never why.

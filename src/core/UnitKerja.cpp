@@ -3,10 +3,13 @@
 #include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "core/KursorTunggu.h"
+#include "core/TungguDb.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
+#include <sqlite3.h>
 
 namespace Db {
 
@@ -14,16 +17,36 @@ namespace Db {
 struct UnitKerja::Bersama {
     int kedalaman = 0;
     bool gagal = false;
-    bool mulai = false;  // BEGIN succeeded
+    bool mulai = false;     // BEGIN succeeded
+    bool menunggu = false;  // BEGIN or COMMIT waits for the file
     QString sebab;
+    std::optional<PenulisSendiri> penulis;  // while the transaction stands
 };
 
 namespace {
 
-// The open unit of each connection, by connection name. The program has one thread.
+// The open unit of each connection, by connection name. A connection belongs to the thread
+// that opened it (the bill run writes on a thread of its own), so each thread keeps its own.
 QHash<QString, std::weak_ptr<UnitKerja::Bersama>>& terbukaPerKoneksi() {
-    static QHash<QString, std::weak_ptr<UnitKerja::Bersama>> h;
+    thread_local QHash<QString, std::weak_ptr<UnitKerja::Bersama>> h;
     return h;
+}
+
+// BEGIN or COMMIT on the connection's own handle, tried again while another connection holds
+// the file (the window keeps answering meanwhile); the cause in *sebab when it failed.
+bool langkahTransaksi(UnitKerja::Bersama& b, sqlite3* h, const char* sql, QString* sebab) {
+    b.menunggu = true;
+    const int rc = cobaSampaiBebas(h, [&] {
+        const int r = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+        if (r != SQLITE_OK) *sebab = QString::fromUtf8(sqlite3_errmsg(h));
+        return r;
+    });
+    b.menunggu = false;
+    if (rc == SQLITE_OK) return true;
+    // Whether the file is held by another copy of the program or by work of this one.
+    const int sendiri = PenulisSendiri::jumlah() - (b.penulis ? 1 : 0);
+    if ((rc & 0xff) == SQLITE_BUSY) *sebab = sebabTerkunci(*sebab, sendiri > 0);
+    return false;
 }
 
 // The query's error (SQLite's own words) after the caller's words for what failed.
@@ -37,6 +60,14 @@ QString sebabQuery(const QSqlQuery& q, const QString& konteks) {
 UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
     auto& peta = terbukaPerKoneksi();
     if (auto ada = peta.value(db_.connectionName()).lock()) {
+        if (ada->menunggu) {
+            // Something the window ran while a save waits for the file: it must not slip into
+            // that save's transaction, which has not begun (or is committing).
+            b_ = std::make_shared<Bersama>();
+            b_->kedalaman = 1;
+            gagal(QStringLiteral("Penyimpanan lain sedang menunggu database. Tunggu sebentar, lalu coba lagi."));
+            return;
+        }
         b_ = ada;
         ++b_->kedalaman;
         return;
@@ -57,9 +88,16 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
     }
     // The window looks busy, not frozen, while BEGIN waits for another copy of the program.
     App::KursorTunggu tunggu;
-    QSqlQuery q(db_);
-    b_->mulai = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!b_->mulai) gagal(teksGalat(q.lastError()));
+    if (sqlite3* h = handelSqlite(db_)) {
+        QString sebab;
+        b_->mulai = langkahTransaksi(*b_, h, "BEGIN IMMEDIATE", &sebab);
+        if (!b_->mulai) gagal(sebab);
+    } else {
+        QSqlQuery q(db_);
+        b_->mulai = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!b_->mulai) gagal(teksGalat(q.lastError()));
+    }
+    if (b_->mulai) b_->penulis.emplace();
 }
 
 UnitKerja::~UnitKerja() {
@@ -67,6 +105,7 @@ UnitKerja::~UnitKerja() {
     --b_->kedalaman;
     if (!luar_) return;
     if (!selesai_ && b_->mulai) QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+    b_->penulis.reset();
     terbukaPerKoneksi().remove(db_.connectionName());
 }
 
@@ -90,9 +129,14 @@ bool UnitKerja::commit() {
     }
     if (b_->gagal) return false;  // the destructor rolls back
     App::KursorTunggu tunggu;
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("COMMIT"))) return gagal(teksGalat(q.lastError()));
+    if (sqlite3* h = handelSqlite(db_)) {
+        // A commit that finds readers on the file keeps the transaction and tries again.
+        if (QString sebab; !langkahTransaksi(*b_, h, "COMMIT", &sebab)) return gagal(sebab);
+    } else if (QSqlQuery q(db_); !q.exec(QStringLiteral("COMMIT"))) {
+        return gagal(teksGalat(q.lastError()));
+    }
     selesai_ = true;
+    b_->penulis.reset();
     return true;
 }
 

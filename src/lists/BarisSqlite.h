@@ -1,37 +1,54 @@
 #pragma once
-// A SELECT stepped through SQLite's own interface on the program's connection (the handle
-// Qt's driver holds, so the busy timeout and any open transaction are the connection's). Qt's
-// driver would make every cell a QVariant and a QString on each step: the list fills and the
-// reports read their rows only this way, each cell the UTF-8 SQLite holds, with no copy.
+// A SELECT stepped through SQLite's own interface (the handle Qt's driver holds, so the busy
+// handling and any open transaction are the connection's). Qt's driver would make every cell a
+// QVariant and a QString on each step: the list fills and the reports read their rows only this
+// way, each cell the UTF-8 SQLite holds, with no copy.
+//
+// A query with its parts (Kueri::potongan) is read in chunks of a few thousand rows, each chunk
+// a statement of its own, ordered by (key, rowid) and found by a seek on the key's index: between
+// two chunks no statement is active and the file is free, so a save that waits for it goes
+// first (SQLite's pending lock keeps the next chunk out until that commit is done). Each row is
+// read whole and once, in order; a row changed meanwhile is read as it stood when its chunk was
+// read. Rows whose key is Null come first, as ORDER BY puts them, read in one statement (a
+// table whose key may hold no Null skips that). Without an index on the key a chunk would be a
+// scan of the table: such a query is read in one statement, as Kueri::sql has it.
 #include "core/Koneksi.h"
 #include "lists/LaporanBaris.h"
 
 #include <QSqlDatabase>
 #include <sqlite3.h>
+#include <initializer_list>
+#include <utility>
 
 namespace Lists {
 
 using Db::handelSqlite;
 
+// Rows of a chunk: few enough that a chunk is read in a few milliseconds.
+inline constexpr int kBarisPotongan = 4096;
+
 class BarisSqlite final : public SumberBaris {
 public:
-    // Prepares the statement and binds its values (a Null as Null, a whole number as one, all
-    // else as text); siap() is false (and *galat says why) when that failed.
-    BarisSqlite(sqlite3* db, const Kueri& k, QString* galat);
+    // Prepares the statements and binds the values (a Null as Null, a whole number as one, all
+    // else as text); siap() is false (and *galat says why) when that failed. ukuranPotongan: the
+    // rows of a chunk.
+    BarisSqlite(sqlite3* db, const Kueri& k, QString* galat, int ukuranPotongan = kBarisPotongan);
     ~BarisSqlite() override;
     BarisSqlite(const BarisSqlite&) = delete;
     BarisSqlite& operator=(const BarisSqlite&) = delete;
-    bool siap() const { return st_ != nullptr; }
+    bool siap() const { return siap_; }
 
     int jumlahKolom() const override { return kolom_; }
     bool berikut() override {
-        if (!st_ || selesai_) return false;
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) return true;
-        selesai_ = true;
-        // The end of the rows, or a read that failed part way: the rows must not pass as whole.
-        if (rc != SQLITE_DONE) galat_ = QString::fromUtf8(sqlite3_errmsg(db_));
-        return false;
+        if (st_) {
+            const int rc = sqlite3_step(st_);
+            if (rc == SQLITE_ROW) {
+                catatBaris();
+                return true;
+            }
+            return lanjut(rc);
+        }
+        return tahap_ != Tahap::Selesai && lanjut(SQLITE_DONE);
     }
     QByteArrayView sel(int kolom) const override {
         // The text first, then its length (a Null is an empty cell).
@@ -40,11 +57,51 @@ public:
     }
     QString galat() const override { return galat_; }
 
+    // How many statements the read has run so far (a test sees the chunks).
+    int jumlahPernyataan() const { return pernyataan_; }
+
 private:
+    enum class Tahap { Mulai, Null, Potongan, Akhir, Selesai };
+    sqlite3_stmt* siapkan(const QString& sql, QString* galat);
+    bool ikatNilai(sqlite3_stmt* st, QString* galat);
+    // After the current statement gave rc (or none has run): the next row, through as many
+    // statements as it takes; false at the end or on a failure.
+    bool lanjut(int rc);
+    // Starts the next statement (st_): false when the read is over.
+    bool potonganBerikut();
+    // Binds the condition's values and then each position, and makes st the statement stepped.
+    bool mulai(sqlite3_stmt* st, std::initializer_list<std::pair<sqlite3_value*, sqlite3_int64>> posisi);
+    // Steps a look-up of a position (key, rowid) and resets it: *ada when it found one.
+    bool posisiBerikut(sqlite3_stmt* st, sqlite3_value** kunci, sqlite3_int64* rowid, bool* ada);
+    void catatBaris();
+    // The read is over; with a cause, it failed.
+    bool gagal(const QString& sebab);
+
     sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
+    QVariantList nilai_;
+    bool siap_ = false;
+    bool bertahap_ = false;
+    bool beda_ = false;
+    int ukuran_;
     int kolom_ = 0;
-    bool selesai_ = false;
+    Tahap tahap_ = Tahap::Mulai;
+    sqlite3_stmt* st_ = nullptr;  // the statement being stepped
+    int dalamPotongan_ = 0;       // rows it gave
+    int pernyataan_ = 0;
+    // One statement (no chunks), or: the rows with a Null key; the first key; the key a chunk
+    // ahead; a chunk up to that key; the last chunk. For distinct values: the first chunk, the
+    // next ones.
+    sqlite3_stmt* utuh_ = nullptr;
+    sqlite3_stmt* null_ = nullptr;
+    sqlite3_stmt* awal_ = nullptr;
+    sqlite3_stmt* batas_ = nullptr;
+    sqlite3_stmt* potong_ = nullptr;
+    sqlite3_stmt* akhir_ = nullptr;
+    // Where the next chunk starts (key, rowid) and where it ends.
+    sqlite3_value* dari_ = nullptr;
+    sqlite3_int64 dariRowid_ = 0;
+    sqlite3_value* sampai_ = nullptr;
+    sqlite3_int64 sampaiRowid_ = 0;
     QString galat_;
 };
 

@@ -75,32 +75,50 @@ bool sah(const Deskripsi& d, QString* galat) {
 Kueri susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
     Kueri s;
     if (!sah(d, galat)) return s;
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(Schema::kutipDaftar(d.kolom), k(d.tabel));
+    // The condition twice: as the whole statement has it, and for a chunk, where a filter box's
+    // column must not bring its index in place of the key's (see Potongan::syarat).
+    QStringList syarat, syaratPotongan;
+    auto tambah = [&](const QString& teks, const QString& teksPotongan) {
+        syarat << teks;
+        syaratPotongan << teksPotongan;
+    };
     if (p.jenis == Permintaan::Jenis::Cari) {
         QStringList gabung;
         for (const QString& c : d.cari) gabung << QStringLiteral("IFNULL(%1, '')").arg(k(c));
-        sql += QStringLiteral("(%1) LIKE '%' || ? || '%'").arg(gabung.join(QStringLiteral(" || ")));
+        const QString cari = QStringLiteral("(%1) LIKE '%' || ? || '%'").arg(gabung.join(QStringLiteral(" || ")));
+        tambah(cari, cari);
         s.nilai << p.teksCari;
     } else {
-        sql += QStringLiteral("%1 <> ''").arg(k(d.kunci));
+        const QString kunci = QStringLiteral("%1 <> ''").arg(k(d.kunci));
+        tambah(kunci, kunci);
         if (p.rentang) {
             if (d.kolomTanggal.isEmpty() || !p.rentang->dari.isValid() || !p.rentang->sampai.isValid()) {
                 if (galat) *galat = QStringLiteral("rentang tanggal tidak sah");
                 return s;
             }
             // Dates are ISO text, so the whole end day is everything before the next day begins.
-            sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(k(d.kolomTanggal));
+            const QString rentang = QStringLiteral("%1 >= ? AND %1 < ?").arg(k(d.kolomTanggal));
+            tambah(rentang, rentang);
             s.nilai << p.rentang->dari.toString(Qt::ISODate) << p.rentang->sampai.addDays(1).toString(Qt::ISODate);
         }
+        const Schema::Tabel& t = Schema::tabel(d.tabel);
+        const QStringList bukanTeks = t.namaKolom(Schema::Tipe::TanggalWaktu) + t.namaKolom(Schema::Tipe::YaTidak);
         for (int i = 0; i < d.filter.size(); ++i) {
-            const QString t = p.teksFilter.value(i, QStringLiteral("SEMUA"));
-            if (semua(t)) continue;
-            sql += QStringLiteral(" AND %1 = ?").arg(k(d.filter[i]));
-            s.nilai << t;
+            const QString teks = p.teksFilter.value(i, QStringLiteral("SEMUA"));
+            if (semua(teks)) continue;
+            const QString c = k(d.filter[i]);
+            // A unary + keeps the column's collation; it drops its affinity, which only a text
+            // column can spare (it compares a text with a text either way).
+            const QString plus = bukanTeks.contains(d.filter[i]) ? QString() : QStringLiteral("+");
+            tambah(c + QStringLiteral(" = ?"), plus + c + QStringLiteral(" = ?"));
+            s.nilai << teks;
         }
     }
-    sql += QStringLiteral(" ORDER BY ") + Schema::kutipDaftar(d.urut);
-    s.sql = sql;
+    const QString pilih = Schema::kutipDaftar(d.kolom);
+    s.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                .arg(pilih, k(d.tabel), syarat.join(QStringLiteral(" AND ")), Schema::kutipDaftar(d.urut));
+    // A chunk is a seek by one key: a list ordered by more than one column is read in one go.
+    if (d.urut.size() == 1) s.potongan = {pilih, d.tabel, syaratPotongan.join(QStringLiteral(" AND ")), d.urut[0]};
     return s;
 }
 
@@ -182,9 +200,11 @@ QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom
     sqlite3* sq = handelSqlite(db);
     if (!sq) return out;
     // Where the column has an index, the values come from it (in its order) without reading
-    // every row; they are read as UTF-8, each made a QString once.
+    // every row, in chunks like a list's rows; without one, in one statement in the order the
+    // rows first give them. They are read as UTF-8, each made a QString once.
     Kueri kueri;
     kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(k(kolom), k(d.tabel));
+    kueri.potongan = {QStringLiteral("DISTINCT ") + k(kolom), d.tabel, QString(), kolom, true};
     QString galat;
     BarisSqlite b(sq, kueri, &galat);
     if (!b.siap()) return out;

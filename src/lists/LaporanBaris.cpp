@@ -10,35 +10,6 @@
 
 namespace Lists {
 
-BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& k, QString* galat) : db_(db) {
-    const QByteArray sql = k.sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st_, nullptr) != SQLITE_OK) {
-        if (galat) *galat = QString::fromUtf8(sqlite3_errmsg(db_));
-        return;
-    }
-    for (int i = 0; i < k.nilai.size(); ++i) {
-        const QVariant& v = k.nilai[i];
-        int rc;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(st_, i + 1);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(st_, i + 1, v.toLongLong());
-        } else {
-            const QByteArray t = v.toString().toUtf8();
-            rc = sqlite3_bind_text(st_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) {
-            if (galat) *galat = QString::fromUtf8(sqlite3_errmsg(db_));
-            sqlite3_finalize(st_);
-            st_ = nullptr;
-            return;
-        }
-    }
-    kolom_ = sqlite3_column_count(st_);
-}
-
-BarisSqlite::~BarisSqlite() { sqlite3_finalize(st_); }
-
 namespace {
 
 // Another driver: through QSqlQuery.

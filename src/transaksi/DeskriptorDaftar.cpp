@@ -64,9 +64,11 @@ bool ada(QSqlDatabase db, const DeskriptorDaftar& d, const QString& kunci, bool*
 Lists::Kueri kueriEksportSemua(const DeskriptorDaftar& d) {
     if (!sah(d)) return {};
     const QString k = Schema::kutip(d.kunci);
-    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> '' ORDER BY %3")
-                .arg(Schema::kutipDaftar(d.kolomEksportSemua), Schema::kutip(d.tabel), k),
-            {}};
+    const QString pilih = Schema::kutipDaftar(d.kolomEksportSemua);
+    const QString syarat = QStringLiteral("%1 <> ''").arg(k);
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(pilih, Schema::kutip(d.tabel), syarat, k),
+            {},
+            {pilih, d.tabel, syarat, d.kunci}};
 }
 
 QStringList barisAtasEksportDaftar(const QStringList& header, const QDate& dari, const QDate& sampai) {

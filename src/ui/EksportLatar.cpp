@@ -5,14 +5,13 @@
 #include "lists/KoneksiLatar.h"
 #include "lists/Laporan.h"
 #include "platform/Messages.h"
+#include "ui/Indikator.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace Jendela {
 
@@ -119,27 +118,12 @@ void EksportLatar::akhiri(const std::shared_ptr<Tugas>& t) {
 
 void EksportLatar::tampilkanIndikator() {
     if (!aktif_) return;
-    if (!indikator_) {
-        auto* f = new QFrame(jendela_);
-        f->setObjectName(QStringLiteral("IndikatorEksport"));
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setAutoFillBackground(true);
-        auto* lay = new QVBoxLayout(f);
-        lay->addWidget(new QLabel(f));
-        auto* bar = new QProgressBar(f);
-        bar->setTextVisible(false);
-        lay->addWidget(bar);
-        indikator_ = f;
-    }
+    if (!indikator_) indikator_ = buatIndikator(jendela_, QStringLiteral("IndikatorEksport"));
     auto* bar = indikator_->findChild<QProgressBar*>();
     // A query's rows are counted only as they come: the bar then only shows that work goes on.
     bar->setRange(0, jumlahBaris_ > 0 ? int(qMin<qint64>(jumlahBaris_, INT_MAX)) : 0);
     perbaruiIndikator();
-    indikator_->adjustSize();
-    indikator_->resize(qMax(indikator_->width(), 300), indikator_->height());
-    indikator_->move((jendela_->width() - indikator_->width()) / 2, (jendela_->height() - indikator_->height()) / 2);
-    indikator_->show();
-    indikator_->raise();
+    Jendela::tampilkanIndikator(indikator_);
 }
 
 void EksportLatar::perbaruiIndikator() {

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QSqlQuery>
 #include <QtTest>
+#include <optional>
 
 class TstGalatDb : public QObject {
     Q_OBJECT
@@ -103,6 +104,35 @@ private slots:
                  qPrintable(h.pesan));
         QVERIFY(h.pesan.contains("Keterangan teknis: database is locked"));
         lain.lepas();
+        QVERIFY(Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}}).ok);
+    }
+
+    // "Pengguna lain" only when another copy holds the file; work of this copy on a connection of
+    // its own (the bill run writes on one) is named as such.
+    void siapaMemegang_data() {
+        QTest::addColumn<bool>("sendiri");
+        QTest::addColumn<QString>("alasan");
+        QTest::newRow("salinan lain") << false << "Database sedang dipakai oleh pengguna lain.";
+        QTest::newRow("pekerjaan program ini") << true << "Database sedang dipakai oleh pekerjaan lain program ini";
+    }
+    void siapaMemegang() {
+        QFETCH(bool, sendiri);
+        QFETCH(QString, alasan);
+        Fixture f;
+        KoneksiLain lain(f.dbPath);
+        std::optional<Db::UnitKerja> kerjaSendiri;
+        if (sendiri)
+            kerjaSendiri.emplace(lain.db());
+        else
+            lain.kunci();
+        Uji::waktuTunggu(50);
+        const Master::HasilSimpan h =
+            Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}});
+        QVERIFY(!h.ok);
+        QVERIFY2(h.pesan.startsWith("Data tidak bisa disimpan.\n\n" + alasan), qPrintable(h.pesan));
+        QVERIFY2(sendiri != h.pesan.contains("pengguna lain"), qPrintable(h.pesan));
+        kerjaSendiri.reset();
+        if (!sendiri) lain.lepas();
         QVERIFY(Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}}).ok);
     }
 

@@ -133,9 +133,9 @@ private slots:
         BarisTabel dariTabel(t);
         QString galat;
         const auto langsung =
-            bacaKueri(fx.db(), {"SELECT Kode, Nama FROM Kelas WHERE Kode <> ? ORDER BY Kode", {"K9"}}, &galat);
+            bacaKueri(fx.db(), {"SELECT Kode, Nama FROM Kelas WHERE Kode <> ? ORDER BY Kode", {"K9"}, {}}, &galat);
         QVERIFY2(langsung, qPrintable(galat));
-        QVERIFY(!bacaKueri(fx.db(), {"SELECT Tidak FROM Ada", {}}, &galat));
+        QVERIFY(!bacaKueri(fx.db(), {"SELECT Tidak FROM Ada", {}, {}}, &galat));
         QVERIFY(galat.contains("Ada"));
         for (SumberBaris* sumber : {static_cast<SumberBaris*>(&dariKueri), static_cast<SumberBaris*>(&dariTabel),
                                     langsung.get()}) {

@@ -1,7 +1,9 @@
 // A save of every transaction module refused by the database, as the user reads it: another
 // copy of the program holding the file, a trigger's refusal, the file gone from its place. The
 // message says why in Indonesian, with SQLite's own words after it and never Qt's; it asks for
-// no correction (nothing typed is wrong); nothing is stored and the window stays open.
+// no correction (nothing typed is wrong); nothing is stored and the window stays open. And a
+// save that waits for the file another copy holds: the window keeps answering meanwhile, takes
+// no click, and the entry is stored once when the file is free.
 #include "billing/InputTagihan.h"
 #include "billing/PembayaranInput.h"
 #include "ledgers/Buku.h"
@@ -13,11 +15,16 @@
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
+#include "ui/TungguDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 using Transaksi::FrmInput;
@@ -27,8 +34,12 @@ namespace {
 
 const QStringList kModul{"Tagihan", "TambahSaldo", "TarikSaldo", "Jurnal", "CashFlow", "Pembayaran"};
 
-// The module's input window for a new entry, every box it needs typed in.
-Transaksi::JendelaInput* bukaDiisi(const QString& modul) {
+// The module's input window for a new entry, every box it needs typed in, over a student S001
+// with an unpaid bill B1.
+Transaksi::JendelaInput* bukaDiisi(const Fixture& fx, const QString& modul) {
+    fx.exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S001', 'Ani', '7A', '300000')");
+    fx.exec("INSERT INTO Tagihan (Kode, Nama, AkunKode, AkunNama, SiswaKode, SiswaNama, Jumlah, Kurang, Status) "
+            "VALUES ('B1', 'Spp Juni', 'SPP', 'Spp', 'S001', 'Ani', '150000', '150000', 'belum lunas')");
     if (modul == QLatin1String("Pembayaran")) {
         Transaksi::JendelaInput* w = Billing::bukaInputPembayaran(nullptr, QString());
         if (!QTest::qWaitForWindowActive(w)) return nullptr;
@@ -62,6 +73,14 @@ Transaksi::JendelaInput* bukaDiisi(const QString& modul) {
     return w;
 }
 
+// The panel that says a save waits for the database, on whichever window shows it.
+bool tungguTampil() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = w->findChild<QFrame*>("IndikatorTungguDatabase"); f && f->isVisible())
+            return f->findChild<QLabel*>()->text() == Jendela::kTeksTunggu;
+    return false;
+}
+
 int jumlahBaris(const QString& path, const QString& tabel) {
     KoneksiLain cek(path);
     QSqlQuery q(cek.db());
@@ -89,10 +108,7 @@ private slots:
         QFETCH(QString, modul);
         QFETCH(QString, keadaan);
         QFETCH(QString, alasan);
-        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S001', 'Ani', '7A', '300000')");
-        fx->exec("INSERT INTO Tagihan (Kode, Nama, AkunKode, AkunNama, SiswaKode, SiswaNama, Jumlah, Kurang, Status) "
-                 "VALUES ('B1', 'Spp Juni', 'SPP', 'Spp', 'S001', 'Ani', '150000', '150000', 'belum lunas')");
-        Transaksi::JendelaInput* w = bukaDiisi(modul);
+        Transaksi::JendelaInput* w = bukaDiisi(*fx, modul);
         QVERIFY(w);
         QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
         const int sebelum = jumlahBaris(fx->dbPath, modul);
@@ -119,6 +135,58 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QVERIFY(w->isVisible());
         QCOMPARE(jumlahBaris(fx->dbPath, modul), sebelum);
+    }
+
+    void menungguLaluTersimpan_data() {
+        QTest::addColumn<QString>("modul");
+        for (const QString& m : kModul) QTest::newRow(qPrintable(m)) << m;
+    }
+
+    void menungguLaluTersimpan() {
+        QFETCH(QString, modul);
+        Transaksi::JendelaInput* w = bukaDiisi(*fx, modul);
+        QVERIFY(w);
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        const int sebelum = jumlahBaris(fx->dbPath, modul);
+
+        // Another copy holds the file for a second and a half; the program would wait ten.
+        KoneksiLain lain(fx->dbPath);
+        lain.kunci();
+        Uji::waktuTunggu(10000);
+        int detak = 0;
+        bool panel = false;
+        QElapsedTimer jam;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            ++detak;
+            // The user clicks again and types while the save waits: none of it is taken.
+            if (detak == 3) {
+                QTest::mouseClick(anak<QPushButton>(w, "CmdSimpan"), Qt::LeftButton);
+                if (QApplication::focusWidget()) QTest::keyClicks(QApplication::focusWidget(), "zz");
+            }
+            panel = panel || tungguTampil();
+            if (jam.elapsed() > 1500 && jam.isValid()) {
+                lain.lepas();
+                jam.invalidate();
+            }
+        });
+        jam.start();
+        timer.start();
+        Uji::klik(w, "CmdSimpan");
+        timer.stop();
+
+        // The window's thread ran on while the save waited: its timers fired, the panel showed.
+        QVERIFY2(detak > 20, qPrintable(QString::number(detak)));
+        QVERIFY(panel);
+        QVERIFY(!tungguTampil());
+        QVERIFY(!QApplication::overrideCursor());
+        for (const QString& p : fx->pesan->teks()) {
+            QVERIFY2(!p.contains("dipakai"), qPrintable(p));
+            QVERIFY2(!p.contains("menunggu"), qPrintable(p));
+        }
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(jumlahBaris(fx->dbPath, modul), sebelum + 1);
     }
 };
 
