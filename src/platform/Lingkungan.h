@@ -7,7 +7,7 @@
 namespace Platform {
 
 struct Lingkungan {
-    QString folderProgram;  // registry.ini and the printer's Cetak.pdf go here
+    QString folderProgram;  // registry.ini and the printer's PDF receipts (struk/) go here
     QString judulProgram;   // the name of every printed document
     QColor warna1;          // buttons and panel frames
     QColor warna2;          // panel back, list stripes, the workbook's header row

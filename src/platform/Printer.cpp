@@ -3,6 +3,7 @@
 #include "platform/Lingkungan.h"
 #include "platform/Shell.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -44,6 +45,35 @@ struct Letak {
     int baris;  // 0-based line of the document
     double x;
 };
+
+// How long namaFileAman cuts a name, in UTF-8 bytes: far below what a file system takes in one
+// name (255), leaving room for ".pdf" and for the folder within Windows' path limit.
+constexpr qsizetype kPanjangNamaFile = 120;
+
+// A character no file name may hold, on Windows or Linux, or one that has no place in a name:
+// control and format characters, line and paragraph separators.
+bool dilarang(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return QStringView(u"/\\:*?\"<>|").contains(c);
+    }
+}
+
+// A name of a device on Windows, which no file may take, with any extension: CON, PRN, AUX,
+// NUL, COM0-9, LPT0-9.
+bool namaPerangkat(const QString& nama) {
+    const QString dasar = nama.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    static const QStringList tetap = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                      QStringLiteral("NUL")};
+    if (tetap.contains(dasar)) return true;
+    return dasar.size() == 4 && (dasar.startsWith(QLatin1String("COM")) || dasar.startsWith(QLatin1String("LPT"))) &&
+           dasar.at(3).isDigit() && dasar.at(3).unicode() < 128;
+}
 
 QList<Letak> tata(const Dokumen& dok, const std::function<Ukuran(const Item&)>& ukur) {
     QList<Letak> hasil;
@@ -139,7 +169,42 @@ QStringList barisTeks(const Dokumen& dok) {
     return baris;
 }
 
-Hasil QtLayer::kirim(const Dokumen& dok) {
+QString namaFileAman(const QString& nama) {
+    QString s;
+    s.reserve(nama.size());
+    for (qsizetype i = 0; i < nama.size(); ++i) {
+        const QChar c = nama.at(i);
+        if (c.isHighSurrogate() && i + 1 < nama.size() && nama.at(i + 1).isLowSurrogate()) {
+            s += c;
+            s += nama.at(++i);
+        } else if (c.isSurrogate() || dilarang(c)) {
+            s += QLatin1Char('_');  // a half of a pair has no spelling in a file name either
+        } else if (c == QLatin1Char('.') && s.endsWith(QLatin1Char('.'))) {
+            continue;  // a run of dots is one dot: no ".." anywhere
+        } else {
+            s += c;
+        }
+    }
+    // Cut to the longest name, never between the halves of a pair.
+    while (s.toUtf8().size() > kPanjangNamaFile) s.chop(s.size() >= 2 && s.back().isLowSurrogate() ? 2 : 1);
+    // No hidden file and no "." or ".."; Windows drops trailing dots and blanks, so none stay
+    // (and a trailing dot would make ".." before "pdf").
+    auto tepi = [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); };
+    qsizetype awal = 0;
+    while (awal < s.size() && tepi(s.at(awal))) ++awal;
+    qsizetype akhir = s.size();
+    while (akhir > awal && tepi(s.at(akhir - 1))) --akhir;
+    s = s.mid(awal, akhir - awal);
+    if (s.isEmpty()) return QStringLiteral("Struk");
+    if (namaPerangkat(s)) s.prepend(QLatin1Char('_'));
+    return s;
+}
+
+QString folderPdf() { return Platform::diFolderProgram(QStringLiteral("struk")); }
+
+QString pathPdf(const QString& nama) { return QDir(folderPdf()).filePath(namaFileAman(nama) + QStringLiteral(".pdf")); }
+
+Hasil QtLayer::kirim(const Dokumen& dok, const QString& nama) {
     using S = Hasil::Status;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
@@ -148,8 +213,12 @@ Hasil QtLayer::kirim(const Dokumen& dok) {
         if (gambar(dok, &printer)) return {};
         return {S::Gagal, {}, QStringLiteral("Printer %1 tidak menerima dokumen.").arg(info.printerName())};
     }
-    // No printer installed: the receipt becomes a PDF beside the program, shown in the viewer.
-    Hasil h{S::Pdf, Platform::diFolderProgram(QStringLiteral("Cetak.pdf")), {}};
+    // No printer installed: the receipt becomes a PDF file of its own, named after its entry, in
+    // struk/ beside the program, and is shown in the viewer. One file for every receipt would
+    // overwrite the last one while its message still named it as kept.
+    const QString folder = folderPdf();
+    if (!QDir().mkpath(folder)) return {S::Gagal, {}, QStringLiteral("Folder tidak dapat dibuat: %1").arg(folder)};
+    Hasil h{S::Pdf, pathPdf(nama), {}};
     if (!tulisPdf(dok, h.path, &h.galat)) return {S::Gagal, {}, h.galat};
     if (!Shell::layer().bukaFile(h.path)) h.status = S::PdfTidakTerbuka;
     return h;
@@ -186,11 +255,11 @@ void Printer::item(int kolomTab, const QString& teks) {
     m_catatan << QStringLiteral("item %1 %2").arg(kolom).arg(teks);
 }
 
-Hasil Printer::akhirDokumen() {
+Hasil Printer::akhirDokumen(const QString& namaDokumen) {
     m_catatan << QStringLiteral("akhir");
     if (m_dok.isEmpty()) return {};
     const Dokumen dok = std::exchange(m_dok, {});
-    return layer().kirim(dok);
+    return layer().kirim(dok, namaDokumen);
 }
 
 void Printer::reset() { *this = Printer{}; }

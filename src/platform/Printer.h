@@ -8,9 +8,10 @@
 // stay as set, across documents too, until changed.
 //
 // The printer records every operation as a text line. An ended document goes to the output
-// layer: the default printer, or, with no printer installed, a PDF file in the program folder
-// that is then opened in the viewer; the caller learns which (Hasil), so it can tell the user
-// where a receipt went. Tests install `Rekaman` and read the documents.
+// layer under the name of what it prints (a receipt: its entry's number): the default printer,
+// or, with no printer installed, a PDF file of its own named after it, struk/<name>.pdf in the
+// program folder, that is then opened in the viewer; the caller learns which (Hasil), so it can
+// tell the user where a receipt went. Tests install `Rekaman` and read the documents.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,27 +48,30 @@ struct Hasil {
     explicit operator bool() const { return ok(); }
 };
 
-// Where an ended document goes.
+// Where an ended document goes; `nama` is what it prints (a receipt: its entry's number).
 class Layer {
 public:
     virtual ~Layer() = default;
-    virtual Hasil kirim(const Dokumen& dok) = 0;
+    virtual Hasil kirim(const Dokumen& dok, const QString& nama) = 0;
 };
 
-// The default printer; without one, <program folder>/Cetak.pdf opened through the shell layer.
+// The default printer; without one, the PDF file pathPdf(nama), opened through the shell layer.
+// Printing the same name again replaces that name's file, and no other.
 class QtLayer : public Layer {
 public:
-    Hasil kirim(const Dokumen& dok) override;
+    Hasil kirim(const Dokumen& dok, const QString& nama) override;
 };
 
-// Test double: keeps every document, prints nothing.
+// Test double: keeps every document and the name it was sent under, prints nothing.
 class Rekaman : public Layer {
 public:
-    Hasil kirim(const Dokumen& dok) override {
+    Hasil kirim(const Dokumen& dok, const QString& nama) override {
         dokumen.append(dok);
+        namaDokumen.append(nama);
         return {};
     }
     QList<Dokumen> dokumen;
+    QStringList namaDokumen;  // dokumen[i] was sent as namaDokumen[i]
 };
 
 Layer& layer();
@@ -79,6 +83,19 @@ bool gambar(const Dokumen& dok, QPagedPaintDevice* perangkat);
 bool tulisPdf(const Dokumen& dok, const QString& path, QString* galat = nullptr);
 // The document's lines as text under the same line rule, one character per column.
 QStringList barisTeks(const Dokumen& dok);
+
+// A file name (without extension) made of a document's name, which comes from outside (an
+// entry's number with the prefix from the settings), so that it can never point anywhere but
+// one file in one folder, on Windows as on Linux: / \ : * ? " < > | and control characters
+// become "_", leading dots and spaces go, a run of dots becomes one dot, trailing dots and
+// spaces go, a device name of Windows (CON, NUL, COM1, ...) gets a "_" in front, and it is cut
+// to fit a file name. Nothing left: "Struk".
+QString namaFileAman(const QString& nama);
+// The folder of the PDF receipts: <program folder>/struk.
+QString folderPdf();
+// The PDF file of a document named `nama` when no printer is installed:
+// <program folder>/struk/<namaFileAman(nama)>.pdf.
+QString pathPdf(const QString& nama);
 
 class Printer {
 public:
@@ -94,9 +111,10 @@ public:
     bool garisBawah() const { return m_garisBawah; }
 
     void item(int kolomTab, const QString& teks);
-    // Ends the document and hands it to the output layer, telling where it went.
-    // Without any item there is no document, and nothing is sent.
-    Hasil akhirDokumen();
+    // Ends the document and hands it to the output layer under `namaDokumen` (what it prints: a
+    // receipt's entry number, which names its PDF file), telling where it went. Without any
+    // item there is no document, and nothing is sent.
+    Hasil akhirDokumen(const QString& namaDokumen);
 
     // Every operation so far, one line each: "font Arial", "ukuran 7", "ukuran 0 ditolak",
     // "tebal 1", "garisbawah 0", "item 20 :", "akhir".

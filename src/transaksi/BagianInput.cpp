@@ -43,8 +43,8 @@ KotakStruk::KotakStruk(const QString& tabel, QWidget* induk)
     QObject::connect(j, &QComboBox::activated, j, [j, tabel](int i) { simpanCetak(tabel, j->itemText(i)); });
 }
 
-bool KotakStruk::cetak(const ModulStruk& m, const QString& judul) const {
-    const Cetak::Hasil h = cetakStruk(m, jenis->currentText(), ukuran->currentText());
+bool KotakStruk::cetak(const ModulStruk& m, const QString& nomor, const QString& judul) const {
+    const Cetak::Hasil h = cetakStruk(m, nomor, jenis->currentText(), ukuran->currentText());
     QWidget* w = jenis->window();
     using S = Cetak::Hasil::Status;
     switch (h.status) {

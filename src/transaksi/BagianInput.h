@@ -18,10 +18,11 @@ namespace Transaksi {
 // next opening; a typed text only for this window.
 struct KotakStruk {
     KotakStruk(const QString& tabel, QWidget* induk);
-    // Prints the receipt in the kind and size the boxes show. With no printer the receipt is a
-    // PDF file: a message over the window says where it lies (and that no program opened it,
-    // when none did). False, after a message, when it was neither printed nor written.
-    bool cetak(const ModulStruk& m, const QString& judul) const;
+    // Prints the receipt of the entry numbered `nomor` (its key) in the kind and size the boxes
+    // show. With no printer the receipt is the entry's own PDF file: a message over the window
+    // says where it lies (and that no program opened it, when none did). False, after a
+    // message, when it was neither printed nor written.
+    bool cetak(const ModulStruk& m, const QString& nomor, const QString& judul) const;
 
     QComboBox* jenis;
     QComboBox* ukuran;

@@ -499,7 +499,11 @@ void FrmInput::kosongkan() {
 bool FrmInput::cetak() {
     const std::optional<ModulStruk> m = panel_ ? panel_->struk() : d_.struk(nilaiTampil());
     if (!m) return false;
-    const bool ok = struk_->cetak(*m, d_.judul);
+    // The receipt's number names its PDF file. "Cetak" is on after a save only: the number of
+    // the entry stored, which the window shows. (Called before a save, the slot prints what the
+    // boxes show, so under the number they show, never under an entry stored before "Baru".)
+    const QString nomor = terkunci_ ? kunciTersimpan_ : nilaiSimpan().value(d_.kolomNomor);
+    const bool ok = struk_->cetak(*m, nomor, d_.judul);
     cmdBaru_->setFocus();
     return ok;
 }

@@ -111,11 +111,12 @@ QString jumlahKotak(const QString& teks) {
     return Angka::simpan(x);
 }
 
-Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize) {
-    return cetakStruk(m, jenis, fontSize, Cetak::printer());
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& nomor, const QString& jenis, const QString& fontSize) {
+    return cetakStruk(m, nomor, jenis, fontSize, Cetak::printer());
 }
 
-Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p) {
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& nomor, const QString& jenis, const QString& fontSize,
+                        Cetak::Printer& p) {
     switch (jenisStruk(jenis)) {
     case JenisStruk::Faktur:
         return {};
@@ -129,7 +130,7 @@ Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString
         cetakBingkai(p, fontSize, m.garisBesar, m.judulBesar, m.isiBesar);
         break;
     }
-    return p.akhirDokumen();
+    return p.akhirDokumen(nomor);
 }
 
 }  // namespace Transaksi

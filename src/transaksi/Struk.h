@@ -64,13 +64,15 @@ QString uangLebar(const QString& teks);
 QString jumlahKotak(const QString& teks);
 
 // Prints one receipt of the kind in the font size (the setting texts as the boxes hold them),
-// with the report header and footer lines of the program: where it went (the printer, or a
-// PDF file when there is none), or why it failed. A kind that prints nothing counts as printed.
+// with the report header and footer lines of the program, for the entry numbered `nomor` (its
+// key, which names the receipt's PDF file): where it went (the printer, or the entry's own PDF
+// file when there is none), or why it failed. A kind that prints nothing counts as printed.
 // The kind text is compared whole in any case, without trimming, so a text with a blank in it
 // (or anything unknown, or empty) gives the default layout; the narrow layout's rules are 15
 // wide. The font size is the number the text begins with; 7 when that is no size a printer
 // can use (empty, 0, negative, absurdly large).
-Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize);
-Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& jenis, const QString& fontSize, Cetak::Printer& p);
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& nomor, const QString& jenis, const QString& fontSize);
+Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& nomor, const QString& jenis, const QString& fontSize,
+                        Cetak::Printer& p);
 
 }  // namespace Transaksi

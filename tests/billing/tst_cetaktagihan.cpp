@@ -71,12 +71,13 @@ void TestCetakTagihan::struk() {
     st.Header11 = "Terima kasih";
     st.Header12 = "Bendahara";
     st.Header13 = "TU";
-    QVERIFY(Transaksi::cetakStruk(Billing::strukTagihan(kotak()), jenis, "8"));
+    QVERIFY(Transaksi::cetakStruk(Billing::strukTagihan(kotak()), kotak().value("Kode"), jenis, "8"));
     if (baris.isEmpty()) {
         QVERIFY(f.cetak->dokumen.isEmpty());
         return;
     }
     QCOMPARE(f.cetak->dokumen.size(), 1);
+    QCOMPARE(f.cetak->namaDokumen, QStringList{"202407AKN0001SIS0001"});
     QCOMPARE(Cetak::barisTeks(f.cetak->dokumen.first()), baris);
 }
 

@@ -147,6 +147,7 @@ private slots:
         QCOMPARE(BacaIni("FontSizeTagihan"), QString("9"));
         klik(w, "CmdCetak");
         QCOMPARE(fx->cetak->dokumen.size(), 1);
+        QCOMPARE(fx->cetak->namaDokumen, QStringList{kode});  // the bill's own receipt
         const QStringList baris = Cetak::barisTeks(fx->cetak->dokumen.first());
         QCOMPARE(baris.mid(0, 5), (QStringList{"SEKOLAH", "     ", "Tagihan", "Kode = " + kode,
                                                "Nama = <b>@Nama</b>"}));
@@ -210,7 +211,7 @@ private slots:
         if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
         FrmInput* w = tersimpan();
         QVERIFY(w->terkunci());
-        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->teks(w->deskriptor().kolomNomor));
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 

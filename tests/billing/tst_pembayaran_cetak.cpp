@@ -97,8 +97,9 @@ void TestPembayaranCetak::struk() {
     Fixture f(false);
     tanpaHeader();
     const auto s = contoh(cara, jumlahTagihan, nama);
-    QVERIFY(Transaksi::cetakStruk(Billing::modulStruk(s), sempit ? "kecil58" : "kecil", "7"));
+    QVERIFY(Transaksi::cetakStruk(Billing::modulStruk(s), s.baris.Faktur, sempit ? "kecil58" : "kecil", "7"));
     QCOMPARE(f.cetak->dokumen.size(), 1);
+    QCOMPARE(f.cetak->namaDokumen, QStringList{"PEM-1"});
     const QString judul = sempit ? "Pembayaran" : "PEMBAYARAN TAGIHAN";
     // The empty footer lines leave one empty line at the end.
     QCOMPARE(Cetak::barisTeks(f.cetak->dokumen.first()), QStringList({"     ", judul}) + baris + QStringList{""});

@@ -239,6 +239,7 @@ private slots:
         anak<QComboBox>(w, "TxtCetak")->setEditText("");
         klik(w, "CmdCetak");
         QCOMPARE(fx->cetak->dokumen.size(), 2);
+        QCOMPARE(fx->cetak->namaDokumen, QStringList({faktur, faktur}));  // the payment's own receipt
         const QStringList sempit = Cetak::barisTeks(fx->cetak->dokumen[0]);
         const QStringList besar = Cetak::barisTeks(fx->cetak->dokumen[1]);
         const int s = sempit.indexOf("Faktur = " + faktur);
@@ -636,7 +637,7 @@ private slots:
         FrmInput* w = buka();
         siapkan(w);
         simpan(w);
-        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->teks(w->deskriptor().kolomNomor));
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };

@@ -105,8 +105,9 @@ void TestCetakan::struk() {
     const Buku& b = Uji::buku(tabel);
     const Entri e = Uji::entri(b, ketik);
 
-    QVERIFY(Transaksi::cetakStruk(modulStruk(b, e), jenis, "9"));
+    QVERIFY(Transaksi::cetakStruk(modulStruk(b, e), e.nilai("Faktur"), jenis, "9"));
     QCOMPARE(f.cetak->dokumen.size(), 1);
+    QCOMPARE(f.cetak->namaDokumen, QStringList{e.nilai("Faktur")});
     const Cetak::Dokumen& dok = f.cetak->dokumen.first();
     QCOMPARE(Cetak::barisTeks(dok), baris);
     for (int i = 0; i < dok.size(); ++i) QCOMPARE(dok[i].tebal, i == 0);  // the first header line alone

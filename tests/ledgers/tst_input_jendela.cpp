@@ -192,6 +192,7 @@ void TestInputJendela::alur() {
     // The receipt of what the boxes show, as typed.
     klik(w, "CmdCetak");
     QCOMPARE(fx->cetak->dokumen.size(), 1);
+    QCOMPARE(fx->cetak->namaDokumen, QStringList{nomor});  // the entry's own receipt
     const QStringList baris = Cetak::barisTeks(fx->cetak->dokumen.first());
     QCOMPARE(baris.mid(0, 4), (QStringList{"SEKOLAH", "     ", b.tabel, "Faktur = " + nomor}));
     QCOMPARE(baris.mid(4, struk.size()), struk);

@@ -2,6 +2,7 @@
 #include "platform/Printer.h"
 #include "testsupport/Fixture.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QtTest>
@@ -15,6 +16,28 @@ Cetak::Dokumen dok(const QList<QPair<int, QString>>& items) {
     for (const auto& [k, t] : items) d.append(Item{"Arial", 10, false, false, k, t});
     return d;
 }
+
+QByteArray isiFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file and folder below `folder`, relative to it, sorted.
+QStringList semuaDi(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+// One receipt of one line through the printer, under the entry's number.
+Cetak::Hasil cetakSatu(const QString& nomor, const QString& baris = QStringLiteral("Header01")) {
+    Cetak::Printer& p = Cetak::printer();
+    p.item(1, baris);
+    return p.akhirDokumen(nomor);
+}
 }  // namespace
 
 class TestPrinter : public QObject {
@@ -26,7 +49,11 @@ private slots:
     void recordsOperations();
     void refusedSizeKeepsSize();
     void pdfRendered();
-    void noPrinterGivesPdfBesideProgram();
+    void noPrinterGivesPdfOfItsEntry();
+    void twoEntriesTwoFiles();
+    void folderCannotBeMade();
+    void safeFileName_data();
+    void safeFileName();
 };
 
 void TestPrinter::init() { Cetak::printer().reset(); }
@@ -74,10 +101,11 @@ void TestPrinter::recordsOperations() {
     p.setUkuranFont(p.ukuranFont() - 2);
     p.setGarisBawah(false);
     p.setTebal(false);
-    QVERIFY(p.akhirDokumen());
+    QVERIFY(p.akhirDokumen("PEM-1"));
     QCOMPARE(p.catatan(), QStringList({"ukuran 8", "font Verdana", "tebal 1", "garisbawah 1", "ukuran 10",
                                        "item 30 SURAT JALAN", "ukuran 8", "garisbawah 0", "tebal 0", "akhir"}));
     QCOMPARE(rek->dokumen.size(), 1);
+    QCOMPARE(rek->namaDokumen, QStringList{"PEM-1"});
     const Item& it = rek->dokumen[0].at(0);
     QCOMPARE(it.font, QString("Verdana"));
     QCOMPARE(it.ukuran, 10.0);
@@ -86,13 +114,15 @@ void TestPrinter::recordsOperations() {
 
     // The font stays set into the next document; an end without items sends nothing.
     p.item(1, "Kecil");
-    QVERIFY(p.akhirDokumen());
+    QVERIFY(p.akhirDokumen("TAM-1"));
     QCOMPARE(rek->dokumen.size(), 2);
+    QCOMPARE(rek->namaDokumen, QStringList({"PEM-1", "TAM-1"}));
     QCOMPARE(rek->dokumen[1].at(0).font, QString("Verdana"));
     QCOMPARE(rek->dokumen[1].at(0).ukuran, 8.0);
     QVERIFY(!rek->dokumen[1].at(0).tebal);
-    QVERIFY(p.akhirDokumen());
+    QVERIFY(p.akhirDokumen("TAR-1"));
     QCOMPARE(rek->dokumen.size(), 2);
+    QCOMPARE(rek->namaDokumen.size(), 2);
     Cetak::pasang(nullptr);
 }
 
@@ -128,37 +158,147 @@ void TestPrinter::pdfRendered() {
     QVERIFY(!galat.isEmpty());
 }
 
-void TestPrinter::noPrinterGivesPdfBesideProgram() {
+void TestPrinter::noPrinterGivesPdfOfItsEntry() {
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
     Fixture f(false);
     Cetak::pasang(nullptr);  // the real output layer, not the fixture's recording double
-    Cetak::Printer& p = Cetak::printer();
-    p.setNamaFont("Arial");
-    p.item(1, "Header01");
-    const Cetak::Hasil h = p.akhirDokumen();
-    const QString path = App::diFolderProgram("Cetak.pdf");
-    QVERIFY(QFile::exists(path));
-    QCOMPARE(f.shell->dibuka, QStringList{path});
+    const QString folder = App::diFolderProgram("struk");
+    QVERIFY(!QFileInfo::exists(folder));  // made when the first receipt needs it
+    Cetak::printer().setNamaFont("Arial");
+    const Cetak::Hasil h = cetakSatu("PEM-202501011200-0001");
+    const QString path = App::diFolderProgram("struk/PEM-202501011200-0001.pdf");
     QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
     QCOMPARE(h.path, path);
+    QVERIFY(isiFile(path).startsWith("%PDF"));
+    QCOMPARE(f.shell->dibuka, QStringList{path});
+    QVERIFY(!QFileInfo::exists(App::diFolderProgram("Cetak.pdf")));
 
     // Written, but no program opens it: still made, and the caller knows where it lies.
     f.shell->bisaBuka = false;
-    p.item(1, "Header01");
-    const Cetak::Hasil t = p.akhirDokumen();
+    const Cetak::Hasil t = cetakSatu("PEM-202501011200-0001");
     QVERIFY(t.ok());
     QCOMPARE(t.status, Cetak::Hasil::Status::PdfTidakTerbuka);
     QCOMPARE(t.path, path);
 
     // A file that cannot be written: a failure with its reason, nothing opened.
+    f.shell->bisaBuka = true;
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path));
-    p.item(1, "Header01");
-    const Cetak::Hasil g = p.akhirDokumen();
+    const Cetak::Hasil g = cetakSatu("PEM-202501011200-0001");
     QCOMPARE(g.status, Cetak::Hasil::Status::Gagal);
     QVERIFY(!g.ok());
-    QVERIFY(g.galat.contains(path));
+    QVERIFY(g.path.isEmpty());
+    QVERIFY2(g.galat.contains(path), qPrintable(g.galat));
     QCOMPARE(f.shell->dibuka.size(), 2);
+}
+
+// Printing a payment's receipt and then a deposit's keeps both; printing one again replaces
+// its own file only.
+void TestPrinter::twoEntriesTwoFiles() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
+    Fixture f(false);
+    Cetak::pasang(nullptr);
+    const QString folder = App::diFolderProgram("struk");
+    const Cetak::Hasil bayar = cetakSatu("PEM-202501011200-0001", "Pembayaran");
+    const Cetak::Hasil tambah = cetakSatu("TAM-202501011200-0001", "Tambah saldo");
+    QCOMPARE(bayar.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(tambah.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(bayar.path, App::diFolderProgram("struk/PEM-202501011200-0001.pdf"));
+    QCOMPARE(tambah.path, App::diFolderProgram("struk/TAM-202501011200-0001.pdf"));
+    QCOMPARE(semuaDi(folder), QStringList({"PEM-202501011200-0001.pdf", "TAM-202501011200-0001.pdf"}));
+    QCOMPARE(f.shell->dibuka, QStringList({bayar.path, tambah.path}));
+    const QByteArray isiBayar = isiFile(bayar.path);
+    const QByteArray isiTambah = isiFile(tambah.path);
+    QVERIFY(isiBayar.startsWith("%PDF") && isiTambah.startsWith("%PDF"));
+    QVERIFY(isiBayar != isiTambah);
+
+    // The payment's receipt again, with another line: its file is replaced, the deposit's kept.
+    const Cetak::Hasil lagi = cetakSatu("PEM-202501011200-0001", "Pembayaran, cetak ulang dengan baris lain");
+    QCOMPARE(lagi.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(lagi.path, bayar.path);
+    QCOMPARE(semuaDi(folder), QStringList({"PEM-202501011200-0001.pdf", "TAM-202501011200-0001.pdf"}));
+    QVERIFY(isiFile(bayar.path).startsWith("%PDF"));
+    QVERIFY(isiFile(bayar.path) != isiBayar);
+    QCOMPARE(isiFile(tambah.path), isiTambah);
+}
+
+// The receipts' folder cannot be made (a file has its name): a failure naming it, never a PDF.
+void TestPrinter::folderCannotBeMade() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
+    Fixture f(false);
+    Cetak::pasang(nullptr);
+    const QString folder = App::diFolderProgram("struk");
+    QFile penghalang(folder);
+    QVERIFY(penghalang.open(QIODevice::WriteOnly));
+    penghalang.close();
+    const Cetak::Hasil h = cetakSatu("PEM-1");
+    QCOMPARE(h.status, Cetak::Hasil::Status::Gagal);
+    QVERIFY(h.path.isEmpty());
+    QVERIFY2(h.galat.contains(folder), qPrintable(h.galat));
+    QVERIFY(f.shell->dibuka.isEmpty());
+    QVERIFY(QFileInfo(folder).isFile());
+}
+
+void TestPrinter::safeFileName_data() {
+    QTest::addColumn<QString>("nomor");  // the entry's number, as it came
+    QTest::addColumn<QString>("aman");   // the file name, without ".pdf"
+    QTest::newRow("plain number") << "PEM-202501011200-0001" << "PEM-202501011200-0001";
+    QTest::newRow("blank and dot inside") << "TAM 2025.1" << "TAM 2025.1";
+    QTest::newRow("up and down") << "../x/y" << "_x_y";
+    QTest::newRow("up twice, Windows") << "..\\..\\x" << "_._x";
+    QTest::newRow("drive") << "a:b" << "a_b";
+    QTest::newRow("absolute Linux") << "/etc/passwd" << "_etc_passwd";
+    QTest::newRow("absolute Windows") << "C:\\Windows\\x" << "C__Windows_x";
+    QTest::newRow("UNC") << "\\\\server\\share" << "__server_share";
+    QTest::newRow("every refused character") << "a*b?c\"d<e>f|g" << "a_b_c_d_e_f_g";
+    QTest::newRow("control characters") << QString("a\tb\nc") + QChar(u'\0') + "d" + QChar(u'\x7f') << "a_b_c_d_";
+    QTest::newRow("direction override") << QString("PEM") + QChar(u'\u202e') + "fdp.exe" << "PEM_fdp.exe";
+    QTest::newRow("hidden") << ".hidden" << "hidden";
+    QTest::newRow("dots inside") << "a..b...c" << "a.b.c";
+    QTest::newRow("trailing dot and blank") << "PEM-1. " << "PEM-1";
+    QTest::newRow("leading blanks and dots") << " . .x" << "x";
+    QTest::newRow("dots only") << "..." << "Struk";
+    QTest::newRow("dot dot") << ".." << "Struk";
+    QTest::newRow("empty") << "" << "Struk";
+    QTest::newRow("blanks only") << "   " << "Struk";
+    QTest::newRow("slashes only") << "//" << "__";
+    QTest::newRow("device name") << "CON" << "_CON";
+    QTest::newRow("device name with extension") << "nul.txt" << "_nul.txt";
+    QTest::newRow("port") << "com1" << "_com1";
+    QTest::newRow("longer than a device") << "CONSOLE" << "CONSOLE";
+    QTest::newRow("accented") << QString::fromUtf8("Kwitansi-é") << QString::fromUtf8("Kwitansi-é");
+    QTest::newRow("too long") << QString(300, 'A') << QString(120, 'A');
+    QTest::newRow("too long, pairs kept whole")
+        << QString::fromUtf8("😀").repeated(40) << QString::fromUtf8("😀").repeated(30);
+    QTest::newRow("half a pair") << QString("a") + QChar(char16_t(0xd800)) + "b" << "a_b";
+}
+
+// A number from outside names one file inside struk/ and nothing else, whatever it holds.
+void TestPrinter::safeFileName() {
+    QFETCH(QString, nomor);
+    QFETCH(QString, aman);
+    QCOMPARE(Cetak::namaFileAman(nomor), aman);
+    for (const QChar c : QStringView(u"/\\:*?\"<>|")) QVERIFY(!aman.contains(c));
+    QVERIFY(!aman.startsWith('.') && !aman.contains("..") && !aman.endsWith('.'));
+    QVERIFY(aman.toUtf8().size() <= 121);
+
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
+    Fixture f(false);
+    Cetak::pasang(nullptr);
+    const QStringList sebelum = semuaDi(f.folder());
+    const QString folder = App::diFolderProgram("struk");
+    const Cetak::Hasil h = cetakSatu(nomor);
+    QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(h.path, QDir(folder).filePath(aman + ".pdf"));
+    QCOMPARE(h.path, Cetak::pathPdf(nomor));
+    QCOMPARE(QFileInfo(h.path).canonicalPath(), QFileInfo(folder).canonicalFilePath());
+    QVERIFY(isiFile(h.path).startsWith("%PDF"));
+    // The one file in struk/, and nothing new anywhere else in the program folder.
+    QCOMPARE(semuaDi(folder), QStringList{aman + ".pdf"});
+    QStringList sesudah = semuaDi(f.folder());
+    sesudah.removeAll("struk");
+    sesudah.removeAll("struk/" + aman + ".pdf");
+    QCOMPARE(sesudah, sebelum);
 }
 
 QTEST_MAIN(TestPrinter)

@@ -81,8 +81,10 @@ void TestCetakan::struk() {
     App::state().Header12.clear();
     App::state().Header13 = "TTD";
     const Jenis& j = Uji::jenis(tabel);
-    QVERIFY(Transaksi::cetakStruk(modulStruk(j, contoh(j, nama)), jenis, "9"));
+    const Baris b = contoh(j, nama);
+    QVERIFY(Transaksi::cetakStruk(modulStruk(j, b), b.Faktur, jenis, "9"));
     QCOMPARE(f.cetak->dokumen.size(), 1);
+    QCOMPARE(f.cetak->namaDokumen, QStringList{b.Faktur});
     const Cetak::Dokumen& dok = f.cetak->dokumen.first();
     QCOMPARE(Cetak::barisTeks(dok), baris);
     // Only the first header line is bold.

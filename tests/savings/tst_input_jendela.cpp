@@ -457,6 +457,7 @@ private slots:
         anak<QComboBox>(w, "TxtCetak")->setEditText("kecil58");
         klik(w, "CmdCetak");
         QCOMPARE(fx->cetak->dokumen.size(), 2);
+        QCOMPARE(fx->cetak->namaDokumen, QStringList({j.prefixNomor + "1", j.prefixNomor + "1"}));
         QStringList baris = Cetak::barisTeks(fx->cetak->dokumen[0]);
         kecil[3] = "Tanggal = " + FormatTanggalPendek(QDateTime(QDate::currentDate(), QTime(0, 0)));
         QCOMPARE(baris.first(), QString("SEKOLAH"));
@@ -498,8 +499,36 @@ private slots:
         QFETCH(QString, tabel);
         FrmInput* w = tersimpan(tabel);
         QVERIFY(w->terkunci());
-        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx);
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->teks(w->deskriptor().kolomNomor));
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
+    }
+
+    // The receipts of two entries with no printer: each is a file of its own, the first kept
+    // when the second is printed, and each message names its own.
+    void strukDuaEntri_data() { duaJenis(); }
+    void strukDuaEntri() {
+        if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
+        QFETCH(QString, tabel);
+        const Jenis& j = Uji::jenis(tabel);
+        FrmInput* w = tersimpan(tabel);
+        QVERIFY(w->terkunci());
+        const QString satu = App::diFolderProgram("struk/" + j.prefixNomor + "1.pdf");
+        const QString pesanSatu = Uji::cetakTanpaPrinter(w, *fx, true);
+        QVERIFY2(pesanSatu.contains(satu), qPrintable(pesanSatu));
+
+        klik(w, "CmdBaru");
+        w->setTeks("Faktur", j.prefixNomor + "2");
+        w->setTeks("SiswaKode", "S001");
+        w->setTeks("Nominal", "1.000");
+        klik(w, "CmdSimpan");
+        QVERIFY(w->terkunci());
+        const QString dua = App::diFolderProgram("struk/" + j.prefixNomor + "2.pdf");
+        const QString pesanDua = Uji::cetakTanpaPrinter(w, *fx, true);
+        QVERIFY2(pesanDua.contains(dua) && !pesanDua.contains(satu), qPrintable(pesanDua));
+        QVERIFY(QFile::exists(satu));
+        QVERIFY(QFile::exists(dua));
+        QCOMPARE(fx->shell->dibuka, QStringList({satu, dua}));
+        QVERIFY(!QFile::exists(App::diFolderProgram("Cetak.pdf")));
     }
 };
 

@@ -32,7 +32,8 @@ Pemakaian input(const Transaksi::DeskriptorInput& i) {
 
 QStringList labelStruk(const Transaksi::ModulStruk& m) {
     Fixture f(false);
-    if (!Transaksi::cetakStruk(m, QStringLiteral("KECIL58"), QStringLiteral("8")) || f.cetak->dokumen.size() != 1)
+    if (!Transaksi::cetakStruk(m, QStringLiteral("UJI-1"), QStringLiteral("KECIL58"), QStringLiteral("8")) ||
+        f.cetak->dokumen.size() != 1)
         return {};
     static const QRegularExpression re(QStringLiteral("^(\\S+) = "));
     QStringList out;

@@ -1,12 +1,16 @@
 // Receipts of the transaction windows: the layout each receipt-kind text chooses, the frame of
 // header, title and footer lines, the font-size rule, the delivery note's fonts, the total
-// line's columns and the stored settings.
+// line's columns, the stored settings, and the entry each receipt is for (with no printer, the
+// entry's own PDF file).
 #include "core/AppState.h"
 #include "core/Nomor.h"
 #include "platform/Printer.h"
 #include "testsupport/Fixture.h"
 #include "transaksi/Struk.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
 #include <QtTest>
 
 using Transaksi::cetakStruk;
@@ -56,6 +60,9 @@ private slots:
     void ukuranFont();
     void suratJalanLaluStrukBiasa();
     void settingDisimpanHurufBesar();
+    void pdfPerEntri();
+    void pdfNomorAsing_data();
+    void pdfNomorAsing();
 };
 
 void TestStruk::jenis_data() {
@@ -100,13 +107,14 @@ void TestStruk::jenis() {
     QFETCH(QStringList, baris);
     Fixture f(false);
     header();
-    QVERIFY(cetakStruk(contoh(), jenis, "9"));
+    QVERIFY(cetakStruk(contoh(), "F-1", jenis, "9"));
     if (baris.isEmpty()) {
         QVERIFY(f.cetak->dokumen.isEmpty());
         QVERIFY(Cetak::printer().catatan().isEmpty());
         return;
     }
     QCOMPARE(f.cetak->dokumen.size(), 1);
+    QCOMPARE(f.cetak->namaDokumen, QStringList{"F-1"});  // sent as the entry's receipt
     QCOMPARE(Cetak::barisTeks(f.cetak->dokumen.first()), baris);
     // Header line 1 alone is bold; the receipt is in Arial at the size set.
     const Cetak::Dokumen& d = f.cetak->dokumen.first();
@@ -138,14 +146,14 @@ void TestStruk::ukuranFont() {
     QFETCH(double, ukuran);
     Fixture f(false);
     Cetak::printer().setUkuranFont(22);  // left from an earlier receipt
-    QVERIFY(cetakStruk(contoh(), "kecil", teks));
+    QVERIFY(cetakStruk(contoh(), "F-1", "kecil", teks));
     QCOMPARE(f.cetak->dokumen.first().first().ukuran, ukuran);
 }
 
 void TestStruk::suratJalanLaluStrukBiasa() {
     Fixture f(false);
     header();
-    QVERIFY(cetakStruk(contoh(), "suratjalan", "10"));
+    QVERIFY(cetakStruk(contoh(), "F-1", "suratjalan", "10"));
     QCOMPARE(Cetak::printer().catatan(),
              (QStringList{"ukuran 8", "ukuran 10", "font Verdana", "tebal 1", "garisbawah 1", "ukuran 12",
                           "item 30 SURAT JALAN", "ukuran 10", "garisbawah 0", "tebal 0", "akhir"}));
@@ -155,7 +163,8 @@ void TestStruk::suratJalanLaluStrukBiasa() {
     QCOMPARE(judul.ukuran, 12.0);
 
     // The next receipt is plain again after its first header line.
-    QVERIFY(cetakStruk(contoh(), "kecil", "10"));
+    QVERIFY(cetakStruk(contoh(), "F-2", "kecil", "10"));
+    QCOMPARE(f.cetak->namaDokumen, QStringList({"F-1", "F-2"}));
     const Cetak::Dokumen& d = f.cetak->dokumen.last();
     QVERIFY(d.first().tebal && !d.first().garisBawah);
     QVERIFY(!d[1].tebal && !d[1].garisBawah);
@@ -175,5 +184,59 @@ void TestStruk::settingDisimpanHurufBesar() {
     QCOMPARE(Transaksi::bacaSetting("Pembayaran").cetak, QString("SURATJALAN"));
 }
 
-QTEST_GUILESS_MAIN(TestStruk)
+// With no printer, the receipts of two entries are two files, each named after its entry, and
+// printing one again replaces its own file only.
+void TestStruk::pdfPerEntri() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
+    Fixture f(false);
+    header();
+    Cetak::pasang(nullptr);  // the real output layer, which writes the PDF
+    const Cetak::Hasil bayar = cetakStruk(contoh(), "PEM-202501011200-0001", "kecil", "9");
+    const Cetak::Hasil tambah = cetakStruk(contoh(), "TAM-202501011200-0001", "kecil58", "9");
+    const QString pathBayar = App::diFolderProgram("struk/PEM-202501011200-0001.pdf");
+    const QString pathTambah = App::diFolderProgram("struk/TAM-202501011200-0001.pdf");
+    QCOMPARE(bayar.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(tambah.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(bayar.path, pathBayar);
+    QCOMPARE(tambah.path, pathTambah);
+    const QStringList dua = {"PEM-202501011200-0001.pdf", "TAM-202501011200-0001.pdf"};
+    QCOMPARE(QDir(App::diFolderProgram("struk")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             dua);
+    QVERIFY(!QFile::exists(App::diFolderProgram("Cetak.pdf")));
+
+    const Cetak::Hasil lagi = cetakStruk(contoh(), "PEM-202501011200-0001", "suratjalan", "9");
+    QCOMPARE(lagi.path, pathBayar);
+    QCOMPARE(QDir(App::diFolderProgram("struk")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             dua);
+    QCOMPARE(f.shell->dibuka, QStringList({pathBayar, pathTambah, pathBayar}));
+}
+
+void TestStruk::pdfNomorAsing_data() {
+    QTest::addColumn<QString>("nomor");  // the entry's number, with its prefix from the settings
+    QTest::addColumn<QString>("file");   // its receipt below the program folder
+    QTest::newRow("up and down") << "../x/y" << "struk/_x_y.pdf";
+    QTest::newRow("drive") << "a:b" << "struk/a_b.pdf";
+    QTest::newRow("prefix with a slash") << "PEM/202501011200-0001" << "struk/PEM_202501011200-0001.pdf";
+    QTest::newRow("hidden") << ".PEM-1" << "struk/PEM-1.pdf";
+    QTest::newRow("nothing left") << ".." << "struk/Struk.pdf";
+}
+
+// A number holding what a path holds names one file inside struk/, never a path elsewhere.
+void TestStruk::pdfNomorAsing() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
+    QFETCH(QString, nomor);
+    QFETCH(QString, file);
+    Fixture f(false);
+    Cetak::pasang(nullptr);
+    const Cetak::Hasil h = cetakStruk(contoh(), nomor, "kecil", "9");
+    QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(h.path, App::diFolderProgram(file));
+    QVERIFY(QFile::exists(h.path));
+    QCOMPARE(QDir(App::diFolderProgram("struk")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(file).fileName()});
+    QVERIFY(!QFileInfo::exists(App::diFolderProgram("x")));
+}
+
+// A GUI application: the PDF receipts are painted with fonts.
+QTEST_MAIN(TestStruk)
 #include "tst_struk.moc"
