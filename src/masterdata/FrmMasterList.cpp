@@ -299,6 +299,7 @@ void FrmMasterList::eksport() {
 }
 
 void FrmMasterList::eksportHtml() {
+    if (!bolehEksportTampilan(this, sedangMengisi())) return;
     ekspor_->mulaiBaris(
         lv_->tabel(),
         [nama = d_.fileHtml(), kepala = kepalaMaster(d_, teksFilter())](Lists::SumberBaris& baris, QString* path,

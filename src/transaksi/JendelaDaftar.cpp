@@ -358,12 +358,6 @@ void JendelaDaftar::buangBaris(int baris) {
     tampilkanTotal();
 }
 
-bool JendelaDaftar::bolehEksportTampilan() {
-    if (!sedangMengisi()) return true;
-    Pesan::info(this, QStringLiteral("Daftar sedang dimuat. Silakan coba lagi setelah daftar tampil."));
-    return false;
-}
-
 void JendelaDaftar::EksportAll() {
     // Straight from the query into the workbook, on the export's own connection: the rows are
     // never held.
@@ -377,7 +371,7 @@ void JendelaDaftar::EksportAll() {
 }
 
 void JendelaDaftar::EksportLV1() {
-    if (!bolehEksportTampilan()) return;
+    if (!bolehEksportTampilan(this, sedangMengisi())) return;
     const App::State& st = App::state();
     ekspor_->mulaiBaris(
         lv_->tabel(),
@@ -391,7 +385,7 @@ void JendelaDaftar::EksportLV1() {
 }
 
 void JendelaDaftar::eksportHtml() {
-    if (!bolehEksportTampilan()) return;
+    if (!bolehEksportTampilan(this, sedangMengisi())) return;
     QStringList teksTotal;
     for (int i = 0; i < d_.total.size(); ++i) teksTotal << nilaiTotal_[i]->text();
     ekspor_->mulaiBaris(

@@ -3,6 +3,7 @@
 #include "ui/Ukuran.h"
 
 #include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -117,6 +118,12 @@ void garisJudul(QWidget* w, int kanan, int kiri) {
     p.setPen(QColor(255, 0, 0));
     p.drawLine(kiri, tw(240), kanan, tw(240));
     p.drawLine(kiri, tw(600), kanan, tw(600));
+}
+
+bool bolehEksportTampilan(QWidget* jendela, bool sedangMengisi) {
+    if (!sedangMengisi) return true;
+    Pesan::info(jendela, QStringLiteral("Daftar sedang dimuat. Silakan coba lagi setelah daftar tampil."));
+    return false;
 }
 
 }  // namespace Jendela
