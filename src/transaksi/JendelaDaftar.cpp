@@ -6,7 +6,6 @@
 #include "lists/DaftarPengisi.h"
 #include "lists/Laporan.h"
 #include "platform/DaftarBergaris.h"
-#include "platform/Messages.h"
 #include "platform/PemilihTanggal.h"
 #include "platform/TombolWarna.h"
 #include "transaksi/Input.h"
@@ -277,8 +276,7 @@ void JendelaDaftar::terimaIsi() {
     // The fill summed its rows as it read them, off this thread; an unread list sums to 0.
     total_ = h.ok ? std::move(h.total) : QList<Lists::Total>(d_.total.size(), Lists::Total(0));
     tampilkanTotal();
-    if (!h.ok)
-        Pesan::peringatan(this, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(d_.tabel, h.galat));
+    if (!h.ok) daftarTidakTerbaca(this, d_.tabel, h.galat);
 }
 
 void JendelaDaftar::tampilkanTotal() {

@@ -2,6 +2,7 @@
 
 #include "ui/Ukuran.h"
 
+#include "core/GalatDb.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 
@@ -118,6 +119,10 @@ void garisJudul(QWidget* w, int kanan, int kiri) {
     p.setPen(QColor(255, 0, 0));
     p.drawLine(kiri, tw(240), kanan, tw(240));
     p.drawLine(kiri, tw(600), kanan, tw(600));
+}
+
+void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {
+    Pesan::peringatan(jendela, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(tabel, Db::pesanGalat(galat)));
 }
 
 bool bolehEksportTampilan(QWidget* jendela, bool sedangMengisi) {
