@@ -2,6 +2,7 @@
 
 #include "billing/Pelunasan.h"
 #include "core/Angka.h"
+#include "core/GalatDb.h"
 #include "core/NomorFaktur.h"
 #include "core/Schema.h"
 #include "core/TeksUang.h"
@@ -11,6 +12,7 @@
 #include "masterdata/Saldo.h"
 
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -491,13 +493,15 @@ std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode) {
     return tagihanDari(q);
 }
 
-std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur) {
+std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur, QString* galat) {
     QSqlQuery q(db);
     static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                    .arg(Schema::kutipDaftar(tabelPembayaran().namaKolom()), sqlTabel(), sqlFaktur());
-    if (!baca(q, sql, {faktur.trimmed()}) ||
-        !q.next())
+    if (!baca(q, sql, {faktur.trimmed()})) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
         return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
     return barisDari(q);
 }
 

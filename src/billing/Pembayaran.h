@@ -125,7 +125,8 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
 // One bill by its trimmed code.
 std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode);
 
-// A stored payment by its trimmed number, to open it for a change or print it.
-std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur);
+// A stored payment by its trimmed number, to open it for a change or print it. None when it is
+// not stored or the query failed, and then *galat holds SQLite's reason.
+std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur, QString* galat = nullptr);
 
 }  // namespace Billing

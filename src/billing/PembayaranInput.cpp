@@ -697,11 +697,13 @@ Transaksi::JendelaInput* bukaInputPembayaran(QWidget* pemilik, const QString& ku
     std::optional<BarisPembayaran> lama;
     Transaksi::Nilai nilai;
     if (!kunciLama.isEmpty()) {
-        lama = bacaPembayaran(Db::koneksi(), kunciLama);
+        QString galat;
+        lama = bacaPembayaran(Db::koneksi(), kunciLama, &galat);
         if (!lama) {
-            Pesan::peringatan(pemilik,
-                              QStringLiteral("Pembayaran %1 tidak ditemukan atau tidak dapat dibaca.").arg(kunciLama.trimmed()),
-                              kJudul);
+            QString pesan =
+                QStringLiteral("Pembayaran %1 tidak ditemukan atau tidak dapat dibaca.").arg(kunciLama.trimmed());
+            if (!galat.isEmpty()) pesan += QStringLiteral("\n\n") + Db::pesanGalat(galat);
+            Pesan::peringatan(pemilik, pesan, kJudul);
             return nullptr;
         }
         nilai = {{P::Faktur, lama->Faktur}, {P::Tanggal, Waktu::simpan(lama->Tanggal)}};

@@ -5,6 +5,7 @@
 #include "masterdata/MasterData.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "lists/DaftarPengisi.h"
@@ -209,8 +210,10 @@ void FrmMasterList::mulaiIsi(const Lists::Permintaan& p) {
 
 void FrmMasterList::terimaIsi() {
     Lists::Hasil h = pengisi_->ambil();
+    if (!h.ok) h.baris = Lists::TabelTeks(int(d_.kolom.size()));
     lv_->setTabel(std::move(h.baris));
     lv_->selesaiMuat();
+    if (!h.ok) daftarTidakTerbaca(this, d_.tabel, h.galat);
 }
 
 void FrmMasterList::TampilkanFilter(int i) {
@@ -269,10 +272,14 @@ FrmMasterInput* FrmMasterList::ubah() {
     if (!Hak::bolehAtauTolak(this, d_.hakUbah(), QStringLiteral("mengubah"), d_.tabel)) return nullptr;
     // The boxes start from what is stored, not from the list's cells.
     Nilai nilai;
-    if (!bacaBaris(Db::koneksi(), d_, kode, &nilai)) {
-        Pesan::peringatan(this, QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
-                                               "Tekan Refresh untuk memperbarui daftar.")
-                                    .arg(kode));
+    QString galat;
+    if (!bacaBaris(Db::koneksi(), d_, kode, &nilai, &galat)) {
+        Pesan::peringatan(this, galat.isEmpty()
+                                    ? QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
+                                                     "Tekan Refresh untuk memperbarui daftar.")
+                                          .arg(kode)
+                                    : QStringLiteral("Data dengan kode %1 tidak bisa dibaca.\n\n%2")
+                                          .arg(kode, Db::pesanGalat(galat)));
         return nullptr;
     }
     return bukaInput(nilai.value(QStringLiteral("Kode")), nilai);
@@ -299,6 +306,7 @@ void FrmMasterList::eksport() {
 }
 
 void FrmMasterList::eksportHtml() {
+    if (!bolehEksportTampilan(this, sedangMengisi())) return;
     ekspor_->mulaiBaris(
         lv_->tabel(),
         [nama = d_.fileHtml(), kepala = kepalaMaster(d_, teksFilter())](Lists::SumberBaris& baris, QString* path,

@@ -9,6 +9,7 @@
 #include "lists/Laporan.h"
 #include "ui/Kategori.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <optional>
@@ -97,12 +98,16 @@ QStringList itemSumber(QSqlDatabase db, const Sumber& s) {
     return Kategori::pilihan(db, s.tabel, s.kolom, s.distinct);
 }
 
-bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai) {
+bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai, QString* galat) {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
                   .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode"))));
     q.addBindValue(kode);
-    if (!q.exec() || !q.next()) return false;
+    if (!q.exec()) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return false;
+    }
+    if (!q.next()) return false;
     if (nilai) {
         nilai->clear();
         for (int i = 0; i < d.kolom.size(); ++i) nilai->insert(d.kolom[i], q.value(i).toString());

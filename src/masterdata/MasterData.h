@@ -44,8 +44,9 @@ QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolo
 // The items of an input combo box taken from a table (no Null), or its fixed list.
 QStringList itemSumber(QSqlDatabase db, const Sumber& s);
 
-// The stored row with this Kode (the first one); false when there is none or the query failed.
-bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai);
+// The stored row with this Kode (the first one); false when there is none or the query failed,
+// and then *galat holds SQLite's reason (it stays empty for a row that is not there).
+bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai, QString* galat = nullptr);
 
 // The checks of the input window, in the order of its boxes: an empty required box gives
 // "Isikan " + its column; an amount box must hold a whole number (rewritten as plain

@@ -1,6 +1,7 @@
 #include "savings/Tabungan.h"
 
 #include "core/Angka.h"
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/TeksUang.h"
 #include "core/UnitKerja.h"
@@ -187,7 +188,7 @@ std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur
                   .arg(Schema::kutipDaftar(kolom()), Schema::kutip(j.tabel), Schema::kutip(Kolom::Faktur)));
     q.addBindValue(faktur);
     if (!q.exec()) {
-        if (galat) *galat = q.lastError().text();
+        if (galat) *galat = Db::teksGalat(q.lastError());
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;

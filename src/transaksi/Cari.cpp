@@ -1,5 +1,6 @@
 #include "transaksi/Cari.h"
 
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 
 #include <QSqlError>
@@ -53,7 +54,7 @@ HasilCari cariBaris(QSqlDatabase db, const ModeCari& m, const QString& teks) {
         jalan = q.exec();
     }
     if (!jalan) {
-        h.galat = q.lastError().text();
+        h.galat = Db::teksGalat(q.lastError());
         return h;
     }
     const int n = int(tampil.size());

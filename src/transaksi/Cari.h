@@ -40,7 +40,7 @@ bool sah(const ModeCari& m, QString* galat = nullptr);
 
 struct HasilCari {
     bool ok = false;
-    QString galat;          // why nothing could be read
+    QString galat;          // why nothing could be read: SQLite's text, or a mode not declared
     Lists::TabelTeks baris; // the columns of ModeCari::kolom, in the order the database gives
 };
 

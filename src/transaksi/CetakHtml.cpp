@@ -1,11 +1,11 @@
 #include "transaksi/CetakHtml.h"
 
-#include "core/Waktu.h"
-
 #include "core/AppState.h"
 #include "core/Berkas.h"
+#include "core/GalatDb.h"
 #include "core/Html.h"
 #include "core/Schema.h"
+#include "core/Waktu.h"
 #include "platform/Shell.h"
 
 #include <QDateTime>
@@ -116,7 +116,8 @@ HasilHtml cetakHtml(QSqlDatabase db, const EntriHtml& e, const QString& kunci) {
                   .arg(kolomSql.join(QStringLiteral(", ")), Schema::kutip(e.tabel), Schema::kutip(e.kolomKunci)));
     q.addBindValue(kunci.trimmed());
     if (!q.exec())
-        return gagal(keluaran, QStringLiteral("Data %1 tidak bisa dibaca:\n%2").arg(e.tabel, q.lastError().text()));
+        return gagal(keluaran, QStringLiteral("Data %1 tidak bisa dibaca:\n%2")
+                                   .arg(e.tabel, Db::pesanGalat(Db::teksGalat(q.lastError()))));
     if (!q.next())
         return gagal(keluaran, QStringLiteral("Data %1 dengan %2 %3 tidak ada.").arg(e.tabel, e.kolomKunci, kunci.trimmed()));
 

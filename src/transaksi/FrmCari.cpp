@@ -1,6 +1,7 @@
 #include "transaksi/FrmCari.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
@@ -116,7 +117,8 @@ int FrmCari::isi(const QString& teks) {
     HasilCari h = cariBaris(Db::koneksi(), mode_, teks);
     if (!h.ok) {
         lv_->kosongkan();
-        Pesan::peringatan(this, QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(mode_.tabel, h.galat),
+        Pesan::peringatan(this,
+                          QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(mode_.tabel, Db::pesanGalat(h.galat)),
                           mode_.tabel);
         return 0;
     }

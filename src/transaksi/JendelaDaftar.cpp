@@ -6,7 +6,6 @@
 #include "lists/DaftarPengisi.h"
 #include "lists/Laporan.h"
 #include "platform/DaftarBergaris.h"
-#include "platform/Messages.h"
 #include "platform/PemilihTanggal.h"
 #include "platform/TombolWarna.h"
 #include "transaksi/Input.h"
@@ -277,8 +276,7 @@ void JendelaDaftar::terimaIsi() {
     // The fill summed its rows as it read them, off this thread; an unread list sums to 0.
     total_ = h.ok ? std::move(h.total) : QList<Lists::Total>(d_.total.size(), Lists::Total(0));
     tampilkanTotal();
-    if (!h.ok)
-        Pesan::peringatan(this, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(d_.tabel, h.galat));
+    if (!h.ok) daftarTidakTerbaca(this, d_.tabel, h.galat);
 }
 
 void JendelaDaftar::tampilkanTotal() {
@@ -358,12 +356,6 @@ void JendelaDaftar::buangBaris(int baris) {
     tampilkanTotal();
 }
 
-bool JendelaDaftar::bolehEksportTampilan() {
-    if (!sedangMengisi()) return true;
-    Pesan::info(this, QStringLiteral("Daftar sedang dimuat. Silakan coba lagi setelah daftar tampil."));
-    return false;
-}
-
 void JendelaDaftar::EksportAll() {
     // Straight from the query into the workbook, on the export's own connection: the rows are
     // never held.
@@ -377,7 +369,7 @@ void JendelaDaftar::EksportAll() {
 }
 
 void JendelaDaftar::EksportLV1() {
-    if (!bolehEksportTampilan()) return;
+    if (!bolehEksportTampilan(this, sedangMengisi())) return;
     const App::State& st = App::state();
     ekspor_->mulaiBaris(
         lv_->tabel(),
@@ -391,7 +383,7 @@ void JendelaDaftar::EksportLV1() {
 }
 
 void JendelaDaftar::eksportHtml() {
-    if (!bolehEksportTampilan()) return;
+    if (!bolehEksportTampilan(this, sedangMengisi())) return;
     QStringList teksTotal;
     for (int i = 0; i < d_.total.size(); ++i) teksTotal << nilaiTotal_[i]->text();
     ekspor_->mulaiBaris(

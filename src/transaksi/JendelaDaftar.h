@@ -90,7 +90,6 @@ private:
     void letakkanEksport();
     void buangBaris(int baris);
     JendelaInput* bukaInput(const QString& kunciLama);
-    bool bolehEksportTampilan();
 
     DeskriptorDaftar d_;
     Lists::Deskripsi deskripsi_;

@@ -2,7 +2,9 @@
 
 #include "ui/Ukuran.h"
 
+#include "core/GalatDb.h"
 #include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -117,6 +119,16 @@ void garisJudul(QWidget* w, int kanan, int kiri) {
     p.setPen(QColor(255, 0, 0));
     p.drawLine(kiri, tw(240), kanan, tw(240));
     p.drawLine(kiri, tw(600), kanan, tw(600));
+}
+
+void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {
+    Pesan::peringatan(jendela, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(tabel, Db::pesanGalat(galat)));
+}
+
+bool bolehEksportTampilan(QWidget* jendela, bool sedangMengisi) {
+    if (!sedangMengisi) return true;
+    Pesan::info(jendela, QStringLiteral("Daftar sedang dimuat. Silakan coba lagi setelah daftar tampil."));
+    return false;
 }
 
 }  // namespace Jendela

@@ -1,6 +1,7 @@
 #pragma once
 // The controls both list-window families share: the red title, a filter box with its caption,
-// the search box, and what counts as the user entering a box.
+// the search box, and what counts as the user entering a box; and what both tell the user of a
+// list that could not be read or is not all there yet.
 #include "ui/Ukuran.h"
 
 #include <QColor>
@@ -46,5 +47,14 @@ int kotakDimasuki(QObject* o, const QEvent* e, QLineEdit* cari, const QList<QCom
 
 // The two red rules under the title, from kiri (the title's left at its usual place) to kanan.
 void garisJudul(QWidget* w, int kanan, int kiri = tw(120));
+
+// A fill or search of the list of tabel that the database refused: the list's own line, then
+// the reason as the user can act on it (another copy holds the file, the file is gone), never
+// the words of Qt's driver.
+void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat);
+
+// An export of the rows shown, pressed while a fill runs, would write only the rows read so
+// far. False then, and the user is asked to try again once the list shows.
+bool bolehEksportTampilan(QWidget* jendela, bool sedangMengisi);
 
 }  // namespace Jendela

@@ -1,7 +1,8 @@
 // The master lists' exports run away from the window's thread: the files read back hold the
 // rows (the table's for the workbook, the rows shown at the press for the report, whatever the
 // list does meanwhile); a window closed before its export ends says nothing and leaves no
-// file; a second press while one runs is refused; a failure still reaches the window.
+// file; a second press while one runs is refused, and so is the report while the list loads; a
+// failure still reaches the window.
 #include "core/UnitKerja.h"
 #include "masterdata/FrmMasterList.h"
 #include "masterdata/MasterData.h"
@@ -158,6 +159,32 @@ private slots:
         klik(list, "CmdEksportHTML");
         QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/Siswa.htm"));
+    }
+
+    void selamaDimuat() {
+        // The report writes the rows shown: while a fill (held by another copy of the program)
+        // has not brought them all, it writes nothing and asks the user to wait for the list.
+        FrmMasterList* list = bukaSiswa();
+        KoneksiLain lain(fx->dbPath);
+        lain.exec("BEGIN EXCLUSIVE");
+        list->IsiLV1();
+        QVERIFY(list->sedangMengisi());
+        fx->pesan->catatan.clear();
+        klik(list, "CmdEksportHTML");
+        QVERIFY(!list->sedangMengeksport());
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QCOMPARE(fx->pesan->catatan[0].ikon, Pesan::Ikon::Informasi);
+        QCOMPARE(fx->pesan->terakhir(), QString("Daftar sedang dimuat. Silakan coba lagi setelah daftar tampil."));
+        lain.exec("COMMIT");
+        QTRY_VERIFY(!list->sedangMengisi());
+        QVERIFY(fx->shell->dibuka.isEmpty());
+        QCOMPARE(keluaran(fx->folder()), QStringList());
+
+        // The list shown, the same press writes every row of it.
+        klik(list, "CmdEksportHTML");
+        QTRY_VERIFY(!list->sedangMengeksport());
+        QCOMPARE(barisHtml(fx->path("htm/Siswa.htm")), semuaBaris(list->daftar()->tabel()));
+        QCOMPARE(list->daftar()->jumlahBaris(), 1000);
     }
 
     void gagal() {

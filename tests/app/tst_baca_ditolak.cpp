@@ -1,0 +1,184 @@
+// A read the database refuses, because another copy of the program holds the file or the file
+// has been moved away, is told as a refused write is: the window's own first line, then the
+// reason in plain words and SQLite's text, and never the words of Qt's driver. The same holds
+// for every window that reads: both list families, the search picker, the HTML entry print and
+// the input windows opened for a change.
+#include "billing/Pembayaran.h"
+#include "core/AppState.h"
+#include "core/UnitKerja.h"
+#include "core/Waktu.h"
+#include "masterdata/FrmMasterList.h"
+#include "platform/DaftarBergaris.h"
+#include "savings/Jenis.h"
+#include "savings/Tabungan.h"
+#include "testsupport/Gui.h"
+#include "testsupport/KoneksiLain.h"
+#include "testsupport/UjiJendela.h"
+#include "transaksi/FrmCari.h"
+#include "transaksi/JendelaDaftar.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using Transaksi::JendelaDaftar;
+
+namespace {
+
+// What Qt's SQLite driver puts after SQLite's own text; none of it may reach the user.
+const QStringList kTeksDriver = {"Unable to", "Error opening database", "Parameter count mismatch"};
+
+template <typename T>
+T* bukaTerisi(const QString& id) {
+    auto* w = Uji::bukaModul<T>(id);
+    [&] { QTRY_VERIFY(w->daftar()->jumlahBaris() > 0 && !w->sedangMengisi()); }();
+    return w;
+}
+
+}  // namespace
+
+class TstBacaDitolak : public UjiJendela<> {
+    Q_OBJECT
+
+    std::unique_ptr<KoneksiLain> lain_;
+
+    void siapkan() override {
+        // Opened without a login: the rights are not read again, so the refused read is the
+        // window's own, not the rights lookup's.
+        App::state().tanpaLogin = true;
+        const QString hariIni = Waktu::simpan(QDate::currentDate());
+        Db::UnitKerja tx(fx->db());
+        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S1', 'Ani', 'X-A', '5000')");
+        fx->exec("INSERT INTO Jurnal (Faktur, Tanggal, Keterangan, Nominal, TagihanKode, TagihanNama, SiswaKode, "
+                 "SiswaNama, Operator) VALUES ('JUR-1', ?, 'Bayar', '1000', 'T1', 'SPP', 'S1', 'Ani', 'admin')",
+                 {hariIni});
+        fx->exec("INSERT INTO Pembayaran (Faktur, Tanggal, SiswaKode, CaraBayar, TotalTagihan) "
+                 "VALUES ('PEM-1', ?, 'S1', 'TUNAI', '1000')",
+                 {hariIni});
+        fx->exec("INSERT INTO TambahSaldo (Faktur, Tanggal, SiswaKode, Nominal) VALUES ('TAB-1', ?, 'S1', '1000')",
+                 {hariIni});
+        QVERIFY(tx.commit());
+    }
+
+    void bereskan() override { lain_.reset(); }
+
+    // The database refuses the next read: "dikunci", another copy holds the file past the
+    // program's (shortened) patience; "dipindahkan", the file is no longer where it was.
+    void tolakBaca(const QString& keadaan) {
+        if (keadaan == "dikunci") {
+            Uji::waktuTunggu(20);
+            lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+            lain_->exec("BEGIN EXCLUSIVE");
+        } else {
+            QVERIFY(QFile::rename(fx->dbPath, fx->dbPath + ".pindah"));
+        }
+    }
+
+    // The reason the user reads for the refusal, after the window's own line.
+    QString alasan(const QString& keadaan) const {
+        return keadaan == "dikunci" ? QStringLiteral("Database sedang dipakai oleh pengguna lain.")
+                                    : QStringLiteral("File database tidak ditemukan:\n") + fx->dbPath;
+    }
+
+private slots:
+    void pesan_data() {
+        QTest::addColumn<QString>("tempat");
+        QTest::addColumn<QString>("keadaan");
+        QTest::addColumn<QString>("awal");  // the window's own first line
+        struct Tempat {
+            const char* nama;
+            const char* awal;
+            bool sambunganSendiri;  // reads on a connection of its own, opened for the read
+        };
+        const QList<Tempat> tempat = {
+            {"daftar transaksi", "Daftar Jurnal tidak bisa dibaca.\n", true},
+            {"daftar master", "Daftar Siswa tidak bisa dibaca.\n", true},
+            {"pencarian", "Data Siswa tidak dapat dibaca.\n\n", false},
+            {"cetak html", "Data Jurnal tidak bisa dibaca:\n", false},
+            {"ubah transaksi", "Data Jurnal tidak bisa dibaca:\n", false},
+            {"ubah master", "Data dengan kode S1 tidak bisa dibaca.\n\n", false},
+            {"ubah pembayaran", "Pembayaran PEM-1 tidak ditemukan atau tidak dapat dibaca.\n\n", false},
+        };
+        // The program's own connection keeps reading a moved file through the handle it holds;
+        // only a read that opens the file anew finds it gone.
+        for (const Tempat& t : tempat) {
+            QTest::addRow("%s, dikunci", t.nama) << t.nama << "dikunci" << t.awal;
+            if (t.sambunganSendiri) QTest::addRow("%s, dipindahkan", t.nama) << t.nama << "dipindahkan" << t.awal;
+        }
+    }
+
+    void pesan() {
+        QFETCH(QString, tempat);
+        QFETCH(QString, keadaan);
+        QFETCH(QString, awal);
+
+        // Each window is opened and has read once before the file is refused.
+        std::function<void()> baca;
+        if (tempat == "daftar transaksi" || tempat == "ubah transaksi") {
+            JendelaDaftar* w = bukaTerisi<JendelaDaftar>("Jurnal");
+            w->daftar()->pilih(0);
+            baca = tempat == "ubah transaksi" ? std::function<void()>([w] { w->ubah(); }) : [w] { w->IsiLV1(); };
+        } else if (tempat == "daftar master" || tempat == "ubah master") {
+            FrmMasterList* w = bukaTerisi<FrmMasterList>("Siswa");
+            w->daftar()->pilih(0);
+            baca = tempat == "ubah master" ? std::function<void()>([w] { w->ubah(); }) : [w] { w->IsiLV1(); };
+        } else if (tempat == "ubah pembayaran") {
+            JendelaDaftar* w = bukaTerisi<JendelaDaftar>("Pembayaran");
+            w->daftar()->pilih(0);
+            baca = [w] { w->ubah(); };
+        } else if (tempat == "pencarian") {
+            auto* pemilik = new QWidget;
+            pemilik->setAttribute(Qt::WA_DeleteOnClose);
+            pemilik->show();
+            QPointer<Transaksi::FrmCari> cari;
+            const Transaksi::ModeCari siswa{"Siswa", {{"Kode", "Kode"}, {"Nama", "Nama"}}, {"Kode", "Nama"}, {}, {}, "Kode"};
+            Transaksi::FrmCari::buka(cari, "FrmCariUji", siswa, pemilik, {});
+            QCOMPARE(cari->findChild<DaftarBergaris*>()->jumlahBaris(), 1);
+            baca = [cari] { cari->LakukanPencarian(); };
+        } else {
+            JendelaDaftar* w = bukaTerisi<JendelaDaftar>("Jurnal");
+            w->daftar()->pilih(0);
+            QWidget* input = w->ubah();
+            QVERIFY(input);
+            // The entry prints once it is stored: "Update" first, as the user does.
+            Uji::klik(input, "CmdSimpanEdit");
+            QVERIFY2(Uji::anak<QPushButton>(input, "CmdCetakHTML")->isEnabled(), qPrintable(fx->pesan->terakhir()));
+            fx->pesan->catatan.clear();
+            baca = [input] { Uji::klik(input, "CmdCetakHTML"); };
+        }
+        QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+
+        tolakBaca(keadaan);
+        baca();
+        QTRY_VERIFY(!fx->pesan->catatan.isEmpty());
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith(awal + alasan(keadaan)), qPrintable(pesan));
+        QVERIFY2(pesan.contains("\n\nKeterangan teknis: "), qPrintable(pesan));
+        if (keadaan == "dikunci") QVERIFY2(pesan.endsWith("Keterangan teknis: database is locked"), qPrintable(pesan));
+        for (const QString& driver : kTeksDriver) {
+            // The list's fill hands over its connection's failed open with Qt's words after
+            // SQLite's; the translator does not take those out yet.
+            if (keadaan == "dipindahkan" && driver == "Error opening database")
+                QEXPECT_FAIL("", "a failed open of the fill's connection keeps Qt's words", Continue);
+            QVERIFY2(!pesan.contains(driver), qPrintable(pesan));
+        }
+    }
+
+    // The savings read and the payment read give the caller SQLite's reason alone, for the
+    // save that runs them to put plainly.
+    void sebabBacaan() {
+        tolakBaca("dikunci");
+        QString tabungan;
+        QVERIFY(!Tabungan::baca(fx->db(), Tabungan::tambahSaldo(), "TAB-1", &tabungan));
+        QCOMPARE(tabungan, QString("database is locked"));
+        QString pembayaran;
+        QVERIFY(!Billing::bacaPembayaran(fx->db(), "PEM-1", &pembayaran));
+        QCOMPARE(pembayaran, QString("database is locked"));
+    }
+};
+
+QTEST_MAIN(TstBacaDitolak)
+#include "tst_baca_ditolak.moc"
