@@ -14,6 +14,7 @@
 #include <QSqlError>
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace Billing {
 
@@ -168,9 +169,71 @@ QByteArray sqlTulis() {
         .toUtf8();
 }
 
-// One generation run inside a transaction that is open already: every billing account in Kode
-// order, each for the students of its class, each bill stored unless its code is stored
-// already. Every step returns false with galat on the first failure.
+// How many look-ups (or rows read) one read transaction of a run takes. Between two, the file
+// is free: with the rollback journal a commit needs every reader gone, so a save of another
+// window or another copy that waits for the file gets it there, and SQLite's pending lock keeps
+// the next read out until that commit is done.
+constexpr int kPerBaca = 4096;
+
+// The reads of a run in short read transactions on the raw connection. BEGIN is deferred: it
+// takes no lock until the first read, and a read transaction ends with COMMIT once it has had
+// its share. A statement is reset before the next buka(), so no read outlives its transaction.
+class BacaPendek {
+public:
+    explicit BacaPendek(sqlite3* db) : db_(db) {}
+    // A run that failed part way leaves no read open on the connection.
+    ~BacaPendek() {
+        if (terbuka_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    BacaPendek(const BacaPendek&) = delete;
+    BacaPendek& operator=(const BacaPendek&) = delete;
+
+    // Before a read: a read transaction that has had its share ends, and one is open after.
+    bool buka() {
+        if (terbuka_ && dibaca_ >= kPerBaca && !akhiri()) return false;
+        if (terbuka_) return true;
+        if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        terbuka_ = true;
+        dibaca_ = 0;
+        return true;
+    }
+    void terbaca(int n) { dibaca_ += n; }
+    bool akhiri() {
+        if (!terbuka_) return true;
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        terbuka_ = false;
+        return true;
+    }
+
+private:
+    sqlite3* db_;
+    bool terbuka_ = false;
+    int dibaca_ = 0;
+};
+
+struct BagianUtf8 {
+    QByteArray kodeAwal, namaAwal, jatuhTempo;
+};
+
+// A billing account the run bills, with the values every bill of it stores and the students
+// of its class (by their place in the run's classes).
+struct AkunSiap {
+    QByteArray kelas, akunKode, akunNama, kategori, jumlah, tahun;
+    int kelasKe;
+    QList<BagianUtf8> bagian;
+};
+
+// A bill the reads did not find: which billing account of the run, which student of its class,
+// which of the account's bills.
+struct BelumAda {
+    qint32 akun, murid, bagian;
+};
+
+// One generation run: TautkanTagihan reads every billing account in Kode order, each for the
+// students of its class, and looks each bill's code up, all in short read transactions,
+// keeping the bills not found; SimpanBelumAda then stores them inside a write transaction
+// that is open already, each unless its code is stored by then. Every step returns false
+// with galat on the first failure.
 class Tautan {
 public:
     Tautan(sqlite3* db, HasilGenerasi& h, std::atomic<qint64>* kemajuan)
@@ -178,23 +241,54 @@ public:
           ada_(db, sqlAda().constData()), tulis_(db, sqlTulis().constData()) {}
 
     // Every billing account; an account the run cannot bill is counted and its reason kept.
-    bool TautkanTagihan(const QDate& hariIni) {
+    bool TautkanTagihan() {
+        BacaPendek baca(db_);
         QList<AkunTagihan> akun;
-        if (!bacaAkun(&akun)) return false;
-        if (akun.isEmpty()) return true;
-        if (!siswa_.siap() || !ada_.siap() || !tulis_.siap()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db_));
+        if (!bacaAkun(baca, &akun)) return false;
+        if (!akun.isEmpty()) {
+            if (!siswa_.siap() || !ada_.siap() || !tulis_.siap()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db_));
+            for (const AkunTagihan& a : akun) {
+                const QString alasan = alasanTolak(a);
+                if (!alasan.isEmpty()) {
+                    ++h_.akunDitolak;
+                    if (h_.alasan.size() < kAlasanDisimpan) h_.alasan << alasan;
+                    continue;
+                }
+                if (!TautkanTagihanKelas(baca, a)) return false;
+            }
+        }
+        return baca.akhiri() || gagal(galatDb(db_));
+    }
+
+    bool adaYangBelum() const { return !belumAda_.isEmpty(); }
+
+    // The bills the reads did not find, in the order they were looked up, so that of two
+    // billing accounts that give the same code the earlier one stores it.
+    bool SimpanBelumAda(const QDate& hariIni) {
         tanggal_ = Waktu::simpan(hariIni).toUtf8();
         belumLunas_ = kBelumLunas.toUtf8();
         tulis_.ikat(pStatus, belumLunas_);
         tulis_.ikat(pTanggal, tanggal_);
-        for (const AkunTagihan& a : akun) {
-            const QString alasan = alasanTolak(a);
-            if (!alasan.isEmpty()) {
-                ++h_.akunDitolak;
-                if (h_.alasan.size() < kAlasanDisimpan) h_.alasan << alasan;
-                continue;
+        int akunIni = -1, muridIni = -1;
+        for (const BelumAda& b : std::as_const(belumAda_)) {
+            const AkunSiap& a = akun_.at(b.akun);
+            if (b.akun != akunIni) {
+                tulis_.ikat(pKelas, a.kelas);
+                tulis_.ikat(pAkunKode, a.akunKode);
+                tulis_.ikat(pAkunNama, a.akunNama);
+                tulis_.ikat(pKategori, a.kategori);
+                tulis_.ikat(pJumlah, a.jumlah);
+                tulis_.ikat(pTahunAjaran, a.tahun);
+                akunIni = b.akun;
+                muridIni = -1;
             }
-            if (!TautkanTagihanKelas(a)) return false;
+            const Murid& m = kelas_.at(a.kelasKe).at(b.murid);
+            if (b.murid != muridIni) {
+                tulis_.ikat(pSiswaKode, m.kode);
+                tulis_.ikat(pSiswaNama, m.nama);
+                muridIni = b.murid;
+            }
+            if (!MasukkanTagihan(m, a.bagian.at(b.bagian))) return false;
         }
         return true;
     }
@@ -207,88 +301,97 @@ private:
         return false;
     }
 
-    bool bacaAkun(QList<AkunTagihan>* akun) {
+    bool bacaAkun(BacaPendek& baca, QList<AkunTagihan>* akun) {
+        const auto tidakTerbaca = [this] { return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db_)); };
         Pernyataan q(db_, "SELECT Kode, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran "
                           "FROM AkunTagihan ORDER BY Kode, rowid");
-        if (!q.siap()) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db_));
+        if (!q.siap() || !baca.buka()) return tidakTerbaca();
         int rc;
         while ((rc = q.langkah()) == SQLITE_ROW)
             akun->append({q.teks(0), q.teks(1), q.teks(2), q.teks(3), q.teks(4), q.teks(5), q.teks(6)});
-        if (rc != SQLITE_DONE) return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db_));
+        q.ulang();
+        baca.terbaca(int(akun->size()));
+        if (rc != SQLITE_DONE) return tidakTerbaca();
         return true;
     }
 
-    // The students of a class, read once however many billing accounts it has; the key
-    // compares as the Kelas column does.
-    const QList<Murid>* muridKelas(const QString& kelas) {
+    // The students of a class (its place in kelas_), read once however many billing accounts
+    // it has; the key compares as the Kelas column does. -1 when they could not be read.
+    int muridKelas(BacaPendek& baca, const QString& kelas) {
         const QString kunci = Schema::lipatNocase(kelas);
-        if (auto it = perKelas_.constFind(kunci); it != perKelas_.constEnd()) return &*it;
+        if (auto it = kelasKe_.constFind(kunci); it != kelasKe_.constEnd()) return *it;
         QList<Murid> murid;
         const QByteArray k = kelas.toUtf8();
-        siswa_.ikat(1, k);
-        int rc;
-        while ((rc = siswa_.langkah()) == SQLITE_ROW) {
-            const QString sk = siswa_.teks(0).trimmed();
-            const QString sn = siswa_.teks(1);
-            // "(" starts no word, so the end of the name is cased as it would be in the whole.
-            murid.append({sk.toUtf8(), sn.toUtf8(),
-                          Master::Akun::properCase(QLatin1Char('(') + sk + QLatin1Char(' ') + sn + QLatin1Char(')'))
-                              .mid(1)
-                              .toUtf8()});
+        int rc = SQLITE_ERROR;
+        if (baca.buka()) {
+            siswa_.ikat(1, k);
+            while ((rc = siswa_.langkah()) == SQLITE_ROW) {
+                const QString sk = siswa_.teks(0).trimmed();
+                const QString sn = siswa_.teks(1);
+                // "(" starts no word, so the end of the name is cased as it would be in the whole.
+                murid.append({sk.toUtf8(), sn.toUtf8(),
+                              Master::Akun::properCase(QLatin1Char('(') + sk + QLatin1Char(' ') + sn + QLatin1Char(')'))
+                                  .mid(1)
+                                  .toUtf8()});
+            }
+            siswa_.ulang();
+            baca.terbaca(int(murid.size()));
         }
-        siswa_.ulang();
         if (rc != SQLITE_DONE) {
             gagal(QStringLiteral("Siswa kelas %1 tidak dapat dibaca: %2").arg(kelas, galatDb(db_)));
-            return nullptr;
+            return -1;
         }
-        return &*perKelas_.insert(kunci, murid);
+        kelas_.append(murid);
+        return *kelasKe_.insert(kunci, int(kelas_.size()) - 1);
     }
 
-    // The bills of one billing account for every student of its class.
-    bool TautkanTagihanKelas(const AkunTagihan& a) {
+    // The bills of one billing account for every student of its class, each looked up.
+    bool TautkanTagihanKelas(BacaPendek& baca, const AkunTagihan& a) {
         const QString kelas = a.kelas.trimmed();
-        const QList<Murid>* murid = muridKelas(kelas);
-        if (!murid) return false;
-        if (murid->isEmpty()) return true;
-        // The account's values are the same for every bill it gives.
-        const QByteArray bKelas = kelas.toUtf8();
-        const QByteArray bAkunKode = a.akunKode.trimmed().toUtf8();
-        const QByteArray bAkunNama = a.akunNama.toUtf8();
-        const QByteArray bKategori = a.kategori.trimmed().toUtf8();
-        const QByteArray bJumlah = Angka::simpan(Master::Akun::jumlah(a.jumlah)).toUtf8();
-        const QByteArray bTahun = a.tahunAjaran.trimmed().toUtf8();
-        tulis_.ikat(pKelas, bKelas);
-        tulis_.ikat(pAkunKode, bAkunKode);
-        tulis_.ikat(pAkunNama, bAkunNama);
-        tulis_.ikat(pKategori, bKategori);
-        tulis_.ikat(pJumlah, bJumlah);
-        tulis_.ikat(pTahunAjaran, bTahun);
+        const int ke = muridKelas(baca, kelas);
+        if (ke < 0) return false;
+        if (kelas_.at(ke).isEmpty()) return true;
         QList<BagianUtf8> bagian;
         for (const Bagian& b : bagianAkun(a))
             bagian.append({b.kodeAwal.toUtf8(), Master::Akun::properCase(b.namaAwal).toUtf8(), b.jatuhTempo.toUtf8()});
-        for (const Murid& m : *murid) {
-            tulis_.ikat(pSiswaKode, m.kode);
-            tulis_.ikat(pSiswaNama, m.nama);
-            for (const BagianUtf8& b : bagian)
-                if (!MasukkanTagihan(m, b)) return false;
-        }
+        // The account's values are the same for every bill it gives.
+        akun_.append({kelas.toUtf8(), a.akunKode.trimmed().toUtf8(), a.akunNama.toUtf8(), a.kategori.trimmed().toUtf8(),
+                      Angka::simpan(Master::Akun::jumlah(a.jumlah)).toUtf8(), a.tahunAjaran.trimmed().toUtf8(), ke, bagian});
+        const qint32 akunKe = qint32(akun_.size() - 1);
+        const QList<Murid>& murid = kelas_.at(ke);
+        for (qint32 mi = 0; mi < murid.size(); ++mi)
+            for (qint32 bi = 0; bi < bagian.size(); ++bi) {
+                if (kemajuan_) kemajuan_->fetch_add(1, std::memory_order_relaxed);
+                if (!baca.buka()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db_));
+                const int rc = cari(murid.at(mi), bagian.at(bi));
+                baca.terbaca(1);
+                if (rc == SQLITE_ROW)
+                    ++h_.sudahAda;
+                else if (rc == SQLITE_DONE)
+                    belumAda_.append({akunKe, mi, bi});
+                else
+                    return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), galatDb(db_)));
+            }
         return true;
     }
 
-    struct BagianUtf8 {
-        QByteArray kodeAwal, namaAwal, jatuhTempo;
-    };
-
-    // One bill of the account and student bound already, unless its code is stored already (in
-    // any letter case the key ignores).
-    bool MasukkanTagihan(const Murid& m, const BagianUtf8& b) {
-        if (kemajuan_) kemajuan_->fetch_add(1, std::memory_order_relaxed);
+    // Looks the bill's code up by the key (in any letter case the key ignores): SQLITE_ROW when
+    // it is stored, SQLITE_DONE when not, else the failure. The code stays in kode_.
+    int cari(const Murid& m, const BagianUtf8& b) {
         kode_.truncate(0);
         kode_.append(b.kodeAwal);
         kode_.append(m.kode);
         ada_.ikat(1, kode_);
         const int rc = ada_.langkah();
         ada_.ulang();
+        return rc;
+    }
+
+    // One bill of the account and student bound already, unless its code is stored by now:
+    // another copy of the program may have stored it since the reads, or an earlier billing
+    // account of this run.
+    bool MasukkanTagihan(const Murid& m, const BagianUtf8& b) {
+        const int rc = cari(m, b);
         if (rc == SQLITE_ROW) {
             ++h_.sudahAda;
             return true;
@@ -318,15 +421,11 @@ private:
     std::atomic<qint64>* kemajuan_;
     Pernyataan siswa_, ada_, tulis_;
     QByteArray tanggal_, belumLunas_, kode_, nama_;
-    QHash<QString, QList<Murid>> perKelas_;
+    QHash<QString, int> kelasKe_;
+    QList<QList<Murid>> kelas_;
+    QList<AkunSiap> akun_;
+    QList<BelumAda> belumAda_;
 };
-
-bool jalankanRun(sqlite3* db, const QDate& hariIni, HasilGenerasi& h, std::atomic<qint64>* kemajuan, QString* galat) {
-    Tautan t(db, h, kemajuan);
-    if (t.TautkanTagihan(hariIni)) return true;
-    *galat = t.galat;
-    return false;
-}
 
 HasilGenerasi gagalSemua(HasilGenerasi h, const QString& sebab) {
     h.ok = false;
@@ -347,12 +446,18 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
     sqlite3* sq = Lists::handelSqlite(db);
     if (!sq) return gagalSemua(h, db.lastError().text().trimmed().isEmpty() ? QStringLiteral("Database tidak terbuka")
                                                                              : db.lastError().text().trimmed());
+    Tautan t(sq, h, kemajuan);
+    if (!t.TautkanTagihan()) return gagalSemua(h, t.galat);
+    // Every bill in place: the run stores nothing and takes no write lock.
+    if (!t.adaYangBelum()) {
+        h.ok = true;
+        return h;
+    }
     if (sqlite3_exec(sq, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return gagalSemua(h, galatDb(sq));
-    QString galat;
-    if (!jalankanRun(sq, hariIni, h, kemajuan, &galat)) {
+    if (!t.SimpanBelumAda(hariIni)) {
         // A failure that ended the transaction inside SQLite leaves nothing to roll back.
         if (!sqlite3_get_autocommit(sq)) sqlite3_exec(sq, "ROLLBACK", nullptr, nullptr, nullptr);
-        return gagalSemua(h, galat);
+        return gagalSemua(h, t.galat);
     }
     if (sqlite3_exec(sq, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString sebab = galatDb(sq);

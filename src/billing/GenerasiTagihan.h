@@ -3,11 +3,14 @@
 // charges (twelve monthly bills, July to June, or one single bill). A bill whose code is
 // stored already is left exactly as it is, so a run adds only what is missing.
 //
-// A run is one unit of work: it stores all of its new bills or none, and every bill it counts
-// as new is a row the database stored. It reads the billing accounts in Kode order and each
-// class's students in Kode order, so when two billing accounts give the same code the same one
-// wins every time. It looks each code up by the key rather than loading every stored code, so
-// a run that finds nothing to add costs the look-ups it needs and no more.
+// A run reads first and writes after. It reads the billing accounts in Kode order and each
+// class's students in Kode order, and looks each code up by the key rather than loading every
+// stored code, in short read transactions, so that a save of another window or another copy
+// of the program gets the file between two of them. A run that finds every bill in place
+// writes nothing and takes no write lock. The bills it did not find are stored in one unit of
+// work: all of them or none, each looked up again first (another copy may have stored it since,
+// or an earlier billing account of this run gave the same code, so the same account wins every
+// time), and every bill it counts as new is a row the database stored.
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -56,10 +59,11 @@ struct HasilGenerasi {
 inline constexpr int kAlasanDisimpan = 3;
 
 // Runs the generation with the rights given (adding bills needs TagihanA); `hariIni` is the
-// date the new bills are entered on. The run is its own transaction (BEGIN IMMEDIATE, all or
-// nothing) on the connection given, which has none open: the list window runs it on a
-// connection of its own, on a thread of its own, and reads the bills it has looked at from
-// *kemajuan.
+// date the new bills are entered on. The run's reads and, when it has bills to store, its
+// write transaction (BEGIN IMMEDIATE) go through the connection given, which has no
+// transaction open, and none is left open when the run ends, whole or failed: the list window
+// runs it on a connection of its own, on a thread of its own, and reads the bills it has
+// looked at from *kemajuan.
 HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni,
                                      std::atomic<qint64>* kemajuan = nullptr);
 

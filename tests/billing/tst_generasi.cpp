@@ -1,12 +1,20 @@
 // Bill generation: the bills each billing account gives its class's students, a code already
 // stored left alone and counted, refused billing accounts reported, a run stored whole or not
-// at all, and the right to add bills.
+// at all, and the right to add bills; beside another copy of the program: a run with nothing
+// to add takes no write lock, its reads leave the file free between them, and a bill the other
+// copy stores meanwhile is not stored twice.
 #include "billing/GenerasiTagihan.h"
 #include "core/Hak.h"
+#include "core/Koneksi.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KoneksiLain.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <functional>
+
+#include <sqlite3.h>
 
 using Billing::HasilGenerasi;
 
@@ -48,6 +56,52 @@ QStringList tagihanSiswa(const Fixture& f, const QString& siswaKode) {
     return out;
 }
 
+// A class of a thousand students (SIS0001 to SIS1000) with a monthly billing account: 12,000
+// bills, more look-ups than one read transaction of a run takes.
+const int kTagihanKelasBesar = 12000;
+void kelasBesar(const Fixture& f) {
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "PERBULAN", "2024/2025");
+    f.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+           "INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) SELECT printf('SIS%04d', i), 'ANAK ' || i, '7A', '0' FROM n");
+}
+
+// The run left no transaction open on the program's connection.
+bool tanpaTransaksi(const Fixture& f) { return sqlite3_get_autocommit(Db::handelSqlite(f.db())) != 0; }
+
+// Runs lakukan the ke-th time the program's connection starts the statement sql, before that
+// statement takes any lock: the moment another copy of the program acts in the cases below.
+class SaatPernyataan {
+public:
+    SaatPernyataan(const Fixture& f, const QByteArray& sql, int ke, std::function<void()> lakukan)
+        : db_(Db::handelSqlite(f.db())), sql_(sql), ke_(ke), lakukan_(std::move(lakukan)) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &jejak, this);
+    }
+    ~SaatPernyataan() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    SaatPernyataan(const SaatPernyataan&) = delete;
+    SaatPernyataan& operator=(const SaatPernyataan&) = delete;
+    bool terjadi() const { return kali_ >= ke_; }
+
+private:
+    static int jejak(unsigned, void* diri, void* st, void*) {
+        auto* s = static_cast<SaatPernyataan*>(diri);
+        if (qstricmp(sqlite3_sql(static_cast<sqlite3_stmt*>(st)), s->sql_.constData()) == 0 && ++s->kali_ == s->ke_)
+            s->lakukan_();
+        return 0;
+    }
+    sqlite3* db_;
+    QByteArray sql_;
+    int ke_;
+    int kali_ = 0;
+    std::function<void()> lakukan_;
+};
+
+// Runs sql on the other copy's connection without waiting for a lock; the refusal, if any.
+QString cobaLain(KoneksiLain& lain, const QString& sql) {
+    QSqlQuery q(lain.db());
+    if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 0")) || !q.exec(sql)) return sql + ": " + q.lastError().text();
+    return QString();
+}
+
 }  // namespace
 
 class TestGenerasi : public QObject {
@@ -67,6 +121,12 @@ private slots:
     void pemicuMenolak();
     void perluHakTambah_data();
     void perluHakTambah();
+    void tanpaTambahanTanpaKunciTulis_data();
+    void tanpaTambahanTanpaKunciTulis();
+    void disimpanCopyLain_data();
+    void disimpanCopyLain();
+    void bacaDitolak_data();
+    void bacaDitolak();
 };
 
 void TestGenerasi::aturan_data() {
@@ -317,6 +377,117 @@ void TestGenerasi::perluHakTambah() {
     QCOMPARE(h.ok, jalan);
     QCOMPARE(jumlahTagihan(f), jalan ? 1 : 0);
     if (!jalan) QCOMPARE(h.ringkasan(), QString("Anda tidak berhak menambah tagihan."));
+}
+
+void TestGenerasi::tanpaTambahanTanpaKunciTulis_data() {
+    QTest::addColumn<QString>("jumlah");  // of the one billing account; empty: no billing account
+    QTest::addColumn<int>("sudahAda");
+    QTest::addColumn<int>("akunDitolak");
+    QTest::newRow("every bill in place") << "150000" << 24 << 0;
+    QTest::newRow("no billing account") << "" << 0 << 0;
+    QTest::newRow("only a refused billing account") << "150.000" << 0 << 1;
+}
+
+void TestGenerasi::tanpaTambahanTanpaKunciTulis() {
+    QFETCH(QString, jumlah);
+    QFETCH(int, sudahAda);
+    QFETCH(int, akunDitolak);
+    Fixture f;
+    if (!jumlah.isEmpty()) akun(f, "AT0001", "7A", "AKN0001", jumlah, "PERBULAN", "2024/2025");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    siswa(f, "SIS0002", "ANAK KEDUA", "7A");
+    QVERIFY(jalankan(f).ok);
+    const int tersimpan = jumlahTagihan(f);
+
+    // Another copy holds the write lock, as while it saves; the run waits only briefly for it.
+    KoneksiLain lain(f.dbPath);
+    Uji::waktuTunggu(20);
+    lain.kunci();
+    const HasilGenerasi h = jalankan(f);
+    QVERIFY2(h.ok, qPrintable(h.ringkasan()));
+    QCOMPARE(h.ditambah, 0);
+    QCOMPARE(h.sudahAda, sudahAda);
+    QCOMPARE(h.akunDitolak, akunDitolak);
+    QVERIFY(tanpaTransaksi(f));
+    // The other copy's save is not held up: its commit needs every reader gone.
+    const QString galat = cobaLain(lain, "INSERT INTO Tagihan (Kode, Nama, Jumlah) VALUES ('TAG-LAIN', 'lain', '1')");
+    QVERIFY2(galat.isEmpty(), qPrintable(galat));
+    QCOMPARE(cobaLain(lain, "COMMIT"), QString());
+    QCOMPARE(jumlahTagihan(f), tersimpan + 1);
+}
+
+void TestGenerasi::disimpanCopyLain_data() {
+    QTest::addColumn<QByteArray>("saat");   // the run's statement before which the other copy stores
+    QTest::addColumn<int>("ke");            // ... the how-manieth time it starts
+    QTest::addColumn<QStringList>("kode");  // the bills the other copy stores then
+    // The first student's first bill is looked up (and not found) in the run's first read.
+    QTest::newRow("after the reads, before the writes") << QByteArray("BEGIN IMMEDIATE") << 1
+                                                        << QStringList{"202407akn0001sis0001"};
+    QTest::newRow("between two reads") << QByteArray("BEGIN") << 2
+                                       << QStringList{"202407AKN0001SIS0001", "202506AKN0001SIS1000"};
+}
+
+void TestGenerasi::disimpanCopyLain() {
+    QFETCH(QByteArray, saat);
+    QFETCH(int, ke);
+    QFETCH(QStringList, kode);
+    Fixture f;
+    kelasBesar(f);
+    KoneksiLain lain(f.dbPath);
+    QStringList galatLain;
+    HasilGenerasi h;
+    {
+        SaatPernyataan s(f, saat, ke, [&] {
+            for (const QString& k : kode)
+                galatLain << cobaLain(lain, "INSERT INTO Tagihan (Kode, Nama, Jumlah) VALUES ('" + k + "', 'lain', '1')");
+        });
+        h = jalankan(f);
+        QVERIFY(s.terjadi());
+    }
+    QCOMPARE(galatLain, QStringList(kode.size(), QString()));
+    QVERIFY2(h.ok, qPrintable(h.ringkasan()));
+    QCOMPARE(h.ditambah, kTagihanKelasBesar - kode.size());
+    QCOMPARE(h.sudahAda, kode.size());
+    QVERIFY(tanpaTransaksi(f));
+    QCOMPARE(jumlahTagihan(f), kTagihanKelasBesar);
+    QCOMPARE(jumlahTagihan(f, "Nama = 'lain'"), kode.size());
+}
+
+void TestGenerasi::bacaDitolak_data() {
+    QTest::addColumn<int>("ke");  // before the how-manieth read transaction the other copy locks
+    QTest::newRow("the first read") << 1;
+    QTest::newRow("a later read") << 2;
+}
+
+void TestGenerasi::bacaDitolak() {
+    QFETCH(int, ke);
+    Fixture f;
+    kelasBesar(f);
+    // Another copy takes the file for itself (as it does to commit) and keeps it past the time
+    // the run waits.
+    KoneksiLain lain(f.dbPath);
+    Uji::waktuTunggu(20);
+    QString galatLain;
+    HasilGenerasi h;
+    {
+        SaatPernyataan s(f, "BEGIN", ke, [&] { galatLain = cobaLain(lain, "BEGIN EXCLUSIVE"); });
+        h = jalankan(f);
+        QVERIFY(s.terjadi());
+    }
+    QVERIFY2(galatLain.isEmpty(), qPrintable(galatLain));
+    QVERIFY(!h.ok);
+    QCOMPARE(h.ditambah, 0);
+    QVERIFY2(h.galat.contains("database is locked"), qPrintable(h.galat));
+    QVERIFY2(h.ringkasan().startsWith("Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: Database sedang "
+                                      "dipakai oleh pengguna lain."),
+             qPrintable(h.ringkasan()));
+    QVERIFY(tanpaTransaksi(f));
+    lain.lepas();
+    QCOMPARE(jumlahTagihan(f), 0);
+
+    const HasilGenerasi lagi = jalankan(f);
+    QVERIFY2(lagi.ok, qPrintable(lagi.ringkasan()));
+    QCOMPARE(lagi.ditambah, kTagihanKelasBesar);
 }
 
 QTEST_GUILESS_MAIN(TestGenerasi)
