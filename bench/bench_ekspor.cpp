@@ -405,7 +405,7 @@ void jedaJendela(const QString& home, const QProcessEnvironment& env, int pasang
         const QString dbTagihan = QDir(home).filePath(QStringLiteral("jeda-tagihan.db"));
         isiSiswa(dbSiswa, jumlah);
         isiTagihan(dbTagihan, jumlah);
-        const qint64 mentahSiswa = Ukur::mentah(dbSiswa, {QString::fromLatin1(kSql), {}}).ms;
+        const qint64 mentahSiswa = Ukur::mentah(dbSiswa, {QString::fromLatin1(kSql), {}, {}}).ms;
         const qint64 mentahTagihan =
             Ukur::mentah(dbTagihan, Transaksi::kueriEksportSemua(Billing::daftarTagihan())).ms;
         std::printf("\n%d rows (raw select: students %lld ms, bills %lld ms)\n", jumlah,

@@ -6,6 +6,7 @@
 #include "core/Lokal.h"
 #include "core/Hak.h"
 #include "core/GalatDb.h"
+#include "core/TungguDb.h"
 #include "core/Schema.h"
 #include "lists/BarisSqlite.h"
 #include "masterdata/Akun.h"
@@ -444,8 +445,8 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
         return h;
     }
     sqlite3* sq = Lists::handelSqlite(db);
-    if (!sq) return gagalSemua(h, db.lastError().text().trimmed().isEmpty() ? QStringLiteral("Database tidak terbuka")
-                                                                             : db.lastError().text().trimmed());
+    if (!sq) return gagalSemua(h, Db::teksGalat(db.lastError()).isEmpty() ? QStringLiteral("Database tidak terbuka")
+                                                                           : Db::teksGalat(db.lastError()));
     Tautan t(sq, h, kemajuan);
     if (!t.TautkanTagihan()) return gagalSemua(h, t.galat);
     // Every bill in place: the run stores nothing and takes no write lock.
@@ -454,6 +455,8 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
         return h;
     }
     if (sqlite3_exec(sq, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return gagalSemua(h, galatDb(sq));
+    // While it writes, a save of a window that finds the file held is told it is this program's work.
+    const Db::PenulisSendiri menulis;
     if (!t.SimpanBelumAda(hariIni)) {
         // A failure that ended the transaction inside SQLite leaves nothing to roll back.
         if (!sqlite3_get_autocommit(sq)) sqlite3_exec(sq, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "lists/DaftarPengisi.h"
 
+#include "core/GalatDb.h"
 #include "lists/KoneksiLatar.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ void PengisiDaftar::mulai(QSqlDatabase db, const Deskripsi& d, const Permintaan&
             if (c.isOpen())
                 tugas->hasil = jalankan(c, d, p, &tugas->kendali);
             else
-                tugas->hasil.galat = c.lastError().text();
+                tugas->hasil.galat = Db::teksGalat(c.lastError());
         },
         this, [this, tugas] { akhiri(tugas); });
 }

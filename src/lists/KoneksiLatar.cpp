@@ -1,5 +1,6 @@
 #include "lists/KoneksiLatar.h"
 
+#include "core/GalatDb.h"
 #include "lists/BarisSqlite.h"
 
 #include <QSqlError>
@@ -84,7 +85,7 @@ bool jalankanPada(const Sambungan& s, const std::atomic<bool>* batal, const std:
             c.close();
             ok = true;
         } else {
-            if (galat) *galat = c.lastError().text();
+            if (galat) *galat = Db::teksGalat(c.lastError());
             if (walauTertutup) kerja(c);
         }
     }

@@ -159,10 +159,6 @@ private slots:
         QVERIFY2(pesan.contains("\n\nKeterangan teknis: "), qPrintable(pesan));
         if (keadaan == "dikunci") QVERIFY2(pesan.endsWith("Keterangan teknis: database is locked"), qPrintable(pesan));
         for (const QString& driver : kTeksDriver) {
-            // The list's fill hands over its connection's failed open with Qt's words after
-            // SQLite's; the translator does not take those out yet.
-            if (keadaan == "dipindahkan" && driver == "Error opening database")
-                QEXPECT_FAIL("", "a failed open of the fill's connection keeps Qt's words", Continue);
             QVERIFY2(!pesan.contains(driver), qPrintable(pesan));
         }
     }
