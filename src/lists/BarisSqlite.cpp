@@ -31,12 +31,16 @@ bool adaBaris(sqlite3* db, const char* sql, const QString& a, const QString& b, 
     return ada;
 }
 
-// An index whose first column is the key: a chunk is then a seek, not a scan of the table.
-bool adaIndeks(sqlite3* db, const QString& tabel, const QString& kolom) {
-    return adaBaris(db,
-                    "SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
-                    "WHERE i.seqno = 0 AND i.name = ?2 COLLATE NOCASE LIMIT 1",
-                    tabel, kolom);
+// An index whose first column is the key makes a chunk a seek, not a scan of the table: 0 when
+// there is none, 1 for an index, 2 for a unique one (no two rows share a key but Null ones).
+int indeksKunci(sqlite3* db, const QString& tabel, const QString& kolom) {
+    int unik = 0;
+    if (!adaBaris(db,
+                  "SELECT max(l.\"unique\") FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
+                  "WHERE i.seqno = 0 AND i.name = ?2 COLLATE NOCASE AND l.partial = 0 HAVING count(*) > 0",
+                  tabel, kolom, &unik))
+        return 0;
+    return unik ? 2 : 1;
 }
 
 bool bolehNull(sqlite3* db, const QString& tabel, const QString& kolom) {
@@ -52,7 +56,10 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
     : db_(db), nilai_(kueri.nilai), ukuran_(qMax(1, ukuranPotongan)) {
     const Potongan& p = kueri.potongan;
     beda_ = !p.kosong() && p.beda;
-    bertahap_ = !p.kosong() && adaIndeks(db_, p.tabel, p.kunci);
+    const int indeks = p.kosong() ? 0 : indeksKunci(db_, p.tabel, p.kunci);
+    bertahap_ = indeks > 0;
+    // A unique key orders the rows alone; otherwise the rowid parts rows of one key.
+    denganRowid_ = !beda_ && indeks == 1;
     if (!bertahap_) {
         utuh_ = siapkan(kueri.sql, galat);
         siap_ = utuh_ && ikatNilai(utuh_, galat);
@@ -72,19 +79,19 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
                           galat);
         siap_ = awal_ && potong_;
     } else {
-        const QString urut = QStringLiteral(" ORDER BY %1, rowid").arg(kunci);
+        const QString urut = QStringLiteral(" ORDER BY ") + (denganRowid_ ? kunci + QStringLiteral(", rowid") : kunci);
         const QString pilih = QStringLiteral("SELECT ") + p.pilih + dari;
-        const QString posisi = QStringLiteral("(%1, rowid)").arg(kunci);
+        const QString posisi = denganRowid_ ? QStringLiteral("(%1, rowid)").arg(kunci) : kunci;
+        const QString nilai = denganRowid_ ? QStringLiteral("(?, ?)") : QStringLiteral("?");
+        const QString pilihPosisi = QStringLiteral("SELECT ") + (denganRowid_ ? kunci + QStringLiteral(", rowid") : kunci) + dari;
         if (bolehNull(db_, p.tabel, p.kunci))
             null_ = siapkan(pilih + dimana(p.syarat, kunci + QStringLiteral(" IS NULL")) + QStringLiteral(" ORDER BY rowid"),
                             galat);
-        awal_ = siapkan(QStringLiteral("SELECT %1, rowid%2 WHERE %1 IS NOT NULL%3 LIMIT 1").arg(kunci, dari, urut), galat);
-        batas_ = siapkan(
-            QStringLiteral("SELECT %1, rowid%2 WHERE %3 >= (?, ?)%4 LIMIT 1 OFFSET %5").arg(kunci, dari, posisi, urut, n),
-            galat);
-        potong_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= (?, ?) AND %1 < (?, ?)").arg(posisi)) + urut,
-                          galat);
-        akhir_ = siapkan(pilih + dimana(p.syarat, posisi + QStringLiteral(" >= (?, ?)")) + urut, galat);
+        awal_ = siapkan(QStringLiteral("%1 WHERE %2 IS NOT NULL%3 LIMIT 1").arg(pilihPosisi, kunci, urut), galat);
+        batas_ = siapkan(QStringLiteral("%1 WHERE %2 >= %3%4 LIMIT 1 OFFSET %5").arg(pilihPosisi, posisi, nilai, urut, n),
+                         galat);
+        potong_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2 AND %1 < %2").arg(posisi, nilai)) + urut, galat);
+        akhir_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2").arg(posisi, nilai)) + urut, galat);
         siap_ = (null_ || !bolehNull(db_, p.tabel, p.kunci)) && awal_ && batas_ && potong_ && akhir_;
     }
     if (siap_) kolom_ = sqlite3_column_count(potong_);
@@ -142,7 +149,7 @@ bool BarisSqlite::mulai(sqlite3_stmt* st, std::initializer_list<std::pair<sqlite
     int i = int(nilai_.size());
     for (const auto& [kunci, rowid] : posisi) {
         sqlite3_bind_value(st, ++i, kunci);
-        if (!beda_) sqlite3_bind_int64(st, ++i, rowid);
+        if (denganRowid_) sqlite3_bind_int64(st, ++i, rowid);
     }
     st_ = st;
     dalamPotongan_ = 0;
@@ -157,7 +164,7 @@ bool BarisSqlite::posisiBerikut(sqlite3_stmt* st, sqlite3_value** kunci, sqlite3
     if (*ada) {
         sqlite3_value_free(*kunci);
         *kunci = sqlite3_value_dup(sqlite3_column_value(st, 0));
-        *rowid = sqlite3_column_int64(st, 1);
+        *rowid = denganRowid_ ? sqlite3_column_int64(st, 1) : 0;
     }
     const QString sebab = rc == SQLITE_ROW || rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_reset(st);
@@ -194,7 +201,7 @@ bool BarisSqlite::potonganBerikut() {
         // Where the chunk after this one starts; none: this is the last.
         sqlite3_reset(batas_);
         sqlite3_bind_value(batas_, 1, dari_);
-        sqlite3_bind_int64(batas_, 2, dariRowid_);
+        if (denganRowid_) sqlite3_bind_int64(batas_, 2, dariRowid_);
         bool ada = false;
         if (!posisiBerikut(batas_, &sampai_, &sampaiRowid_, &ada)) return false;
         if (!ada) {

@@ -5,9 +5,10 @@
 // way, each cell the UTF-8 SQLite holds, with no copy.
 //
 // A query with its parts (Kueri::potongan) is read in chunks of a few thousand rows, each chunk
-// a statement of its own, ordered by (key, rowid) and found by a seek on the key's index: between
-// two chunks no statement is active and the file is free, so a save that waits for it goes
-// first (SQLite's pending lock keeps the next chunk out until that commit is done). Each row is
+// a statement of its own, ordered by the key (and the rowid, where the key's index is not
+// unique) and found by a seek on the key's index: between two chunks no statement is active and
+// the file is free, so a save that waits for it goes first (SQLite's pending lock keeps the next
+// chunk out until that commit is done). Each row is
 // read whole and once, in order; a row changed meanwhile is read as it stood when its chunk was
 // read. Rows whose key is Null come first, as ORDER BY puts them, read in one statement (a
 // table whose key may hold no Null skips that). Without an index on the key a chunk would be a
@@ -25,7 +26,7 @@ namespace Lists {
 using Db::handelSqlite;
 
 // Rows of a chunk: few enough that a chunk is read in a few milliseconds.
-inline constexpr int kBarisPotongan = 4096;
+inline constexpr int kBarisPotongan = 8192;
 
 class BarisSqlite final : public SumberBaris {
 public:
@@ -82,6 +83,7 @@ private:
     bool siap_ = false;
     bool bertahap_ = false;
     bool beda_ = false;
+    bool denganRowid_ = false;
     int ukuran_;
     int kolom_ = 0;
     Tahap tahap_ = Tahap::Mulai;

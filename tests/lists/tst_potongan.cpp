@@ -157,7 +157,7 @@ private slots:
         QTest::addColumn<int>("ukuran");
         QTest::addColumn<QString>("jenis");
         for (int ukuran : {1, 3, 16, 1000})
-            for (const char* jenis : {"isi", "filter", "cari", "nullKunci", "beda"})
+            for (const char* jenis : {"isi", "filter", "cari", "nullKunci", "kunciGanda", "beda"})
                 QTest::addRow("%s per %d", jenis, ukuran) << ukuran << QString(jenis);
     }
     void samaDenganSatuPernyataan() {
@@ -171,6 +171,9 @@ private slots:
         if (jenis == "cari") k = susun(tagihan(), Permintaan::cari("nama 3"));
         if (jenis == "nullKunci")
             k = {"SELECT Kode, Nama FROM Uji WHERE +Kelas = ? ORDER BY Kode", {"X-A"}, {"Kode, Nama", "Uji", "+Kelas = ?", "Kode"}};
+        // A key many rows share: the rowid orders the rows of one key.
+        if (jenis == "kunciGanda")
+            k = {"SELECT Kode, Kelas FROM Uji ORDER BY Kelas, rowid", {}, {"Kode, Kelas", "Uji", {}, "Kelas"}};
         if (jenis == "beda")
             k = {"SELECT DISTINCT Kelas FROM Uji WHERE Kelas IS NOT NULL ORDER BY Kelas", {}, {"DISTINCT Kelas", "Uji", {}, "Kelas", true}};
         QVERIFY(!k.potongan.kosong());
