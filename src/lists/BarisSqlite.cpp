@@ -57,7 +57,7 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
     const Potongan& p = kueri.potongan;
     beda_ = !p.kosong() && p.beda;
     const int indeks = p.kosong() ? 0 : indeksKunci(db_, p.tabel, p.kunci);
-    bertahap_ = indeks > 0;
+    bertahap_ = indeks > 0 && !sedikit(kueri);
     // A unique key orders the rows alone; otherwise the rowid parts rows of one key.
     denganRowid_ = !beda_ && indeks == 1;
     if (!bertahap_) {
@@ -102,6 +102,22 @@ BarisSqlite::~BarisSqlite() {
     for (sqlite3_stmt* st : {utuh_, null_, awal_, batas_, potong_, akhir_}) sqlite3_finalize(st);
     sqlite3_value_free(dari_);
     sqlite3_value_free(sampai_);
+}
+
+bool BarisSqlite::sedikit(const Kueri& kueri) {
+    // A filter box that picks few rows: its column's index finds them at once, where the chunks
+    // would read the whole table in key order to find them. Counted the way the whole statement
+    // finds them, up to a bound; that many rows are read in one statement in moments.
+    const Potongan& p = kueri.potongan;
+    if (p.syaratUtuh.isEmpty() || p.syaratUtuh == p.syarat) return false;
+    const qint64 batas = qint64(ukuran_) * 8;
+    sqlite3_stmt* st = siapkan(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
+                                   .arg(k(p.tabel), p.syaratUtuh)
+                                   .arg(batas + 1),
+                               nullptr);
+    const bool ya = st && ikatNilai(st, nullptr) && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) <= batas;
+    sqlite3_finalize(st);
+    return ya;
 }
 
 sqlite3_stmt* BarisSqlite::siapkan(const QString& sql, QString* galat) {

@@ -12,7 +12,9 @@
 // read whole and once, in order; a row changed meanwhile is read as it stood when its chunk was
 // read. Rows whose key is Null come first, as ORDER BY puts them, read in one statement (a
 // table whose key may hold no Null skips that). Without an index on the key a chunk would be a
-// scan of the table: such a query is read in one statement, as Kueri::sql has it.
+// scan of the table: such a query is read in one statement, as Kueri::sql has it; so is a query
+// whose filter box picks few rows (at most eight chunks' worth), which its column's index finds
+// at once where the chunks would read the whole table in key order.
 #include "core/Koneksi.h"
 #include "lists/LaporanBaris.h"
 
@@ -63,6 +65,8 @@ public:
 
 private:
     enum class Tahap { Mulai, Null, Potongan, Akhir, Selesai };
+    // Whether a filter of the query picks so few rows that one statement reads them best.
+    bool sedikit(const Kueri& kueri);
     sqlite3_stmt* siapkan(const QString& sql, QString* galat);
     bool ikatNilai(sqlite3_stmt* st, QString* galat);
     // After the current statement gave rc (or none has run): the next row, through as many

@@ -118,7 +118,9 @@ Kueri susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
     s.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
                 .arg(pilih, k(d.tabel), syarat.join(QStringLiteral(" AND ")), Schema::kutipDaftar(d.urut));
     // A chunk is a seek by one key: a list ordered by more than one column is read in one go.
-    if (d.urut.size() == 1) s.potongan = {pilih, d.tabel, syaratPotongan.join(QStringLiteral(" AND ")), d.urut[0]};
+    if (d.urut.size() == 1)
+        s.potongan = {pilih, d.tabel, syaratPotongan.join(QStringLiteral(" AND ")), d.urut[0], false,
+                      syarat.join(QStringLiteral(" AND "))};
     return s;
 }
 
@@ -204,7 +206,7 @@ QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom
     // rows first give them. They are read as UTF-8, each made a QString once.
     Kueri kueri;
     kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(k(kolom), k(d.tabel));
-    kueri.potongan = {QStringLiteral("DISTINCT ") + k(kolom), d.tabel, QString(), kolom, true};
+    kueri.potongan = {QStringLiteral("DISTINCT ") + k(kolom), d.tabel, QString(), kolom, true, QString()};
     QString galat;
     BarisSqlite b(sq, kueri, &galat);
     if (!b.siap()) return out;

@@ -20,6 +20,9 @@ struct Potongan {
     QString kunci;   // the column the rows are ordered by (quoted); an index on it makes a chunk a seek
     // The rows are the distinct values of kunci (pilih is "DISTINCT kunci"): no Null, each once.
     bool beda = false;
+    // The condition as the whole statement has it (filter columns bare), when it differs: a
+    // filter that picks few rows is then read in one statement (see BarisSqlite).
+    QString syaratUtuh;
     bool kosong() const { return kunci.isEmpty(); }
 };
 

@@ -68,7 +68,7 @@ Lists::Kueri kueriEksportSemua(const DeskriptorDaftar& d) {
     const QString syarat = QStringLiteral("%1 <> ''").arg(k);
     return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(pilih, Schema::kutip(d.tabel), syarat, k),
             {},
-            {pilih, d.tabel, syarat, d.kunci}};
+            {pilih, d.tabel, syarat, d.kunci, false, QString()}};
 }
 
 QStringList barisAtasEksportDaftar(const QStringList& header, const QDate& dari, const QDate& sampai) {

@@ -170,12 +170,13 @@ private slots:
         if (jenis == "filter") k = susun(tagihan(), Permintaan::isi({"x-a"}));
         if (jenis == "cari") k = susun(tagihan(), Permintaan::cari("nama 3"));
         if (jenis == "nullKunci")
-            k = {"SELECT Kode, Nama FROM Uji WHERE +Kelas = ? ORDER BY Kode", {"X-A"}, {"Kode, Nama", "Uji", "+Kelas = ?", "Kode"}};
+            k = {"SELECT Kode, Nama FROM Uji WHERE Kelas = ? ORDER BY Kode", {"X-A"},
+                 {"Kode, Nama", "Uji", "+Kelas = ?", "Kode", false, "Kelas = ?"}};
         // A key many rows share: the rowid orders the rows of one key.
         if (jenis == "kunciGanda")
-            k = {"SELECT Kode, Kelas FROM Uji ORDER BY Kelas, rowid", {}, {"Kode, Kelas", "Uji", {}, "Kelas"}};
+            k = {"SELECT Kode, Kelas FROM Uji ORDER BY Kelas, rowid", {}, {"Kode, Kelas", "Uji", {}, "Kelas", false, {}}};
         if (jenis == "beda")
-            k = {"SELECT DISTINCT Kelas FROM Uji WHERE Kelas IS NOT NULL ORDER BY Kelas", {}, {"DISTINCT Kelas", "Uji", {}, "Kelas", true}};
+            k = {"SELECT DISTINCT Kelas FROM Uji WHERE Kelas IS NOT NULL ORDER BY Kelas", {}, {"DISTINCT Kelas", "Uji", {}, "Kelas", true, {}}};
         QVERIFY(!k.potongan.kosong());
         sqlite3* h = handelSqlite(fx.db());
         QString galat;
@@ -188,7 +189,11 @@ private slots:
         QCOMPARE(semuaBaris(bertahap), harap);
         QVERIFY(bertahap.galat().isEmpty());
         // It really went in chunks: more statements than one.
-        if (ukuran < harap.size()) QVERIFY(bertahap.jumlahPernyataan() > harap.size() / ukuran);
+        // A filter that picks few rows (up to eight chunks' worth) is read in one statement.
+        if ((jenis == "filter" || jenis == "nullKunci") && harap.size() <= 8 * ukuran)
+            QCOMPARE(bertahap.jumlahPernyataan(), 1);
+        else if (ukuran < harap.size())
+            QVERIFY(bertahap.jumlahPernyataan() > harap.size() / ukuran);
     }
 
     void simpanSelamaPengisian() {
