@@ -6,7 +6,7 @@
 #include "core/Lokal.h"
 #include "core/Hak.h"
 #include "core/GalatDb.h"
-#include "core/TungguDb.h"
+#include "core/UnitKerja.h"
 #include "core/Schema.h"
 #include "lists/BarisSqlite.h"
 #include "masterdata/Akun.h"
@@ -445,8 +445,10 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
         return h;
     }
     sqlite3* sq = Lists::handelSqlite(db);
-    if (!sq) return gagalSemua(h, Db::teksGalat(db.lastError()).isEmpty() ? QStringLiteral("Database tidak terbuka")
-                                                                           : Db::teksGalat(db.lastError()));
+    if (!sq) {
+        const QString sebab = Db::teksGalat(db.lastError());
+        return gagalSemua(h, sebab.isEmpty() ? QStringLiteral("Database tidak terbuka") : sebab);
+    }
     Tautan t(sq, h, kemajuan);
     if (!t.TautkanTagihan()) return gagalSemua(h, t.galat);
     // Every bill in place: the run stores nothing and takes no write lock.
@@ -454,19 +456,12 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
         h.ok = true;
         return h;
     }
-    if (sqlite3_exec(sq, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return gagalSemua(h, galatDb(sq));
-    // While it writes, a save of a window that finds the file held is told it is this program's work.
-    const Db::PenulisSendiri menulis;
-    if (!t.SimpanBelumAda(hariIni)) {
-        // A failure that ended the transaction inside SQLite leaves nothing to roll back.
-        if (!sqlite3_get_autocommit(sq)) sqlite3_exec(sq, "ROLLBACK", nullptr, nullptr, nullptr);
-        return gagalSemua(h, t.galat);
-    }
-    if (sqlite3_exec(sq, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString sebab = galatDb(sq);
-        if (!sqlite3_get_autocommit(sq)) sqlite3_exec(sq, "ROLLBACK", nullptr, nullptr, nullptr);
-        return gagalSemua(h, sebab);
-    }
+    // The writes are one unit of work on the run's connection, stored all or nothing; while it
+    // stands, a save of a window that finds the file held is told it is this program's work.
+    Db::UnitKerja unit(db);
+    if (!unit.aktif()) return gagalSemua(h, unit.galat());
+    if (!t.SimpanBelumAda(hariIni)) unit.gagal(t.galat);
+    if (!unit.commit()) return gagalSemua(h, unit.galat());
     h.ok = true;
     return h;
 }

@@ -1,7 +1,6 @@
 #include "core/GalatDb.h"
 
 #include "core/AppState.h"
-#include "core/TungguDb.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -81,6 +80,10 @@ QString pesanGalat(const QString& sebab) {
         return teknis;
     }
     return alasan + QStringLiteral("\n\nKeterangan teknis: ") + teknis;
+}
+
+QString sebabTerkunci(const QString& teksSqlite, bool sendiri) {
+    return sendiri ? teksSqlite + QLatin1Char(' ') + QLatin1String(kTandaSendiri) : teksSqlite;
 }
 
 }  // namespace Db

@@ -26,4 +26,10 @@ JenisGalat jenisGalat(const QString& sebab);
 // is returned as it stands. Either way a trailing text of Qt's driver is left out.
 QString pesanGalat(const QString& sebab);
 
+// The cause of a write refused for a held file: SQLite's text, marked when the holder is work of
+// this copy of the program (a write on another of its connections), which pesanGalat then tells
+// apart from another copy's.
+QString sebabTerkunci(const QString& teksSqlite, bool sendiri);
+inline constexpr char kTandaSendiri[] = "(dipakai pekerjaan program ini sendiri)";
+
 }  // namespace Db

@@ -5,12 +5,16 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 
 namespace App {
 
 class KursorTunggu {
 public:
-    KursorTunggu() : aktif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    // Only on the window's thread: work on a thread of its own (the bill run) shows nothing here.
+    KursorTunggu()
+        : aktif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+                 QThread::currentThread() == QCoreApplication::instance()->thread()) {
         if (aktif_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~KursorTunggu() {

@@ -14,17 +14,6 @@ CaraMenunggu& cara() {
     return c;
 }
 
-std::atomic<int> gPenulis{0};
-
-int batasTunggu(sqlite3* h) {
-    sqlite3_stmt* st = nullptr;
-    int ms = 0;
-    if (sqlite3_prepare_v2(h, "PRAGMA busy_timeout", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        ms = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    return ms;
-}
-
 bool diBenangJendela() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
@@ -34,8 +23,17 @@ bool diBenangJendela() {
 
 void pasangCaraMenunggu(CaraMenunggu c) { cara() = std::move(c); }
 
+int waktuTunggu(sqlite3* h) {
+    sqlite3_stmt* st = nullptr;
+    int ms = -1;
+    if (h && sqlite3_prepare_v2(h, "PRAGMA busy_timeout", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        ms = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return ms;
+}
+
 int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah) {
-    const int batas = batasTunggu(h);
+    const int batas = waktuTunggu(h);
     if (batas <= 0) return langkah();
     // Each try on its own finds the file busy at once; the busy time is back in place between
     // tries, for whatever else runs on the connection meanwhile.
@@ -59,14 +57,6 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah) {
         while (!selesai()) QThread::msleep(5);
     }
     return rc;
-}
-
-PenulisSendiri::PenulisSendiri() { gPenulis.fetch_add(1); }
-PenulisSendiri::~PenulisSendiri() { gPenulis.fetch_sub(1); }
-int PenulisSendiri::jumlah() { return gPenulis.load(); }
-
-QString sebabTerkunci(const QString& teksSqlite, bool sendiri) {
-    return sendiri ? teksSqlite + QLatin1Char(' ') + QLatin1String(kTandaSendiri) : teksSqlite;
 }
 
 }  // namespace Db

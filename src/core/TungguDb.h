@@ -5,8 +5,6 @@
 // without waiting instead, and tried again until they go through or the connection's busy time
 // has passed; between two tries the window's thread keeps its events going (repaint, timers)
 // through the way of waiting the window layer installs, which takes no input meanwhile.
-#include <QString>
-#include <atomic>
 #include <functional>
 
 struct sqlite3;
@@ -23,22 +21,8 @@ void pasangCaraMenunggu(CaraMenunggu cara);
 // handler of its own (no busy time) runs langkah once, as it stands.
 int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah);
 
-// A write of the program's own that holds the file (a transaction begun on any connection of this
-// program), so that a save refused for a held file can tell the program's own work from another
-// copy's. Counted while it stands.
-class PenulisSendiri {
-public:
-    PenulisSendiri();
-    ~PenulisSendiri();
-    PenulisSendiri(const PenulisSendiri&) = delete;
-    PenulisSendiri& operator=(const PenulisSendiri&) = delete;
-    // Writes of the program now holding the file.
-    static int jumlah();
-};
-
-// The cause of a write refused for a held file: SQLite's text, marked when the holder is this
-// program's own work (other than the write itself), which the translator tells the user.
-QString sebabTerkunci(const QString& teksSqlite, bool sendiri);
-inline constexpr char kTandaSendiri[] = "(dipakai pekerjaan program ini sendiri)";
+// How long h waits for a file another connection holds (its busy time, in ms); -1 when it
+// cannot be read.
+int waktuTunggu(sqlite3* h);
 
 }  // namespace Db

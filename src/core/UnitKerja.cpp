@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <optional>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace Db {
@@ -20,10 +20,22 @@ struct UnitKerja::Bersama {
     bool mulai = false;     // BEGIN succeeded
     bool menunggu = false;  // BEGIN or COMMIT waits for the file
     QString sebab;
-    std::optional<PenulisSendiri> penulis;  // while the transaction stands
+    bool menulis = false;   // the transaction stands, counted in penulisProgram()
 };
 
 namespace {
+
+// Transactions standing on the connections of this program (the window's, the bill run's), so
+// that a save refused for a held file can tell this program's work from another copy's.
+std::atomic<int>& penulisProgram() {
+    static std::atomic<int> n{0};
+    return n;
+}
+
+void aturMenulis(UnitKerja::Bersama& b, bool ya) {
+    if (b.menulis != ya) penulisProgram().fetch_add(ya ? 1 : -1);
+    b.menulis = ya;
+}
 
 // The open unit of each connection, by connection name. A connection belongs to the thread
 // that opened it (the bill run writes on a thread of its own), so each thread keeps its own.
@@ -44,7 +56,7 @@ bool langkahTransaksi(UnitKerja::Bersama& b, sqlite3* h, const char* sql, QStrin
     b.menunggu = false;
     if (rc == SQLITE_OK) return true;
     // Whether the file is held by another copy of the program or by work of this one.
-    const int sendiri = PenulisSendiri::jumlah() - (b.penulis ? 1 : 0);
+    const int sendiri = penulisProgram().load() - (b.menulis ? 1 : 0);
     if ((rc & 0xff) == SQLITE_BUSY) *sebab = sebabTerkunci(*sebab, sendiri > 0);
     return false;
 }
@@ -82,22 +94,19 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
         gagal(galat);
         return;
     }
-    if (!db_.isOpen()) {
+    // The program's database is SQLite: its own handle begins and commits, so a wait for the file
+    // can be tried again without sleeping inside SQLite.
+    sqlite3* h = handelSqlite(db_);
+    if (!h) {
         gagal(QStringLiteral("Database tidak terbuka"));
         return;
     }
     // The window looks busy, not frozen, while BEGIN waits for another copy of the program.
     App::KursorTunggu tunggu;
-    if (sqlite3* h = handelSqlite(db_)) {
-        QString sebab;
-        b_->mulai = langkahTransaksi(*b_, h, "BEGIN IMMEDIATE", &sebab);
-        if (!b_->mulai) gagal(sebab);
-    } else {
-        QSqlQuery q(db_);
-        b_->mulai = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!b_->mulai) gagal(teksGalat(q.lastError()));
-    }
-    if (b_->mulai) b_->penulis.emplace();
+    QString sebab;
+    b_->mulai = langkahTransaksi(*b_, h, "BEGIN IMMEDIATE", &sebab);
+    if (!b_->mulai) gagal(sebab);
+    aturMenulis(*b_, b_->mulai);
 }
 
 UnitKerja::~UnitKerja() {
@@ -105,7 +114,7 @@ UnitKerja::~UnitKerja() {
     --b_->kedalaman;
     if (!luar_) return;
     if (!selesai_ && b_->mulai) QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
-    b_->penulis.reset();
+    aturMenulis(*b_, false);
     terbukaPerKoneksi().remove(db_.connectionName());
 }
 
@@ -129,14 +138,12 @@ bool UnitKerja::commit() {
     }
     if (b_->gagal) return false;  // the destructor rolls back
     App::KursorTunggu tunggu;
-    if (sqlite3* h = handelSqlite(db_)) {
-        // A commit that finds readers on the file keeps the transaction and tries again.
-        if (QString sebab; !langkahTransaksi(*b_, h, "COMMIT", &sebab)) return gagal(sebab);
-    } else if (QSqlQuery q(db_); !q.exec(QStringLiteral("COMMIT"))) {
-        return gagal(teksGalat(q.lastError()));
-    }
+    // A commit that finds readers on the file keeps the transaction and tries again.
+    sqlite3* h = handelSqlite(db_);
+    if (!h) return gagal(QStringLiteral("Database tidak terbuka"));
+    if (QString sebab; !langkahTransaksi(*b_, h, "COMMIT", &sebab)) return gagal(sebab);
     selesai_ = true;
-    b_->penulis.reset();
+    aturMenulis(*b_, false);
     return true;
 }
 

@@ -61,8 +61,8 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
     // A unique key orders the rows alone; otherwise the rowid parts rows of one key.
     denganRowid_ = !beda_ && indeks == 1;
     if (!bertahap_) {
-        utuh_ = siapkan(kueri.sql, galat);
-        siap_ = utuh_ && ikatNilai(utuh_, galat);
+        utuh_ = siapkan(kueri.sql, galat, true);
+        siap_ = utuh_;
         if (siap_) kolom_ = sqlite3_column_count(utuh_);
         else tahap_ = Tahap::Selesai;
         return;
@@ -73,10 +73,10 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
     if (beda_) {
         awal_ = siapkan(QStringLiteral("SELECT %1%2%3 ORDER BY %4 LIMIT %5")
                             .arg(p.pilih, dari, dimana(p.syarat, kunci + QStringLiteral(" IS NOT NULL")), kunci, n),
-                        galat);
+                        galat, true);
         potong_ = siapkan(QStringLiteral("SELECT %1%2%3 ORDER BY %4 LIMIT %5")
                               .arg(p.pilih, dari, dimana(p.syarat, kunci + QStringLiteral(" > ?")), kunci, n),
-                          galat);
+                          galat, true);
         siap_ = awal_ && potong_;
     } else {
         const QString urut = QStringLiteral(" ORDER BY ") + (denganRowid_ ? kunci + QStringLiteral(", rowid") : kunci);
@@ -84,15 +84,17 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
         const QString posisi = denganRowid_ ? QStringLiteral("(%1, rowid)").arg(kunci) : kunci;
         const QString nilai = denganRowid_ ? QStringLiteral("(?, ?)") : QStringLiteral("?");
         const QString pilihPosisi = QStringLiteral("SELECT ") + (denganRowid_ ? kunci + QStringLiteral(", rowid") : kunci) + dari;
-        if (bolehNull(db_, p.tabel, p.kunci))
+        const bool adaNull = bolehNull(db_, p.tabel, p.kunci);
+        if (adaNull)
             null_ = siapkan(pilih + dimana(p.syarat, kunci + QStringLiteral(" IS NULL")) + QStringLiteral(" ORDER BY rowid"),
-                            galat);
-        awal_ = siapkan(QStringLiteral("%1 WHERE %2 IS NOT NULL%3 LIMIT 1").arg(pilihPosisi, kunci, urut), galat);
+                            galat, true);
+        awal_ = siapkan(QStringLiteral("%1 WHERE %2 IS NOT NULL%3 LIMIT 1").arg(pilihPosisi, kunci, urut), galat, false);
         batas_ = siapkan(QStringLiteral("%1 WHERE %2 >= %3%4 LIMIT 1 OFFSET %5").arg(pilihPosisi, posisi, nilai, urut, n),
-                         galat);
-        potong_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2 AND %1 < %2").arg(posisi, nilai)) + urut, galat);
-        akhir_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2").arg(posisi, nilai)) + urut, galat);
-        siap_ = (null_ || !bolehNull(db_, p.tabel, p.kunci)) && awal_ && batas_ && potong_ && akhir_;
+                         galat, false);
+        potong_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2 AND %1 < %2").arg(posisi, nilai)) + urut, galat,
+                          true);
+        akhir_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2").arg(posisi, nilai)) + urut, galat, true);
+        siap_ = (null_ || !adaNull) && awal_ && batas_ && potong_ && akhir_;
     }
     if (siap_) kolom_ = sqlite3_column_count(potong_);
     else tahap_ = Tahap::Selesai;
@@ -114,16 +116,18 @@ bool BarisSqlite::sedikit(const Kueri& kueri) {
     sqlite3_stmt* st = siapkan(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
                                    .arg(k(p.tabel), p.syaratUtuh)
                                    .arg(batas + 1),
-                               nullptr);
-    const bool ya = st && ikatNilai(st, nullptr) && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) <= batas;
+                               nullptr, true);
+    const bool ya = st && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) <= batas;
     sqlite3_finalize(st);
     return ya;
 }
 
-sqlite3_stmt* BarisSqlite::siapkan(const QString& sql, QString* galat) {
+sqlite3_stmt* BarisSqlite::siapkan(const QString& sql, QString* galat, bool denganNilai) {
     const QByteArray s = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, s.constData(), int(s.size()), &st, nullptr) != SQLITE_OK) {
+    // The condition's values are bound once: a reset between two chunks keeps them.
+    if (sqlite3_prepare_v2(db_, s.constData(), int(s.size()), &st, nullptr) != SQLITE_OK ||
+        (denganNilai && !ikatNilai(st))) {
         if (galat && galat->isEmpty()) *galat = QString::fromUtf8(sqlite3_errmsg(db_));
         sqlite3_finalize(st);
         return nullptr;
@@ -131,7 +135,7 @@ sqlite3_stmt* BarisSqlite::siapkan(const QString& sql, QString* galat) {
     return st;
 }
 
-bool BarisSqlite::ikatNilai(sqlite3_stmt* st, QString* galat) {
+bool BarisSqlite::ikatNilai(sqlite3_stmt* st) {
     for (int i = 0; i < nilai_.size(); ++i) {
         const QVariant& v = nilai_[i];
         int rc;
@@ -143,25 +147,24 @@ bool BarisSqlite::ikatNilai(sqlite3_stmt* st, QString* galat) {
             const QByteArray t = v.toString().toUtf8();
             rc = sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
-        if (rc != SQLITE_OK) {
-            if (galat) *galat = QString::fromUtf8(sqlite3_errmsg(db_));
-            return false;
-        }
+        if (rc != SQLITE_OK) return false;
     }
     return true;
 }
 
-bool BarisSqlite::gagal(const QString& sebab) {
-    galat_ = sebab;
+bool BarisSqlite::habis() {
     tahap_ = Tahap::Selesai;
     return false;
 }
 
+bool BarisSqlite::gagal(const QString& sebab) {
+    galat_ = sebab;
+    return habis();
+}
+
 bool BarisSqlite::mulai(sqlite3_stmt* st, std::initializer_list<std::pair<sqlite3_value*, sqlite3_int64>> posisi) {
-    // The condition's values come first, then each position as (key, rowid).
+    // The condition's values are bound already; each position follows them as (key, rowid).
     sqlite3_reset(st);
-    QString sebab;
-    if (!ikatNilai(st, &sebab)) return gagal(sebab);
     int i = int(nilai_.size());
     for (const auto& [kunci, rowid] : posisi) {
         sqlite3_bind_value(st, ++i, kunci);
@@ -208,7 +211,7 @@ bool BarisSqlite::potonganBerikut() {
     case Tahap::Null: {
         bool ada = false;
         if (!posisiBerikut(awal_, &dari_, &dariRowid_, &ada)) return false;
-        if (!ada) return gagal(QString());  // no row has a key
+        if (!ada) return habis();  // no row has a key
         tahap_ = Tahap::Potongan;
         return potonganBerikut();
     }
@@ -230,8 +233,7 @@ bool BarisSqlite::potonganBerikut() {
     case Tahap::Selesai:
         break;
     }
-    tahap_ = Tahap::Selesai;
-    return false;
+    return habis();
 }
 
 bool BarisSqlite::lanjut(int rc) {
@@ -242,9 +244,9 @@ bool BarisSqlite::lanjut(int rc) {
             sqlite3_reset(st_);
             st_ = nullptr;
             if (rc != SQLITE_DONE) return gagal(sebab);
-            if (tahap_ == Tahap::Akhir) return gagal(QString());
+            if (tahap_ == Tahap::Akhir) return habis();
             if (beda_) {
-                if (dalamPotongan_ < ukuran_) return gagal(QString());
+                if (dalamPotongan_ < ukuran_) return habis();
             } else if (tahap_ == Tahap::Potongan) {
                 std::swap(dari_, sampai_);
                 dariRowid_ = sampaiRowid_;

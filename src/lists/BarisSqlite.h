@@ -67,19 +67,21 @@ private:
     enum class Tahap { Mulai, Null, Potongan, Akhir, Selesai };
     // Whether a filter of the query picks so few rows that one statement reads them best.
     bool sedikit(const Kueri& kueri);
-    sqlite3_stmt* siapkan(const QString& sql, QString* galat);
-    bool ikatNilai(sqlite3_stmt* st, QString* galat);
+    // Prepares sql, with the condition's values bound when it takes them.
+    sqlite3_stmt* siapkan(const QString& sql, QString* galat, bool denganNilai);
+    bool ikatNilai(sqlite3_stmt* st);
     // After the current statement gave rc (or none has run): the next row, through as many
     // statements as it takes; false at the end or on a failure.
     bool lanjut(int rc);
     // Starts the next statement (st_): false when the read is over.
     bool potonganBerikut();
-    // Binds the condition's values and then each position, and makes st the statement stepped.
+    // Binds each position after the condition's values and makes st the statement stepped.
     bool mulai(sqlite3_stmt* st, std::initializer_list<std::pair<sqlite3_value*, sqlite3_int64>> posisi);
     // Steps a look-up of a position (key, rowid) and resets it: *ada when it found one.
     bool posisiBerikut(sqlite3_stmt* st, sqlite3_value** kunci, sqlite3_int64* rowid, bool* ada);
     void catatBaris();
-    // The read is over; with a cause, it failed.
+    // The read is over (false); gagal: it failed for sebab.
+    bool habis();
     bool gagal(const QString& sebab);
 
     sqlite3* db_;

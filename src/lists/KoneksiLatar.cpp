@@ -1,6 +1,7 @@
 #include "lists/KoneksiLatar.h"
 
 #include "core/GalatDb.h"
+#include "core/TungguDb.h"
 #include "lists/BarisSqlite.h"
 
 #include <QSqlError>
@@ -32,10 +33,7 @@ int sibuk(void* p, int kali) {
 // non-zero stops it.
 int kemajuan(void* p) { return static_cast<const std::atomic<bool>*>(p)->load(std::memory_order_relaxed) ? 1 : 0; }
 
-int tungguTerkunci(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next() ? q.value(0).toInt() : -1;
-}
+int tungguTerkunci(const QSqlDatabase& db) { return Db::waktuTunggu(handelSqlite(db)); }
 
 }  // namespace
 

@@ -13,11 +13,11 @@ namespace Lists {
 
 struct Potongan {
     QString pilih;   // the select list as it stands after SELECT (names quoted)
-    QString tabel;   // the table (quoted)
+    QString tabel;   // the table's name
     // The condition over nilai (may be empty). Its columns other than kunci stand as +"Kolom",
     // so no index of theirs is taken over kunci's: a chunk must be a seek by key.
     QString syarat;
-    QString kunci;   // the column the rows are ordered by (quoted); an index on it makes a chunk a seek
+    QString kunci;   // the column the rows are ordered by; an index on it makes a chunk a seek
     // The rows are the distinct values of kunci (pilih is "DISTINCT kunci"): no Null, each once.
     bool beda = false;
     // The condition as the whole statement has it (filter columns bare), when it differs: a
