@@ -5,6 +5,9 @@
 //   fill     the same save while the bills list is read whole on a connection of its own, as
 //            the list window's fill does: each save from its start to its commit
 //   export   the same while "Eksport Semua" writes every bill to a workbook
+//   raw      the yardstick: the fill's statement run raw through the SQLite C API in one
+//            statement on a fresh connection (as every read was before the chunks), alone and
+//            with the same saves made meanwhile
 //   pause    a save on the window's thread while another copy holds the file for two seconds:
 //            the longest gap between two ticks of a 5 ms timer of the window's thread
 //
@@ -113,6 +116,11 @@ int main(int argc, char** argv) {
         const Lists::Hasil h = Lists::jalankan(c, Transaksi::deskripsi(d), Lists::Permintaan::isi({}));
         if (!h.ok || h.baris.jumlahBaris() != n) qFatal("fill: %s", qPrintable(h.galat));
     });
+    const Lists::Kueri kueriIsi = Lists::susun(Transaksi::deskripsi(d), Lists::Permintaan::isi({}));
+    const qint64 mentahSendiri = Ukur::mentah(program.db, kueriIsi).ms;
+    const Angka mentah = selama(app, [&](QSqlDatabase) {
+        if (Ukur::mentah(program.db, kueriIsi).baris != n) qFatal("raw read");
+    });
     const Angka eksport = selama(app, [&](QSqlDatabase c) {
         QString path, galat;
         if (!Lists::simpanKueriXlsx(c, Transaksi::kueriEksportSemua(d), d.tabel, d.kolomEksportSemua, nullptr, &path,
@@ -157,6 +165,10 @@ int main(int argc, char** argv) {
                 isi.median, isi.terlama, isi.n, static_cast<long long>(isi.bacaMs));
     std::printf("  save during export    median %.2f ms, slowest %.2f ms (%d saves; the export took %lld ms)\n",
                 eksport.median, eksport.terlama, eksport.n, static_cast<long long>(eksport.bacaMs));
+    std::printf("  raw read, one statement: %lld ms alone; a save during it: median %.2f ms, slowest %.2f ms "
+                "(%d saves; the read took %lld ms)\n",
+                static_cast<long long>(mentahSendiri), mentah.median, mentah.terlama, mentah.n,
+                static_cast<long long>(mentah.bacaMs));
     std::printf("  longest pause of the window's thread while a save waited: %lld ms (goal: a repaint's worth)\n",
                 static_cast<long long>(jedaTerlama));
     return 0;
