@@ -1,5 +1,6 @@
 #include "admin/HakPengaturan.h"
 
+#include "core/GalatDb.h"
 #include "core/Hak.h"
 #include "platform/Messages.h"
 
@@ -10,8 +11,12 @@ namespace HakPengaturan {
 bool boleh() { return Hak::boleh(QStringLiteral("Pengaturan")); }
 
 bool periksa(QWidget* induk) {
-    if (boleh()) return true;
-    Pesan::peringatan(induk, QStringLiteral("Anda tidak memiliki hak akses Pengaturan."));
+    const Hak::Hak hak = Hak::hakSaatIni();
+    if (hak.boleh(QStringLiteral("Pengaturan"))) return true;
+    Pesan::peringatan(induk, hak.gagalBaca() ? QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi "
+                                                              "Pengaturan belum dapat dipakai.\n\n") +
+                                                   Db::pesanGalat(hak.galat())
+                                             : QStringLiteral("Anda tidak memiliki hak akses Pengaturan."));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "core/GalatDb.h"
 #include "core/Sandi.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 
 #include <QSqlError>
@@ -49,6 +50,7 @@ struct BarisUser {
 
 // Every row's rowid, Kode and Nama, read inside the caller's transaction.
 bool semuaBaris(QSqlDatabase db, QList<BarisUser>* out, QString* galat) {
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT rowid, Kode, Nama FROM MasterUser ORDER BY rowid"))) {
         *galat = Db::teksGalat(q.lastError());
@@ -68,6 +70,7 @@ Hasil namaSudahAda(const QString& nama) {
 bool BuatTabelMasterUser(QSqlDatabase db) { return Schema::pastikanTabel(db, Schema::tabelMasterUser()); }
 
 QList<Ringkas> daftar(QSqlDatabase db, bool* ok) {
+    const Db::TungguBaca tunggu(db);
     QList<Ringkas> out;
     QSqlQuery q(db);
     const bool jalan = db.isOpen() && q.exec(QStringLiteral("SELECT Kode, Nama FROM MasterUser ORDER BY rowid"));
@@ -78,6 +81,7 @@ QList<Ringkas> daftar(QSqlDatabase db, bool* ok) {
 }
 
 bool muat(QSqlDatabase db, const QString& kode, DataUser* out) {
+    const Db::TungguBaca tunggu(db);
     if (!db.isOpen()) return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT * FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
@@ -218,6 +222,7 @@ Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
 }
 
 AkibatHapus akibatHapus(QSqlDatabase db, const QString& kode) {
+    const Db::TungguBaca tunggu(db);
     if (!db.isOpen()) return AkibatHapus::Biasa;
     QSqlQuery cari(db);
     cari.prepare(QStringLiteral("SELECT rowid FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));

@@ -24,7 +24,8 @@ namespace {
 const QString kHakTambah = QStringLiteral("TagihanA");
 
 // A run under way, owned by its window: the wait cursor and the progress box last as long as
-// the run, and go with the window when it closes first.
+// the run, and go with the window when it closes first. The box also goes as soon as the work
+// has ended, though its result may still be put off by a save that waits for the file.
 class RunGenerasi : public QObject {
 public:
     explicit RunGenerasi(QWidget* w) : QObject(w), w_(w) {
@@ -35,9 +36,11 @@ public:
         tunda->start(1000);
     }
     std::shared_ptr<std::atomic<qint64>> kemajuan = std::make_shared<std::atomic<qint64>>(0);
+    std::shared_ptr<std::atomic<bool>> usai = std::make_shared<std::atomic<bool>>(false);
 
 private:
     void tampilkanKemajuan() {
+        if (usai->load()) return;
         auto* d = new QProgressDialog(w_);
         d->setObjectName(QStringLiteral("KemajuanGenerasi"));
         d->setWindowTitle(QStringLiteral("Sinkronisasi Tagihan"));
@@ -47,7 +50,11 @@ private:
         d->setAttribute(Qt::WA_DeleteOnClose);
         connect(this, &QObject::destroyed, d, &QWidget::close);
         auto* detak = new QTimer(d);
-        auto tulis = [d, k = kemajuan] {
+        auto tulis = [d, k = kemajuan, u = usai] {
+            if (u->load()) {
+                d->close();
+                return;
+            }
             d->setLabelText(QStringLiteral("Sinkronisasi tagihan... %1 tagihan diperiksa")
                                 .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(k->load())));
         };
@@ -75,8 +82,9 @@ void mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(
     const QDate hariIni = QDate::currentDate();
     Lists::jalankanLatar(
         Db::koneksi(),
-        [hasil, hak, hariIni, k = run->kemajuan](QSqlDatabase c) {
+        [hasil, hak, hariIni, k = run->kemajuan, u = run->usai](QSqlDatabase c) {
             *hasil = generasiTagihanSendiri(c, hak, hariIni, k.get());
+            u->store(true);
         },
         run,
         [run, hasil, lalu = std::move(lalu)] {

@@ -6,6 +6,7 @@
 #include "core/NomorFaktur.h"
 #include "core/Schema.h"
 #include "core/TeksUang.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Posting.h"
@@ -469,6 +470,7 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
 
 
 QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok) {
+    const Db::TungguBaca tunggu(db);
     QList<InfoTagihan> out;
     QSqlQuery q(db);
     // Unpaid first; a bill without a status is unpaid too.
@@ -488,12 +490,14 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
 }
 
 std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode) {
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     if (!baca(q, sqlTagihanKode(), {kode.trimmed()}) || !q.next()) return std::nullopt;
     return tagihanDari(q);
 }
 
 std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& faktur, QString* galat) {
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                    .arg(Schema::kutipDaftar(tabelPembayaran().namaKolom()), sqlTabel(), sqlFaktur());

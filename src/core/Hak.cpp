@@ -1,24 +1,41 @@
 #include "core/Hak.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "core/Sandi.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 #include "platform/Messages.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace Hak {
 
-StatusUser statusUser(QSqlDatabase db) {
-    if (!db.isOpen()) return StatusUser::GagalBaca;
+namespace {
+
+StatusUser gagal(const QSqlQuery& q, QString* galat) {
+    if (galat) *galat = Db::teksGalat(q.lastError());
+    return StatusUser::GagalBaca;
+}
+
+}  // namespace
+
+StatusUser statusUser(QSqlDatabase db, QString* galat) {
+    if (!db.isOpen()) {
+        if (galat) *galat = Db::teksGalat(db.lastError());
+        return StatusUser::GagalBaca;
+    }
+    // Read as the window reads: a file another copy holds is waited for with the window answering.
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = 'MasterUser' COLLATE NOCASE"));
-    if (!q.exec() || !q.next()) return StatusUser::GagalBaca;
+    if (!q.exec() || !q.next()) return gagal(q, galat);
     if (q.value(0).toInt() == 0) return StatusUser::TanpaUser;
     QSqlQuery c(db);
-    if (!c.exec(QStringLiteral("SELECT count(*) FROM MasterUser")) || !c.next()) return StatusUser::GagalBaca;
+    if (!c.exec(QStringLiteral("SELECT count(*) FROM MasterUser")) || !c.next()) return gagal(c, galat);
     return c.value(0).toLongLong() == 0 ? StatusUser::TanpaUser : StatusUser::AdaUser;
 }
 
@@ -29,14 +46,24 @@ Hak Hak::semua() {
 }
 
 Hak Hak::muat(QSqlDatabase db, const QString& kode) {
-    const StatusUser st = statusUser(db);
-    if (st == StatusUser::TanpaUser) return semua();
+    const Db::TungguBaca tunggu(db);
     Hak h;
-    if (st == StatusUser::GagalBaca) return h;
+    const StatusUser st = statusUser(db, &h.galat_);
+    if (st == StatusUser::TanpaUser) return semua();
+    if (st == StatusUser::GagalBaca) {
+        h.gagalBaca_ = true;
+        return h;
+    }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT * FROM MasterUser WHERE Kode = ? LIMIT 1"));
     q.addBindValue(kode);
-    if (!q.exec() || !q.next()) return h;
+    if (!q.exec()) {
+        h.gagalBaca_ = true;
+        h.galat_ = Db::teksGalat(q.lastError());
+        return h;
+    }
+    // A user who is not (or no longer) in the table has no right: that is not a failed read.
+    if (!q.next()) return h;
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i) {
         const QVariant v = r.value(i);
@@ -63,9 +90,16 @@ QString pesanTolak(const QString& tindakan, const QString& tabel) {
     return QStringLiteral("Anda tidak mempunyai hak %1 data %2.").arg(tindakan, tabel);
 }
 
+QString pesanTolak(const Hak& h, const QString& tindakan, const QString& tabel) {
+    if (!h.gagalBaca()) return pesanTolak(tindakan, tabel);
+    return QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi Anda belum dapat %1 data %2.\n\n%3")
+        .arg(tindakan, tabel, Db::pesanGalat(h.galat()));
+}
+
 bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindakan, const QString& tabel) {
-    if (boleh(kolom)) return true;
-    Pesan::peringatan(induk, pesanTolak(tindakan, tabel));
+    const Hak h = hakSaatIni();
+    if (h.boleh(kolom)) return true;
+    Pesan::peringatan(induk, pesanTolak(h, tindakan, tabel));
     return false;
 }
 

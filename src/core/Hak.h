@@ -14,8 +14,8 @@ namespace Hak {
 enum class StatusUser { AdaUser, TanpaUser, GagalBaca };
 
 // Whether MasterUser holds users: TanpaUser only when the table is missing or a successful
-// count says 0.
-StatusUser statusUser(QSqlDatabase db);
+// count says 0. On GagalBaca, *galat (when given) holds the database's cause.
+StatusUser statusUser(QSqlDatabase db, QString* galat = nullptr);
 
 class Hak {
 public:
@@ -25,9 +25,14 @@ public:
     static Hak semua();
     bool boleh(const QString& kolom) const;
     bool semuaDiberikan() const { return semua_; }
+    // The rights could not be read (every right is then refused); galat() is the cause.
+    bool gagalBaca() const { return gagalBaca_; }
+    QString galat() const { return galat_; }
 
 private:
     bool semua_ = false;
+    bool gagalBaca_ = false;
+    QString galat_;
     QHash<QString, QString> nilai_;  // column (lower case) -> stored text
 };
 
@@ -38,6 +43,9 @@ bool boleh(const QString& kolom);
 // The one message of a right that is not granted: what the user may not do ("menambah",
 // "mengubah", "menghapus") with the table's data.
 QString pesanTolak(const QString& tindakan, const QString& tabel);
+// The message for an action refused under the rights h: pesanTolak, or, when the rights could
+// not be read, that the database could not be read (with its reason) and the action waits.
+QString pesanTolak(const Hak& h, const QString& tindakan, const QString& tabel);
 // The right checked as a window's action runs: when it is not granted, the user is told what
 // they may not do ("menambah", "mengubah", "menghapus") with the table's data, and false.
 bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindakan, const QString& tabel);

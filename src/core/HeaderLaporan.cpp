@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Koneksi.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 
 #include <QSqlQuery>
@@ -28,6 +29,7 @@ bool BacaHeader() { return BacaHeader(Db::koneksi()); }
 
 bool BacaHeader(QSqlDatabase db) {
     if (!db.isOpen()) return false;
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     // SELECT * so that a row made outside the program without some column still gives the rest.
     if (!q.exec(QStringLiteral("SELECT * FROM Pengaturan WHERE Kode = 'Header' ORDER BY rowid LIMIT 1")) || !q.next())

@@ -1,9 +1,15 @@
 #include "core/TungguDb.h"
 
+#include "core/GalatDb.h"
+#include "core/Koneksi.h"
+#include "core/UnitKerja.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QThread>
 #include <sqlite3.h>
+#include <vector>
 
 namespace Db {
 
@@ -19,9 +25,42 @@ bool diBenangJendela() {
     return app && QThread::currentThread() == app->thread();
 }
 
+// Both only ever touched on the window's thread.
+bool menunggu = false;
+std::vector<std::function<void()>>& tertunda() {
+    static std::vector<std::function<void()>> t;
+    return t;
+}
+
+// What came while the wait ran goes back to the event loop, in its order. Each piece asks again
+// when it runs: a save that waited to begin may be waiting to commit by then.
+void lepasTertunda() {
+    std::vector<std::function<void()>> t;
+    t.swap(tertunda());
+    for (auto& kerja : t)
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [kerja = std::move(kerja)] { setelahMenunggu(kerja); }, Qt::QueuedConnection);
+}
+
+// The standing read of each connection on the window's thread.
+QHash<sqlite3*, TungguBaca*>& bacaan() {
+    static QHash<sqlite3*, TungguBaca*> h;
+    return h;
+}
+
 }  // namespace
 
 void pasangCaraMenunggu(CaraMenunggu c) { cara() = std::move(c); }
+
+bool sedangMenunggu() { return menunggu && diBenangJendela(); }
+
+void setelahMenunggu(std::function<void()> kerja) {
+    if (!kerja) return;
+    if (sedangMenunggu())
+        tertunda().push_back(std::move(kerja));
+    else
+        kerja();
+}
 
 int waktuTunggu(sqlite3* h) {
     sqlite3_stmt* st = nullptr;
@@ -45,18 +84,71 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah) {
     };
     int rc = sekali();
     if ((rc & 0xff) != SQLITE_BUSY) return rc;
+    const bool jendela = cara() && diBenangJendela();
+    // A wait inside a wait would run the outer one's tries from within: the inner step is refused.
+    if (jendela && menunggu) return rc;
     QElapsedTimer jam;
     jam.start();
+    // Once the step went through (or the time is up) it is never run again: a second BEGIN or
+    // COMMIT would fail and hide that the first one worked.
+    bool usai = false;
     auto selesai = [&] {
+        if (usai) return true;
         rc = sekali();
-        return (rc & 0xff) != SQLITE_BUSY || jam.elapsed() >= batas;
+        usai = (rc & 0xff) != SQLITE_BUSY || jam.elapsed() >= batas;
+        return usai;
     };
-    if (cara() && diBenangJendela()) {
+    if (jendela) {
+        menunggu = true;
         cara()(selesai);
+        menunggu = false;
+        lepasTertunda();
     } else {
         while (!selesai()) QThread::msleep(5);
     }
     return rc;
+}
+
+TungguBaca::TungguBaca(const QSqlDatabase& db) {
+    if (!diBenangJendela()) return;
+    sqlite3* h = handelSqlite(db);
+    if (!h || !sqlite3_get_autocommit(h)) return;
+    const char* berkas = sqlite3_db_filename(h, "main");
+    if (!berkas || !*berkas) return;  // in memory: nobody else holds it
+    batas_ = waktuTunggu(h);
+    if (batas_ <= 0 || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    h_ = h;
+    baca_ = true;
+    bacaan().insert(h, this);
+    // Any read takes the file for reading until the transaction ends.
+    const int rc = cobaSampaiBebas(
+        h, [h] { return sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); });
+    if (rc == SQLITE_OK) return;
+    galat_ = QString::fromUtf8(sqlite3_errmsg(h));
+    if ((rc & 0xff) == SQLITE_BUSY) galat_ = sebabTerkunci(galat_, UnitKerja::berdiri() > 0);
+    ok_ = false;
+    akhiri();
+    // The read that follows fails at once with the same cause instead of waiting again.
+    sqlite3_busy_timeout(h, 0);
+}
+
+TungguBaca::~TungguBaca() {
+    if (!h_) return;
+    akhiri();
+    if (!ok_) sqlite3_busy_timeout(h_, batas_);
+}
+
+void TungguBaca::akhiri() {
+    if (!baca_) return;
+    baca_ = false;
+    bacaan().remove(h_);
+    // A read transaction: its end gives the file back and cannot be refused.
+    if (!sqlite3_get_autocommit(h_)) sqlite3_exec(h_, ok_ ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TungguBaca::akhiriDi(sqlite3* h) {
+    if (!diBenangJendela()) return;
+    if (TungguBaca* b = bacaan().value(h)) b->akhiri();
 }
 
 }  // namespace Db

@@ -1,10 +1,17 @@
 #pragma once
 // Waiting for the database file while another connection holds it. SQLite's own wait (the busy
 // timeout) sleeps inside the statement, so a save on the window's thread would freeze the window
-// for as long as it waits. The steps of a save that may wait (BEGIN IMMEDIATE, COMMIT) are tried
-// without waiting instead, and tried again until they go through or the connection's busy time
-// has passed; between two tries the window's thread keeps its events going (repaint, timers)
-// through the way of waiting the window layer installs, which takes no input meanwhile.
+// for as long as it waits. The steps of a save that may wait (BEGIN IMMEDIATE, COMMIT) and the
+// first step of a read on the window's thread are tried without waiting instead, and tried again
+// until they go through or the connection's busy time has passed; between two tries the window's
+// thread keeps its events going (repaint, timers) through the way of waiting the window layer
+// installs, which takes no input meanwhile.
+//
+// A wait is whole: what background work hands back to the window meanwhile (a fill's rows, an
+// export's end, a bill run's result, any of which may open a box or read) is put off until the
+// wait has ended (setelahMenunggu), and a wait never starts inside another one.
+#include <QSqlDatabase>
+#include <QString>
 #include <functional>
 
 struct sqlite3;
@@ -13,16 +20,57 @@ namespace Db {
 
 // Waits on the window's thread until selesai() (which makes one more try) says the wait is
 // over. Installed by the window layer; without one, or on another thread, the wait sleeps.
+// selesai() is never called again once it has returned true.
 using CaraMenunggu = std::function<void(const std::function<bool()>& selesai)>;
 void pasangCaraMenunggu(CaraMenunggu cara);
 
 // Runs langkah (one call on h that SQLite may refuse as SQLITE_BUSY) until it is not refused as
 // busy or h's busy time has passed, and returns its last result. A connection with a busy
-// handler of its own (no busy time) runs langkah once, as it stands.
+// handler of its own (no busy time) runs langkah once, as it stands; so does a step asked for
+// on the window's thread while a wait runs there already.
 int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah);
 
 // How long h waits for a file another connection holds (its busy time, in ms); -1 when it
 // cannot be read.
 int waktuTunggu(sqlite3* h);
+
+// True while a wait for the file runs on the window's thread.
+bool sedangMenunggu();
+// Runs kerja now, or, while a wait runs on the window's thread, from the window's event loop
+// once the wait has ended (in the order they came). For results of work off the window's thread
+// and for timers that may open a box or touch the window's connection.
+void setelahMenunggu(std::function<void()> kerja);
+
+// A read on the window's thread that may have to wait for the file (a picker, an entry opened,
+// an entry print, the rights): made before the read's first statement, it takes the file for
+// reading (a read transaction) and waits for it as a save does, so the window answers meanwhile;
+// the read then runs without waiting and the transaction ends with this object. When the busy
+// time passes first, ok() is false, galat() holds SQLite's cause (marked when work of this
+// program held the file, see sebabTerkunci) and the read's statements fail at once with it
+// rather than wait a second busy time. On a connection already inside a transaction (a save
+// reading what it depends on), off the window's thread, or on a connection that is not a SQLite
+// file, it does nothing.
+class TungguBaca {
+public:
+    explicit TungguBaca(const QSqlDatabase& db);
+    ~TungguBaca();
+    TungguBaca(const TungguBaca&) = delete;
+    TungguBaca& operator=(const TungguBaca&) = delete;
+
+    bool ok() const { return ok_; }
+    QString galat() const { return galat_; }
+
+    // Ends the read transaction of this connection's standing TungguBaca, if any, before a unit
+    // of work begins on it (a write cannot begin inside a read transaction).
+    static void akhiriDi(sqlite3* h);
+
+private:
+    void akhiri();
+    sqlite3* h_ = nullptr;
+    int batas_ = -1;
+    bool baca_ = false;    // the read transaction is ours to end
+    bool ok_ = true;
+    QString galat_;
+};
 
 }  // namespace Db

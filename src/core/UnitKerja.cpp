@@ -21,6 +21,7 @@ struct UnitKerja::Bersama {
     bool menunggu = false;  // BEGIN or COMMIT waits for the file
     QString sebab;
     bool menulis = false;   // the transaction stands, counted in penulisProgram()
+    bool bebasAwal = false; // no transaction stood on the connection when the unit began
 };
 
 namespace {
@@ -71,15 +72,17 @@ QString sebabQuery(const QSqlQuery& q, const QString& konteks) {
 
 UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
     auto& peta = terbukaPerKoneksi();
-    if (auto ada = peta.value(db_.connectionName()).lock()) {
-        if (ada->menunggu) {
-            // Something the window ran while a save waits for the file: it must not slip into
-            // that save's transaction, which has not begun (or is committing).
-            b_ = std::make_shared<Bersama>();
-            b_->kedalaman = 1;
-            gagal(QStringLiteral("Penyimpanan lain sedang menunggu database. Tunggu sebentar, lalu coba lagi."));
-            return;
-        }
+    const auto ada = peta.value(db_.connectionName()).lock();
+    if ((ada && ada->menunggu) || (!ada && sedangMenunggu())) {
+        // Something the window ran while a save or a read waits for the file: it must not slip
+        // into that save's transaction, which has not begun (or is committing), nor start a wait
+        // of its own inside that one.
+        b_ = std::make_shared<Bersama>();
+        b_->kedalaman = 1;
+        gagal(QStringLiteral("Penyimpanan lain sedang menunggu database. Tunggu sebentar, lalu coba lagi."));
+        return;
+    }
+    if (ada) {
         b_ = ada;
         ++b_->kedalaman;
         return;
@@ -101,6 +104,10 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
         gagal(QStringLiteral("Database tidak terbuka"));
         return;
     }
+    // A read that stands on the window's connection has done its reading by now; a write cannot
+    // begin inside its transaction.
+    TungguBaca::akhiriDi(h);
+    b_->bebasAwal = sqlite3_get_autocommit(h) != 0;
     // The window looks busy, not frozen, while BEGIN waits for another copy of the program.
     App::KursorTunggu tunggu;
     QString sebab;
@@ -113,7 +120,13 @@ UnitKerja::~UnitKerja() {
     if (!selesai_ && !luar_) gagal(QStringLiteral("Penulisan tidak selesai"));
     --b_->kedalaman;
     if (!luar_) return;
-    if (!selesai_ && b_->mulai) QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+    // Whatever happened on the way (a COMMIT refused, a step that failed half way), no transaction
+    // of this unit outlives it: it would hold the file against every other copy.
+    if (!selesai_) {
+        sqlite3* h = handelSqlite(db_);
+        if (b_->mulai || (b_->bebasAwal && h && !sqlite3_get_autocommit(h)))
+            QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+    }
     aturMenulis(*b_, false);
     terbukaPerKoneksi().remove(db_.connectionName());
 }
@@ -193,6 +206,8 @@ bool UnitKerja::masihAktif() {
     }
     return true;
 }
+
+int UnitKerja::berdiri() { return penulisProgram().load(); }
 
 bool UnitKerja::terbuka(const QSqlDatabase& db) {
     return !terbukaPerKoneksi().value(db.connectionName()).expired();

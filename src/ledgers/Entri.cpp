@@ -3,6 +3,7 @@
 #include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/TeksUang.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Posting.h"
@@ -123,6 +124,7 @@ bool simpanUbah(Db::UnitKerja& unit, const Buku& b, const QString& fakturDibuka,
 }
 
 std::optional<Entri> baca(QSqlDatabase db, const Buku& b, const QString& faktur, QString* galat) {
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")

@@ -1,6 +1,7 @@
 #include "lists/DaftarPengisi.h"
 
 #include "core/GalatDb.h"
+#include "core/TungguDb.h"
 #include "lists/KoneksiLatar.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,11 @@ void tungguSemua() {
 void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QObject* penerima,
                    std::function<void()> selesai) {
     QPointer<QObject> p(penerima);
+    // The result may open a box or read: while a save waits for the file it is told after.
     auto kabari = [p, selesai = std::move(selesai)] {
-        if (p && selesai) selesai();
+        Db::setelahMenunggu([p, selesai] {
+            if (p && selesai) selesai();
+        });
     };
     if (!berkasSqlite(db)) {
         kerja(db);

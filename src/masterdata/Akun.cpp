@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -107,6 +108,7 @@ QString aturNama(const QString& akunNama, const QString& kelas, const QString& k
 }
 
 std::optional<QString> namaAkun(QSqlDatabase db, const QString& kode) {
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
                   .arg(Schema::kutip(kNama), Schema::kutip(akun().tabel), Schema::kutip(kKode)));

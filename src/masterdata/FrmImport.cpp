@@ -214,7 +214,12 @@ HasilImpor FrmImport::IMPORT() {
         return h;
     }
     const bool modeUbah = *mode != ModeImpor::Normal;
-    if (!Hak::boleh(d_.hakTambah()) || (modeUbah && !Hak::boleh(d_.hakUbah()))) {
+    const Hak::Hak hak = Hak::hakSaatIni();
+    if (hak.gagalBaca()) {
+        Pesan::peringatan(this, Hak::pesanTolak(hak, QStringLiteral("mengimport"), d_.tabel));
+        return h;
+    }
+    if (!hak.boleh(d_.hakTambah()) || (modeUbah && !hak.boleh(d_.hakUbah()))) {
         Pesan::peringatan(this, modeUbah ? QStringLiteral("Import mode %1 memerlukan hak menambah dan mengubah data %2.")
                                                .arg(txtMode_->currentText(), d_.tabel)
                                          : QStringLiteral("Import memerlukan hak menambah data %1.").arg(d_.tabel));
@@ -228,7 +233,7 @@ HasilImpor FrmImport::IMPORT() {
         KursorTunggu tunggu;
         QList<QStringList> baris;
         for (int r = 0, n = lv_->jumlahBaris(); r < n; ++r) baris.append(lv_->baris(r).mid(1));
-        h = impor(Db::koneksi(), d_, baris, *mode, Hak::boleh(d_.hakUbah()));
+        h = impor(Db::koneksi(), d_, baris, *mode, hak.boleh(d_.hakUbah()));
     }
     Pesan::tampil(this, ringkasan(h), QStringLiteral("Status Import"),
                   h.gagal ? Pesan::Ikon::Kritis : Pesan::Ikon::Informasi);

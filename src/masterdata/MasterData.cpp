@@ -5,6 +5,7 @@
 #include "core/Nomor.h"
 #include "core/Schema.h"
 #include "core/TeksUang.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "lists/Laporan.h"
 #include "ui/Kategori.h"
@@ -99,6 +100,7 @@ QStringList itemSumber(QSqlDatabase db, const Sumber& s) {
 }
 
 bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai, QString* galat) {
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
                   .arg(daftarKolom(d.kolom), k(d.tabel), k(QStringLiteral("Kode"))));

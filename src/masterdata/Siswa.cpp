@@ -1,6 +1,7 @@
 #include "masterdata/Siswa.h"
 
 #include "core/GalatDb.h"
+#include "core/TungguDb.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,6 +10,7 @@
 namespace Master {
 
 std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString* galat) {
+    const Db::TungguBaca tunggu(db);
     const QString k = kode.trimmed();
     if (k.isEmpty()) return std::nullopt;
     QSqlQuery q(db);

@@ -4,6 +4,7 @@
 #include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/TeksUang.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "ledgers/Buku.h"
@@ -183,6 +184,7 @@ bool geserSaldoUbahan(Db::UnitKerja& unit, const Baris& b, qint64 selisih, QStri
 }  // namespace
 
 std::optional<Baris> baca(QSqlDatabase db, const Jenis& j, const QString& faktur, QString* galat) {
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                   .arg(Schema::kutipDaftar(kolom()), Schema::kutip(j.tabel), Schema::kutip(Kolom::Faktur)));

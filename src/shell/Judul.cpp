@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Berkas.h"
 #include "core/Koneksi.h"
+#include "core/TungguDb.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@
 namespace Judul {
 
 QString dariDatabase() {
+    const Db::TungguBaca tunggu(Db::koneksi());
     QSqlQuery q(Db::koneksi());
     if (!q.exec(QStringLiteral("SELECT Nilai01 FROM Pengaturan WHERE Jenis = 'TitleBar' ORDER BY rowid LIMIT 1")) ||
         !q.next())

@@ -2,6 +2,7 @@
 
 #include "core/GalatDb.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,6 +27,7 @@ bool sah(const ModeCari& m, QString* galat) {
 }
 
 HasilCari cariBaris(QSqlDatabase db, const ModeCari& m, const QString& teks) {
+    const Db::TungguBaca tunggu(db);
     HasilCari h;
     if (!sah(m, &h.galat)) return h;
     QStringList tampil;

@@ -5,6 +5,7 @@
 #include "core/GalatDb.h"
 #include "core/Html.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 #include "core/Waktu.h"
 #include "platform/Shell.h"
 
@@ -94,6 +95,7 @@ QString isiTemplate(const QString& teks, const QList<QPair<QString, QString>>& n
 }
 
 HasilHtml cetakHtml(QSqlDatabase db, const EntriHtml& e, const QString& kunci) {
+    const Db::TungguBaca tunggu(db);
     const QString folderTemplate = App::diFolderProgram(QStringLiteral("template"));
     const QString folderHtm = App::diFolderProgram(QStringLiteral("htm"));
     const QString keluaran = QDir(folderHtm).filePath(e.tabel + QStringLiteral("Input.htm"));

@@ -2,6 +2,7 @@
 
 #include "core/Lokal.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 
 #include <QSqlQuery>
 
@@ -48,6 +49,7 @@ Lists::Rentang rentangAwal(const DeskriptorDaftar& d, const QDate& hariIni) {
 }
 
 bool ada(QSqlDatabase db, const DeskriptorDaftar& d, const QString& kunci, bool* ok) {
+    const Db::TungguBaca tunggu(db);
     bool terbaca = false;
     bool ketemu = false;
     if (sah(d)) {

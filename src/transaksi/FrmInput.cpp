@@ -413,9 +413,10 @@ bool FrmInput::simpanUbah() { return (!d_.sebelumUbah || d_.sebelumUbah(*this)) 
 bool FrmInput::jalankanSimpan(bool ubah) {
     // The visible button of the mode saves; the hidden one cannot be pressed, but a slot can.
     if (ubah != modeUbah() || (terkunci_ && !ubah)) return false;
-    if (!Hak::boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
+    if (const Hak::Hak hak = Hak::hakSaatIni(); !hak.boleh(ubah ? d_.hakUbah() : d_.hakTambah())) {
         Pesan::peringatan(
-            this, Hak::pesanTolak(ubah ? QStringLiteral("mengubah") : QStringLiteral("menambah"), d_.tabel), d_.judul);
+            this, Hak::pesanTolak(hak, ubah ? QStringLiteral("mengubah") : QStringLiteral("menambah"), d_.tabel),
+            d_.judul);
         return false;
     }
     return tulis(ubah);

@@ -4,6 +4,7 @@
 #include "core/Nomor.h"
 #include "core/Schema.h"
 #include "core/TeksUang.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 
 #include <QSqlError>
@@ -39,6 +40,7 @@ Hasil periksa(const DeskriptorInput& d, Nilai& nilai) {
 }
 
 std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const QString& kunci, QString* galat) {
+    const Db::TungguBaca tunggu(db);
     QStringList kolom;
     for (const Kotak& k : d.kotak) kolom << k.kolom;
     QSqlQuery q(db);

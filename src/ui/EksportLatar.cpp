@@ -2,6 +2,7 @@
 
 #include "core/GalatDb.h"
 #include "core/KursorTunggu.h"
+#include "core/TungguDb.h"
 #include "lists/KoneksiLatar.h"
 #include "lists/Laporan.h"
 #include "platform/Messages.h"
@@ -9,6 +10,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -75,7 +77,7 @@ bool EksportLatar::mulai(QSqlDatabase db, KerjaDb kerja, qint64 jumlahBaris, con
     const std::shared_ptr<Tugas> t = siapkan(jumlahBaris, awalanGagal);
     if (!Lists::berkasSqlite(db)) {
         t->ok = kerja(db, t->kendali, &t->path, &t->galat);
-        QMetaObject::invokeMethod(this, [this, t] { akhiri(t); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, t] { akhiriNanti(t); }, Qt::QueuedConnection);
         return true;
     }
     const Lists::Sambungan s = Lists::Sambungan::dari(db);
@@ -95,9 +97,17 @@ void EksportLatar::jalankan(const std::shared_ptr<Tugas>& t, std::function<void(
         th->wait();
         if (benang_ == th) benang_ = nullptr;
         delete th;
-        akhiri(t);
+        akhiriNanti(t);
     });
     th->start();
+}
+
+// The end may open a box (the file written, a failure): while a save waits for the file, it is
+// told after the wait.
+void EksportLatar::akhiriNanti(const std::shared_ptr<Tugas>& t) {
+    Db::setelahMenunggu([p = QPointer<EksportLatar>(this), t] {
+        if (p) p->akhiri(t);
+    });
 }
 
 void EksportLatar::akhiri(const std::shared_ptr<Tugas>& t) {

@@ -58,6 +58,7 @@ private:
     bool bebas();
     std::shared_ptr<Tugas> siapkan(qint64 jumlahBaris, const QString& awalanGagal);
     void jalankan(const std::shared_ptr<Tugas>& t, std::function<void()> kerja);
+    void akhiriNanti(const std::shared_ptr<Tugas>& t);
     void akhiri(const std::shared_ptr<Tugas>& t);
     void tampilkanIndikator();
     void perbaruiIndikator();

@@ -1,6 +1,7 @@
 #include "ui/Kategori.h"
 
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 
 #include <QSqlQuery>
@@ -14,6 +15,7 @@ bool pastikan(QSqlDatabase db, const QString& tabel) {
 }
 
 QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok) {
+    const Db::TungguBaca tunggu(db);
     QList<Nilai> out;
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -60,6 +62,7 @@ HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
 }
 
 QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom, bool berbeda) {
+    const Db::TungguBaca tunggu(db);
     QStringList out;
     QSqlQuery q(db);
     q.setForwardOnly(true);

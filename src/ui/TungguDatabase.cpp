@@ -16,9 +16,29 @@ namespace Jendela {
 
 namespace {
 
-// Drops what the user does while a save waits; a key or click is not kept for later either,
-// since it would then act on a window that has moved on.
+// Drops what the user does to the windows that stood when the wait began; a key or click is not
+// kept for later either, since it would then act on a window that has moved on. A window opened
+// during the wait (a box something raised meanwhile) takes its input and may close, so it can
+// always be answered.
 class TolakMasukan : public QObject {
+public:
+    TolakMasukan() {
+        for (QWidget* w : QApplication::topLevelWidgets()) lama_ << w;
+    }
+    bool lama(const QObject* o) const {
+        const QWidget* w = qobject_cast<const QWidget*>(o);
+        if (!w) return true;
+        const QWidget* j = w->window();
+        for (const QPointer<QWidget>& l : lama_)
+            if (l == j) return true;
+        return false;
+    }
+    // A modal window opened during the wait stands open (its own event loop runs the wait's).
+    bool kotakBaruTerbuka() const {
+        QWidget* m = QApplication::activeModalWidget();
+        return m && !lama(m);
+    }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
@@ -36,15 +56,20 @@ protected:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::Drop:
-            return true;
+            return lama(o);
         case QEvent::Close:
-            // A window closed now would go while its save still runs.
+            // A window the user closes now would go while its save still runs. The program's own
+            // closes (a progress box whose work has ended) go through.
+            if (!e->spontaneous() || !lama(o)) return false;
             e->ignore();
             return true;
         default:
             return QObject::eventFilter(o, e);
         }
     }
+
+private:
+    QList<QPointer<QWidget>> lama_;
 };
 
 QWidget* jendelaAktif() {
@@ -62,7 +87,12 @@ void tunggu(const std::function<bool()>& selesai) {
     QTimer coba;
     coba.setInterval(10);
     QObject::connect(&coba, &QTimer::timeout, &loop, [&] {
-        if (selesai()) loop.quit();
+        // While a box raised meanwhile waits for its answer, the step is not tried: it would
+        // take the file and hold it for as long as the box stands.
+        if (tolak.kotakBaruTerbuka()) return;
+        if (!selesai()) return;
+        coba.stop();
+        loop.quit();
     });
     QPointer<QFrame> indikator;
     QTimer sedetik;
@@ -77,6 +107,7 @@ void tunggu(const std::function<bool()>& selesai) {
     coba.start();
     sedetik.start(1000);
     loop.exec();
+    sedetik.stop();
     delete indikator.data();
     qApp->removeEventFilter(&tolak);
 }
