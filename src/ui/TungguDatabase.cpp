@@ -25,9 +25,11 @@ public:
     TolakMasukan() {
         for (QWidget* w : QApplication::topLevelWidgets()) lama_ << w;
     }
+    // Whether o belongs to a window that stood when the wait began. What goes to a platform
+    // window is handed on to its widgets, and is judged there.
     bool lama(const QObject* o) const {
         const QWidget* w = qobject_cast<const QWidget*>(o);
-        if (!w) return true;
+        if (!w) return false;
         const QWidget* j = w->window();
         for (const QPointer<QWidget>& l : lama_)
             if (l == j) return true;

@@ -13,12 +13,15 @@
 #include "savings/Tabungan.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/TungguUji.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/JendelaDaftar.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -82,40 +85,10 @@ class TstBacaDitolak : public UjiJendela<> {
                                     : QStringLiteral("File database tidak ditemukan:\n") + fx->dbPath;
     }
 
-private slots:
-    void pesan_data() {
-        QTest::addColumn<QString>("tempat");
-        QTest::addColumn<QString>("keadaan");
-        QTest::addColumn<QString>("awal");  // the window's own first line
-        struct Tempat {
-            const char* nama;
-            const char* awal;
-            bool sambunganSendiri;  // reads on a connection of its own, opened for the read
-        };
-        const QList<Tempat> tempat = {
-            {"daftar transaksi", "Daftar Jurnal tidak bisa dibaca.\n", true},
-            {"daftar master", "Daftar Siswa tidak bisa dibaca.\n", true},
-            {"pencarian", "Data Siswa tidak dapat dibaca.\n\n", false},
-            {"cetak html", "Data Jurnal tidak bisa dibaca:\n", false},
-            {"ubah transaksi", "Data Jurnal tidak bisa dibaca:\n", false},
-            {"ubah master", "Data dengan kode S1 tidak bisa dibaca.\n\n", false},
-            {"ubah pembayaran", "Pembayaran PEM-1 tidak ditemukan atau tidak dapat dibaca.\n\n", false},
-        };
-        // The program's own connection keeps reading a moved file through the handle it holds;
-        // only a read that opens the file anew finds it gone.
-        for (const Tempat& t : tempat) {
-            QTest::addRow("%s, dikunci", t.nama) << t.nama << "dikunci" << t.awal;
-            if (t.sambunganSendiri) QTest::addRow("%s, dipindahkan", t.nama) << t.nama << "dipindahkan" << t.awal;
-        }
-    }
-
-    void pesan() {
-        QFETCH(QString, tempat);
-        QFETCH(QString, keadaan);
-        QFETCH(QString, awal);
-
+    // Opens the window of a reading place and lets it read once; *baca then reads again.
+    void siapkanBaca(const QString& tempat, std::function<void()>* bacaKeluar) {
         // Each window is opened and has read once before the file is refused.
-        std::function<void()> baca;
+        std::function<void()>& baca = *bacaKeluar;
         if (tempat == "daftar transaksi" || tempat == "ubah transaksi") {
             JendelaDaftar* w = bukaTerisi<JendelaDaftar>("Jurnal");
             w->daftar()->pilih(0);
@@ -148,6 +121,43 @@ private slots:
             fx->pesan->catatan.clear();
             baca = [input] { Uji::klik(input, "CmdCetakHTML"); };
         }
+    }
+
+private slots:
+    void pesan_data() {
+        QTest::addColumn<QString>("tempat");
+        QTest::addColumn<QString>("keadaan");
+        QTest::addColumn<QString>("awal");  // the window's own first line
+        struct Tempat {
+            const char* nama;
+            const char* awal;
+            bool sambunganSendiri;  // reads on a connection of its own, opened for the read
+        };
+        const QList<Tempat> tempat = {
+            {"daftar transaksi", "Daftar Jurnal tidak bisa dibaca.\n", true},
+            {"daftar master", "Daftar Siswa tidak bisa dibaca.\n", true},
+            {"pencarian", "Data Siswa tidak dapat dibaca.\n\n", false},
+            {"cetak html", "Data Jurnal tidak bisa dibaca:\n", false},
+            {"ubah transaksi", "Data Jurnal tidak bisa dibaca:\n", false},
+            {"ubah master", "Data dengan kode S1 tidak bisa dibaca.\n\n", false},
+            {"ubah pembayaran", "Pembayaran PEM-1 tidak ditemukan atau tidak dapat dibaca.\n\n", false},
+        };
+        // The program's own connection keeps reading a moved file through the handle it holds;
+        // only a read that opens the file anew finds it gone.
+        for (const Tempat& t : tempat) {
+            QTest::addRow("%s, dikunci", t.nama) << t.nama << "dikunci" << t.awal;
+            if (t.sambunganSendiri) QTest::addRow("%s, dipindahkan", t.nama) << t.nama << "dipindahkan" << t.awal;
+        }
+    }
+
+    void pesan() {
+        QFETCH(QString, tempat);
+        QFETCH(QString, keadaan);
+        QFETCH(QString, awal);
+
+        std::function<void()> baca;
+        siapkanBaca(tempat, &baca);
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
 
         tolakBaca(keadaan);
@@ -161,6 +171,70 @@ private slots:
         for (const QString& driver : kTeksDriver) {
             QVERIFY2(!pesan.contains(driver), qPrintable(pesan));
         }
+    }
+
+    // A read on the window's thread that finds the file held waits as a save does: the window's
+    // timers keep running, the panel shows past a second, and once the other copy lets go the
+    // read goes through with nothing to tell.
+    void menunggu_data() {
+        QTest::addColumn<QString>("tempat");
+        for (const char* t : {"pencarian", "cetak html", "ubah transaksi", "ubah master", "ubah pembayaran"})
+            QTest::newRow(t) << QString(t);
+    }
+
+    void menunggu() {
+        QFETCH(QString, tempat);
+        std::function<void()> baca;
+        siapkanBaca(tempat, &baca);
+        if (QTest::currentTestFailed()) return;
+        fx->pesan->catatan.clear();
+
+        Uji::waktuTunggu(10000);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        int detak = 0;
+        bool panel = false;
+        QElapsedTimer jam;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            ++detak;
+            panel = panel || Uji::panelTunggu();
+            if (jam.isValid() && jam.elapsed() > 1500) {
+                lain_->lepas();
+                jam.invalidate();
+            }
+        });
+        jam.start();
+        timer.start();
+        baca();
+        timer.stop();
+        if (jam.isValid()) lain_->lepas();
+
+        QVERIFY2(detak > 20, qPrintable(QString::number(detak)));
+        QVERIFY(panel);
+        QVERIFY(!Uji::panelTunggu());
+        // A list's refill that ended during the wait is taken in after it; then the cursor is back.
+        QTRY_VERIFY(!QApplication::overrideCursor());
+        QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+    }
+
+    // With users in the file, a refused read of the rights refuses the action and says that the
+    // database could not be read, not that the user has no right.
+    void hakTidakTerbaca() {
+        fx->tambahUser("Ani", "rahasia", "1", "U1");
+        App::state().tanpaLogin = false;
+        App::state().KodeLogin = "U1";
+        JendelaDaftar* w = bukaTerisi<JendelaDaftar>("Jurnal");
+        w->daftar()->pilih(0);
+        tolakBaca("dikunci");
+        QVERIFY(!w->ubah());
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith("Hak akses tidak dapat dibaca dari database, jadi Anda belum dapat mengubah data "
+                                  "Jurnal.\n\nDatabase sedang dipakai oleh pengguna lain."),
+                 qPrintable(pesan));
+        QVERIFY2(!pesan.contains("tidak mempunyai hak"), qPrintable(pesan));
     }
 
     // The savings read and the payment read give the caller SQLite's reason alone, for the

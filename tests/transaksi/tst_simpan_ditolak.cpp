@@ -4,23 +4,16 @@
 // no correction (nothing typed is wrong); nothing is stored and the window stays open. And a
 // save that waits for the file another copy holds: the window keeps answering meanwhile, takes
 // no click, and the entry is stored once when the file is free.
-#include "billing/InputTagihan.h"
-#include "billing/PembayaranInput.h"
-#include "ledgers/Buku.h"
-#include "ledgers/InputBuku.h"
-#include "savings/InputTabungan.h"
-#include "savings/Jenis.h"
 #include "testsupport/Gui.h"
 #include "testsupport/IsiTabel.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/TungguUji.h"
 #include "testsupport/UjiJendela.h"
+#include "transaksi/Diisi.h"
 #include "transaksi/FrmInput.h"
-#include "ui/TungguDatabase.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -29,65 +22,9 @@
 
 using Transaksi::FrmInput;
 using Uji::anak;
-
-namespace {
-
-const QStringList kModul{"Tagihan", "TambahSaldo", "TarikSaldo", "Jurnal", "CashFlow", "Pembayaran"};
-
-// The module's input window for a new entry, every box it needs typed in, over a student S001
-// with an unpaid bill B1.
-Transaksi::JendelaInput* bukaDiisi(const Fixture& fx, const QString& modul) {
-    fx.exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S001', 'Ani', '7A', '300000')");
-    fx.exec("INSERT INTO Tagihan (Kode, Nama, AkunKode, AkunNama, SiswaKode, SiswaNama, Jumlah, Kurang, Status) "
-            "VALUES ('B1', 'Spp Juni', 'SPP', 'Spp', 'S001', 'Ani', '150000', '150000', 'belum lunas')");
-    if (modul == QLatin1String("Pembayaran")) {
-        Transaksi::JendelaInput* w = Billing::bukaInputPembayaran(nullptr, QString());
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
-        QTest::keyClicks(anak<QLineEdit>(w, "txtSiswaKode"), "S001");
-        QTest::keyClick(anak<QLineEdit>(w, "txtSiswaKode"), Qt::Key_Return);
-        QTest::keyClicks(anak<QLineEdit>(w, "txtTagihanKode"), "B1");
-        QTest::keyClick(anak<QLineEdit>(w, "txtTagihanKode"), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // MASUKKAN
-        QTest::keyClicks(anak<QLineEdit>(w, "txtBayar"), "150000");
-        return w;
-    }
-    FrmInput* w = nullptr;
-    if (modul == QLatin1String("Tagihan")) {
-        w = qobject_cast<FrmInput*>(Billing::bukaInputTagihan(nullptr, QString()));
-        for (const auto& [k, v] : {std::pair{"Nama", "Spp Juli"}, {"Kelas", "7A"}, {"AkunKode", "SPP"},
-                                   {"AkunNama", "Spp"}, {"Kategori", "SEKALI"}, {"SiswaKode", "S001"},
-                                   {"SiswaNama", "Ani"}, {"Jumlah", "150.000"}})
-            w->setTeks(k, v);
-    } else if (modul.endsWith(QLatin1String("Saldo"))) {
-        const Tabungan::Jenis& j = modul == Tabungan::tambahSaldo().tabel ? Tabungan::tambahSaldo() : Tabungan::tarikSaldo();
-        w = qobject_cast<FrmInput*>(Tabungan::bukaInput(j, nullptr, QString()));
-        if (!QTest::qWaitForWindowActive(w)) return nullptr;
-        QTest::keyClicks(w->kotak("SiswaKode"), "S001");
-        QTest::keyClicks(w->kotak("Nominal"), "1.000");
-    } else {
-        const Ledger::Buku& b = modul == Ledger::jurnal().tabel ? Ledger::jurnal() : Ledger::cashFlow();
-        w = qobject_cast<FrmInput*>(Ledger::bukaInput(b, nullptr, QString()));
-        const QStringList v = QStringLiteral("|2024-07-15|Uang kas|1000|0|A|B|C|kasir").split('|');
-        for (int i = 1; i < b.kolom.size(); ++i) w->setTeks(b.kolom[i], v.value(i));
-    }
-    return w;
-}
-
-// The panel that says a save waits for the database, on whichever window shows it.
-bool tungguTampil() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = w->findChild<QFrame*>("IndikatorTungguDatabase"); f && f->isVisible())
-            return f->findChild<QLabel*>()->text() == Jendela::kTeksTunggu;
-    return false;
-}
-
-int jumlahBaris(const QString& path, const QString& tabel) {
-    KoneksiLain cek(path);
-    QSqlQuery q(cek.db());
-    return q.exec("SELECT count(*) FROM " + tabel) && q.next() ? q.value(0).toInt() : -1;
-}
-
-}  // namespace
+using Uji::bukaDiisi;
+using Uji::jumlahBaris;
+using Uji::kModul;
 
 class TstSimpanDitolak : public UjiJendela<> {
     Q_OBJECT
@@ -165,7 +102,7 @@ private slots:
                 QTest::mouseClick(anak<QPushButton>(w, "CmdSimpan"), Qt::LeftButton);
                 if (QApplication::focusWidget()) QTest::keyClicks(QApplication::focusWidget(), "zz");
             }
-            panel = panel || tungguTampil();
+            panel = panel || Uji::panelTunggu();
             if (jam.elapsed() > 1500 && jam.isValid()) {
                 lain.lepas();
                 jam.invalidate();
@@ -179,7 +116,7 @@ private slots:
         // The window's thread ran on while the save waited: its timers fired, the panel showed.
         QVERIFY2(detak > 20, qPrintable(QString::number(detak)));
         QVERIFY(panel);
-        QVERIFY(!tungguTampil());
+        QVERIFY(!Uji::panelTunggu());
         QVERIFY(!QApplication::overrideCursor());
         for (const QString& p : fx->pesan->teks()) {
             QVERIFY2(!p.contains("dipakai"), qPrintable(p));
