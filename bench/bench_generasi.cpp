@@ -9,6 +9,13 @@
 //   no accounts    "Refresh" with no billing account over the stored bills  ~  reading the
 //                  billing accounts
 //
+// and then, on a small file, the run against a file another connection holds, on a connection
+// of its own with a busy time of 300 ms, as the bills list runs it:
+//   held 1.5 s             the run stops after about one busy time and stores nothing
+//   held 200 ms, then the write lock for 1.5 s
+//                          the run waits for its first read, then for the write lock: both
+//                          waits together about one busy time
+//
 //   build/bench_bench_generasi [bills...]   (default 10000 100000 1000000; a temporary folder)
 #include "billing/GenerasiTagihan.h"
 #include "core/AppState.h"
@@ -16,6 +23,7 @@
 #include "core/Koneksi.h"
 #include "core/Schema.h"
 #include "lists/BarisSqlite.h"
+#include "lists/KoneksiLatar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,7 +31,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <chrono>
 #include <cstdio>
+#include <latch>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -47,8 +58,9 @@ void cetak(const char* apa, qint64 ms, qint64 dasar, const char* target) {
     std::fflush(stdout);
 }
 
-void satuUkuran(int jumlahTagihan) {
-    QTemporaryDir dir;
+// A new database in dir as the program's connection, with students in 40 classes and one monthly
+// and three single billing accounts per class: about jumlahTagihan bills to generate.
+QSqlDatabase siapkanDatabase(const QTemporaryDir& dir, int jumlahTagihan) {
     qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
     App::aturVariabel();
     const QString path = dir.filePath(QStringLiteral("bench.db"));
@@ -96,6 +108,13 @@ void satuUkuran(int jumlahTagihan) {
     sqlite3_finalize(a);
     jalan(h, "COMMIT");
     std::printf("%d students, %d billing accounts\n", siswa, n);
+    return db;
+}
+
+void satuUkuran(int jumlahTagihan) {
+    QTemporaryDir dir;
+    QSqlDatabase db = siapkanDatabase(dir, jumlahTagihan);
+    sqlite3* h = Lists::handelSqlite(db);
 
     QElapsedTimer t;
     t.start();
@@ -194,6 +213,52 @@ void satuUkuran(int jumlahTagihan) {
     Db::tutupKoneksi();
 }
 
+// Another connection to the file keeps it to itself (BEGIN EXCLUSIVE) for eksklusifMs, then,
+// for tulisMs, holds only the write lock (BEGIN IMMEDIATE: reads go on).
+void pegang(const QString& path, int eksklusifMs, int tulisMs, std::latch* siap) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &h) != SQLITE_OK) qFatal("holder: %s", sqlite3_errmsg(h));
+    jalan(h, "BEGIN EXCLUSIVE");
+    siap->count_down();
+    std::this_thread::sleep_for(std::chrono::milliseconds(eksklusifMs));
+    jalan(h, "ROLLBACK");
+    if (tulisMs > 0) {
+        jalan(h, "BEGIN IMMEDIATE");
+        std::this_thread::sleep_for(std::chrono::milliseconds(tulisMs));
+        jalan(h, "ROLLBACK");
+    }
+    sqlite3_close(h);
+}
+
+void fileDipegang(const char* apa, int eksklusifMs, int tulisMs) {
+    constexpr int kWaktuTunggu = 300;
+    QTemporaryDir dir;
+    QSqlDatabase db = siapkanDatabase(dir, 1500);
+    Lists::Sambungan s = Lists::Sambungan::dari(db);
+    s.tungguMs = kWaktuTunggu;
+    std::latch siap(1);
+    std::thread pemegang(pegang, db.databaseName(), eksklusifMs, tulisMs, &siap);
+    siap.wait();
+    Billing::HasilGenerasi hasil;
+    qint64 ms = 0;
+    Lists::denganKoneksiApaAdanya(s, [&](QSqlDatabase c) {
+        QElapsedTimer t;
+        t.start();
+        hasil = Billing::generasiTagihanSendiri(c, Hak::Hak::semua(), QDate::currentDate());
+        ms = t.elapsed();
+    });
+    pemegang.join();
+    QSqlQuery n(db);
+    n.exec(QStringLiteral("SELECT count(*) FROM Tagihan"));
+    n.next();
+    std::printf("  %-34s %8lld ms   busy time %5d ms   bills stored %lld   (target: about the busy time, none "
+                "stored)\n    %s\n",
+                apa, static_cast<long long>(ms), kWaktuTunggu, n.value(0).toLongLong(),
+                qPrintable(hasil.ringkasan().section(QLatin1Char('\n'), 0, 0)));
+    std::fflush(stdout);
+    Db::tutupKoneksi();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,5 +270,8 @@ int main(int argc, char** argv) {
         std::printf("== %d bills ==\n", u);
         satuUkuran(u);
     }
+    std::printf("== a file another connection holds ==\n");
+    fileDipegang("held 1.5 s", 1500, 0);
+    fileDipegang("held 200 ms, then write-locked", 200, 1500);
     return 0;
 }

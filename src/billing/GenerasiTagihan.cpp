@@ -6,14 +6,18 @@
 #include "core/Lokal.h"
 #include "core/Hak.h"
 #include "core/GalatDb.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "core/Schema.h"
 #include "lists/BarisSqlite.h"
 #include "masterdata/Akun.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
+#include <QThread>
 
+#include <optional>
 #include <sqlite3.h>
 #include <utility>
 
@@ -90,27 +94,102 @@ QString HasilGenerasi::ringkasan() const {
 
 namespace {
 
+// SQLite's words for a call on db that returned rc: its message while that is still about this
+// call, else the text of the code itself. A message read after a later call went through would
+// say "not an error".
+QString sebabSqlite(sqlite3* db, int rc) {
+    if ((sqlite3_errcode(db) & 0xff) == (rc & 0xff)) return QString::fromUtf8(sqlite3_errmsg(db));
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
 // One statement on the raw connection: the rows of a run go in through SQLite's own interface,
 // each value bound as the UTF-8 it already is (through QSqlQuery every value would become a
-// QVariant and UTF-16 on the way, more than half the time of the run).
+// QVariant and UTF-16 on the way, more than half the time of the run). It keeps the cause of its
+// own failure, taken when it failed.
 class Pernyataan {
 public:
-    Pernyataan(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+    Pernyataan(sqlite3* db, const char* sql) : db_(db) {
+        const int rc = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
+        if (rc != SQLITE_OK) galat_ = sebabSqlite(db, rc);
+    }
     ~Pernyataan() { sqlite3_finalize(st_); }
     Pernyataan(const Pernyataan&) = delete;
     Pernyataan& operator=(const Pernyataan&) = delete;
     bool siap() const { return st_ != nullptr; }
     // The bytes must stay as they are until the statement has run.
     void ikat(int i, const QByteArray& b) { sqlite3_bind_text(st_, i, b.constData(), int(b.size()), SQLITE_STATIC); }
-    int langkah() { return sqlite3_step(st_); }
+    int langkah() {
+        if (!st_) return SQLITE_MISUSE;
+        const int rc = sqlite3_step(st_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) galat_ = sebabSqlite(db_, rc);
+        return rc;
+    }
     void ulang() { sqlite3_reset(st_); }
     QString teks(int kolom) const {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, kolom)),
                                  sqlite3_column_bytes(st_, kolom));
     }
+    qint64 angka(int kolom) const { return sqlite3_column_int64(st_, kolom); }
+    // Why the statement could not be prepared, or why its last step failed.
+    const QString& galat() const { return galat_; }
 
 private:
+    sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
+    QString galat_;
+};
+
+// One busy time for the whole run. The connection waits for a file another connection holds
+// at most its busy time, and a run waits in many places: each read transaction, BEGIN IMMEDIATE,
+// COMMIT. Left to itself, each of them would wait that long again. While the run lasts, the
+// time it has waited is counted and a wait ends when the busy time is used up; the steps of the
+// unit of work, which wait in their own way, get what remains as the connection's busy time.
+// A connection without a busy time (its own busy handler, or none) is left as it is.
+class Kesabaran {
+public:
+    explicit Kesabaran(sqlite3* db) : db_(db), batasMs_(Db::waktuTunggu(db)) { pasang(); }
+    ~Kesabaran() {
+        if (batasMs_ > 0) sqlite3_busy_timeout(db_, batasMs_);
+    }
+    Kesabaran(const Kesabaran&) = delete;
+    Kesabaran& operator=(const Kesabaran&) = delete;
+
+    // Runs langkah, which waits for the file through the connection's busy time, with what
+    // remains of the run's.
+    template <typename Langkah>
+    void lewat(Langkah&& langkah) {
+        if (batasMs_ <= 0) {
+            langkah();
+            return;
+        }
+        sqlite3_busy_timeout(db_, int(sisaNs() / 1000000));
+        QElapsedTimer jam;
+        jam.start();
+        langkah();
+        terpakaiNs_ += jam.nsecsElapsed();
+        pasang();
+    }
+
+private:
+    void pasang() {
+        if (batasMs_ > 0) sqlite3_busy_handler(db_, &sibuk, this);
+    }
+    qint64 sisaNs() const { return qMax<qint64>(0, qint64(batasMs_) * 1000000 - terpakaiNs_); }
+    // SQLite found the file held: wait a little and try again, while the run has time left.
+    static int sibuk(void* p, int) {
+        auto* k = static_cast<Kesabaran*>(p);
+        const qint64 sisa = k->sisaNs();
+        if (sisa <= 0) return 0;
+        QElapsedTimer jam;
+        jam.start();
+        QThread::usleep(quint64(qMin<qint64>(sisa, kLangkahNs) / 1000));
+        k->terpakaiNs_ += jam.nsecsElapsed();
+        return 1;
+    }
+    static constexpr qint64 kLangkahNs = 10 * 1000000;
+    sqlite3* db_;
+    int batasMs_;
+    qint64 terpakaiNs_ = 0;
 };
 
 // A student as every bill of theirs needs it: the code (trimmed) and name as stored, and the
@@ -120,8 +199,6 @@ struct Murid {
     QByteArray nama;
     QByteArray akhirNama;
 };
-
-QString galatDb(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
 // The parameters of a new bill's row. The run binds the date and the status once, the billing
 // account's values once per account, the student's once per student, and the code, name and
@@ -179,9 +256,11 @@ constexpr int kPerBaca = 4096;
 // The reads of a run in short read transactions on the raw connection. BEGIN is deferred: it
 // takes no lock until the first read, and a read transaction ends with COMMIT once it has had
 // its share. A statement is reset before the next buka(), so no read outlives its transaction.
+// Made while a write transaction stands on the connection, it reads inside that transaction
+// and neither begins nor ends one.
 class BacaPendek {
 public:
-    explicit BacaPendek(sqlite3* db) : db_(db) {}
+    explicit BacaPendek(sqlite3* db) : db_(db), dalamTulis_(!sqlite3_get_autocommit(db)) {}
     // A run that failed part way leaves no read open on the connection.
     ~BacaPendek() {
         if (terbuka_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -191,9 +270,10 @@ public:
 
     // Before a read: a read transaction that has had its share ends, and one is open after.
     bool buka() {
+        if (dalamTulis_) return true;
         if (terbuka_ && dibaca_ >= kPerBaca && !akhiri()) return false;
         if (terbuka_) return true;
-        if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        if (!jalankan("BEGIN")) return false;
         terbuka_ = true;
         dibaca_ = 0;
         return true;
@@ -201,15 +281,24 @@ public:
     void terbaca(int n) { dibaca_ += n; }
     bool akhiri() {
         if (!terbuka_) return true;
-        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        if (!jalankan("COMMIT")) return false;
         terbuka_ = false;
         return true;
     }
+    // Why buka() or akhiri() failed.
+    const QString& galat() const { return galat_; }
 
 private:
+    bool jalankan(const char* sql) {
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) galat_ = sebabSqlite(db_, rc);
+        return rc == SQLITE_OK;
+    }
     sqlite3* db_;
+    bool dalamTulis_;
     bool terbuka_ = false;
     int dibaca_ = 0;
+    QString galat_;
 };
 
 struct BagianUtf8 {
@@ -232,61 +321,80 @@ struct BelumAda {
 
 // One generation run: TautkanTagihan reads every billing account in Kode order, each for the
 // students of its class, and looks each bill's code up, all in short read transactions,
-// keeping the bills not found; SimpanBelumAda then stores them inside a write transaction
-// that is open already, each unless its code is stored by then. Every step returns false
-// with galat on the first failure.
+// keeping the bills not found; once the write transaction is open, bacaLagiBilaBerubah reads
+// it all again when another connection changed the file since, and SimpanBelumAda stores the
+// bills not found, each unless its code is stored by then. Every step returns false with galat
+// on the first failure.
 class Tautan {
 public:
-    Tautan(sqlite3* db, HasilGenerasi& h, std::atomic<qint64>* kemajuan)
-        : db_(db), h_(h), kemajuan_(kemajuan), siswa_(db, "SELECT Kode, Nama FROM Siswa WHERE Kelas = ? ORDER BY Kode, rowid"),
-          ada_(db, sqlAda().constData()), tulis_(db, sqlTulis().constData()) {}
+    Tautan(sqlite3* db, HasilGenerasi& h, std::atomic<qint64>* kemajuan) : db_(db), h_(h), kemajuan_(kemajuan) {}
 
     // Every billing account; an account the run cannot bill is counted and its reason kept.
+    // The first read notes the file's data version, which the write checks against.
     bool TautkanTagihan() {
         BacaPendek baca(db_);
+        if (!baca.buka()) return gagal(kTidakTerbaca + baca.galat());
+        // The statements are prepared under the first read's lock: a connection that has not
+        // read the schema yet reads it now, without waiting for the file a second time.
+        if (!versiData(&versi_) || !siapkan()) return false;
         QList<AkunTagihan> akun;
         if (!bacaAkun(baca, &akun)) return false;
-        if (!akun.isEmpty()) {
-            if (!siswa_.siap() || !ada_.siap() || !tulis_.siap()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db_));
-            for (const AkunTagihan& a : akun) {
-                const QString alasan = alasanTolak(a);
-                if (!alasan.isEmpty()) {
-                    ++h_.akunDitolak;
-                    if (h_.alasan.size() < kAlasanDisimpan) h_.alasan << alasan;
-                    continue;
-                }
-                if (!TautkanTagihanKelas(baca, a)) return false;
+        for (const AkunTagihan& a : std::as_const(akun)) {
+            const QString alasan = alasanTolak(a);
+            if (!alasan.isEmpty()) {
+                ++h_.akunDitolak;
+                if (h_.alasan.size() < kAlasanDisimpan) h_.alasan << alasan;
+                continue;
             }
+            if (!TautkanTagihanKelas(baca, a)) return false;
         }
-        return baca.akhiri() || gagal(galatDb(db_));
+        return baca.akhiri() || gagal(kTidakTerbaca + baca.galat());
     }
 
     bool adaYangBelum() const { return !belumAda_.isEmpty(); }
+
+    // Inside the write transaction, before the first write: when another connection committed
+    // anything since the first read (a student removed, an amount changed), everything is read
+    // again here, where nobody else can change the file any more, and the bills stored are
+    // those of the file as it stands.
+    bool bacaLagiBilaBerubah() {
+        qint64 sekarang = 0;
+        if (!versiData(&sekarang)) return false;
+        if (sekarang == versi_) return true;
+        h_.sudahAda = 0;
+        h_.akunDitolak = 0;
+        h_.alasan.clear();
+        kelasKe_.clear();
+        kelas_.clear();
+        akun_.clear();
+        belumAda_.clear();
+        return TautkanTagihan();
+    }
 
     // The bills the reads did not find, in the order they were looked up, so that of two
     // billing accounts that give the same code the earlier one stores it.
     bool SimpanBelumAda(const QDate& hariIni) {
         tanggal_ = Waktu::simpan(hariIni).toUtf8();
         belumLunas_ = kBelumLunas.toUtf8();
-        tulis_.ikat(pStatus, belumLunas_);
-        tulis_.ikat(pTanggal, tanggal_);
+        tulis_->ikat(pStatus, belumLunas_);
+        tulis_->ikat(pTanggal, tanggal_);
         int akunIni = -1, muridIni = -1;
         for (const BelumAda& b : std::as_const(belumAda_)) {
             const AkunSiap& a = akun_.at(b.akun);
             if (b.akun != akunIni) {
-                tulis_.ikat(pKelas, a.kelas);
-                tulis_.ikat(pAkunKode, a.akunKode);
-                tulis_.ikat(pAkunNama, a.akunNama);
-                tulis_.ikat(pKategori, a.kategori);
-                tulis_.ikat(pJumlah, a.jumlah);
-                tulis_.ikat(pTahunAjaran, a.tahun);
+                tulis_->ikat(pKelas, a.kelas);
+                tulis_->ikat(pAkunKode, a.akunKode);
+                tulis_->ikat(pAkunNama, a.akunNama);
+                tulis_->ikat(pKategori, a.kategori);
+                tulis_->ikat(pJumlah, a.jumlah);
+                tulis_->ikat(pTahunAjaran, a.tahun);
                 akunIni = b.akun;
                 muridIni = -1;
             }
             const Murid& m = kelas_.at(a.kelasKe).at(b.murid);
             if (b.murid != muridIni) {
-                tulis_.ikat(pSiswaKode, m.kode);
-                tulis_.ikat(pSiswaNama, m.nama);
+                tulis_->ikat(pSiswaKode, m.kode);
+                tulis_->ikat(pSiswaNama, m.nama);
                 muridIni = b.murid;
             }
             if (!MasukkanTagihan(m, a.bagian.at(b.bagian))) return false;
@@ -297,22 +405,45 @@ public:
     QString galat;
 
 private:
+    inline static const QString kTidakTerbaca = QStringLiteral("Database tidak dapat dibaca: ");
+
     bool gagal(const QString& sebab) {
         galat = sebab;
         return false;
     }
 
+    // The file's data version as this connection sees it; a commit of another connection
+    // changes it. Its statement takes the transaction's lock first, so SQLite has looked at
+    // the file before it answers.
+    bool versiData(qint64* versi) {
+        Pernyataan q(db_, "PRAGMA data_version");
+        if (q.langkah() != SQLITE_ROW) return gagal(kTidakTerbaca + q.galat());
+        *versi = q.angka(0);
+        return true;
+    }
+
+    bool siapkan() {
+        if (tulis_) return true;
+        siswa_.emplace(db_, "SELECT Kode, Nama FROM Siswa WHERE Kelas = ? ORDER BY Kode, rowid");
+        ada_.emplace(db_, sqlAda().constData());
+        tulis_.emplace(db_, sqlTulis().constData());
+        for (const Pernyataan* q : {&*siswa_, &*ada_, &*tulis_})
+            if (!q->siap()) return gagal(QStringLiteral("Tagihan: ") + q->galat());
+        return true;
+    }
+
     bool bacaAkun(BacaPendek& baca, QList<AkunTagihan>* akun) {
-        const auto tidakTerbaca = [this] { return gagal(QStringLiteral("AkunTagihan tidak dapat dibaca: ") + galatDb(db_)); };
+        const QString konteks = QStringLiteral("AkunTagihan tidak dapat dibaca: ");
         Pernyataan q(db_, "SELECT Kode, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran "
                           "FROM AkunTagihan ORDER BY Kode, rowid");
-        if (!q.siap() || !baca.buka()) return tidakTerbaca();
+        if (!q.siap()) return gagal(konteks + q.galat());
+        if (!baca.buka()) return gagal(konteks + baca.galat());
         int rc;
         while ((rc = q.langkah()) == SQLITE_ROW)
             akun->append({q.teks(0), q.teks(1), q.teks(2), q.teks(3), q.teks(4), q.teks(5), q.teks(6)});
         q.ulang();
         baca.terbaca(int(akun->size()));
-        if (rc != SQLITE_DONE) return tidakTerbaca();
+        if (rc != SQLITE_DONE) return gagal(konteks + q.galat());
         return true;
     }
 
@@ -321,27 +452,27 @@ private:
     int muridKelas(BacaPendek& baca, const QString& kelas) {
         const QString kunci = Schema::lipatNocase(kelas);
         if (auto it = kelasKe_.constFind(kunci); it != kelasKe_.constEnd()) return *it;
+        const auto tidakTerbaca = [&](const QString& sebab) {
+            gagal(QStringLiteral("Siswa kelas %1 tidak dapat dibaca: %2").arg(kelas, sebab));
+            return -1;
+        };
+        if (!baca.buka()) return tidakTerbaca(baca.galat());
         QList<Murid> murid;
         const QByteArray k = kelas.toUtf8();
-        int rc = SQLITE_ERROR;
-        if (baca.buka()) {
-            siswa_.ikat(1, k);
-            while ((rc = siswa_.langkah()) == SQLITE_ROW) {
-                const QString sk = siswa_.teks(0).trimmed();
-                const QString sn = siswa_.teks(1);
-                // "(" starts no word, so the end of the name is cased as it would be in the whole.
-                murid.append({sk.toUtf8(), sn.toUtf8(),
-                              Master::Akun::properCase(QLatin1Char('(') + sk + QLatin1Char(' ') + sn + QLatin1Char(')'))
-                                  .mid(1)
-                                  .toUtf8()});
-            }
-            siswa_.ulang();
-            baca.terbaca(int(murid.size()));
+        siswa_->ikat(1, k);
+        int rc;
+        while ((rc = siswa_->langkah()) == SQLITE_ROW) {
+            const QString sk = siswa_->teks(0).trimmed();
+            const QString sn = siswa_->teks(1);
+            // "(" starts no word, so the end of the name is cased as it would be in the whole.
+            murid.append({sk.toUtf8(), sn.toUtf8(),
+                          Master::Akun::properCase(QLatin1Char('(') + sk + QLatin1Char(' ') + sn + QLatin1Char(')'))
+                              .mid(1)
+                              .toUtf8()});
         }
-        if (rc != SQLITE_DONE) {
-            gagal(QStringLiteral("Siswa kelas %1 tidak dapat dibaca: %2").arg(kelas, galatDb(db_)));
-            return -1;
-        }
+        siswa_->ulang();
+        baca.terbaca(int(murid.size()));
+        if (rc != SQLITE_DONE) return tidakTerbaca(siswa_->galat());
         kelas_.append(murid);
         return *kelasKe_.insert(kunci, int(kelas_.size()) - 1);
     }
@@ -363,7 +494,7 @@ private:
         for (qint32 mi = 0; mi < murid.size(); ++mi)
             for (qint32 bi = 0; bi < bagian.size(); ++bi) {
                 if (kemajuan_) kemajuan_->fetch_add(1, std::memory_order_relaxed);
-                if (!baca.buka()) return gagal(QStringLiteral("Tagihan: ") + galatDb(db_));
+                if (!baca.buka()) return gagal(QStringLiteral("Tagihan: ") + baca.galat());
                 const int rc = cari(murid.at(mi), bagian.at(bi));
                 baca.terbaca(1);
                 if (rc == SQLITE_ROW)
@@ -371,9 +502,13 @@ private:
                 else if (rc == SQLITE_DONE)
                     belumAda_.append({akunKe, mi, bi});
                 else
-                    return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), galatDb(db_)));
+                    return gagalTagihan(ada_->galat());
             }
         return true;
+    }
+
+    bool gagalTagihan(const QString& sebab) {
+        return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), sebab));
     }
 
     // Looks the bill's code up by the key (in any letter case the key ignores): SQLITE_ROW when
@@ -382,9 +517,9 @@ private:
         kode_.truncate(0);
         kode_.append(b.kodeAwal);
         kode_.append(m.kode);
-        ada_.ikat(1, kode_);
-        const int rc = ada_.langkah();
-        ada_.ulang();
+        ada_->ikat(1, kode_);
+        const int rc = ada_->langkah();
+        ada_->ulang();
         return rc;
     }
 
@@ -397,22 +532,20 @@ private:
             ++h_.sudahAda;
             return true;
         }
-        if (rc != SQLITE_DONE) return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), galatDb(db_)));
+        if (rc != SQLITE_DONE) return gagalTagihan(ada_->galat());
         nama_.truncate(0);
         nama_.append(b.namaAwal);
         nama_.append(m.akhirNama);
-        tulis_.ikat(pKode, kode_);
-        tulis_.ikat(pNama, nama_);
-        tulis_.ikat(pTglJT, b.jatuhTempo);
-        const int rt = tulis_.langkah();
-        tulis_.ulang();
-        if (rt != SQLITE_DONE) return gagal(QStringLiteral("Tagihan %1: %2").arg(QString::fromUtf8(kode_), galatDb(db_)));
+        tulis_->ikat(pKode, kode_);
+        tulis_->ikat(pNama, nama_);
+        tulis_->ikat(pTglJT, b.jatuhTempo);
+        const int rt = tulis_->langkah();
+        tulis_->ulang();
+        if (rt != SQLITE_DONE) return gagalTagihan(tulis_->galat());
         // A trigger can skip the row without an error: a bill not stored is not counted as new.
         if (const int n = sqlite3_changes(db_); n != 1)
-            return gagal(QStringLiteral("Tagihan %1: %2")
-                             .arg(QString::fromUtf8(kode_),
-                                  n == 0 ? QStringLiteral("baris tidak tersimpan (tidak ada baris yang ditulis)")
-                                         : QStringLiteral("%1 baris berubah, bukan satu").arg(n)));
+            return gagalTagihan(n == 0 ? QStringLiteral("baris tidak tersimpan (tidak ada baris yang ditulis)")
+                                       : QStringLiteral("%1 baris berubah, bukan satu").arg(n));
         ++h_.ditambah;
         return true;
     }
@@ -420,7 +553,9 @@ private:
     sqlite3* db_;
     HasilGenerasi& h_;
     std::atomic<qint64>* kemajuan_;
-    Pernyataan siswa_, ada_, tulis_;
+    // Prepared by the first read (siapkan).
+    std::optional<Pernyataan> siswa_, ada_, tulis_;
+    qint64 versi_ = 0;
     QByteArray tanggal_, belumLunas_, kode_, nama_;
     QHash<QString, int> kelasKe_;
     QList<QList<Murid>> kelas_;
@@ -449,6 +584,8 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
         const QString sebab = Db::teksGalat(db.lastError());
         return gagalSemua(h, sebab.isEmpty() ? QStringLiteral("Database tidak terbuka") : sebab);
     }
+    // However many times the run waits for the file, together no longer than one busy time.
+    Kesabaran sabar(sq);
     Tautan t(sq, h, kemajuan);
     if (!t.TautkanTagihan()) return gagalSemua(h, t.galat);
     // Every bill in place: the run stores nothing and takes no write lock.
@@ -458,10 +595,13 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
     }
     // The writes are one unit of work on the run's connection, stored all or nothing; while it
     // stands, a save of a window that finds the file held is told it is this program's work.
-    Db::UnitKerja unit(db);
-    if (!unit.aktif()) return gagalSemua(h, unit.galat());
-    if (!t.SimpanBelumAda(hariIni)) unit.gagal(t.galat);
-    if (!unit.commit()) return gagalSemua(h, unit.galat());
+    std::optional<Db::UnitKerja> unit;
+    sabar.lewat([&] { unit.emplace(db); });
+    if (!unit->aktif()) return gagalSemua(h, unit->galat());
+    if (!t.bacaLagiBilaBerubah() || !t.SimpanBelumAda(hariIni)) unit->gagal(t.galat);
+    bool tersimpan = false;
+    sabar.lewat([&] { tersimpan = unit->commit(); });
+    if (!tersimpan) return gagalSemua(h, unit->galat());
     h.ok = true;
     return h;
 }

@@ -10,7 +10,14 @@
 // writes nothing and takes no write lock. The bills it did not find are stored in one unit of
 // work: all of them or none, each looked up again first (another copy may have stored it since,
 // or an earlier billing account of this run gave the same code, so the same account wins every
-// time), and every bill it counts as new is a row the database stored.
+// time), and every bill it counts as new is a row the database stored. Once it holds the write
+// lock it checks that no other connection changed the file since its first read (the file's
+// data version); if one did, it reads everything again under that lock and writes from that, so
+// a student removed or an amount changed meanwhile is written as the file holds it then.
+//
+// All the run's waits for a file another connection holds (its reads, BEGIN IMMEDIATE, COMMIT)
+// together last no longer than the connection's busy time; past it the run stops, stores
+// nothing and gives SQLite's cause ("database is locked"), which Db::pesanGalat puts in words.
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>

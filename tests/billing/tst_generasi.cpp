@@ -1,8 +1,10 @@
 // Bill generation: the bills each billing account gives its class's students, a code already
 // stored left alone and counted, refused billing accounts reported, a run stored whole or not
 // at all, and the right to add bills; beside another copy of the program: a run with nothing
-// to add takes no write lock, its reads leave the file free between them, and a bill the other
-// copy stores meanwhile is not stored twice.
+// to add takes no write lock, its reads leave the file free between them, a bill the other
+// copy stores meanwhile is not stored twice, what it changes while the run waits for the write
+// lock is what the run writes from, and a file it keeps to itself stops the run after one busy
+// time with the reason in plain words.
 #include "billing/GenerasiTagihan.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
@@ -70,29 +72,31 @@ bool tanpaTransaksi(const Fixture& f) { return sqlite3_get_autocommit(Db::handel
 
 // Runs lakukan the ke-th time the program's connection starts the statement sql, before that
 // statement takes any lock: the moment another copy of the program acts in the cases below.
+// lalu() adds what to do at a later start.
 class SaatPernyataan {
 public:
     SaatPernyataan(const Fixture& f, const QByteArray& sql, int ke, std::function<void()> lakukan)
-        : db_(Db::handelSqlite(f.db())), sql_(sql), ke_(ke), lakukan_(std::move(lakukan)) {
+        : db_(Db::handelSqlite(f.db())), sql_(sql) {
+        lalu(ke, std::move(lakukan));
         sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &jejak, this);
     }
     ~SaatPernyataan() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
     SaatPernyataan(const SaatPernyataan&) = delete;
     SaatPernyataan& operator=(const SaatPernyataan&) = delete;
-    bool terjadi() const { return kali_ >= ke_; }
+    void lalu(int ke, std::function<void()> lakukan) { lakukan_.insert(ke, std::move(lakukan)); }
+    bool terjadi() const { return kali_ >= lakukan_.lastKey(); }
 
 private:
     static int jejak(unsigned, void* diri, void* st, void*) {
         auto* s = static_cast<SaatPernyataan*>(diri);
-        if (qstricmp(sqlite3_sql(static_cast<sqlite3_stmt*>(st)), s->sql_.constData()) == 0 && ++s->kali_ == s->ke_)
-            s->lakukan_();
+        if (qstricmp(sqlite3_sql(static_cast<sqlite3_stmt*>(st)), s->sql_.constData()) == 0)
+            if (const auto f = s->lakukan_.value(++s->kali_)) f();
         return 0;
     }
     sqlite3* db_;
     QByteArray sql_;
-    int ke_;
     int kali_ = 0;
-    std::function<void()> lakukan_;
+    QMap<int, std::function<void()>> lakukan_;
 };
 
 // Runs sql on the other copy's connection without waiting for a lock; the refusal, if any.
@@ -127,6 +131,9 @@ private slots:
     void disimpanCopyLain();
     void bacaDitolak_data();
     void bacaDitolak();
+    void berubahSaatMenunggu();
+    void terkunciMelewatiWaktuTunggu_data();
+    void terkunciMelewatiWaktuTunggu();
 };
 
 void TestGenerasi::aturan_data() {
@@ -488,6 +495,79 @@ void TestGenerasi::bacaDitolak() {
     const HasilGenerasi lagi = jalankan(f);
     QVERIFY2(lagi.ok, qPrintable(lagi.ringkasan()));
     QCOMPARE(lagi.ditambah, kTagihanKelasBesar);
+}
+
+void TestGenerasi::berubahSaatMenunggu() {
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "PERBULAN", "2024/2025");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    siswa(f, "SIS0002", "ANAK KEDUA", "7A");
+    // After the run's reads another copy takes the write lock and, inside its transaction,
+    // removes a student and raises the amount; it commits while the run waits for the lock.
+    KoneksiLain lain(f.dbPath);
+    HasilGenerasi h;
+    {
+        SaatPernyataan s(f, "BEGIN IMMEDIATE", 1, [&] {
+            lain.kunci();
+            lain.exec("DELETE FROM Siswa WHERE Kode = 'SIS0002'");
+            lain.exec("UPDATE AkunTagihan SET Jumlah = '175000' WHERE Kode = 'AT0001'");
+        });
+        s.lalu(2, [&] { lain.exec("COMMIT"); });
+        h = jalankan(f);
+        QVERIFY(s.terjadi());
+    }
+    QVERIFY2(h.ok, qPrintable(h.ringkasan()));
+    QCOMPARE(h.ditambah, 12);
+    QCOMPARE(h.sudahAda, 0);
+    QCOMPARE(jumlahTagihan(f), 12);
+    QCOMPARE(jumlahTagihan(f, "SiswaKode = 'SIS0002'"), 0);
+    QCOMPARE(jumlahTagihan(f, "Jumlah = '175000' AND Kurang = '175000'"), 12);
+    QVERIFY(tanpaTransaksi(f));
+}
+
+namespace {
+
+// A busy handler that lets another copy's hold go at the first refusal, and gives up.
+struct LepasSekali {
+    KoneksiLain* pemegang;
+    static int saatSibuk(void* p, int) {
+        static_cast<LepasSekali*>(p)->pemegang->lepas();
+        return 0;
+    }
+};
+
+}  // namespace
+
+void TestGenerasi::terkunciMelewatiWaktuTunggu_data() {
+    QTest::addColumn<bool>("lepasSetelahDitolak");
+    // The run waits its busy time once, not once per statement, and stops.
+    QTest::newRow("held past the busy time") << false;
+    // The file is free after the refusal: the run still stops with the refusal's own cause.
+    QTest::newRow("let go once the run was refused") << true;
+}
+
+void TestGenerasi::terkunciMelewatiWaktuTunggu() {
+    QFETCH(bool, lepasSetelahDitolak);
+    Fixture f;
+    akun(f, "AT0001", "7A", "AKN0001", "150000", "PERBULAN", "2024/2025");
+    siswa(f, "SIS0001", "ANAK PERTAMA", "7A");
+    // The run on a connection of its own, as the bills list runs it, while another copy keeps
+    // the file to itself.
+    KoneksiLain pemegang(f.dbPath);
+    LepasSekali lepas{&pemegang};
+    KoneksiLain sendiri(f.dbPath);
+    sendiri.exec("PRAGMA busy_timeout = 100");
+    if (lepasSetelahDitolak) sqlite3_busy_handler(Db::handelSqlite(sendiri.db()), &LepasSekali::saatSibuk, &lepas);
+    pemegang.exec("BEGIN EXCLUSIVE");
+    const HasilGenerasi h = Billing::generasiTagihanSendiri(sendiri.db(), Hak::Hak::semua(), kHariIni);
+    if (!lepasSetelahDitolak) pemegang.lepas();
+    QVERIFY(!h.ok);
+    QCOMPARE(h.ditambah, 0);
+    QVERIFY2(h.ringkasan().startsWith("Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: Database sedang "
+                                      "dipakai oleh pengguna lain."),
+             qPrintable(h.ringkasan()));
+    QVERIFY2(h.galat.contains("database is locked"), qPrintable(h.galat));
+    QCOMPARE(jumlahTagihan(f), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGenerasi)
