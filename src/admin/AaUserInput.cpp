@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
 #include "ui/Dialog.h"
+#include "ui/TidakTersimpan.h"
 #include "ui/Ukuran.h"
 
 #include <QCheckBox>
@@ -165,9 +166,14 @@ QHash<QString, bool> AaUserInput::hakTercentang() const {
 }
 
 namespace {
-// Tells the user why a save failed; the editor stays open with everything typed.
+// Tells the user why a save failed; the editor stays open with everything typed. An empty name
+// is a check of the box, asked for like every other window's checks; any other refusal says
+// that nothing was stored.
 void tolak(QWidget* induk, const Users::Hasil& h, QLineEdit* nama) {
-    Pesan::tampil(induk, h.pesan, QString(), h.jenis == Users::Hasil::Galat ? Pesan::Ikon::Kritis : Pesan::Ikon::Tidak);
+    const QString pesan = h.jenis == Users::Hasil::NamaKosong
+                              ? h.pesan
+                              : Jendela::pesanTidakTersimpan(QStringLiteral("Data pengguna"), h.pesan);
+    Pesan::tampil(induk, pesan, QString(), h.jenis == Users::Hasil::Galat ? Pesan::Ikon::Kritis : Pesan::Ikon::Tidak);
     if (h.jenis == Users::Hasil::NamaKosong || h.jenis == Users::Hasil::NamaGanda) nama->setFocus();
 }
 }  // namespace

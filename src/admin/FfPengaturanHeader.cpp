@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
 #include "ui/Dialog.h"
+#include "ui/TidakTersimpan.h"
 #include "ui/Ukuran.h"
 
 #include <QFrame>
@@ -62,7 +63,7 @@ void FfPengaturanHeader::simpan() {
                         TxtHeader11->text(), TxtHeader12->text(), TxtHeader13->text()};
     QString galat;
     if (!simpanHeader(Db::koneksi(), h, &galat)) {
-        Pesan::galat(this, QStringLiteral("Header gagal disimpan.\n\n") + Db::pesanGalat(galat));
+        Pesan::galat(this, Jendela::pesanTidakTersimpan(QStringLiteral("Header"), Db::pesanGalat(galat)));
         return;
     }
     BacaHeader();

@@ -71,7 +71,7 @@ void lebar(Transaksi::Struk& k, const StrukPembayaran& s) {
 
 Transaksi::ModulStruk modulStruk(const StrukPembayaran& s) {
     Transaksi::ModulStruk m;
-    m.judulSempit = QString::fromLatin1(P::namaTabel);
+    m.tabel = m.judulSempit = QString::fromLatin1(P::namaTabel);
     m.judulBesar = QStringLiteral("PEMBAYARAN TAGIHAN");
     m.garisBesar = 70;
     m.isiSempit = [s](Transaksi::Struk& k) { sempit(k, s); };

@@ -684,9 +684,6 @@ Transaksi::DeskriptorInput inputPembayaran(const std::optional<BarisPembayaran>&
     d.kotak = {faktur, tanggal};
     d.entriHtml = entriHtmlPembayaran();
     d.simpan = &simpan;
-    // The save words its refusals for the user itself; only the database's reasons are put
-    // plainly.
-    d.pesanGagal = [](const QString& sebab) { return Db::pesanGalat(sebab); };
     // Enter moves on from box to box, in the order of the work.
     d.enterPindah = true;
     d.panel = [lama](Transaksi::FrmInput& w) { return new PanelPembayaran(w, lama); };

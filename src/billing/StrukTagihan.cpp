@@ -30,7 +30,7 @@ Transaksi::ModulStruk strukTagihan(const QHash<QString, QString>& nilai) {
         s.total(QStringLiteral("TotalKurang"), Transaksi::jumlahKotak(nilai.value(QLatin1String(G::Kurang))));
     };
     Transaksi::ModulStruk m;
-    m.judulSempit = m.judulBesar = kTabelTagihan;
+    m.tabel = m.judulSempit = m.judulBesar = kTabelTagihan;
     m.garisBesar = 100;
     m.isiSempit = [item, total](Transaksi::Struk& s) {
         item(s);

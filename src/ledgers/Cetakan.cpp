@@ -21,7 +21,7 @@ void isi(Transaksi::Struk& s, const Buku& b, const Entri& e, bool sempit) {
 
 Transaksi::ModulStruk modulStruk(const Buku& b, const Entri& e) {
     Transaksi::ModulStruk m;
-    m.judulSempit = m.judulBesar = b.tabel;
+    m.tabel = m.judulSempit = m.judulBesar = b.tabel;
     m.garisBesar = kGarisBesar;
     m.isiSempit = [b, e](Transaksi::Struk& s) { isi(s, b, e, true); };
     m.isiBesar = [b, e](Transaksi::Struk& s) { isi(s, b, e, false); };

@@ -11,6 +11,7 @@
 #include "platform/TombolWarna.h"
 #include "ui/FrmKategori.h"
 #include "ui/KotakIsian.h"
+#include "ui/TidakTersimpan.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
 
@@ -247,7 +248,8 @@ bool FrmMasterInput::simpan() {
     }
     const HasilSimpan h = ubah ? simpanUbah(Db::koneksi(), d_, kodeLama_, n, diubah) : simpanBaru(Db::koneksi(), d_, n);
     if (!h.ok) {
-        Pesan::peringatan(this, h.pesan, d_.judulInput);
+        Pesan::peringatan(this, Jendela::pesanTidakTersimpan(QStringLiteral("Data ") + d_.judulInput, h.pesan),
+                          d_.judulInput);
         if (QWidget* w = kotak(h.kolom.isEmpty() ? QStringLiteral("Kode") : h.kolom)) w->setFocus();
         return false;
     }

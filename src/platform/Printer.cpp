@@ -4,6 +4,8 @@
 #include "platform/Shell.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -49,6 +51,26 @@ struct Letak {
 // How long namaFileAman cuts a name, in UTF-8 bytes: far below what a file system takes in one
 // name (255), leaving room for ".pdf" and for the folder within Windows' path limit.
 constexpr qsizetype kPanjangNamaFile = 120;
+
+// How many names of one entry's receipt are tried: far more than the entries whose numbers
+// could ever share one safe name.
+constexpr int kNamaTerbanyak = 1000;
+// How much of a file is read to find its title: a receipt is a few dozen kilobytes, and a file
+// beyond this is no receipt of ours.
+constexpr qint64 kBacaTerbanyak = 16 * 1024 * 1024;
+
+// A text string as a PDF file holds it (as the PDF writer writes a title): the UTF-16
+// big-endian bytes after their byte order mark, each byte that would end the string or escape
+// a character escaped, in parentheses.
+QByteArray teksPdf(const QString& s) {
+    QByteArray b("(\xfe\xff");
+    for (const QChar c : s)
+        for (const char x : {char(c.unicode() >> 8), char(c.unicode() & 0xff)}) {
+            if (x == '(' || x == ')' || x == '\\') b += '\\';
+            b += x;
+        }
+    return b + ')';
+}
 
 // A character no file name may hold, on Windows or Linux, or one that has no place in a name:
 // control and format characters, line and paragraph separators.
@@ -132,7 +154,7 @@ bool gambar(const Dokumen& dok, QPagedPaintDevice* perangkat) {
     return p.end();
 }
 
-bool tulisPdf(const Dokumen& dok, const QString& path, QString* galat) {
+bool tulisPdf(const Dokumen& dok, const QString& path, const QString& judul, QString* galat) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (galat) *galat = QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, file.errorString());
@@ -141,6 +163,7 @@ bool tulisPdf(const Dokumen& dok, const QString& path, QString* galat) {
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(Platform::lingkungan().judulProgram);
+        pdf.setTitle(judul);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                       QPageLayout::Millimeter));
         if (!gambar(dok, &pdf)) {
@@ -202,9 +225,34 @@ QString namaFileAman(const QString& nama) {
 
 QString folderPdf() { return Platform::diFolderProgram(QStringLiteral("struk")); }
 
-QString pathPdf(const QString& nama) { return QDir(folderPdf()).filePath(namaFileAman(nama) + QStringLiteral(".pdf")); }
+QString judulPdf(const QString& jenis, const QString& nomor) { return jenis + QLatin1Char(' ') + nomor; }
 
-Hasil QtLayer::kirim(const Dokumen& dok, const QString& nama) {
+QString pathPdf(const QString& jenis, const QString& nomor, int ke) {
+    QString nama = namaFileAman(jenis) + QLatin1Char('-') + namaFileAman(nomor);
+    if (ke > 1) nama += QLatin1Char('-') + QString::number(ke);
+    return QDir(folderPdf()).filePath(nama + QStringLiteral(".pdf"));
+}
+
+bool pdfBerjudul(const QString& path, const QString& judul) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray isi = f.read(kBacaTerbanyak);
+    return isi.startsWith("%PDF") && isi.contains("/Title " + teksPdf(judul));
+}
+
+QString pathPdfEntri(const QString& jenis, const QString& nomor) {
+    const QString judul = judulPdf(jenis, nomor);
+    for (int ke = 1; ke <= kNamaTerbanyak; ++ke) {
+        const QString path = pathPdf(jenis, nomor, ke);
+        const QFileInfo fi(path);
+        // A link that leads nowhere is taken too: writing through it would leave the folder.
+        if (!fi.exists() && !fi.isSymLink()) return path;
+        if (pdfBerjudul(path, judul)) return path;
+    }
+    return {};
+}
+
+Hasil QtLayer::kirim(const Dokumen& dok, const QString& jenis, const QString& nomor) {
     using S = Hasil::Status;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
@@ -213,13 +261,16 @@ Hasil QtLayer::kirim(const Dokumen& dok, const QString& nama) {
         if (gambar(dok, &printer)) return {};
         return {S::Gagal, {}, QStringLiteral("Printer %1 tidak menerima dokumen.").arg(info.printerName())};
     }
-    // No printer installed: the receipt becomes a PDF file of its own, named after its entry, in
-    // struk/ beside the program, and is shown in the viewer. One file for every receipt would
-    // overwrite the last one while its message still named it as kept.
+    // No printer installed: the receipt becomes a PDF file of its own, named after its kind and
+    // entry, in struk/ beside the program, and is shown in the viewer. A file shared by two
+    // receipts would lose the first while its message still named it as kept: a journal row
+    // carries the number of the deposit that posted it, and two numbers can have one safe name.
     const QString folder = folderPdf();
     if (!QDir().mkpath(folder)) return {S::Gagal, {}, QStringLiteral("Folder tidak dapat dibuat: %1").arg(folder)};
-    Hasil h{S::Pdf, pathPdf(nama), {}};
-    if (!tulisPdf(dok, h.path, &h.galat)) return {S::Gagal, {}, h.galat};
+    Hasil h{S::Pdf, pathPdfEntri(jenis, nomor), {}};
+    if (h.path.isEmpty())
+        return {S::Gagal, {}, QStringLiteral("Tidak ada nama file yang bebas untuk struk %1 di %2").arg(nomor, folder)};
+    if (!tulisPdf(dok, h.path, judulPdf(jenis, nomor), &h.galat)) return {S::Gagal, {}, h.galat};
     if (!Shell::layer().bukaFile(h.path)) h.status = S::PdfTidakTerbuka;
     return h;
 }
@@ -255,11 +306,11 @@ void Printer::item(int kolomTab, const QString& teks) {
     m_catatan << QStringLiteral("item %1 %2").arg(kolom).arg(teks);
 }
 
-Hasil Printer::akhirDokumen(const QString& namaDokumen) {
+Hasil Printer::akhirDokumen(const QString& jenis, const QString& nomor) {
     m_catatan << QStringLiteral("akhir");
     if (m_dok.isEmpty()) return {};
     const Dokumen dok = std::exchange(m_dok, {});
-    return layer().kirim(dok, namaDokumen);
+    return layer().kirim(dok, jenis, nomor);
 }
 
 void Printer::reset() { *this = Printer{}; }

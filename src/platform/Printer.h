@@ -8,10 +8,11 @@
 // stay as set, across documents too, until changed.
 //
 // The printer records every operation as a text line. An ended document goes to the output
-// layer under the name of what it prints (a receipt: its entry's number): the default printer,
-// or, with no printer installed, a PDF file of its own named after it, struk/<name>.pdf in the
-// program folder, that is then opened in the viewer; the caller learns which (Hasil), so it can
-// tell the user where a receipt went. Tests install `Rekaman` and read the documents.
+// layer under what it prints (a receipt: its kind, the table of its entry, and the entry's
+// number): the default printer, or, with no printer installed, a PDF file of its own in
+// struk/ in the program folder, named after the kind and the number, that is then opened in
+// the viewer; the caller learns which (Hasil), so it can tell the user where a receipt went.
+// Tests install `Rekaman` and read the documents.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,30 +49,33 @@ struct Hasil {
     explicit operator bool() const { return ok(); }
 };
 
-// Where an ended document goes; `nama` is what it prints (a receipt: its entry's number).
+// Where an ended document goes; `jenis` and `nomor` are what it prints (a receipt: the table
+// of its entry, one word, and the entry's number).
 class Layer {
 public:
     virtual ~Layer() = default;
-    virtual Hasil kirim(const Dokumen& dok, const QString& nama) = 0;
+    virtual Hasil kirim(const Dokumen& dok, const QString& jenis, const QString& nomor) = 0;
 };
 
-// The default printer; without one, the PDF file pathPdf(nama), opened through the shell layer.
-// Printing the same name again replaces that name's file, and no other.
+// The default printer; without one, the entry's own PDF file (see pathPdfEntri), opened through
+// the shell layer. Printing the same entry again replaces its own file, and no other.
 class QtLayer : public Layer {
 public:
-    Hasil kirim(const Dokumen& dok, const QString& nama) override;
+    Hasil kirim(const Dokumen& dok, const QString& jenis, const QString& nomor) override;
 };
 
-// Test double: keeps every document and the name it was sent under, prints nothing.
+// Test double: keeps every document and the entry it was sent for, prints nothing.
 class Rekaman : public Layer {
 public:
-    Hasil kirim(const Dokumen& dok, const QString& nama) override {
+    Hasil kirim(const Dokumen& dok, const QString& jenis, const QString& nomor) override {
         dokumen.append(dok);
-        namaDokumen.append(nama);
+        jenisDokumen.append(jenis);
+        namaDokumen.append(nomor);
         return {};
     }
     QList<Dokumen> dokumen;
-    QStringList namaDokumen;  // dokumen[i] was sent as namaDokumen[i]
+    QStringList jenisDokumen;  // dokumen[i] was sent for the entry numbered namaDokumen[i]
+    QStringList namaDokumen;   // of the kind jenisDokumen[i]
 };
 
 Layer& layer();
@@ -79,8 +83,9 @@ void pasang(std::shared_ptr<Layer> l);
 
 // Paints a document page by page onto a printer or a PDF writer.
 bool gambar(const Dokumen& dok, QPagedPaintDevice* perangkat);
-// Writes a document as a PDF file (atomically); false with a reason on failure.
-bool tulisPdf(const Dokumen& dok, const QString& path, QString* galat = nullptr);
+// Writes a document as a PDF file (atomically) with the title `judul`; false with a reason on
+// failure.
+bool tulisPdf(const Dokumen& dok, const QString& path, const QString& judul, QString* galat = nullptr);
 // The document's lines as text under the same line rule, one character per column.
 QStringList barisTeks(const Dokumen& dok);
 
@@ -93,9 +98,19 @@ QStringList barisTeks(const Dokumen& dok);
 QString namaFileAman(const QString& nama);
 // The folder of the PDF receipts: <program folder>/struk.
 QString folderPdf();
-// The PDF file of a document named `nama` when no printer is installed:
-// <program folder>/struk/<namaFileAman(nama)>.pdf.
-QString pathPdf(const QString& nama);
+// The title of an entry's PDF receipt, "<jenis> <nomor>". It marks the file as that entry's:
+// two entries never share a title, while their safe file names may be equal.
+QString judulPdf(const QString& jenis, const QString& nomor);
+// The PDF file names an entry's receipt may take: <program folder>/struk/<kind>-<number>.pdf,
+// each made a safe name, and for the second and later names (ke > 1) <kind>-<number>-<ke>.pdf.
+QString pathPdf(const QString& jenis, const QString& nomor, int ke = 1);
+// Whether the file at `path` is a PDF written under the title `judul` (see judulPdf).
+bool pdfBerjudul(const QString& path, const QString& judul);
+// The file an entry's PDF receipt goes to: the first of its names (pathPdf, ke = 1, 2, ...)
+// that holds that entry's own receipt or under which nothing lies yet. A name taken by anything
+// else (another entry whose number has the same safe name, a file of another kind, a folder)
+// is passed over, so a receipt never replaces another document. Empty when no name is left.
+QString pathPdfEntri(const QString& jenis, const QString& nomor);
 
 class Printer {
 public:
@@ -111,10 +126,10 @@ public:
     bool garisBawah() const { return m_garisBawah; }
 
     void item(int kolomTab, const QString& teks);
-    // Ends the document and hands it to the output layer under `namaDokumen` (what it prints: a
-    // receipt's entry number, which names its PDF file), telling where it went. Without any
-    // item there is no document, and nothing is sent.
-    Hasil akhirDokumen(const QString& namaDokumen);
+    // Ends the document and hands it to the output layer for the entry it prints (a receipt:
+    // `jenis`, the table of the entry, and `nomor`, its number; together they name its PDF
+    // file), telling where it went. Without any item there is no document, and nothing is sent.
+    Hasil akhirDokumen(const QString& jenis, const QString& nomor);
 
     // Every operation so far, one line each: "font Arial", "ukuran 7", "ukuran 0 ditolak",
     // "tebal 1", "garisbawah 0", "item 20 :", "akhir".

@@ -46,7 +46,7 @@ void lebar(Transaksi::Struk& s, const Baris& b) {
 
 Transaksi::ModulStruk modulStruk(const Jenis& j, const Baris& b) {
     Transaksi::ModulStruk m;
-    m.judulSempit = j.tabel;
+    m.tabel = m.judulSempit = j.tabel;
     m.judulBesar = j.judulStruk;
     m.garisBesar = 60;
     m.isiSempit = [j, b](Transaksi::Struk& s) { sempit(s, j, b); };

@@ -155,9 +155,6 @@ struct DeskriptorInput {
     // window's layout, its part of the save, of "Baru" and of the receipt (then `struk` may be
     // empty). Without one the window lays its boxes out in a column.
     std::function<PanelInput*(FrmInput& w)> panel;
-    // Optional. What the user reads when the save was refused, from its cause; without it the
-    // family's "Data ... tidak tersimpan" around the cause.
-    std::function<QString(const QString& sebab)> pesanGagal;
     // Enter in a box moves on to the next one (otherwise it does nothing there).
     bool enterPindah = false;
 

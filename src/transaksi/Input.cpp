@@ -6,6 +6,7 @@
 #include "core/TeksUang.h"
 #include "core/TungguDb.h"
 #include "core/UnitKerja.h"
+#include "ui/TidakTersimpan.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,16 +74,10 @@ Hasil simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s) {
         return h;
     }
     if (sebab.isEmpty()) sebab = QStringLiteral("database menolak penyimpanan");
-    if (d.pesanGagal) {
-        h.pesan = d.pesanGagal(sebab);
-        return h;
-    }
     // Only a refusal about a box asks for a correction; a locked or missing file, or a write
     // the database refused on its own, is nothing the user could correct in the window.
     const bool soalIsian = !h.kolom.isEmpty() && Db::jenisGalat(sebab) == Db::JenisGalat::Lain;
-    h.pesan = QStringLiteral("Data %1 tidak tersimpan:\n%2\n\nIsian tetap seperti yang diketik")
-                  .arg(d.judul, Db::pesanGalat(sebab)) +
-              (soalIsian ? QStringLiteral("; perbaiki lalu simpan lagi.") : QStringLiteral("."));
+    h.pesan = Jendela::pesanTidakTersimpan(QStringLiteral("Data ") + d.judul, Db::pesanGalat(sebab), soalIsian);
     return h;
 }
 

@@ -32,8 +32,8 @@ std::optional<Nilai> bacaBaris(QSqlDatabase db, const DeskriptorInput& d, const 
                                QString* galat = nullptr);
 
 // Runs the module's save in one unit of work of its own (Db::dalamUnit) and commits it: all
-// stored, or nothing. A refusal says why in the descriptor's words (pesanGagal) or the family's,
-// with the column the save named.
+// stored, or nothing. A refusal says that nothing was stored, why, and that the entry stays as
+// typed, with the column the save named.
 Hasil simpan(QSqlDatabase db, const DeskriptorInput& d, const Simpanan& s);
 
 }  // namespace Transaksi

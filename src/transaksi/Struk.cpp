@@ -130,7 +130,7 @@ Cetak::Hasil cetakStruk(const ModulStruk& m, const QString& nomor, const QString
         cetakBingkai(p, fontSize, m.garisBesar, m.judulBesar, m.isiBesar);
         break;
     }
-    return p.akhirDokumen(nomor);
+    return p.akhirDokumen(m.tabel, nomor);
 }
 
 }  // namespace Transaksi

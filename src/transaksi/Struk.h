@@ -47,8 +47,12 @@ private:
     int panjangGaris_;
 };
 
-// A module's receipt: its titles, the rule width of its default layout and its lines.
+// A module's receipt: the table of its entry (the receipt's kind, which names its PDF file
+// with the entry's number, so that a journal row's receipt never takes the file of the deposit
+// that posted it under the same number), its titles, the rule width of its default layout and
+// its lines.
 struct ModulStruk {
+    QString tabel;
     QString judulSempit;
     QString judulBesar;
     int garisBesar = 100;
@@ -65,8 +69,8 @@ QString jumlahKotak(const QString& teks);
 
 // Prints one receipt of the kind in the font size (the setting texts as the boxes hold them),
 // with the report header and footer lines of the program, for the entry numbered `nomor` (its
-// key, which names the receipt's PDF file): where it went (the printer, or the entry's own PDF
-// file when there is none), or why it failed. A kind that prints nothing counts as printed.
+// key) in the module's table (the two name the receipt's PDF file): where it went (the printer,
+// or the entry's own PDF file when there is none), or why it failed. A kind that prints nothing counts as printed.
 // The kind text is compared whole in any case, without trimming, so a text with a blank in it
 // (or anything unknown, or empty) gives the default layout; the narrow layout's rules are 15
 // wide. The font size is the number the text begins with; 7 when that is no size a printer

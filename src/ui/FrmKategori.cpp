@@ -1,6 +1,7 @@
 #include "ui/FrmKategori.h"
 
 #include "ui/Kategori.h"
+#include "ui/TidakTersimpan.h"
 
 #include "core/AppState.h"
 #include "core/GalatDb.h"
@@ -88,8 +89,8 @@ void FrmKategori::IsiLV1() {
 void FrmKategori::tambah() {
     if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, txtKode_->text(), &galat)) {
         // What was typed stays, to be added again once the table can take it.
-        Pesan::peringatan(this, QStringLiteral("Nilai tidak bisa disimpan ke %1.\n\n").arg(tabel_) +
-                                    Db::pesanGalat(galat));
+        Pesan::peringatan(this, Jendela::pesanTidakTersimpan(QStringLiteral("Nilai baru di ") + tabel_,
+                                                             Db::pesanGalat(galat)));
         IsiLV1();
         return;
     }

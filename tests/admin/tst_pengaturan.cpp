@@ -141,7 +141,9 @@ void TestPengaturan::headerSaveFailureKeepsDialog() {
     anak<QLineEdit>(d, "TxtHeader02")->setText("Jl. Merdeka 1");
     anak(d, "CmdSimpanEdit")->click();
     QCOMPARE(f.pesan->catatan.size(), 1);
-    QVERIFY(f.pesan->terakhir().startsWith("Header gagal disimpan."));
+    QVERIFY2(f.pesan->terakhir().startsWith("Header tidak tersimpan:\n") &&
+                 f.pesan->terakhir().endsWith("\n\nIsian tetap seperti yang diketik."),
+             qPrintable(f.pesan->terakhir()));
     QVERIFY(d->isVisible());
     QCOMPARE(anak<QLineEdit>(d, "TxtHeader02")->text(), QString("Jl. Merdeka 1"));
     QCOMPARE(App::state().Header02, QString());
@@ -209,7 +211,8 @@ void TestPengaturan::editorRefusesDuplicateAndStaysOpen() {
         QCOMPARE(f.pesan->catatan.size(), 1);
         QCOMPARE(f.pesan->terakhir(), nama.trimmed().isEmpty()
                                           ? QString("Isikan Nama")
-                                          : QString("Nama pengguna \"ani\" sudah dipakai. Gunakan nama lain."));
+                                          : QString("Data pengguna tidak tersimpan:\nNama pengguna \"ani\" sudah "
+                                                    "dipakai. Gunakan nama lain.\n\nIsian tetap seperti yang diketik."));
         QVERIFY(d->isVisible());
         QCOMPARE(anak<QLineEdit>(d, "TxtNama")->text(), nama);
         QCOMPARE(anak<QLineEdit>(d, "TxtPassword")->text(), QString("pw"));

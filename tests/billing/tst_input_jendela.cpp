@@ -211,7 +211,7 @@ private slots:
         if (Uji::adaPrinter()) QSKIP("this computer has a printer: the receipt goes there");
         FrmInput* w = tersimpan();
         QVERIFY(w->terkunci());
-        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->teks(w->deskriptor().kolomNomor));
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->deskriptor().tabel, w->teks(w->deskriptor().kolomNomor));
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 

@@ -35,6 +35,11 @@ namespace {
 
 const QStringList tabelUang{"Pembayaran", "Jurnal", "CashFlow", "Tagihan", "Siswa"};
 
+// What the user reads when the payment's save refused it for a box they can correct.
+QString pesanDitolak(const QString& sebab) {
+    return "Data Pembayaran tidak tersimpan:\n" + sebab + "\n\nIsian tetap seperti yang diketik; perbaiki lalu simpan lagi.";
+}
+
 QString teks(QWidget* w, const char* nama) { return anak<QLineEdit>(w, nama)->text(); }
 
 // The payment's part of the family's input window.
@@ -453,7 +458,7 @@ private slots:
         QCOMPARE(labelBayar->text(), QString(" "));
         const auto sebelum = semuaTabel();
         klik(w, "CmdSimpan");
-        QCOMPARE(fx->pesan->terakhir(), QString("Bayar harus lebih dari 0"));
+        QCOMPARE(fx->pesan->terakhir(), pesanDitolak("Bayar harus lebih dari 0"));
         QCOMPARE(Uji::kendaliFokus(), QString("txtBayar"));
         QCOMPARE(semuaTabel(), sebelum);
         QVERIFY(!w->terkunci());
@@ -485,7 +490,7 @@ private slots:
         // The other window listed B1 too: paid meanwhile, its save is refused and it stays open.
         const QStringList tagihan = Uji::isiTabel(fx->db(), "Tagihan");
         klik(lain, "CmdSimpan");
-        QCOMPARE(fx->pesan->terakhir(), QString("Tagihan B1 sudah lunas"));
+        QCOMPARE(fx->pesan->terakhir(), pesanDitolak("Tagihan B1 sudah lunas"));
         QVERIFY(!lain->terkunci());
         QCOMPARE(Uji::isiTabel(fx->db(), "Tagihan"), tagihan);
         QCOMPARE(fx->scalar("SELECT count(*) FROM Pembayaran").toInt(), 1);
@@ -544,7 +549,7 @@ private slots:
         QCOMPARE(anak<QLabel>(w, "UanglblKembali")->text(), QString("-50,000"));
         Uji::simpanGambar(w, "pembayaran-tunai-kurang");
         klik(w, "CmdSimpanEdit");
-        QCOMPARE(fx->pesan->terakhir(), QString("Isikan Pembayaran Tunai"));
+        QCOMPARE(fx->pesan->terakhir(), pesanDitolak("Isikan Pembayaran Tunai"));
         QCOMPARE(Uji::kendaliFokus(), QString("txtBayar"));
         QCOMPARE(spy.count(), 0);
         QCOMPARE(semuaTabel(), sebelum);
@@ -558,8 +563,9 @@ private slots:
                  QString("150000|0"));
     }
 
-    // A change the database refuses: the payment's own words for it (not the family's frame),
-    // nothing stored, and the window still open on the stored payment with what was typed.
+    // A change the database refuses: the payment's own words for it inside the family's frame
+    // (nothing stored, the entry stays as typed), nothing stored, and the window still open on
+    // the stored payment with what was typed.
     void ubahDitolak() {
         isiData();
         simpanPem1();
@@ -571,8 +577,10 @@ private slots:
         bayar->setText("170000");
         klik(w, "CmdSimpanEdit");
         QCOMPARE(fx->pesan->catatan.size(), 1);
-        QVERIFY2(fx->pesan->terakhir().startsWith("Pembayaran PEM-1 tidak tersimpan"), qPrintable(fx->pesan->terakhir()));
-        QVERIFY(fx->pesan->terakhir().contains("ditolak database"));
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith("Data Pembayaran tidak tersimpan:\nPembayaran PEM-1 tidak tersimpan"), qPrintable(pesan));
+        QVERIFY(pesan.contains("ditolak database"));
+        QVERIFY2(pesan.contains("\n\nIsian tetap seperti yang diketik"), qPrintable(pesan));
         QCOMPARE(spy.count(), 0);
         QCOMPARE(semuaTabel(), sebelum);
         QVERIFY(w->modeUbah() && !w->terkunci());
@@ -637,7 +645,7 @@ private slots:
         FrmInput* w = buka();
         siapkan(w);
         simpan(w);
-        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->teks(w->deskriptor().kolomNomor));
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->deskriptor().tabel, w->teks(w->deskriptor().kolomNomor));
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };

@@ -11,6 +11,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/IsiTabel.h"
 #include "testsupport/UjiJendela.h"
 #include "ui/FrmKategori.h"
 
@@ -285,11 +286,14 @@ private slots:
         QCOMPARE(lv->jumlahBaris(), 0);
         QCOMPARE(fx->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'AaUjiBaru'").toInt(), 1);
 
-        // A value the table refuses is reported and stays typed.
+        // A value the table refuses is reported as not stored, and stays typed.
         fx->exec("DROP TABLE AaUjiBaru");
         txt->setText("C");
         tekanEnter(txt);
-        QVERIFY(fx->pesan->terakhir().contains("tidak bisa disimpan"));
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith("Nilai baru di AaUjiBaru tidak tersimpan:\n") &&
+                     pesan.endsWith("\n\nIsian tetap seperti yang diketik."),
+                 qPrintable(pesan));
         QCOMPARE(txt->text(), QString("C"));
         in->close();
     }
@@ -393,6 +397,36 @@ private slots:
         FrmMasterInput in(Master::kelas(), nullptr);
         for (const char* nama : {"CmdSimpan", "CmdKeluar"})
             QVERIFY2(Uji::adaWarna(anak(&in, nama), QColor(0, 0, 192)), nama);
+    }
+
+    // A save the database or the table refuses says that nothing was stored, why, and that the
+    // entry stays as typed; the dialog stays open with it.
+    void simpanDitolak_data() {
+        QTest::addColumn<QString>("pemicu");  // the refused write, or empty for a code taken
+        QTest::addColumn<QString>("alasan");
+        QTest::newRow("pemicu") << "INSERT ON Kelas" << "ditolak uji";
+        QTest::newRow("kode sudah ada") << "" << "Kode KLS0007 sudah ada";
+    }
+    void simpanDitolak() {
+        QFETCH(QString, pemicu);
+        QFETCH(QString, alasan);
+        if (pemicu.isEmpty()) fx->exec("INSERT INTO Kelas VALUES ('KLS0007','Lama')");
+        else Uji::tolakDenganTrigger(fx->db(), pemicu, "ditolak uji");
+        QPointer<FrmMasterInput> in = new FrmMasterInput(Master::kelas(), nullptr);
+        in->show();
+        QSignalSpy spy(in.data(), &FrmMasterInput::disimpan);
+        anak<QLineEdit>(in, "TxtKode")->setText("KLS0007");
+        anak<QLineEdit>(in, "TxtNama")->setText("Tujuh");
+        klik(in, "CmdSimpan");
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith("Data Kelas tidak tersimpan:\n") && pesan.contains(alasan) &&
+                     pesan.endsWith("\n\nIsian tetap seperti yang diketik."),
+                 qPrintable(pesan));
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(in && in->isVisible());
+        QCOMPARE(in->teks("Nama"), QString("Tujuh"));
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Kelas WHERE Nama = 'Tujuh'").toInt(), 0);
+        delete in;
     }
 
     void inputMemberitahukanSimpanan() {

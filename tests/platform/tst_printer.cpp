@@ -32,11 +32,11 @@ QStringList semuaDi(const QString& folder) {
     return out;
 }
 
-// One receipt of one line through the printer, under the entry's number.
-Cetak::Hasil cetakSatu(const QString& nomor, const QString& baris = QStringLiteral("Header01")) {
+// One receipt of one line through the printer, for the entry of that kind and number.
+Cetak::Hasil cetakSatu(const QString& jenis, const QString& nomor, const QString& baris = QStringLiteral("Header01")) {
     Cetak::Printer& p = Cetak::printer();
     p.item(1, baris);
-    return p.akhirDokumen(nomor);
+    return p.akhirDokumen(jenis, nomor);
 }
 }  // namespace
 
@@ -51,6 +51,8 @@ private slots:
     void pdfRendered();
     void noPrinterGivesPdfOfItsEntry();
     void twoEntriesTwoFiles();
+    void nameTakenByAnother_data();
+    void nameTakenByAnother();
     void folderCannotBeMade();
     void safeFileName_data();
     void safeFileName();
@@ -101,11 +103,12 @@ void TestPrinter::recordsOperations() {
     p.setUkuranFont(p.ukuranFont() - 2);
     p.setGarisBawah(false);
     p.setTebal(false);
-    QVERIFY(p.akhirDokumen("PEM-1"));
+    QVERIFY(p.akhirDokumen("Pembayaran", "PEM-1"));
     QCOMPARE(p.catatan(), QStringList({"ukuran 8", "font Verdana", "tebal 1", "garisbawah 1", "ukuran 10",
                                        "item 30 SURAT JALAN", "ukuran 8", "garisbawah 0", "tebal 0", "akhir"}));
     QCOMPARE(rek->dokumen.size(), 1);
     QCOMPARE(rek->namaDokumen, QStringList{"PEM-1"});
+    QCOMPARE(rek->jenisDokumen, QStringList{"Pembayaran"});
     const Item& it = rek->dokumen[0].at(0);
     QCOMPARE(it.font, QString("Verdana"));
     QCOMPARE(it.ukuran, 10.0);
@@ -114,13 +117,14 @@ void TestPrinter::recordsOperations() {
 
     // The font stays set into the next document; an end without items sends nothing.
     p.item(1, "Kecil");
-    QVERIFY(p.akhirDokumen("TAM-1"));
+    QVERIFY(p.akhirDokumen("TambahSaldo", "TAM-1"));
     QCOMPARE(rek->dokumen.size(), 2);
     QCOMPARE(rek->namaDokumen, QStringList({"PEM-1", "TAM-1"}));
+    QCOMPARE(rek->jenisDokumen, QStringList({"Pembayaran", "TambahSaldo"}));
     QCOMPARE(rek->dokumen[1].at(0).font, QString("Verdana"));
     QCOMPARE(rek->dokumen[1].at(0).ukuran, 8.0);
     QVERIFY(!rek->dokumen[1].at(0).tebal);
-    QVERIFY(p.akhirDokumen("TAR-1"));
+    QVERIFY(p.akhirDokumen("TarikSaldo", "TAR-1"));
     QCOMPARE(rek->dokumen.size(), 2);
     QCOMPARE(rek->namaDokumen.size(), 2);
     Cetak::pasang(nullptr);
@@ -147,14 +151,16 @@ void TestPrinter::pdfRendered() {
     for (int i = 0; i < 60; ++i) d.append(Item{"Arial", 12, false, false, 1, QString("Baris %1").arg(i)});
     const QString path = f.path("struk.pdf");
     QString galat;
-    QVERIFY2(Cetak::tulisPdf(d, path, &galat), qPrintable(galat));
+    QVERIFY2(Cetak::tulisPdf(d, path, "Tagihan TAG-1", &galat), qPrintable(galat));
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray isi = pdf.readAll();
     QVERIFY(isi.startsWith("%PDF"));
     QCOMPARE(isi.count("/Type /Page\n") + isi.count("/Type /Page\r") + isi.count("/Type /Page "), 2);
 
-    QVERIFY(!Cetak::tulisPdf(d, f.path("tidak/ada/struk.pdf"), &galat));
+    QVERIFY(Cetak::pdfBerjudul(path, "Tagihan TAG-1"));
+
+    QVERIFY(!Cetak::tulisPdf(d, f.path("tidak/ada/struk.pdf"), "Tagihan TAG-1", &galat));
     QVERIFY(!galat.isEmpty());
 }
 
@@ -165,31 +171,34 @@ void TestPrinter::noPrinterGivesPdfOfItsEntry() {
     const QString folder = App::diFolderProgram("struk");
     QVERIFY(!QFileInfo::exists(folder));  // made when the first receipt needs it
     Cetak::printer().setNamaFont("Arial");
-    const Cetak::Hasil h = cetakSatu("PEM-202501011200-0001");
-    const QString path = App::diFolderProgram("struk/PEM-202501011200-0001.pdf");
+    const Cetak::Hasil h = cetakSatu("Pembayaran", "PEM-202501011200-0001");
+    const QString path = App::diFolderProgram("struk/Pembayaran-PEM-202501011200-0001.pdf");
     QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
     QCOMPARE(h.path, path);
     QVERIFY(isiFile(path).startsWith("%PDF"));
+    QVERIFY(Cetak::pdfBerjudul(path, "Pembayaran PEM-202501011200-0001"));
     QCOMPARE(f.shell->dibuka, QStringList{path});
     QVERIFY(!QFileInfo::exists(App::diFolderProgram("Cetak.pdf")));
 
     // Written, but no program opens it: still made, and the caller knows where it lies.
     f.shell->bisaBuka = false;
-    const Cetak::Hasil t = cetakSatu("PEM-202501011200-0001");
+    const Cetak::Hasil t = cetakSatu("Pembayaran", "PEM-202501011200-0001");
     QVERIFY(t.ok());
     QCOMPARE(t.status, Cetak::Hasil::Status::PdfTidakTerbuka);
     QCOMPARE(t.path, path);
 
-    // A file that cannot be written: a failure with its reason, nothing opened.
+    // A folder no file can be written in: a failure with its reason, nothing opened.
+    if (!QFileInfo(QStringLiteral("/proc")).isDir()) QSKIP("no folder here refuses every file");
     f.shell->bisaBuka = true;
-    QVERIFY(QFile::remove(path));
-    QVERIFY(QDir().mkpath(path));
-    const Cetak::Hasil g = cetakSatu("PEM-202501011200-0001");
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile::link(QStringLiteral("/proc"), folder));
+    const Cetak::Hasil g = cetakSatu("Pembayaran", "PEM-202501011200-0001");
     QCOMPARE(g.status, Cetak::Hasil::Status::Gagal);
     QVERIFY(!g.ok());
     QVERIFY(g.path.isEmpty());
     QVERIFY2(g.galat.contains(path), qPrintable(g.galat));
     QCOMPARE(f.shell->dibuka.size(), 2);
+    QVERIFY(QFile::remove(folder));
 }
 
 // Printing a payment's receipt and then a deposit's keeps both; printing one again replaces
@@ -199,13 +208,14 @@ void TestPrinter::twoEntriesTwoFiles() {
     Fixture f(false);
     Cetak::pasang(nullptr);
     const QString folder = App::diFolderProgram("struk");
-    const Cetak::Hasil bayar = cetakSatu("PEM-202501011200-0001", "Pembayaran");
-    const Cetak::Hasil tambah = cetakSatu("TAM-202501011200-0001", "Tambah saldo");
+    const Cetak::Hasil bayar = cetakSatu("Pembayaran", "PEM-202501011200-0001", "Pembayaran");
+    const Cetak::Hasil tambah = cetakSatu("TambahSaldo", "TAM-202501011200-0001", "Tambah saldo");
     QCOMPARE(bayar.status, Cetak::Hasil::Status::Pdf);
     QCOMPARE(tambah.status, Cetak::Hasil::Status::Pdf);
-    QCOMPARE(bayar.path, App::diFolderProgram("struk/PEM-202501011200-0001.pdf"));
-    QCOMPARE(tambah.path, App::diFolderProgram("struk/TAM-202501011200-0001.pdf"));
-    QCOMPARE(semuaDi(folder), QStringList({"PEM-202501011200-0001.pdf", "TAM-202501011200-0001.pdf"}));
+    QCOMPARE(bayar.path, App::diFolderProgram("struk/Pembayaran-PEM-202501011200-0001.pdf"));
+    QCOMPARE(tambah.path, App::diFolderProgram("struk/TambahSaldo-TAM-202501011200-0001.pdf"));
+    QCOMPARE(semuaDi(folder),
+             QStringList({"Pembayaran-PEM-202501011200-0001.pdf", "TambahSaldo-TAM-202501011200-0001.pdf"}));
     QCOMPARE(f.shell->dibuka, QStringList({bayar.path, tambah.path}));
     const QByteArray isiBayar = isiFile(bayar.path);
     const QByteArray isiTambah = isiFile(tambah.path);
@@ -213,13 +223,85 @@ void TestPrinter::twoEntriesTwoFiles() {
     QVERIFY(isiBayar != isiTambah);
 
     // The payment's receipt again, with another line: its file is replaced, the deposit's kept.
-    const Cetak::Hasil lagi = cetakSatu("PEM-202501011200-0001", "Pembayaran, cetak ulang dengan baris lain");
+    const Cetak::Hasil lagi = cetakSatu("Pembayaran", "PEM-202501011200-0001", "Pembayaran, cetak ulang dengan baris lain");
     QCOMPARE(lagi.status, Cetak::Hasil::Status::Pdf);
     QCOMPARE(lagi.path, bayar.path);
-    QCOMPARE(semuaDi(folder), QStringList({"PEM-202501011200-0001.pdf", "TAM-202501011200-0001.pdf"}));
+    QCOMPARE(semuaDi(folder),
+             QStringList({"Pembayaran-PEM-202501011200-0001.pdf", "TambahSaldo-TAM-202501011200-0001.pdf"}));
     QVERIFY(isiFile(bayar.path).startsWith("%PDF"));
     QVERIFY(isiFile(bayar.path) != isiBayar);
     QCOMPARE(isiFile(tambah.path), isiTambah);
+}
+
+void TestPrinter::nameTakenByAnother_data() {
+    QTest::addColumn<QStringList>("ada");    // already in struk/: a file, a folder ("/" after it), a link to nowhere ("@")
+    QTest::addColumn<QStringList>("jenis");  // the receipts printed, in order
+    QTest::addColumn<QStringList>("nomor");
+    QTest::addColumn<QStringList>("file");   // where each went
+    QTest::newRow("a deposit and the journal row it posted") << QStringList()
+        << QStringList({"TambahSaldo", "Jurnal", "CashFlow"}) << QStringList({"TAM-1", "TAM-1", "TAM-1"})
+        << QStringList({"TambahSaldo-TAM-1.pdf", "Jurnal-TAM-1.pdf", "CashFlow-TAM-1.pdf"});
+    QTest::newRow("numbers alike but for refused characters") << QStringList()
+        << QStringList({"Pembayaran", "Pembayaran", "Pembayaran"}) << QStringList({"PEM/1", "PEM:1", "PEM_1"})
+        << QStringList({"Pembayaran-PEM_1.pdf", "Pembayaran-PEM_1-2.pdf", "Pembayaran-PEM_1-3.pdf"});
+    QTest::newRow("numbers alike but for what is cut") << QStringList()
+        << QStringList({"Tagihan", "Tagihan"}) << QStringList({QString(130, 'A') + "1", QString(130, 'A') + "2"})
+        << QStringList({"Tagihan-" + QString(120, 'A') + ".pdf", "Tagihan-" + QString(120, 'A') + "-2.pdf"});
+    QTest::newRow("a number like a second name") << QStringList()
+        << QStringList({"Pembayaran", "Pembayaran", "Pembayaran"}) << QStringList({"A/1", "A:1", "A_1-2"})
+        << QStringList({"Pembayaran-A_1.pdf", "Pembayaran-A_1-2.pdf", "Pembayaran-A_1-2-2.pdf"});
+    QTest::newRow("a file that is no receipt") << QStringList{"Pembayaran-PEM-1.pdf"}
+        << QStringList{"Pembayaran"} << QStringList{"PEM-1"} << QStringList{"Pembayaran-PEM-1-2.pdf"};
+    QTest::newRow("a folder") << QStringList{"Pembayaran-PEM-1.pdf/"}
+        << QStringList{"Pembayaran"} << QStringList{"PEM-1"} << QStringList{"Pembayaran-PEM-1-2.pdf"};
+    QTest::newRow("a link to nowhere") << QStringList{"Pembayaran-PEM-1.pdf@"}
+        << QStringList{"Pembayaran"} << QStringList{"PEM-1"} << QStringList{"Pembayaran-PEM-1-2.pdf"};
+}
+
+// A receipt never takes the file of another document, whose safe name may be its own; each
+// entry printed again, last first, replaces its own file and no other.
+void TestPrinter::nameTakenByAnother() {
+    QFETCH(QStringList, ada);
+    QFETCH(QStringList, jenis);
+    QFETCH(QStringList, nomor);
+    QFETCH(QStringList, file);
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
+    Fixture f(false);
+    Cetak::pasang(nullptr);
+    const QDir folder(App::diFolderProgram("struk"));
+    QVERIFY(folder.mkpath("."));
+    QStringList semua;
+    for (const QString& a : ada) {
+        if (a.endsWith('/')) {
+            QVERIFY(folder.mkpath(a));
+        } else if (a.endsWith('@')) {
+            QVERIFY(QFile::link(f.path("tidak-ada/x.pdf"), folder.filePath(a.chopped(1))));
+        } else {
+            QFile lain(folder.filePath(a));
+            QVERIFY(lain.open(QIODevice::WriteOnly));
+            lain.write("%PDF-1.4 bukan struk");
+        }
+        semua << (a.endsWith('/') || a.endsWith('@') ? a.chopped(1) : a);
+    }
+    semua += file;
+    semua.sort();
+    for (int i = 0; i < jenis.size(); ++i) {
+        const Cetak::Hasil h = cetakSatu(jenis[i], nomor[i], QStringLiteral("Struk ke-%1").arg(i));
+        QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
+        QCOMPARE(h.path, folder.filePath(file[i]));
+    }
+    QCOMPARE(semuaDi(folder.path()), semua);
+    for (int i = int(jenis.size()) - 1; i >= 0; --i) {
+        const Cetak::Hasil h = cetakSatu(jenis[i], nomor[i], QStringLiteral("Cetak ulang ke-%1").arg(i));
+        QCOMPARE(h.path, folder.filePath(file[i]));
+    }
+    QCOMPARE(semuaDi(folder.path()), semua);
+    for (int i = 0; i < jenis.size(); ++i)
+        for (int j = 0; j < jenis.size(); ++j)
+            QCOMPARE(Cetak::pdfBerjudul(folder.filePath(file[i]), Cetak::judulPdf(jenis[j], nomor[j])), i == j);
+    // A file that was there before is as it was.
+    for (const QString& a : ada)
+        if (!a.endsWith('/') && !a.endsWith('@')) QCOMPARE(isiFile(folder.filePath(a)), QByteArray("%PDF-1.4 bukan struk"));
 }
 
 // The receipts' folder cannot be made (a file has its name): a failure naming it, never a PDF.
@@ -231,7 +313,7 @@ void TestPrinter::folderCannotBeMade() {
     QFile penghalang(folder);
     QVERIFY(penghalang.open(QIODevice::WriteOnly));
     penghalang.close();
-    const Cetak::Hasil h = cetakSatu("PEM-1");
+    const Cetak::Hasil h = cetakSatu("Pembayaran", "PEM-1");
     QCOMPARE(h.status, Cetak::Hasil::Status::Gagal);
     QVERIFY(h.path.isEmpty());
     QVERIFY2(h.galat.contains(folder), qPrintable(h.galat));
@@ -287,17 +369,18 @@ void TestPrinter::safeFileName() {
     Cetak::pasang(nullptr);
     const QStringList sebelum = semuaDi(f.folder());
     const QString folder = App::diFolderProgram("struk");
-    const Cetak::Hasil h = cetakSatu(nomor);
+    const Cetak::Hasil h = cetakSatu("Tagihan", nomor);
+    const QString nama = "Tagihan-" + aman + ".pdf";
     QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
-    QCOMPARE(h.path, QDir(folder).filePath(aman + ".pdf"));
-    QCOMPARE(h.path, Cetak::pathPdf(nomor));
+    QCOMPARE(h.path, QDir(folder).filePath(nama));
+    QCOMPARE(h.path, Cetak::pathPdf("Tagihan", nomor));
     QCOMPARE(QFileInfo(h.path).canonicalPath(), QFileInfo(folder).canonicalFilePath());
     QVERIFY(isiFile(h.path).startsWith("%PDF"));
     // The one file in struk/, and nothing new anywhere else in the program folder.
-    QCOMPARE(semuaDi(folder), QStringList{aman + ".pdf"});
+    QCOMPARE(semuaDi(folder), QStringList{nama});
     QStringList sesudah = semuaDi(f.folder());
     sesudah.removeAll("struk");
-    sesudah.removeAll("struk/" + aman + ".pdf");
+    sesudah.removeAll("struk/" + nama);
     QCOMPARE(sesudah, sebelum);
 }
 

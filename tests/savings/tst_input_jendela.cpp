@@ -499,7 +499,7 @@ private slots:
         QFETCH(QString, tabel);
         FrmInput* w = tersimpan(tabel);
         QVERIFY(w->terkunci());
-        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->teks(w->deskriptor().kolomNomor));
+        const QString salah = Uji::salahStrukTanpaPrinter(w, *fx, w->deskriptor().tabel, w->teks(w->deskriptor().kolomNomor));
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 
@@ -512,7 +512,7 @@ private slots:
         const Jenis& j = Uji::jenis(tabel);
         FrmInput* w = tersimpan(tabel);
         QVERIFY(w->terkunci());
-        const QString satu = App::diFolderProgram("struk/" + j.prefixNomor + "1.pdf");
+        const QString satu = App::diFolderProgram("struk/" + tabel + "-" + j.prefixNomor + "1.pdf");
         const QString pesanSatu = Uji::cetakTanpaPrinter(w, *fx, true);
         QVERIFY2(pesanSatu.contains(satu), qPrintable(pesanSatu));
 
@@ -522,7 +522,7 @@ private slots:
         w->setTeks("Nominal", "1.000");
         klik(w, "CmdSimpan");
         QVERIFY(w->terkunci());
-        const QString dua = App::diFolderProgram("struk/" + j.prefixNomor + "2.pdf");
+        const QString dua = App::diFolderProgram("struk/" + tabel + "-" + j.prefixNomor + "2.pdf");
         const QString pesanDua = Uji::cetakTanpaPrinter(w, *fx, true);
         QVERIFY2(pesanDua.contains(dua) && !pesanDua.contains(satu), qPrintable(pesanDua));
         QVERIFY(QFile::exists(satu));

@@ -107,8 +107,8 @@ QString cetakTanpaPrinter(QWidget* jendela, Fixture& fx, bool bisaBuka) {
     return fx.pesan->catatan.size() > sebelum ? fx.pesan->terakhir() : QString();
 }
 
-QString salahStrukTanpaPrinter(QWidget* jendela, Fixture& fx, const QString& nomor) {
-    const QString pdf = App::diFolderProgram(QStringLiteral("struk/%1.pdf").arg(nomor));
+QString salahStrukTanpaPrinter(QWidget* jendela, Fixture& fx, const QString& tabel, const QString& nomor) {
+    const QString pdf = App::diFolderProgram(QStringLiteral("struk/%1-%2.pdf").arg(tabel, nomor));
     const QString tidakTerbuka = cetakTanpaPrinter(jendela, fx, false);
     if (!QFile::exists(pdf)) return QStringLiteral("no ") + pdf;
     if (!tidakTerbuka.contains(teksFileTidakTerbuka(pdf))) return tidakTerbuka;

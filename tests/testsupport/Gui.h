@@ -69,15 +69,16 @@ QString terkunciSamar(QWidget* jendela);
 // Whether this computer has a default printer (receipts go there, not to a PDF file).
 bool adaPrinter();
 // "Cetak" of an input window pressed as on a computer without a printer: the real printer
-// layer writes the entry's own PDF file, struk/<number>.pdf in the program folder, and asks the
-// shell double to open it, which it does when bisaBuka. The message the user read then; empty
-// when none.
+// layer writes the entry's own PDF file, struk/<table>-<number>.pdf in the program folder, and
+// asks the shell double to open it, which it does when bisaBuka. The message the user read
+// then; empty when none.
 QString cetakTanpaPrinter(QWidget* jendela, Fixture& fx, bool bisaBuka);
-// "Cetak" pressed so twice for the stored entry numbered `nomor` (a number that is a file name
-// as it is), first with no program to open the PDF, then with one. What the user was not told
-// right (the message read); empty when struk/<nomor>.pdf was written both times and each
-// message named it, the first saying that no program opened it, neither that it failed.
-QString salahStrukTanpaPrinter(QWidget* jendela, Fixture& fx, const QString& nomor);
+// "Cetak" pressed so twice for the stored entry numbered `nomor` in the table `tabel` (a number
+// that is a file name as it is), first with no program to open the PDF, then with one. What
+// the user was not told right (the message read); empty when struk/<tabel>-<nomor>.pdf was
+// written both times and each message named it, the first saying that no program opened it,
+// neither that it failed.
+QString salahStrukTanpaPrinter(QWidget* jendela, Fixture& fx, const QString& tabel, const QString& nomor);
 
 // Opens the main window (for the current user) and gives the ribbon id's window the focus.
 QWidget* bukaModul(const QString& id);

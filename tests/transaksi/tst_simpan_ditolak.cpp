@@ -1,7 +1,8 @@
 // A save of every transaction module refused by the database, as the user reads it: another
 // copy of the program holding the file, a trigger's refusal, the file gone from its place. The
-// message says why in Indonesian, with SQLite's own words after it and never Qt's; it asks for
-// no correction (nothing typed is wrong); nothing is stored and the window stays open. And a
+// message says that nothing was stored and why, in Indonesian, with SQLite's own words after it
+// and never Qt's, and that the entry stays as typed; it asks for no correction (nothing typed
+// is wrong); nothing is stored and the window stays open. And a
 // save that waits for the file another copy holds: the window keeps answering meanwhile, takes
 // no click, and the entry is stored once when the file is free.
 #include "testsupport/Gui.h"
@@ -65,7 +66,9 @@ private slots:
         if (keadaan == "hilang") QVERIFY(QFile::rename(dipindah, fx->dbPath));
         lain.reset();
 
+        QVERIFY2(pesan.startsWith("Data " + modul + " tidak tersimpan:\n"), qPrintable(pesan));
         QVERIFY2(pesan.contains(alasan), qPrintable(pesan));
+        QVERIFY2(pesan.endsWith("\n\nIsian tetap seperti yang diketik."), qPrintable(pesan));
         QVERIFY2(!pesan.contains("Unable to"), qPrintable(pesan));
         QVERIFY2(!pesan.contains("perbaiki"), qPrintable(pesan));
         if (keadaan != "pemicu") QVERIFY2(pesan.contains("\n\nKeterangan teknis: "), qPrintable(pesan));

@@ -18,10 +18,11 @@ using Transaksi::ModulStruk;
 
 namespace {
 
-// A module with one item line and one total line in both layouts, and one detail row in the
-// narrow one.
-ModulStruk contoh() {
+// A module of the table `tabel` with one item line and one total line in both layouts, and
+// one detail row in the narrow one.
+ModulStruk contoh(const QString& tabel = "Pembayaran") {
     ModulStruk m;
+    m.tabel = tabel;
     m.judulSempit = "Kecil";
     m.judulBesar = "BESAR";
     m.garisBesar = 20;
@@ -37,6 +38,11 @@ ModulStruk contoh() {
         s.total("Total", "1500000");
     };
     return m;
+}
+
+QByteArray isiFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void header() {
@@ -165,6 +171,7 @@ void TestStruk::suratJalanLaluStrukBiasa() {
     // The next receipt is plain again after its first header line.
     QVERIFY(cetakStruk(contoh(), "F-2", "kecil", "10"));
     QCOMPARE(f.cetak->namaDokumen, QStringList({"F-1", "F-2"}));
+    QCOMPARE(f.cetak->jenisDokumen, QStringList({"Pembayaran", "Pembayaran"}));
     const Cetak::Dokumen& d = f.cetak->dokumen.last();
     QVERIFY(d.first().tebal && !d.first().garisBawah);
     QVERIFY(!d[1].tebal && !d[1].garisBawah);
@@ -184,41 +191,48 @@ void TestStruk::settingDisimpanHurufBesar() {
     QCOMPARE(Transaksi::bacaSetting("Pembayaran").cetak, QString("SURATJALAN"));
 }
 
-// With no printer, the receipts of two entries are two files, each named after its entry, and
-// printing one again replaces its own file only.
+// With no printer, the receipts of different entries are different files, each named after its
+// table and number: a deposit and the journal row it posted under its number, two numbers
+// alike but for a character no file name takes. Printing one again replaces its own file only.
 void TestStruk::pdfPerEntri() {
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed on this machine");
     Fixture f(false);
     header();
     Cetak::pasang(nullptr);  // the real output layer, which writes the PDF
-    const Cetak::Hasil bayar = cetakStruk(contoh(), "PEM-202501011200-0001", "kecil", "9");
-    const Cetak::Hasil tambah = cetakStruk(contoh(), "TAM-202501011200-0001", "kecil58", "9");
-    const QString pathBayar = App::diFolderProgram("struk/PEM-202501011200-0001.pdf");
-    const QString pathTambah = App::diFolderProgram("struk/TAM-202501011200-0001.pdf");
-    QCOMPARE(bayar.status, Cetak::Hasil::Status::Pdf);
-    QCOMPARE(tambah.status, Cetak::Hasil::Status::Pdf);
-    QCOMPARE(bayar.path, pathBayar);
-    QCOMPARE(tambah.path, pathTambah);
-    const QStringList dua = {"PEM-202501011200-0001.pdf", "TAM-202501011200-0001.pdf"};
-    QCOMPARE(QDir(App::diFolderProgram("struk")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             dua);
+    const QDir struk(App::diFolderProgram("struk"));
+    const Cetak::Hasil bayar = cetakStruk(contoh("Pembayaran"), "PEM/202501011200-0001", "kecil", "9");
+    const Cetak::Hasil tambah = cetakStruk(contoh("TambahSaldo"), "TAM-202501011200-0001", "kecil58", "9");
+    const Cetak::Hasil jurnal = cetakStruk(contoh("Jurnal"), "TAM-202501011200-0001", "kecil", "9");
+    const Cetak::Hasil mirip = cetakStruk(contoh("Pembayaran"), "PEM:202501011200-0001", "kecil", "9");
+    const QStringList semua = {"Jurnal-TAM-202501011200-0001.pdf", "Pembayaran-PEM_202501011200-0001-2.pdf",
+                               "Pembayaran-PEM_202501011200-0001.pdf", "TambahSaldo-TAM-202501011200-0001.pdf"};
+    for (const Cetak::Hasil& h : {bayar, tambah, jurnal, mirip}) QCOMPARE(h.status, Cetak::Hasil::Status::Pdf);
+    QCOMPARE(bayar.path, struk.filePath(semua[2]));
+    QCOMPARE(tambah.path, struk.filePath(semua[3]));
+    QCOMPARE(jurnal.path, struk.filePath(semua[0]));
+    QCOMPARE(mirip.path, struk.filePath(semua[1]));
+    QCOMPARE(struk.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), semua);
     QVERIFY(!QFile::exists(App::diFolderProgram("Cetak.pdf")));
 
-    const Cetak::Hasil lagi = cetakStruk(contoh(), "PEM-202501011200-0001", "suratjalan", "9");
-    QCOMPARE(lagi.path, pathBayar);
-    QCOMPARE(QDir(App::diFolderProgram("struk")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             dua);
-    QCOMPARE(f.shell->dibuka, QStringList({pathBayar, pathTambah, pathBayar}));
+    const QByteArray isiTambah = isiFile(tambah.path);
+    const Cetak::Hasil lagi = cetakStruk(contoh("Pembayaran"), "PEM:202501011200-0001", "suratjalan", "9");
+    const Cetak::Hasil lagiJurnal = cetakStruk(contoh("Jurnal"), "TAM-202501011200-0001", "suratjalan", "9");
+    QCOMPARE(lagi.path, mirip.path);
+    QCOMPARE(lagiJurnal.path, jurnal.path);
+    QCOMPARE(struk.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), semua);
+    QCOMPARE(isiFile(tambah.path), isiTambah);
+    QVERIFY(isiTambah.startsWith("%PDF"));
+    QCOMPARE(f.shell->dibuka, QStringList({bayar.path, tambah.path, jurnal.path, mirip.path, mirip.path, jurnal.path}));
 }
 
 void TestStruk::pdfNomorAsing_data() {
     QTest::addColumn<QString>("nomor");  // the entry's number, with its prefix from the settings
     QTest::addColumn<QString>("file");   // its receipt below the program folder
-    QTest::newRow("up and down") << "../x/y" << "struk/_x_y.pdf";
-    QTest::newRow("drive") << "a:b" << "struk/a_b.pdf";
-    QTest::newRow("prefix with a slash") << "PEM/202501011200-0001" << "struk/PEM_202501011200-0001.pdf";
-    QTest::newRow("hidden") << ".PEM-1" << "struk/PEM-1.pdf";
-    QTest::newRow("nothing left") << ".." << "struk/Struk.pdf";
+    QTest::newRow("up and down") << "../x/y" << "struk/Pembayaran-_x_y.pdf";
+    QTest::newRow("drive") << "a:b" << "struk/Pembayaran-a_b.pdf";
+    QTest::newRow("prefix with a slash") << "PEM/202501011200-0001" << "struk/Pembayaran-PEM_202501011200-0001.pdf";
+    QTest::newRow("hidden") << ".PEM-1" << "struk/Pembayaran-PEM-1.pdf";
+    QTest::newRow("nothing left") << ".." << "struk/Pembayaran-Struk.pdf";
 }
 
 // A number holding what a path holds names one file inside struk/, never a path elsewhere.
