@@ -10,8 +10,11 @@
 //            with the same saves made meanwhile
 //   pause    a save on the window's thread while another copy holds the file for two seconds:
 //            the longest gap between two ticks of a 5 ms timer of the window's thread
+//   refused  the bills list filled on a connection of its own while another program holds the
+//            file (an exclusive lock): how long until the fill fails, against the busy time
 //
 //   build/bench_bench_tunggu [bills]   (offscreen; a temporary folder)
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "lists/DaftarPengisi.h"
 #include "lists/KoneksiLatar.h"
@@ -156,6 +159,32 @@ int main(int argc, char** argv) {
         lain->wait();
         delete lain;
         std::printf("  save while another copy holds the file 2 s: stored after %.0f ms\n", ms);
+    }
+
+    // Another program holds the file for longer than the program waits; the fill is told.
+    {
+        const int sibuk = Db::waktuTunggu(Db::handelSqlite(Db::koneksi()));
+        sqlite3* lain = nullptr;
+        sqlite3_open(program.db.toUtf8().constData(), &lain);
+        if (sqlite3_exec(lain, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) qFatal("exclusive lock");
+        Lists::Hasil h;
+        std::atomic<bool> selesai{false};
+        QElapsedTimer jam;
+        jam.start();
+        Lists::jalankanLatar(
+            Db::koneksi(),
+            [&](QSqlDatabase c) { h = Lists::jalankan(c, Transaksi::deskripsi(d), Lists::Permintaan::isi({})); }, &app,
+            [&] { selesai = true; });
+        while (!selesai) {
+            QThread::msleep(5);
+            app.processEvents();
+        }
+        const qint64 ms = jam.elapsed();
+        sqlite3_exec(lain, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(lain);
+        if (h.ok) qFatal("the fill read a held file");
+        std::printf("  fill while another program holds the file: refused after %lld ms (busy time %d ms): %s\n",
+                    static_cast<long long>(ms), sibuk, qPrintable(h.galat));
     }
 
     std::printf("save while the program reads: %d bills\n", n);

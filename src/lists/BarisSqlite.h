@@ -5,16 +5,28 @@
 // way, each cell the UTF-8 SQLite holds, with no copy.
 //
 // A query with its parts (Kueri::potongan) is read in chunks of a few thousand rows, each chunk
-// a statement of its own, ordered by the key (and the rowid, where the key's index is not
-// unique) and found by a seek on the key's index: between two chunks no statement is active and
-// the file is free, so a save that waits for it goes first (SQLite's pending lock keeps the next
-// chunk out until that commit is done). Each row is
-// read whole and once, in order; a row changed meanwhile is read as it stood when its chunk was
-// read. Rows whose key is Null come first, as ORDER BY puts them, read in one statement (a
-// table whose key may hold no Null skips that). Without an index on the key a chunk would be a
-// scan of the table: such a query is read in one statement, as Kueri::sql has it; so is a query
-// whose filter box picks few rows (at most eight chunks' worth), which its column's index finds
-// at once where the chunks would read the whole table in key order.
+// a statement of its own, ordered by a key unique on its own (the key with the rowid, where no
+// index is unique over the key alone) and found by a seek on the key's index: between two chunks
+// no statement is active and the file is free, so a save that waits for it goes first (SQLite's
+// pending lock keeps the next chunk out until that commit is done). Each row is read whole and
+// once, in order; a row changed meanwhile is read as it stood when its chunk was read. Rows whose
+// key is Null come first, as ORDER BY puts them, read in one statement (a table whose key may
+// hold no Null skips that). Without an index on the key a chunk would be a scan of the table:
+// such a query is read in one statement, as Kueri::sql has it; so is a query whose filter box
+// picks few rows (at most eight chunks' worth), which its column's index finds at once where the
+// chunks would read the whole table in key order.
+//
+// A key that can change (a master code, a filter box's value) could move a row from a chunk
+// read to one not yet read, or back: such a read asks SQLite after each chunk whether another
+// connection has changed the file since the read began (PRAGMA data_version, a look at the
+// file's header) and stops when it has (berubah()); the caller reads again, from nothing. After
+// kBacaBertahap such reads the query is read in one statement, so a stream of saves cannot keep
+// a list from filling. A key that never changes (a transaction's number) needs no look: its
+// chunks go on over any change made between them, and a save during a long list of bills waits
+// for one chunk at most.
+//
+// The statements that find out how to read (the key's index, its Nulls, the filter's rows) stop
+// the read when they fail: a file another program holds is waited for once, not once a statement.
 #include "core/Koneksi.h"
 #include "lists/LaporanBaris.h"
 
@@ -29,13 +41,15 @@ using Db::handelSqlite;
 
 // Rows of a chunk: few enough that a chunk is read in a few milliseconds.
 inline constexpr int kBarisPotongan = 8192;
+// Reads of a query whose key can change made in chunks; the one after them is one statement.
+inline constexpr int kBacaBertahap = 3;
 
 class BarisSqlite final : public SumberBaris {
 public:
     // Prepares the statements and binds the values (a Null as Null, a whole number as one, all
     // else as text); siap() is false (and *galat says why) when that failed. ukuranPotongan: the
-    // rows of a chunk.
-    BarisSqlite(sqlite3* db, const Kueri& k, QString* galat, int ukuranPotongan = kBarisPotongan);
+    // rows of a chunk; ulangan: how many reads of this query stopped before it (berubah()).
+    BarisSqlite(sqlite3* db, const Kueri& k, QString* galat, int ukuranPotongan = kBarisPotongan, int ulangan = 0);
     ~BarisSqlite() override;
     BarisSqlite(const BarisSqlite&) = delete;
     BarisSqlite& operator=(const BarisSqlite&) = delete;
@@ -59,14 +73,16 @@ public:
         return teks ? QByteArrayView(teks, sqlite3_column_bytes(st_, kolom)) : QByteArrayView();
     }
     QString galat() const override { return galat_; }
+    bool berubah() const override { return berubah_; }
 
     // How many statements the read has run so far (a test sees the chunks).
     int jumlahPernyataan() const { return pernyataan_; }
 
 private:
     enum class Tahap { Mulai, Null, Potongan, Akhir, Selesai };
-    // Whether a filter of the query picks so few rows that one statement reads them best.
-    bool sedikit(const Kueri& kueri);
+    // *ya: whether a filter of the query picks so few rows that one statement reads them best;
+    // false (and *galat) when the count failed.
+    bool sedikit(const Kueri& kueri, bool* ya, QString* galat);
     // Prepares sql, with the condition's values bound when it takes them.
     sqlite3_stmt* siapkan(const QString& sql, QString* galat, bool denganNilai);
     bool ikatNilai(sqlite3_stmt* st);
@@ -80,6 +96,11 @@ private:
     // Steps a look-up of a position (key, rowid) and resets it: *ada when it found one.
     bool posisiBerikut(sqlite3_stmt* st, sqlite3_value** kunci, sqlite3_int64* rowid, bool* ada);
     void catatBaris();
+    // The file's data version now (versi_ stepped): false when it could not be read.
+    bool versi(sqlite3_int64* v);
+    // Whether the read may go on: no change of the file since it began can have moved a row
+    // (a key that never changes, or no change); otherwise the read is over, as berubah().
+    bool tetap();
     // The read is over (false); gagal: it failed for sebab.
     bool habis();
     bool gagal(const QString& sebab);
@@ -90,6 +111,7 @@ private:
     bool bertahap_ = false;
     bool beda_ = false;
     bool denganRowid_ = false;
+    bool berubah_ = false;
     int ukuran_;
     int kolom_ = 0;
     Tahap tahap_ = Tahap::Mulai;
@@ -105,6 +127,9 @@ private:
     sqlite3_stmt* batas_ = nullptr;
     sqlite3_stmt* potong_ = nullptr;
     sqlite3_stmt* akhir_ = nullptr;
+    // PRAGMA data_version, where the key can change, and its value as the read began.
+    sqlite3_stmt* versi_ = nullptr;
+    sqlite3_int64 versiAwal_ = 0;
     // Where the next chunk starts (key, rowid) and where it ends.
     sqlite3_value* dari_ = nullptr;
     sqlite3_int64 dariRowid_ = 0;

@@ -120,34 +120,23 @@ Kueri susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
     // A chunk is a seek by one key: a list ordered by more than one column is read in one go.
     if (d.urut.size() == 1)
         s.potongan = {pilih, d.tabel, syaratPotongan.join(QStringLiteral(" AND ")), d.urut[0], false,
-                      syarat.join(QStringLiteral(" AND "))};
+                      syarat.join(QStringLiteral(" AND ")), d.kunciTetap && d.urut[0] == d.kunci};
     return s;
 }
 
-Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali* kendali) {
+namespace {
+
+// The rows of one read into a new result; a read that stopped for a change (b.berubah()) leaves
+// one that failed.
+Hasil bacaHasil(BarisSqlite& b, const Deskripsi& d, Kendali* kendali) {
     Hasil h;
-    const Kueri s = susun(d, p, &h.galat);
-    if (s.sql.isEmpty()) return h;
-    sqlite3* sq = handelSqlite(db);
-    if (!sq) {
-        h.galat = QStringLiteral("Database tidak terbuka.");
-        return h;
-    }
-    auto gagal = [&h, &d](const QString& galat) {
-        h.galat = galat;
-        qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
-        return std::move(h);
-    };
-    // The rows are read as the UTF-8 the file holds: through QSqlQuery each cell would become
-    // a QVariant and two QStrings on the way, four times the work of the read itself.
-    BarisSqlite b(sq, s, &h.galat);
-    if (!b.siap()) return gagal(h.galat);
     const int n = int(d.kolom.size());
     QVarLengthArray<bool, 32> tanggal(n);
     for (int i = 0; i < n; ++i) tanggal[i] = d.tampilTanggal.contains(d.kolom[i]);
     TabelTeks t(n);
     qint64 baris = 0;
     char tampil[Waktu::kPanjangTampil];
+    if (kendali) kendali->baris.store(0, std::memory_order_relaxed);
     while (b.berikut()) {
         for (int i = 0; i < n; ++i) {
             const QByteArrayView sel = b.sel(i);
@@ -168,13 +157,37 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
             }
         }
     }
-    if (!b.galat().isEmpty()) return gagal(b.galat());
+    h.galat = b.galat();
+    if (!h.galat.isEmpty()) return h;
     if (kendali) kendali->baris.store(baris, std::memory_order_relaxed);
     t.padatkan();
     h.total = jumlahkan(d, t);
     h.baris.tukar(t);
     h.ok = true;
     return h;
+}
+
+}  // namespace
+
+Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali* kendali) {
+    Hasil h;
+    const Kueri s = susun(d, p, &h.galat);
+    if (s.sql.isEmpty()) return h;
+    sqlite3* sq = handelSqlite(db);
+    if (!sq) {
+        h.galat = QStringLiteral("Database tidak terbuka.");
+        return h;
+    }
+    // The rows are read as the UTF-8 the file holds: through QSqlQuery each cell would become
+    // a QVariant and two QStrings on the way, four times the work of the read itself. A read
+    // that a change between two chunks made void is read again, from nothing.
+    for (int ulangan = 0;; ++ulangan) {
+        BarisSqlite b(sq, s, nullptr, kBarisPotongan, ulangan);
+        h = bacaHasil(b, d, kendali);
+        if (b.berubah()) continue;
+        if (!h.ok && !h.dibatalkan) qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
+        return h;
+    }
 }
 
 QList<Total> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
@@ -203,15 +216,17 @@ QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom
     if (!sq) return out;
     // Where the column has an index, the values come from it (in its order) without reading
     // every row, in chunks like a list's rows; without one, in one statement in the order the
-    // rows first give them. They are read as UTF-8, each made a QString once.
+    // rows first give them. They are read as UTF-8, each made a QString once. A row's value may
+    // change between two chunks: such a read is made again (see BarisSqlite).
     Kueri kueri;
     kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(k(kolom), k(d.tabel));
     kueri.potongan = {QStringLiteral("DISTINCT ") + k(kolom), d.tabel, QString(), kolom, true, QString()};
-    QString galat;
-    BarisSqlite b(sq, kueri, &galat);
-    if (!b.siap()) return out;
-    while (b.berikut()) out << QString::fromUtf8(b.sel(0));
-    return out;
+    for (int ulangan = 0;; ++ulangan) {
+        BarisSqlite b(sq, kueri, nullptr, kBarisPotongan, ulangan);
+        QStringList nilai = out;
+        while (b.berikut()) nilai << QString::fromUtf8(b.sel(0));
+        if (!b.berubah()) return nilai;
+    }
 }
 
 }  // namespace Lists

@@ -29,6 +29,9 @@ struct Deskripsi {
     QString kolomTanggal;     // the date range's column (ISO text); empty: the list has no range
     QStringList total;        // columns summed over the rows shown; each one of kolom
     QStringList tampilTanggal;  // shown columns holding stored dates: shown as the lists show a date
+    // No change ever gives a stored row another key (a transaction's number); a master code can
+    // be renamed. See Potongan::kunciTetap.
+    bool kunciTetap = false;
 };
 
 // Both days whole: from the first moment of dari to the last moment of sampai.

@@ -6,6 +6,10 @@
 // reader gone, and a save (of this copy of the program or of another) then gets the file
 // between two chunks. `potongan` says how: the statement's parts, with the one column its rows
 // are ordered by. A query without it is read in one statement.
+//
+// A row whose key another copy changes between two chunks would show twice or not at all: unless
+// the key never changes, a chunked read starts again when the file changed meanwhile (see
+// BarisSqlite), so that it shows every row once, as of one moment.
 #include <QString>
 #include <QVariantList>
 
@@ -23,6 +27,9 @@ struct Potongan {
     // The condition as the whole statement has it (filter columns bare), when it differs: a
     // filter that picks few rows is then read in one statement (see BarisSqlite).
     QString syaratUtuh;
+    // No stored row's kunci ever changes (a transaction's number, drawn once): a row keeps its
+    // place in the order, so the chunks go on over changes made between them.
+    bool kunciTetap = false;
     bool kosong() const { return kunci.isEmpty(); }
 };
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QVarLengthArray>
+#include <optional>
 
 namespace Lists {
 
@@ -187,16 +188,23 @@ bool simpanEksportXlsx(const QString& tabel, const QStringList& barisAtas, const
 
 bool simpanKueriXlsx(QSqlDatabase db, const Kueri& kueri, const QString& tabel, const QStringList& namaKolom,
                      Kendali* kendali, QString* path, QString* galat) {
-    QString sebab;
-    // Straight from the query into the workbook: the rows are never held.
-    const std::unique_ptr<SumberBaris> baris = bacaKueri(db, kueri, &sebab);
-    if (!baris) {
-        setGalat(galat, QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(tabel, sebab));
-        return false;
+    // Straight from the query into the workbook: the rows are never held. A read that a change
+    // between two chunks made void leaves no file, and the workbook is written again.
+    for (int ulangan = 0;; ++ulangan) {
+        QString sebab;
+        const std::unique_ptr<SumberBaris> baris = bacaKueri(db, kueri, &sebab, ulangan);
+        if (!baris) {
+            setGalat(galat, QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(tabel, sebab));
+            return false;
+        }
+        std::optional<BarisTerkendali> terkendali;
+        if (kendali) terkendali.emplace(*baris, *kendali);
+        SumberBaris& sumber = terkendali ? static_cast<SumberBaris&>(*terkendali) : *baris;
+        const bool ok = simpanEksportXlsx(tabel, {}, namaKolom, sumber, path, &sebab);
+        if (sumber.berubah()) continue;
+        if (!ok) setGalat(galat, sebab);
+        return ok;
     }
-    if (!kendali) return simpanEksportXlsx(tabel, {}, namaKolom, *baris, path, galat);
-    BarisTerkendali terkendali(*baris, *kendali);
-    return simpanEksportXlsx(tabel, {}, namaKolom, terkendali, path, galat);
 }
 
 void bukaEksport(const QString& path, QString* galat) {

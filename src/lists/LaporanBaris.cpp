@@ -28,9 +28,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SumberBaris> bacaKueri(QSqlDatabase db, const Kueri& kueri, QString* galat) {
+std::unique_ptr<SumberBaris> bacaKueri(QSqlDatabase db, const Kueri& kueri, QString* galat, int ulangan) {
     if (sqlite3* h = handelSqlite(db)) {
-        auto b = std::make_unique<BarisSqlite>(h, kueri, galat);
+        auto b = std::make_unique<BarisSqlite>(h, kueri, galat, kBarisPotongan, ulangan);
         if (!b->siap()) return nullptr;
         return b;
     }

@@ -31,6 +31,10 @@ public:
     // A cell of the current row; valid until the next call of berikut().
     virtual QByteArrayView sel(int kolom) const = 0;
     virtual QString galat() const { return QString(); }
+    // The read stopped (as a failed one, galat() says so) because another connection changed
+    // the file between two of its statements, so a row could show twice or not at all: what
+    // was read is void, and a new read of the query (one more ulangan) reads it again.
+    virtual bool berubah() const { return false; }
 };
 
 // The rows of a TabelTeks, top to bottom.
@@ -64,6 +68,7 @@ public:
     }
     QByteArrayView sel(int kolom) const override { return s_.sel(kolom); }
     QString galat() const override { return galat_.isEmpty() ? s_.galat() : galat_; }
+    bool berubah() const override { return s_.berubah(); }
 
 private:
     SumberBaris& s_;
@@ -108,8 +113,10 @@ private:
 // The rows of a SELECT run on this connection, read as they come. On SQLite (the program's
 // database) the statement is stepped through SQLite's own interface and a cell is the UTF-8
 // that SQLite holds, with no copy on the way; another driver is read through QSqlQuery.
-// Null (and *galat) when the statement cannot be prepared.
-std::unique_ptr<SumberBaris> bacaKueri(QSqlDatabase db, const Kueri& kueri, QString* galat = nullptr);
+// Null (and *galat) when the statement cannot be prepared. ulangan: how many reads of the query
+// stopped before this one (SumberBaris::berubah).
+std::unique_ptr<SumberBaris> bacaKueri(QSqlDatabase db, const Kueri& kueri, QString* galat = nullptr,
+                                       int ulangan = 0);
 
 // Rows held as lists of texts, from column kolomAwal on (1 leaves out a leading row number).
 class BarisDaftar : public SumberBaris {

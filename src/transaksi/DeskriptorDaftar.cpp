@@ -34,6 +34,7 @@ Lists::Deskripsi deskripsi(const DeskriptorDaftar& d) {
     Lists::Deskripsi x;
     x.tabel = d.tabel;
     x.kunci = d.kunci;
+    x.kunciTetap = true;  // a transaction's number: drawn once, kept by every change
     x.urut = {d.kunci};
     x.kolom = d.kolom;
     for (const FilterDaftar& f : d.filter) x.filter << f.kolom;
@@ -70,7 +71,7 @@ Lists::Kueri kueriEksportSemua(const DeskriptorDaftar& d) {
     const QString syarat = QStringLiteral("%1 <> ''").arg(k);
     return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(pilih, Schema::kutip(d.tabel), syarat, k),
             {},
-            {pilih, d.tabel, syarat, d.kunci, false, QString()}};
+            {pilih, d.tabel, syarat, d.kunci, false, QString(), true}};
 }
 
 QStringList barisAtasEksportDaftar(const QStringList& header, const QDate& dari, const QDate& sampai) {

@@ -54,7 +54,9 @@ struct DeskriptorDaftar {
     QString namaJendela;      // objectName of the window ("BgTagihan")
     QString judul;            // TxtJudul ("Tagihan")
     QString tabel;            // the table listed; the HTML report is htm/<tabel>.htm titled in upper case
-    QString kunci;            // key column: a shown column; the row commands take the key from it
+    // Key column: a shown column; the row commands take the key from it. It holds the
+    // transaction's number, which no change ever alters (the long reads rely on it).
+    QString kunci;
     QStringList kolom;        // the list's columns after "No", in order; their names are the captions
     // The prefixes of the numbers drawn into the key column ("TAM-"): the column is widened
     // from its design width until a whole one shows, the counter that tells them apart included.
