@@ -8,8 +8,9 @@
 //   raw      the yardstick: the fill's statement run raw through the SQLite C API in one
 //            statement on a fresh connection (as every read was before the chunks), alone and
 //            with the same saves made meanwhile
-//   pause    a save on the window's thread while another copy holds the file for two seconds:
-//            the longest gap between two ticks of a 5 ms timer of the window's thread
+//   pause    a save on the window's thread while another copy holds the file for two seconds,
+//            and a read there while another program holds it (exclusive lock) as long: the
+//            longest gap between two ticks of a 5 ms timer of the window's thread
 //   refused  the bills list filled on a connection of its own while another program holds the
 //            file (an exclusive lock): how long until the fill fails, against the busy time
 //
@@ -131,14 +132,15 @@ int main(int argc, char** argv) {
             qFatal("export: %s", qPrintable(galat));
     });
 
-    // Another copy holds the file for two seconds; the save waits on the window's thread.
-    qint64 jedaTerlama = 0;
-    {
+    // Another copy holds the file for two seconds (sqlLain: how); kerja waits for it on the
+    // window's thread. The longest gap between two ticks of the window's 5 ms timer meanwhile.
+    auto jedaSelama = [&](const char* sqlLain, const std::function<void()>& kerja) {
+        qint64 terlama = 0;
         std::atomic<bool> dipegang{false};
         QThread* lain = QThread::create([&] {
             sqlite3* db = nullptr;
             sqlite3_open(program.db.toUtf8().constData(), &db);
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, sqlLain, nullptr, nullptr, nullptr);
             dipegang = true;
             QThread::msleep(2000);
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -149,17 +151,31 @@ int main(int argc, char** argv) {
         QElapsedTimer jeda;
         QTimer detak;
         detak.setInterval(5);
-        QObject::connect(&detak, &QTimer::timeout, [&] {
-            jedaTerlama = qMax(jedaTerlama, jeda.restart());
-        });
+        QObject::connect(&detak, &QTimer::timeout, [&] { terlama = qMax(terlama, jeda.restart()); });
         jeda.start();
         detak.start();
-        const double ms = simpanSatu();
+        kerja();
         detak.stop();
         lain->wait();
         delete lain;
-        std::printf("  save while another copy holds the file 2 s: stored after %.0f ms\n", ms);
-    }
+        return terlama;
+    };
+    double simpanTunggu = 0;
+    const qint64 jedaTerlama = jedaSelama("BEGIN IMMEDIATE", [&] { simpanTunggu = simpanSatu(); });
+    std::printf("  save while another copy holds the file 2 s: stored after %.0f ms\n", simpanTunggu);
+    // A read on the window's thread (an entry opened for a change) while another program holds
+    // the file for two seconds with an exclusive lock.
+    qint64 bacaTunggu = 0;
+    const qint64 jedaBaca = jedaSelama("BEGIN EXCLUSIVE", [&] {
+        QElapsedTimer jam;
+        jam.start();
+        QString galat;
+        if (!Tabungan::baca(Db::koneksi(), Tabungan::tambahSaldo(), QStringLiteral("-"), &galat) && !galat.isEmpty())
+            qFatal("read: %s", qPrintable(galat));
+        bacaTunggu = jam.elapsed();
+    });
+    std::printf("  read while another program holds the file 2 s: read after %lld ms\n",
+                static_cast<long long>(bacaTunggu));
 
     // Another program holds the file for longer than the program waits; the fill is told.
     {
@@ -200,5 +216,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(mentah.bacaMs));
     std::printf("  longest pause of the window's thread while a save waited: %lld ms (goal: a repaint's worth)\n",
                 static_cast<long long>(jedaTerlama));
+    std::printf("  longest pause of the window's thread while a read waited: %lld ms\n",
+                static_cast<long long>(jedaBaca));
     return 0;
 }

@@ -96,11 +96,13 @@ void tunggu(const std::function<bool()>& selesai) {
         coba.stop();
         loop.quit();
     });
+    // The panel goes over the window that waits, even when a box raised meanwhile took the focus.
+    const QPointer<QWidget> menunggu = jendelaAktif();
     QPointer<QFrame> indikator;
     QTimer sedetik;
     sedetik.setSingleShot(true);
     QObject::connect(&sedetik, &QTimer::timeout, &loop, [&] {
-        QWidget* w = jendelaAktif();
+        QWidget* w = menunggu ? menunggu.data() : jendelaAktif();
         if (!w) return;
         indikator = buatIndikator(w, QStringLiteral("IndikatorTungguDatabase"));
         indikator->findChild<QLabel*>()->setText(kTeksTunggu);

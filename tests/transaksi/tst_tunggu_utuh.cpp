@@ -121,7 +121,19 @@ private slots:
             lepas.start(tersimpan ? 1500 : 3000);
             // Something of the program raises a box while the save waits.
             QTimer::singleShot(300, this, [] { Pesan::info(nullptr, "Kotak di tengah penyimpanan"); });
+            // Once the box is answered the save waits on, its panel over the window.
+            bool panel = false;
+            QTimer gambar;
+            gambar.setSingleShot(true);
+            connect(&gambar, &QTimer::timeout, this, [&] {
+                panel = Uji::panelTunggu();
+                Uji::simpanGambar(w, "menunggu-" + modul);
+            });
+            gambar.start(1200);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
             Uji::klik(w, "CmdSimpan");
+            if (tersimpan) QVERIFY(panel);
             if (!tersimpan) QVERIFY(!dilepas);
             QTRY_VERIFY(kotak.penekan.dijawab.contains("Kotak di tengah penyimpanan"));
             if (!dilepas) lain.lepas();
