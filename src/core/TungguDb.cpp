@@ -32,7 +32,7 @@ std::vector<std::function<void()>>& tertunda() {
     return t;
 }
 
-// What came while the wait ran goes back to the event loop, in its order. Each piece asks again
+// What came while the wait ran goes back to the event loop, in its order. Each one asks again
 // when it runs: a save that waited to begin may be waiting to commit by then.
 void lepasTertunda() {
     std::vector<std::function<void()>> t;
