@@ -1,12 +1,9 @@
 #include "core/TungguDb.h"
 
-#include "core/GalatDb.h"
 #include "core/Koneksi.h"
-#include "core/UnitKerja.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QThread>
 #include <sqlite3.h>
 #include <vector>
@@ -40,12 +37,6 @@ void lepasTertunda() {
     for (auto& kerja : t)
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [kerja = std::move(kerja)] { setelahMenunggu(kerja); }, Qt::QueuedConnection);
-}
-
-// The standing read of each connection on the window's thread.
-QHash<sqlite3*, TungguBaca*>& bacaan() {
-    static QHash<sqlite3*, TungguBaca*> h;
-    return h;
 }
 
 }  // namespace
@@ -115,40 +106,25 @@ TungguBaca::TungguBaca(const QSqlDatabase& db) {
     if (!h || !sqlite3_get_autocommit(h)) return;
     const char* berkas = sqlite3_db_filename(h, "main");
     if (!berkas || !*berkas) return;  // in memory: nobody else holds it
-    batas_ = waktuTunggu(h);
-    if (batas_ <= 0 || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
     h_ = h;
-    baca_ = true;
-    bacaan().insert(h, this);
     // Any read takes the file for reading until the transaction ends.
     const int rc = cobaSampaiBebas(
         h, [h] { return sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); });
-    if (rc == SQLITE_OK) return;
-    galat_ = QString::fromUtf8(sqlite3_errmsg(h));
-    if ((rc & 0xff) == SQLITE_BUSY) galat_ = sebabTerkunci(galat_, UnitKerja::berdiri() > 0);
-    ok_ = false;
-    akhiri();
+    if ((rc & 0xff) != SQLITE_BUSY) return;
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
     // The read that follows fails at once with the same cause instead of waiting again.
+    batas_ = waktuTunggu(h);
     sqlite3_busy_timeout(h, 0);
 }
 
 TungguBaca::~TungguBaca() {
     if (!h_) return;
-    akhiri();
-    if (!ok_) sqlite3_busy_timeout(h_, batas_);
-}
-
-void TungguBaca::akhiri() {
-    if (!baca_) return;
-    baca_ = false;
-    bacaan().remove(h_);
-    // A read transaction: its end gives the file back and cannot be refused.
-    if (!sqlite3_get_autocommit(h_)) sqlite3_exec(h_, ok_ ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void TungguBaca::akhiriDi(sqlite3* h) {
-    if (!diBenangJendela()) return;
-    if (TungguBaca* b = bacaan().value(h)) b->akhiri();
+    if (batas_ >= 0)
+        sqlite3_busy_timeout(h_, batas_);
+    else if (!sqlite3_get_autocommit(h_))
+        // A read transaction: its end gives the file back and cannot be refused.
+        sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 }  // namespace Db

@@ -44,12 +44,11 @@ void setelahMenunggu(std::function<void()> kerja);
 // A read on the window's thread that may have to wait for the file (a picker, an entry opened,
 // an entry print, the rights): made before the read's first statement, it takes the file for
 // reading (a read transaction) and waits for it as a save does, so the window answers meanwhile;
-// the read then runs without waiting and the transaction ends with this object. When the busy
-// time passes first, ok() is false, galat() holds SQLite's cause (marked when work of this
-// program held the file, see sebabTerkunci) and the read's statements fail at once with it
-// rather than wait a second busy time. On a connection already inside a transaction (a save
-// reading what it depends on), off the window's thread, or on a connection that is not a SQLite
-// file, it does nothing.
+// the read then runs without waiting and the transaction ends with this object, so it spans the
+// read only: no write begins on the connection while it stands. When the busy time passes first,
+// the read's statements fail at once with SQLite's "database is locked" rather than wait a second
+// busy time. On a connection already inside a transaction (a save reading what it depends on),
+// off the window's thread, or on a connection that is not a SQLite file, it does nothing.
 class TungguBaca {
 public:
     explicit TungguBaca(const QSqlDatabase& db);
@@ -57,20 +56,9 @@ public:
     TungguBaca(const TungguBaca&) = delete;
     TungguBaca& operator=(const TungguBaca&) = delete;
 
-    bool ok() const { return ok_; }
-    QString galat() const { return galat_; }
-
-    // Ends the read transaction of this connection's standing TungguBaca, if any, before a unit
-    // of work begins on it (a write cannot begin inside a read transaction).
-    static void akhiriDi(sqlite3* h);
-
 private:
-    void akhiri();
-    sqlite3* h_ = nullptr;
-    int batas_ = -1;
-    bool baca_ = false;    // the read transaction is ours to end
-    bool ok_ = true;
-    QString galat_;
+    sqlite3* h_ = nullptr;  // the connection whose read transaction (or busy time) is ours
+    int batas_ = -1;        // after a refusal, the busy time to put back; -1 otherwise
 };
 
 }  // namespace Db

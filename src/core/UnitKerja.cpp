@@ -21,7 +21,6 @@ struct UnitKerja::Bersama {
     bool menunggu = false;  // BEGIN or COMMIT waits for the file
     QString sebab;
     bool menulis = false;   // the transaction stands, counted in penulisProgram()
-    bool bebasAwal = false; // no transaction stood on the connection when the unit began
 };
 
 namespace {
@@ -104,10 +103,6 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
         gagal(QStringLiteral("Database tidak terbuka"));
         return;
     }
-    // A read that stands on the window's connection has done its reading by now; a write cannot
-    // begin inside its transaction.
-    TungguBaca::akhiriDi(h);
-    b_->bebasAwal = sqlite3_get_autocommit(h) != 0;
     // The window looks busy, not frozen, while BEGIN waits for another copy of the program.
     App::KursorTunggu tunggu;
     QString sebab;
@@ -120,13 +115,9 @@ UnitKerja::~UnitKerja() {
     if (!selesai_ && !luar_) gagal(QStringLiteral("Penulisan tidak selesai"));
     --b_->kedalaman;
     if (!luar_) return;
-    // Whatever happened on the way (a COMMIT refused, a step that failed half way), no transaction
-    // of this unit outlives it: it would hold the file against every other copy.
-    if (!selesai_) {
-        sqlite3* h = handelSqlite(db_);
-        if (b_->mulai || (b_->bebasAwal && h && !sqlite3_get_autocommit(h)))
-            QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
-    }
+    // A COMMIT refused or a step that failed half way: the transaction must not outlive the unit,
+    // it would hold the file against every other copy.
+    if (!selesai_ && b_->mulai) QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
     aturMenulis(*b_, false);
     terbukaPerKoneksi().remove(db_.connectionName());
 }
@@ -206,8 +197,6 @@ bool UnitKerja::masihAktif() {
     }
     return true;
 }
-
-int UnitKerja::berdiri() { return penulisProgram().load(); }
 
 bool UnitKerja::terbuka(const QSqlDatabase& db) {
     return !terbukaPerKoneksi().value(db.connectionName()).expired();

@@ -68,9 +68,6 @@ public:
 
     // True when a unit is open on the connection.
     static bool terbuka(const QSqlDatabase& db);
-    // Transactions begun by units standing on any connection of this program (the window's, the
-    // bill run's): while one stands, a held file may be held by this program's own work.
-    static int berdiri();
 
     struct Bersama;
 

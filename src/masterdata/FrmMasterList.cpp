@@ -8,7 +8,6 @@
 #include "core/GalatDb.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
-#include "core/TungguDb.h"
 #include "lists/DaftarPengisi.h"
 #include "lists/Laporan.h"
 #include "platform/DaftarBergaris.h"
@@ -25,7 +24,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 
 using namespace Master;
@@ -175,11 +173,7 @@ void FrmMasterList::mulaiIsiPertama() {
     timerLoad_->setObjectName(QStringLiteral("TimerLoad"));
     timerLoad_->setInterval(20);
     timerLoad_->setSingleShot(true);
-    connect(timerLoad_, &QTimer::timeout, this, [this] {
-        Db::setelahMenunggu([p = QPointer<FrmMasterList>(this)] {
-            if (p) p->IsiLV1();
-        });
-    });
+    connect(timerLoad_, &QTimer::timeout, this, &FrmMasterList::IsiLV1);
     timerLoad_->start();
 }
 

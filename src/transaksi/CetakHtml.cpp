@@ -95,7 +95,6 @@ QString isiTemplate(const QString& teks, const QList<QPair<QString, QString>>& n
 }
 
 HasilHtml cetakHtml(QSqlDatabase db, const EntriHtml& e, const QString& kunci) {
-    const Db::TungguBaca tunggu(db);
     const QString folderTemplate = App::diFolderProgram(QStringLiteral("template"));
     const QString folderHtm = App::diFolderProgram(QStringLiteral("htm"));
     const QString keluaran = QDir(folderHtm).filePath(e.tabel + QStringLiteral("Input.htm"));
@@ -113,15 +112,22 @@ HasilHtml cetakHtml(QSqlDatabase db, const EntriHtml& e, const QString& kunci) {
         kolomSql << Schema::kutip(k);
     }
     if (!namaSah) return gagal(keluaran, QStringLiteral("Data %1 tidak bisa dibaca.").arg(e.tabel));
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
-                  .arg(kolomSql.join(QStringLiteral(", ")), Schema::kutip(e.tabel), Schema::kutip(e.kolomKunci)));
-    q.addBindValue(kunci.trimmed());
-    if (!q.exec())
-        return gagal(keluaran, QStringLiteral("Data %1 tidak bisa dibaca:\n%2")
-                                   .arg(e.tabel, Db::pesanGalat(Db::teksGalat(q.lastError()))));
-    if (!q.next())
-        return gagal(keluaran, QStringLiteral("Data %1 dengan %2 %3 tidak ada.").arg(e.tabel, e.kolomKunci, kunci.trimmed()));
+    // The entry is read first, and the file is given back before any file is written.
+    QStringList isi;
+    {
+        const Db::TungguBaca tunggu(db);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                      .arg(kolomSql.join(QStringLiteral(", ")), Schema::kutip(e.tabel), Schema::kutip(e.kolomKunci)));
+        q.addBindValue(kunci.trimmed());
+        if (!q.exec())
+            return gagal(keluaran, QStringLiteral("Data %1 tidak bisa dibaca:\n%2")
+                                       .arg(e.tabel, Db::pesanGalat(Db::teksGalat(q.lastError()))));
+        if (!q.next())
+            return gagal(keluaran,
+                         QStringLiteral("Data %1 dengan %2 %3 tidak ada.").arg(e.tabel, e.kolomKunci, kunci.trimmed()));
+        for (int i = 0; i < e.kolom.size(); ++i) isi << q.value(i).toString();
+    }
 
     const App::State& st = App::state();
     QList<QPair<QString, QString>> nilai = {
@@ -129,10 +135,8 @@ HasilHtml cetakHtml(QSqlDatabase db, const EntriHtml& e, const QString& kunci) {
         {QStringLiteral("DGHeader03"), st.Header03}, {QStringLiteral("DGHeader04"), QString()},
         {QStringLiteral("DGHeader05"), QString()},
     };
-    for (int i = 0; i < e.kolom.size(); ++i) {
-        const QString v = q.value(i).toString();
-        nilai.append({e.kolom[i], kolomTanggal(e.tabel, e.kolom[i]) ? Waktu::tampil(v) : v});
-    }
+    for (int i = 0; i < e.kolom.size(); ++i)
+        nilai.append({e.kolom[i], kolomTanggal(e.tabel, e.kolom[i]) ? Waktu::tampil(isi[i]) : isi[i]});
 
     QString teks = BacaFile(QDir(folderTemplate).filePath(e.tabel + QStringLiteral("Input.htm")));
     if (teks.size() < 10) teks = e.templateBawaan;

@@ -18,10 +18,8 @@
 #include "transaksi/FrmCari.h"
 #include "transaksi/JendelaDaftar.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -192,27 +190,12 @@ private slots:
         Uji::waktuTunggu(10000);
         lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
         lain_->exec("BEGIN EXCLUSIVE");
-        int detak = 0;
-        bool panel = false;
-        QElapsedTimer jam;
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [&] {
-            ++detak;
-            panel = panel || Uji::panelTunggu();
-            if (jam.isValid() && jam.elapsed() > 1500) {
-                lain_->lepas();
-                jam.invalidate();
-            }
-        });
-        jam.start();
-        timer.start();
+        Uji::PantauTunggu pantau(1500, [this] { lain_->lepas(); });
         baca();
-        timer.stop();
-        if (jam.isValid()) lain_->lepas();
+        pantau.berhenti();
 
-        QVERIFY2(detak > 20, qPrintable(QString::number(detak)));
-        QVERIFY(panel);
+        QVERIFY2(pantau.detak > 20, qPrintable(QString::number(pantau.detak)));
+        QVERIFY(pantau.panel);
         QVERIFY(!Uji::panelTunggu());
         // A list's refill that ended during the wait is taken in after it; then the cursor is back.
         QTRY_VERIFY(!QApplication::overrideCursor());

@@ -28,4 +28,26 @@ PenekanKotak::PenekanKotak() {
     detak_.start();
 }
 
+PantauTunggu::PantauTunggu(int lepasSetelah, std::function<void()> lepas, std::function<void(int)> tiap)
+    : lepas_(std::move(lepas)) {
+    detak_.setInterval(20);
+    connect(&detak_, &QTimer::timeout, this, [this, lepasSetelah, tiap = std::move(tiap)] {
+        ++detak;
+        if (tiap) tiap(detak);
+        panel = panel || panelTunggu();
+        if (jam_.elapsed() > lepasSetelah) lepasSekali();
+    });
+    jam_.start();
+    detak_.start();
+}
+
+void PantauTunggu::lepasSekali() {
+    if (lepas_) std::exchange(lepas_, nullptr)();
+}
+
+void PantauTunggu::berhenti() {
+    detak_.stop();
+    lepasSekali();
+}
+
 }  // namespace Uji

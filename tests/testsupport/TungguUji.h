@@ -1,9 +1,11 @@
 #pragma once
 // What the tests of a wait for the database share: the panel a waiting window shows, and
 // someone at the screen who answers every real message box that stands open.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 namespace Uji {
 
@@ -19,6 +21,24 @@ public:
 
 private:
     QTimer detak_;
+};
+
+// Watches the window's thread while something waits for the database: a 20 ms timer counts its
+// ticks (tiap, when given, runs on each with the count), notes whether the wait panel showed
+// and, once lepasSetelah ms have passed, runs lepas: the other copy lets go of the file.
+class PantauTunggu : public QObject {
+public:
+    PantauTunggu(int lepasSetelah, std::function<void()> lepas, std::function<void(int)> tiap = {});
+    // Stops watching; lepas runs now if its time had not come.
+    void berhenti();
+    int detak = 0;
+    bool panel = false;
+
+private:
+    void lepasSekali();
+    QTimer detak_;
+    QElapsedTimer jam_;
+    std::function<void()> lepas_;
 };
 
 }  // namespace Uji

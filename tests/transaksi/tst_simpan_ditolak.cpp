@@ -13,12 +13,10 @@
 #include "transaksi/Diisi.h"
 #include "transaksi/FrmInput.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QtTest>
 
 using Transaksi::FrmInput;
@@ -93,32 +91,19 @@ private slots:
         KoneksiLain lain(fx->dbPath);
         lain.kunci();
         Uji::waktuTunggu(10000);
-        int detak = 0;
-        bool panel = false;
-        QElapsedTimer jam;
-        QTimer timer;
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [&] {
-            ++detak;
+        Uji::PantauTunggu pantau(1500, [&] { lain.lepas(); }, [w](int detak) {
             // The user clicks again and types while the save waits: none of it is taken.
             if (detak == 3) {
                 QTest::mouseClick(anak<QPushButton>(w, "CmdSimpan"), Qt::LeftButton);
                 if (QApplication::focusWidget()) QTest::keyClicks(QApplication::focusWidget(), "zz");
             }
-            panel = panel || Uji::panelTunggu();
-            if (jam.elapsed() > 1500 && jam.isValid()) {
-                lain.lepas();
-                jam.invalidate();
-            }
         });
-        jam.start();
-        timer.start();
         Uji::klik(w, "CmdSimpan");
-        timer.stop();
+        pantau.berhenti();
 
         // The window's thread ran on while the save waited: its timers fired, the panel showed.
-        QVERIFY2(detak > 20, qPrintable(QString::number(detak)));
-        QVERIFY(panel);
+        QVERIFY2(pantau.detak > 20, qPrintable(QString::number(pantau.detak)));
+        QVERIFY(pantau.panel);
         QVERIFY(!Uji::panelTunggu());
         QVERIFY(!QApplication::overrideCursor());
         for (const QString& p : fx->pesan->teks()) {

@@ -112,13 +112,10 @@ private slots:
                 lain.kunci();
             }
             bool dilepas = false;
-            QTimer lepas;
-            lepas.setSingleShot(true);
-            connect(&lepas, &QTimer::timeout, this, [&] {
+            Uji::PantauTunggu pantau(tersimpan ? 1500 : 3000, [&] {
                 lain.lepas();
                 dilepas = true;
             });
-            lepas.start(tersimpan ? 1500 : 3000);
             // Something of the program raises a box while the save waits.
             QTimer::singleShot(300, this, [] { Pesan::info(nullptr, "Kotak di tengah penyimpanan"); });
             // Once the box is answered the save waits on, its panel over the window.
@@ -136,7 +133,7 @@ private slots:
             if (tersimpan) QVERIFY(panel);
             if (!tersimpan) QVERIFY(!dilepas);
             QTRY_VERIFY(kotak.penekan.dijawab.contains("Kotak di tengah penyimpanan"));
-            if (!dilepas) lain.lepas();
+            pantau.berhenti();
         }
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
