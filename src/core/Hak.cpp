@@ -90,10 +90,14 @@ QString pesanTolak(const QString& tindakan, const QString& tabel) {
     return QStringLiteral("Anda tidak mempunyai hak %1 data %2.").arg(tindakan, tabel);
 }
 
+QString pesanTakTerbaca(const Hak& h, const QString& akibat) {
+    return QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi %1.\n\n%2")
+        .arg(akibat, Db::pesanGalat(h.galat()));
+}
+
 QString pesanTolak(const Hak& h, const QString& tindakan, const QString& tabel) {
     if (!h.gagalBaca()) return pesanTolak(tindakan, tabel);
-    return QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi Anda belum dapat %1 data %2.\n\n%3")
-        .arg(tindakan, tabel, Db::pesanGalat(h.galat()));
+    return pesanTakTerbaca(h, QStringLiteral("Anda belum dapat %1 data %2").arg(tindakan, tabel));
 }
 
 bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindakan, const QString& tabel) {
