@@ -155,22 +155,26 @@ public:
     Kesabaran& operator=(const Kesabaran&) = delete;
 
     // Runs langkah, which waits for the file through the connection's busy time, with what
-    // remains of the run's.
+    // remains of the run's, and returns what it returns.
     template <typename Langkah>
-    void lewat(Langkah&& langkah) {
-        if (batasMs_ <= 0) {
-            langkah();
-            return;
-        }
-        sqlite3_busy_timeout(db_, int(sisaNs() / 1000000));
-        QElapsedTimer jam;
-        jam.start();
-        langkah();
-        terpakaiNs_ += jam.nsecsElapsed();
-        pasang();
+    auto lewat(Langkah&& langkah) {
+        if (batasMs_ > 0) sqlite3_busy_timeout(db_, int(sisaNs() / 1000000));
+        const Dihitung dihitung(*this);
+        return langkah();
     }
 
 private:
+    // From its making to its end the run waited: the time is counted and the run's own handler
+    // put back, once langkah has returned.
+    struct Dihitung {
+        explicit Dihitung(Kesabaran& k) : k(k) { jam.start(); }
+        ~Dihitung() {
+            k.terpakaiNs_ += jam.nsecsElapsed();
+            k.pasang();
+        }
+        Kesabaran& k;
+        QElapsedTimer jam;
+    };
     void pasang() {
         if (batasMs_ > 0) sqlite3_busy_handler(db_, &sibuk, this);
     }
@@ -330,8 +334,16 @@ public:
     Tautan(sqlite3* db, HasilGenerasi& h, std::atomic<qint64>* kemajuan) : db_(db), h_(h), kemajuan_(kemajuan) {}
 
     // Every billing account; an account the run cannot bill is counted and its reason kept.
-    // The first read notes the file's data version, which the write checks against.
+    // The first read notes the file's data version, which the write checks against. Each call
+    // starts from nothing found, so reading again is calling it again.
     bool TautkanTagihan() {
+        h_.sudahAda = 0;
+        h_.akunDitolak = 0;
+        h_.alasan.clear();
+        kelasKe_.clear();
+        kelas_.clear();
+        akun_.clear();
+        belumAda_.clear();
         BacaPendek baca(db_);
         if (!baca.buka()) return gagal(kTidakTerbaca + baca.galat());
         // The statements are prepared under the first read's lock: a connection that has not
@@ -359,16 +371,7 @@ public:
     // those of the file as it stands.
     bool bacaLagiBilaBerubah() {
         qint64 sekarang = 0;
-        if (!versiData(&sekarang)) return false;
-        if (sekarang == versi_) return true;
-        h_.sudahAda = 0;
-        h_.akunDitolak = 0;
-        h_.alasan.clear();
-        kelasKe_.clear();
-        kelas_.clear();
-        akun_.clear();
-        belumAda_.clear();
-        return TautkanTagihan();
+        return versiData(&sekarang) && (sekarang == versi_ || TautkanTagihan());
     }
 
     // The bills the reads did not find, in the order they were looked up, so that of two
@@ -595,13 +598,10 @@ HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const
     }
     // The writes are one unit of work on the run's connection, stored all or nothing; while it
     // stands, a save of a window that finds the file held is told it is this program's work.
-    std::optional<Db::UnitKerja> unit;
-    sabar.lewat([&] { unit.emplace(db); });
-    if (!unit->aktif()) return gagalSemua(h, unit->galat());
-    if (!t.bacaLagiBilaBerubah() || !t.SimpanBelumAda(hariIni)) unit->gagal(t.galat);
-    bool tersimpan = false;
-    sabar.lewat([&] { tersimpan = unit->commit(); });
-    if (!tersimpan) return gagalSemua(h, unit->galat());
+    Db::UnitKerja unit = sabar.lewat([&] { return Db::UnitKerja(db); });
+    if (!unit.aktif()) return gagalSemua(h, unit.galat());
+    if (!t.bacaLagiBilaBerubah() || !t.SimpanBelumAda(hariIni)) unit.gagal(t.galat);
+    if (!sabar.lewat([&] { return unit.commit(); })) return gagalSemua(h, unit.galat());
     h.ok = true;
     return h;
 }
