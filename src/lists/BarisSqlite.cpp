@@ -67,17 +67,18 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
     : db_(db), nilai_(kueri.nilai), ukuran_(qMax(1, ukuranPotongan)) {
     const Potongan& p = kueri.potongan;
     beda_ = !p.kosong() && p.beda;
+    // A key whose rows may move between two chunks is read in one statement once the file's
+    // changes have stopped as many chunked reads: that read needs none of the look-ups.
+    const bool bolehBertahap = !p.kosong() && (p.kunciTetap || ulangan < kBacaBertahap);
     // Each look-up may find the file held; the first that fails ends the read with its cause.
     QString sebab;
     int indeks = 0;
     bool sedikitBaris = false;
     bool adaNull = false;
-    const bool ok = (p.kosong() || indeksKunci(db_, p.tabel, p.kunci, &indeks, &sebab)) &&
+    const bool ok = (!bolehBertahap || indeksKunci(db_, p.tabel, p.kunci, &indeks, &sebab)) &&
                     (indeks == 0 || sedikit(kueri, &sedikitBaris, &sebab)) &&
                     (indeks == 0 || beda_ || bolehNull(db_, p.tabel, p.kunci, &adaNull, &sebab));
-    // A key whose rows may move between two chunks is read in one statement once the file's
-    // changes have stopped as many chunked reads.
-    bertahap_ = ok && indeks > 0 && !sedikitBaris && (p.kunciTetap || ulangan < kBacaBertahap);
+    bertahap_ = ok && indeks > 0 && !sedikitBaris;
     // A key unique on its own orders the rows alone; otherwise the rowid parts rows of one key.
     denganRowid_ = !beda_ && indeks == 1;
     if (ok && !bertahap_) {
@@ -89,7 +90,6 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
         const QString dari = QStringLiteral(" FROM ") + k(p.tabel);
         const QString n = QString::number(ukuran_);
         if (!p.kunciTetap) versi_ = siapkan(QStringLiteral("PRAGMA data_version"), &sebab, false);
-        const bool versiSiap = p.kunciTetap || versi_;
         if (beda_) {
             awal_ = siapkan(QStringLiteral("SELECT %1%2%3 ORDER BY %4 LIMIT %5")
                                 .arg(p.pilih, dari, dimana(p.syarat, kunci + QStringLiteral(" IS NOT NULL")), kunci, n),
@@ -97,7 +97,6 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
             potong_ = siapkan(QStringLiteral("SELECT %1%2%3 ORDER BY %4 LIMIT %5")
                                   .arg(p.pilih, dari, dimana(p.syarat, kunci + QStringLiteral(" > ?")), kunci, n),
                               &sebab, true);
-            siap_ = versiSiap && awal_ && potong_;
         } else {
             const QString urut =
                 QStringLiteral(" ORDER BY ") + (denganRowid_ ? kunci + QStringLiteral(", rowid") : kunci);
@@ -118,8 +117,9 @@ BarisSqlite::BarisSqlite(sqlite3* db, const Kueri& kueri, QString* galat, int uk
             potong_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2 AND %1 < %2").arg(posisi, nilai)) + urut,
                               &sebab, true);
             akhir_ = siapkan(pilih + dimana(p.syarat, QStringLiteral("%1 >= %2").arg(posisi, nilai)) + urut, &sebab, true);
-            siap_ = versiSiap && (null_ || !adaNull) && awal_ && batas_ && potong_ && akhir_;
         }
+        siap_ = (p.kunciTetap || versi_) && awal_ && potong_ &&
+                (beda_ || ((null_ || !adaNull) && batas_ && akhir_));
         if (siap_) kolom_ = sqlite3_column_count(potong_);
     }
     if (!siap_) {

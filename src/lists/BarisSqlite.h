@@ -138,4 +138,15 @@ private:
     QString galat_;
 };
 
+// What baca(BarisSqlite&) makes of a read of k; a read that a change between two chunks made
+// void (berubah()) is made again, from nothing.
+template <typename Baca>
+auto bacaTetap(sqlite3* db, const Kueri& k, Baca baca) {
+    for (int ulangan = 0;; ++ulangan) {
+        BarisSqlite b(db, k, nullptr, kBarisPotongan, ulangan);
+        auto hasil = baca(b);
+        if (!b.berubah()) return hasil;
+    }
+}
+
 }  // namespace Lists

@@ -119,8 +119,12 @@ Kueri susun(const Deskripsi& d, const Permintaan& p, QString* galat) {
                 .arg(pilih, k(d.tabel), syarat.join(QStringLiteral(" AND ")), Schema::kutipDaftar(d.urut));
     // A chunk is a seek by one key: a list ordered by more than one column is read in one go.
     if (d.urut.size() == 1)
-        s.potongan = {pilih, d.tabel, syaratPotongan.join(QStringLiteral(" AND ")), d.urut[0], false,
-                      syarat.join(QStringLiteral(" AND ")), d.kunciTetap && d.urut[0] == d.kunci};
+        s.potongan = {.pilih = pilih,
+                      .tabel = d.tabel,
+                      .syarat = syaratPotongan.join(QStringLiteral(" AND ")),
+                      .kunci = d.urut[0],
+                      .syaratUtuh = syarat.join(QStringLiteral(" AND ")),
+                      .kunciTetap = d.kunciTetap && d.urut[0] == d.kunci};
     return s;
 }
 
@@ -181,13 +185,9 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
     // The rows are read as the UTF-8 the file holds: through QSqlQuery each cell would become
     // a QVariant and two QStrings on the way, four times the work of the read itself. A read
     // that a change between two chunks made void is read again, from nothing.
-    for (int ulangan = 0;; ++ulangan) {
-        BarisSqlite b(sq, s, nullptr, kBarisPotongan, ulangan);
-        h = bacaHasil(b, d, kendali);
-        if (b.berubah()) continue;
-        if (!h.ok && !h.dibatalkan) qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
-        return h;
-    }
+    h = bacaTetap(sq, s, [&](BarisSqlite& b) { return bacaHasil(b, d, kendali); });
+    if (!h.ok && !h.dibatalkan) qWarning("daftar %s: %s", qPrintable(d.tabel), qPrintable(h.galat));
+    return h;
 }
 
 QList<Total> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
@@ -220,13 +220,12 @@ QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom
     // change between two chunks: such a read is made again (see BarisSqlite).
     Kueri kueri;
     kueri.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(k(kolom), k(d.tabel));
-    kueri.potongan = {QStringLiteral("DISTINCT ") + k(kolom), d.tabel, QString(), kolom, true, QString()};
-    for (int ulangan = 0;; ++ulangan) {
-        BarisSqlite b(sq, kueri, nullptr, kBarisPotongan, ulangan);
+    kueri.potongan = {.pilih = QStringLiteral("DISTINCT ") + k(kolom), .tabel = d.tabel, .kunci = kolom, .beda = true};
+    return bacaTetap(sq, kueri, [&](BarisSqlite& b) {
         QStringList nilai = out;
         while (b.berikut()) nilai << QString::fromUtf8(b.sel(0));
-        if (!b.berubah()) return nilai;
-    }
+        return nilai;
+    });
 }
 
 }  // namespace Lists

@@ -15,18 +15,19 @@
 
 namespace Lists {
 
+// Each member has its default, so a designated initializer names only the parts it sets.
 struct Potongan {
-    QString pilih;   // the select list as it stands after SELECT (names quoted)
-    QString tabel;   // the table's name
+    QString pilih{};  // the select list as it stands after SELECT (names quoted)
+    QString tabel{};  // the table's name
     // The condition over nilai (may be empty). Its columns other than kunci stand as +"Kolom",
     // so no index of theirs is taken over kunci's: a chunk must be a seek by key.
-    QString syarat;
-    QString kunci;   // the column the rows are ordered by; an index on it makes a chunk a seek
+    QString syarat{};
+    QString kunci{};  // the column the rows are ordered by; an index on it makes a chunk a seek
     // The rows are the distinct values of kunci (pilih is "DISTINCT kunci"): no Null, each once.
     bool beda = false;
     // The condition as the whole statement has it (filter columns bare), when it differs: a
     // filter that picks few rows is then read in one statement (see BarisSqlite).
-    QString syaratUtuh;
+    QString syaratUtuh{};
     // No stored row's kunci ever changes (a transaction's number, drawn once): a row keeps its
     // place in the order, so the chunks go on over changes made between them.
     bool kunciTetap = false;

@@ -71,7 +71,7 @@ Lists::Kueri kueriEksportSemua(const DeskriptorDaftar& d) {
     const QString syarat = QStringLiteral("%1 <> ''").arg(k);
     return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(pilih, Schema::kutip(d.tabel), syarat, k),
             {},
-            {pilih, d.tabel, syarat, d.kunci, false, QString(), true}};
+            {.pilih = pilih, .tabel = d.tabel, .syarat = syarat, .kunci = d.kunci, .kunciTetap = true}};
 }
 
 QStringList barisAtasEksportDaftar(const QStringList& header, const QDate& dari, const QDate& sampai) {
