@@ -22,6 +22,41 @@ StatusUser gagal(const QSqlQuery& q, QString* galat) {
     return StatusUser::GagalBaca;
 }
 
+// The stored row of a login name, read under a wait of its own that ends with the read.
+struct UserTersimpan {
+    bool ada = false;
+    qlonglong rowid = 0;
+    QString kode;
+    QString nama;
+    QVariant password;  // as stored (Null included), to replace only that value
+};
+
+UserTersimpan bacaUser(QSqlDatabase db, const QString& nama, HasilLogin* h) {
+    UserTersimpan u;
+    if (!db.isOpen()) {
+        h->gagalBaca = true;
+        h->galat = Db::teksGalat(db.lastError());
+        return u;
+    }
+    const Db::TungguBaca tunggu(db);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT rowid, Kode, Nama, Password FROM MasterUser "
+                             "WHERE trim(Nama) = trim(?) COLLATE NOCASE ORDER BY rowid LIMIT 1"));
+    q.addBindValue(nama);
+    if (!q.exec()) {
+        h->gagalBaca = true;
+        h->galat = Db::teksGalat(q.lastError());
+        return u;
+    }
+    if (!q.next()) return u;
+    u.ada = true;
+    u.rowid = q.value(0).toLongLong();
+    u.kode = q.value(1).toString();
+    u.nama = q.value(2).toString();
+    u.password = q.value(3);
+    return u;
+}
+
 }  // namespace
 
 StatusUser statusUser(QSqlDatabase db, QString* galat) {
@@ -121,45 +156,6 @@ QStringList daftarNama(QSqlDatabase db, bool* ok, QString* galat) {
     while (q.next()) out << q.value(0).toString();
     return out;
 }
-
-namespace {
-
-// The stored row of a login name, read under a wait of its own that ends with the read.
-struct UserTersimpan {
-    bool ada = false;
-    qlonglong rowid = 0;
-    QString kode;
-    QString nama;
-    QVariant password;  // as stored (Null included), to replace only that value
-};
-
-UserTersimpan bacaUser(QSqlDatabase db, const QString& nama, HasilLogin* h) {
-    UserTersimpan u;
-    if (!db.isOpen()) {
-        h->gagalBaca = true;
-        h->galat = Db::teksGalat(db.lastError());
-        return u;
-    }
-    const Db::TungguBaca tunggu(db);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT rowid, Kode, Nama, Password FROM MasterUser "
-                             "WHERE trim(Nama) = trim(?) COLLATE NOCASE ORDER BY rowid LIMIT 1"));
-    q.addBindValue(nama);
-    if (!q.exec()) {
-        h->gagalBaca = true;
-        h->galat = Db::teksGalat(q.lastError());
-        return u;
-    }
-    if (!q.next()) return u;
-    u.ada = true;
-    u.rowid = q.value(0).toLongLong();
-    u.kode = q.value(1).toString();
-    u.nama = q.value(2).toString();
-    u.password = q.value(3);
-    return u;
-}
-
-}  // namespace
 
 HasilLogin cekLogin(QSqlDatabase db, const QString& nama, const QString& password) {
     HasilLogin h;

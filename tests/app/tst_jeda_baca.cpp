@@ -205,7 +205,6 @@ private slots:
         QTRY_VERIFY(pantau.detak > detak);
         pantau.berhenti();
 
-        qInfo("%s: longest pause %lld ms", qPrintable(aksi), pantau.jedaTerlama);
         QVERIFY2(pantau.jedaTerlama < kJedaBatas, qPrintable(QString::number(pantau.jedaTerlama)));
         const QString salah = a.salah();
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
