@@ -2,7 +2,8 @@
 // has been moved away, is told as a refused write is: the window's own first line, then the
 // reason in plain words and SQLite's text, and never the words of Qt's driver. The same holds
 // for every window that reads: both list families, the search picker, the HTML entry print and
-// the input windows opened for a change.
+// the input windows opened for a change. A refused read leaves what the window showed (no picker
+// stands empty), and rights that could not be read are told as such and read again.
 #include "billing/Pembayaran.h"
 #include "billing/PembayaranInput.h"
 #include "core/AppState.h"
