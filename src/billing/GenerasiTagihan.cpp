@@ -78,9 +78,10 @@ QString alasanTolak(const AkunTagihan& a) {
 }
 
 QString HasilGenerasi::ringkasan() const {
-    if (tanpaHak)
-        return hak.gagalBaca() ? Hak::pesanTolak(hak, QStringLiteral("menambah"), QString::fromLatin1(Schema::Tagihan::namaTabel))
-                               : QStringLiteral("Anda tidak berhak menambah tagihan.");
+    // Rights that could not be read are no missing right: the user is told the cause.
+    if (tanpaHak && hak.gagalBaca())
+        return Hak::pesanTolak(hak, QStringLiteral("menambah"), QString::fromLatin1(Schema::Tagihan::namaTabel));
+    if (tanpaHak) return QStringLiteral("Anda tidak berhak menambah tagihan.");
     if (!ok) return QStringLiteral("Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: ") + Db::pesanGalat(galat);
     QString s = QStringLiteral("Tagihan baru: %1, sudah ada: %2, akun tagihan ditolak: %3")
                     .arg(ditambah)

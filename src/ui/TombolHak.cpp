@@ -36,9 +36,10 @@ void TombolHak::bacaLagi() {
 void TombolHak::beritahu() {
     QStringList nama;
     for (const Tombol& t : std::as_const(tombol_)) nama << QString(t.tombol->text()).remove(QLatin1Char('&'));
-    const QString daftar = nama.size() > 1 ? nama.mid(0, nama.size() - 1).join(QStringLiteral(", ")) +
-                                                 QStringLiteral(" dan ") + nama.last()
-                                           : nama.join(QString());
+    // "Baru, Ubah dan Hapus": the captions as the window shows them.
+    QString daftar = nama.join(QStringLiteral(", "));
+    if (const qsizetype akhir = daftar.lastIndexOf(QStringLiteral(", ")); akhir >= 0)
+        daftar.replace(akhir, 2, QStringLiteral(" dan "));
     Pesan::peringatan(jendela_, Hak::pesanTakTerbaca(hak_, QStringLiteral("tombol %1 belum dapat ditampilkan; "
                                                                            "tekan \"Refresh\" untuk mencoba lagi")
                                                                .arg(daftar)));
