@@ -21,8 +21,6 @@ namespace Billing {
 
 namespace {
 
-const QString kHakTambah = QStringLiteral("TagihanA");
-
 // A run under way, owned by its window: the wait cursor and the progress box last as long as
 // the run, and go with the window when it closes first. The box also goes as soon as the work
 // has ended, though its result may still be put off by a save that waits for the file.
@@ -97,10 +95,8 @@ void mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(
 
 void sinkronisasiTagihan(Transaksi::JendelaDaftar& w) {
     const Hak::Hak hak = Hak::hakSaatIni();
-    if (!hak.boleh(kHakTambah)) {
-        HasilGenerasi h;
-        h.tanpaHak = true;
-        lapor(&w, h);
+    if (!bolehGenerasi(hak)) {
+        lapor(&w, tanpaHakTambah(hak));
         return;
     }
     mulai(w, hak, [&w](const HasilGenerasi& h) { lapor(&w, h); });
@@ -108,7 +104,7 @@ void sinkronisasiTagihan(Transaksi::JendelaDaftar& w) {
 
 void generasiSebelumRefresh(Transaksi::JendelaDaftar& w) {
     const Hak::Hak hak = Hak::hakSaatIni();
-    if (!hak.boleh(kHakTambah)) return;
+    if (!bolehGenerasi(hak)) return;
     mulai(w, hak, [&w](const HasilGenerasi& h) {
         // The refill that "Refresh" started may have read the list before the new bills were in.
         if (h.ok && h.ditambah > 0) w.IsiLV1();

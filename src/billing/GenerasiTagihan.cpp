@@ -78,6 +78,9 @@ QString alasanTolak(const AkunTagihan& a) {
 }
 
 QString HasilGenerasi::ringkasan() const {
+    // Rights that could not be read are no missing right: the user is told the cause.
+    if (tanpaHak && hak.gagalBaca())
+        return Hak::pesanTolak(hak, QStringLiteral("menambah"), QString::fromLatin1(Schema::Tagihan::namaTabel));
     if (tanpaHak) return QStringLiteral("Anda tidak berhak menambah tagihan.");
     if (!ok) return QStringLiteral("Sinkronisasi tagihan gagal, tidak ada tagihan yang disimpan: ") + Db::pesanGalat(galat);
     QString s = QStringLiteral("Tagihan baru: %1, sudah ada: %2, akun tagihan ditolak: %3")
@@ -575,13 +578,19 @@ HasilGenerasi gagalSemua(HasilGenerasi h, const QString& sebab) {
 
 }  // namespace
 
+HasilGenerasi tanpaHakTambah(const Hak::Hak& hak) {
+    HasilGenerasi h;
+    h.tanpaHak = true;
+    h.hak = hak;
+    return h;
+}
+
+bool bolehGenerasi(const Hak::Hak& hak) { return hak.boleh(QStringLiteral("TagihanA")); }
+
 HasilGenerasi generasiTagihanSendiri(QSqlDatabase db, const Hak::Hak& hak, const QDate& hariIni,
                                      std::atomic<qint64>* kemajuan) {
+    if (!bolehGenerasi(hak)) return tanpaHakTambah(hak);
     HasilGenerasi h;
-    if (!hak.boleh(QStringLiteral("TagihanA"))) {
-        h.tanpaHak = true;
-        return h;
-    }
     sqlite3* sq = Lists::handelSqlite(db);
     if (!sq) {
         const QString sebab = Db::teksGalat(db.lastError());

@@ -18,16 +18,14 @@
 // All the run's waits for a file another connection holds (its reads, BEGIN IMMEDIATE, COMMIT)
 // together last no longer than the connection's busy time; past it the run stops, stores
 // nothing and gives SQLite's cause ("database is locked"), which Db::pesanGalat puts in words.
+#include "core/Hak.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <atomic>
-
-namespace Hak {
-class Hak;
-}
 
 namespace Billing {
 
@@ -50,7 +48,8 @@ QString alasanTolak(const AkunTagihan& a);
 
 struct HasilGenerasi {
     bool ok = false;        // the run ended whole: its new bills are stored (maybe none)
-    bool tanpaHak = false;  // the user may not add bills; nothing ran
+    bool tanpaHak = false;  // the rights in `hak` do not let the user add bills; nothing ran
+    Hak::Hak hak;           // tanpaHak: the rights refused under, which may be rights that could not be read
     int ditambah = 0;       // bills stored by this run
     int sudahAda = 0;       // bills whose code was stored already (also by an earlier account of this run)
     int akunDitolak = 0;    // billing accounts that gave no bill, see alasan
@@ -61,6 +60,12 @@ struct HasilGenerasi {
     // first, its own text after.
     QString ringkasan() const;
 };
+
+// The result of a run the rights given do not allow: nothing runs. Rights that could not be read
+// are told as such, with the cause, never as a missing right.
+HasilGenerasi tanpaHakTambah(const Hak::Hak& hak);
+// Whether the rights let the user add bills, which a run needs.
+bool bolehGenerasi(const Hak::Hak& hak);
 
 // How many refusal reasons a result keeps.
 inline constexpr int kAlasanDisimpan = 3;

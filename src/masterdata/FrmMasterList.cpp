@@ -6,6 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/GalatDb.h"
+#include "core/Hak.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "lists/DaftarPengisi.h"
@@ -17,6 +18,7 @@
 #include "ui/Induk.h"
 #include "ui/KontrolDaftar.h"
 #include "ui/Tombol.h"
+#include "ui/TombolHak.h"
 #include "ui/Ukuran.h"
 
 #include <QApplication>
@@ -45,7 +47,6 @@ FrmMasterList::FrmMasterList(const Deskriptor& d, QWidget* parent) : QWidget(par
     judul_ = labelJudul(d_.judul(), this);
 
     Db::BukaKoneksi();
-    hak_ = Hak::hakSaatIni();
     const QColor latar = Jendela::pasangLatar(this);
 
     buatRefresh(latar);
@@ -69,7 +70,10 @@ void FrmMasterList::buatRefresh(const QColor& latar) {
     // A title wider than its design place (AKUNTAGIHAN) moves "Refresh" and the filters right.
     geser_ = qMax(0, judul_->geometry().right() + tw(120) - tw(2160));
     cmdRefresh_->setGeometry(tw(2160) + geser_, tw(240), lebarPas(cmdRefresh_, tw(975)), tw(375));
-    connect(cmdRefresh_, &QPushButton::clicked, this, &FrmMasterList::IsiLV1);
+    connect(cmdRefresh_, &QPushButton::clicked, this, [this] {
+        hak_->bacaLagi();
+        IsiLV1();
+    });
 }
 
 // The three small buttons at the top right, one width for all: the exports and the import.
@@ -131,9 +135,7 @@ void FrmMasterList::buatTombolBawah(const QColor& latar) {
         kiri = qMax(kiri + tw(840), b->geometry().right() + tw(105));
     }
     cmdKeluar_->setGeometry(tw(9120), tw(2040), lebarPas(cmdKeluar_, tw(1095)), tw(375));
-    cmdTambah_->setVisible(hak_.boleh(d_.hakTambah()));
-    cmdRubah_->setVisible(hak_.boleh(d_.hakUbah()));
-    cmdHapus_->setVisible(hak_.boleh(d_.hakHapus()));
+    hak_ = new TombolHak(this, {{cmdTambah_, d_.hakTambah()}, {cmdRubah_, d_.hakUbah()}, {cmdHapus_, d_.hakHapus()}});
     connect(cmdTambah_, &QPushButton::clicked, this, &FrmMasterList::tambah);
     connect(cmdRubah_, &QPushButton::clicked, this, &FrmMasterList::ubah);
     connect(cmdHapus_, &QPushButton::clicked, this, &FrmMasterList::hapus);

@@ -2,7 +2,6 @@
 // The list window of a master table (AaKelas, AaSiswa, ...): a child of the main window with
 // its filter boxes, the search box, add/change/delete by the user's rights, the exports, the
 // import window and a short information label.
-#include "core/Hak.h"
 #include "masterdata/Deskriptor.h"
 
 #include <QPointer>
@@ -24,6 +23,7 @@ struct Permintaan;
 }
 namespace Jendela {
 class EksportLatar;
+class TombolHak;
 }
 
 class FrmMasterList : public QWidget {
@@ -80,7 +80,7 @@ private:
     void letakInformasi();
 
     Master::Deskriptor d_;
-    Hak::Hak hak_;
+    Jendela::TombolHak* hak_ = nullptr;  // "Tambah", "Ubah", "Hapus" by the rights; read again at "Refresh" when unread
     int geser_ = 0;  // how far the title pushes the controls right of it
     QLabel* judul_;
     TombolWarna* cmdRefresh_;

@@ -106,7 +106,6 @@ const ModeCari& modeSiswa() {
 // the open picker back to every student.
 void bukaCari(const Jenis& j, FrmInput& w) {
     QPointer<FrmCari> cari = w.findChild<FrmCari*>(j.namaCari, Qt::FindDirectChildrenOnly);
-    if (cari && !cari->isVisible()) cari = nullptr;  // closed, about to go
     QPointer<FrmInput> input(&w);
     FrmCari::buka(cari, j.namaCari, modeSiswa(), &w, [input](const QString& kode) {
         if (!input) return;

@@ -21,6 +21,7 @@ struct KolomCari {
     QString kolom;
     QString judul;
     int lebar = 2500;
+    bool operator==(const KolomCari&) const = default;
 };
 
 struct ModeCari {
@@ -32,6 +33,7 @@ struct ModeCari {
     QString syarat;
     QVariantList nilaiSyarat;
     QString kolomKembali;     // the column whose value a choice hands back; one of kolom
+    bool operator==(const ModeCari&) const = default;
 };
 
 // Every name a plain identifier and a declared column of the declared table, the returned

@@ -85,8 +85,22 @@ FrmCari::FrmCari(const QString& nama, QWidget* pemilik)
 
 FrmCari* FrmCari::buka(QPointer<FrmCari>& jendela, const QString& nama, const ModeCari& mode, QWidget* pemilik,
                        Serahkan serahkan) {
-    if (!jendela) jendela = new FrmCari(nama, pemilik);
-    jendela->setMode(mode, std::move(serahkan));
+    // A picker closed a moment ago is on its way out: it is not shown again.
+    if (jendela && !jendela->isVisible()) jendela = nullptr;
+    // Never shown empty, as if nothing were stored, nor with another mode's rows under this
+    // mode's title: when the rows cannot be read, a new picker does not open, one that showed
+    // another mode closes, and one that showed this mode keeps its rows.
+    if (!jendela) {
+        QPointer<FrmCari> baru = new FrmCari(nama, pemilik);
+        if (!baru->setMode(mode, std::move(serahkan))) {
+            delete baru.data();
+            return nullptr;
+        }
+        jendela = baru;
+    } else if (!jendela->setMode(mode, std::move(serahkan))) {
+        if (jendela && jendela->mode_ != mode) jendela->close();
+        return jendela && jendela->isVisible() ? jendela.data() : nullptr;
+    }
     jendela->show();
     jendela->raise();
     jendela->activateWindow();
@@ -94,9 +108,15 @@ FrmCari* FrmCari::buka(QPointer<FrmCari>& jendela, const QString& nama, const Mo
     return jendela;
 }
 
-void FrmCari::setMode(const ModeCari& mode, Serahkan serahkan) {
+bool FrmCari::setMode(const ModeCari& mode, Serahkan serahkan) {
     QString galat;
     if (!sah(mode, &galat)) qFatal("search picker mode %s: %s", qPrintable(mode.tabel), qPrintable(galat));
+    // Read before anything changes, so a refused read leaves the picker as it was.
+    HasilCari h = cariBaris(Db::koneksi(), mode, QString());
+    if (!h.ok) {
+        tolak(mode, h.galat);
+        return false;
+    }
     mode_ = mode;
     serahkan_ = std::move(serahkan);
     setWindowTitle(mode_.tabel);
@@ -110,23 +130,33 @@ void FrmCari::setMode(const ModeCari& mode, Serahkan serahkan) {
     lv_->kosongkan();
     lv_->setKolom(judul, lebar);
     lv_->setColumnHidden(0, true);
-    IsiLV1();
+    tampilkan(std::move(h.baris));
+    return true;
+}
+
+void FrmCari::tolak(const ModeCari& mode, const QString& galat) {
+    // A picker not shown yet leaves the message to its input window.
+    QWidget* induk = isVisible() || !parentWidget() ? static_cast<QWidget*>(this) : parentWidget();
+    Pesan::peringatan(induk, QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(mode.tabel, Db::pesanGalat(galat)),
+                      mode.tabel);
+}
+
+int FrmCari::tampilkan(Lists::TabelTeks baris) {
+    const int n = int(baris.jumlahBaris());
+    lv_->setTabel(std::move(baris));
+    // The first row is ready to be chosen with Enter once the list has the focus.
+    lv_->pilih(n > 0 ? 0 : -1);
+    return n;
 }
 
 int FrmCari::isi(const QString& teks) {
     HasilCari h = cariBaris(Db::koneksi(), mode_, teks);
     if (!h.ok) {
-        lv_->kosongkan();
-        Pesan::peringatan(this,
-                          QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(mode_.tabel, Db::pesanGalat(h.galat)),
-                          mode_.tabel);
-        return 0;
+        // The rows shown stay: a refused read is no empty table.
+        tolak(mode_, h.galat);
+        return -1;
     }
-    const int n = int(h.baris.jumlahBaris());
-    lv_->setTabel(std::move(h.baris));
-    // The first row is ready to be chosen with Enter once the list has the focus.
-    lv_->pilih(n > 0 ? 0 : -1);
-    return n;
+    return tampilkan(std::move(h.baris));
 }
 
 void FrmCari::IsiLV1() { isi(QString()); }

@@ -29,15 +29,21 @@ public:
 
     // Opens the picker of an input window in a mode: the window held in `jendela` turns to the
     // mode (its columns made anew) or a new one named `nama` is made, owned by `pemilik`. It
-    // lists every row of the mode and takes the focus in its search box.
+    // lists every row of the mode and takes the focus in its search box. When the rows cannot be
+    // read the user is told, and no picker shows another mode's rows or none: a new one is not
+    // opened, one turned from another mode closes, one of the same mode keeps its rows. Returns
+    // the picker that stands, or nullptr.
     static FrmCari* buka(QPointer<FrmCari>& jendela, const QString& nama, const ModeCari& mode, QWidget* pemilik,
                          Serahkan serahkan);
 
     const ModeCari& mode() const { return mode_; }
-    void setMode(const ModeCari& mode, Serahkan serahkan);
+    // Turns to the mode with its every row; false (the user told, the picker unchanged) when
+    // they cannot be read.
+    [[nodiscard]] bool setMode(const ModeCari& mode, Serahkan serahkan);
     DaftarBergaris* daftar() const { return lv_; }
 
 public slots:
+    // A read the database refuses is told and leaves the rows shown.
     void IsiLV1();            // every row of the mode
     void LakukanPencarian();  // the rows holding the search box's text; the list takes the focus when any
     void Pilih();             // hands the selected row's value over and closes; nothing when no row is selected
@@ -53,7 +59,9 @@ protected:
 
 private:
     bool tombolJendela(QKeyEvent* e);
-    int isi(const QString& teks);
+    int isi(const QString& teks);  // the rows shown, or -1 when the read was refused
+    int tampilkan(Lists::TabelTeks baris);
+    void tolak(const ModeCari& mode, const QString& galat);
 
     ModeCari mode_;
     Serahkan serahkan_;

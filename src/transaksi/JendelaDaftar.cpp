@@ -1,6 +1,7 @@
 #include "transaksi/JendelaDaftar.h"
 
 #include "core/AppState.h"
+#include "core/Hak.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "lists/DaftarPengisi.h"
@@ -11,6 +12,7 @@
 #include "transaksi/Input.h"
 #include "ui/Induk.h"
 #include "ui/KontrolDaftar.h"
+#include "ui/TombolHak.h"
 #include "ui/EksportLatar.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -50,7 +52,6 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     judul_ = labelJudul(d_.judul, this);
     kananJudul_ = qMax(tw(2040), judul_->geometry().right() + 1);
     Db::BukaKoneksi();
-    hak_ = Hak::hakSaatIni();
     Jendela::pasangLatar(this);
 
     // Made in this order: where aturUrutanTab sets none, the tab order follows it.
@@ -202,9 +203,7 @@ void JendelaDaftar::bangunTombol() {
         });
     }
     kananTombol_ = kiri;
-    cmdTambah_->setVisible(hak_.boleh(d_.hakTambah()));
-    cmdRubah_->setVisible(hak_.boleh(d_.hakUbah()));
-    cmdHapus_->setVisible(hak_.boleh(d_.hakHapus()));
+    hak_ = new TombolHak(this, {{cmdTambah_, d_.hakTambah()}, {cmdRubah_, d_.hakUbah()}, {cmdHapus_, d_.hakHapus()}});
     connect(cmdTambah_, &QPushButton::clicked, this, &JendelaDaftar::tambah);
     connect(cmdRubah_, &QPushButton::clicked, this, &JendelaDaftar::ubah);
     connect(cmdHapus_, &QPushButton::clicked, this, &JendelaDaftar::hapus);
@@ -301,6 +300,7 @@ void JendelaDaftar::TampilkanFilter(int i) {
 }
 
 void JendelaDaftar::refresh() {
+    hak_->bacaLagi();
     if (d_.sebelumRefresh) d_.sebelumRefresh(*this);
     IsiLV1();
 }

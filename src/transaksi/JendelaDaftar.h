@@ -4,7 +4,6 @@
 // boxes, the totals of the rows shown, the search, "Baru"/"Ubah"/"Hapus" by the user's rights,
 // "Refresh", the three exports and the module's own buttons. Its rows are read away from the
 // window's thread, so a big list never stops the window.
-#include "core/Hak.h"
 #include "transaksi/DeskriptorDaftar.h"
 #include "ui/Modul.h"
 
@@ -28,6 +27,7 @@ class PengisiFilter;
 }
 namespace Jendela {
 class EksportLatar;
+class TombolHak;
 }
 
 namespace Transaksi {
@@ -94,7 +94,7 @@ private:
     DeskriptorDaftar d_;
     Lists::Deskripsi deskripsi_;
     int kolomKunci_ = 1;  // the key's column in the list ("No" is column 0)
-    Hak::Hak hak_;
+    Jendela::TombolHak* hak_ = nullptr;  // "Tambah", "Ubah", "Hapus" by the rights; read again at "Refresh" when unread
     int kananJudul_ = 0;
     int kananTombol_ = 0;  // right end of the row of buttons
     QLabel* judul_;

@@ -2,14 +2,18 @@
 // has been moved away, is told as a refused write is: the window's own first line, then the
 // reason in plain words and SQLite's text, and never the words of Qt's driver. The same holds
 // for every window that reads: both list families, the search picker, the HTML entry print and
-// the input windows opened for a change.
+// the input windows opened for a change, the login and the whole-table deletion. A refused read
+// leaves what the window showed (no picker stands empty), and rights that could not be read are
+// told as such and read again.
 #include "admin/FfDbHapus.h"
 #include "billing/Pembayaran.h"
+#include "billing/PembayaranInput.h"
 #include "core/AppState.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
+#include "savings/InputTabungan.h"
 #include "savings/Jenis.h"
 #include "savings/Tabungan.h"
 #include "shell/FrmUtama.h"
@@ -34,6 +38,23 @@ namespace {
 
 // What Qt's SQLite driver puts after SQLite's own text; none of it may reach the user.
 const QStringList kTeksDriver = {"Unable to", "Error opening database", "Parameter count mismatch"};
+
+// The picker that stands open over an input window, if any.
+Transaksi::FrmCari* pemilihTerbuka(QWidget* input) {
+    for (auto* c : input->findChildren<Transaksi::FrmCari*>())
+        if (c->isVisible()) return c;
+    return nullptr;
+}
+
+// The messages told so far that begin with awal.
+QStringList pesanAwal(const Pesan::Rekaman& pesan, const QString& awal) {
+    QStringList out;
+    for (const QString& p : pesan.teks())
+        if (p.startsWith(awal)) out << p;
+    return out;
+}
+
+const QString kHakTakTerbaca = QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi ");
 
 template <typename T>
 T* bukaTerisi(const QString& id) {
@@ -68,6 +89,28 @@ class TstBacaDitolak : public UjiJendela<> {
     }
 
     void bereskan() override { lain_.reset(); }
+
+    // A school with users: Ani (U1), who holds every right, is logged in.
+    void masukSebagaiPengguna() {
+        fx->tambahUser("Ani", "rahasia", "1", "U1");
+        App::state().tanpaLogin = false;
+        App::state().KodeLogin = "U1";
+    }
+
+    // A new entry's input window of the payments or of a savings kind, shown and active; the
+    // payment window shows student S1, whose bills its bill picker lists.
+    QWidget* bukaPemilik(const QString& jendela) {
+        QWidget* w = jendela == "Pembayaran" ? Billing::bukaInputPembayaran(nullptr, QString())
+                     : jendela == "TambahSaldo" ? Tabungan::bukaInput(Tabungan::tambahSaldo(), nullptr, QString())
+                                                : Tabungan::bukaInput(Tabungan::tarikSaldo(), nullptr, QString());
+        if (!w || !QTest::qWaitForWindowActive(w)) return nullptr;
+        if (jendela == "Pembayaran") {
+            auto* siswa = Uji::anak<QLineEdit>(w, "txtSiswaKode");
+            QTest::keyClicks(siswa, "S1");
+            QTest::keyClick(siswa, Qt::Key_Return);
+        }
+        return w;
+    }
 
     // The database refuses the next read: "dikunci", another copy holds the file past the
     // program's (shortened) patience; "dipindahkan", the file is no longer where it was.
@@ -232,9 +275,7 @@ private slots:
     // With users in the file, a refused read of the rights refuses the action and says that the
     // database could not be read, not that the user has no right.
     void hakTidakTerbaca() {
-        fx->tambahUser("Ani", "rahasia", "1", "U1");
-        App::state().tanpaLogin = false;
-        App::state().KodeLogin = "U1";
+        masukSebagaiPengguna();
         JendelaDaftar* w = bukaTerisi<JendelaDaftar>("Jurnal");
         w->daftar()->pilih(0);
         tolakBaca("dikunci");
@@ -245,6 +286,129 @@ private slots:
                                   "Jurnal.\n\nDatabase sedang dipakai oleh pengguna lain."),
                  qPrintable(pesan));
         QVERIFY2(!pesan.contains("tidak mempunyai hak"), qPrintable(pesan));
+    }
+
+    // A picker whose rows cannot be read never stands empty, as if nothing were stored: pressed
+    // in an input window, it is not opened; once the file is free the next press lists every
+    // row; a search or a press refused in an open picker leaves its rows.
+    void pemilih_data() {
+        QTest::addColumn<QString>("jendela");
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<QString>("tabel");  // what the picker lists
+        QTest::newRow("pembayaran, siswa") << "Pembayaran" << "CmdSiswaCari" << "Siswa";
+        QTest::newRow("pembayaran, tagihan") << "Pembayaran" << "CmdTagihanCari" << "Tagihan";
+        QTest::newRow("tambah saldo") << "TambahSaldo" << "CmdSiswaCari" << "Siswa";
+        QTest::newRow("tarik saldo") << "TarikSaldo" << "CmdSiswaCari" << "Siswa";
+    }
+    void pemilih() {
+        QFETCH(QString, jendela);
+        QFETCH(QString, tombol);
+        QFETCH(QString, tabel);
+        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S2', 'Budi', 'X-B', '0')");
+        fx->exec("INSERT INTO Tagihan (Kode, Nama, SiswaKode, Jumlah, Status) VALUES "
+                 "('T1', 'SPP Juli', 'S1', '1000', 'belum lunas'), ('T2', 'SPP Agustus', 'S1', '1000', NULL)");
+        QWidget* w = bukaPemilik(jendela);
+        QVERIFY(w);
+        fx->pesan->catatan.clear();
+        const QString ditolak = "Data " + tabel + " tidak dapat dibaca.\n\n" + alasan("dikunci");
+
+        tolakBaca("dikunci");
+        Uji::klik(w, qPrintable(tombol));
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QVERIFY2(fx->pesan->terakhir().startsWith(ditolak), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(!pemilihTerbuka(w));
+
+        lain_.reset();
+        Uji::klik(w, qPrintable(tombol));
+        Transaksi::FrmCari* cari = pemilihTerbuka(w);
+        QVERIFY(cari);
+        QCOMPARE(cari->windowTitle(), tabel);
+        QCOMPARE(cari->daftar()->jumlahBaris(), 2);
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+
+        tolakBaca("dikunci");
+        auto* teks = Uji::anak<QLineEdit>(cari, "TxtCari");
+        QTest::keyClicks(teks, "S");
+        QTest::keyClick(teks, Qt::Key_Return);
+        Uji::klik(w, qPrintable(tombol));
+        QCOMPARE(fx->pesan->catatan.size(), 3);
+        QVERIFY2(fx->pesan->terakhir().startsWith(ditolak), qPrintable(fx->pesan->terakhir()));
+        QCOMPARE(pemilihTerbuka(w), cari);
+        QCOMPARE(cari->windowTitle(), tabel);
+        QCOMPARE(cari->daftar()->jumlahBaris(), 2);
+    }
+
+    // A picker open on the students, turned to the bills while the file is held, never shows the
+    // students under the bills' title.
+    void pemilihModeLain() {
+        fx->exec("INSERT INTO Tagihan (Kode, Nama, SiswaKode, Jumlah, Status) VALUES ('T1', 'SPP', 'S1', '1000', NULL)");
+        QWidget* w = bukaPemilik("Pembayaran");
+        QVERIFY(w);
+        Uji::klik(w, "CmdSiswaCari");
+        QVERIFY(pemilihTerbuka(w));
+        fx->pesan->catatan.clear();
+        tolakBaca("dikunci");
+        Uji::klik(w, "CmdTagihanCari");
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QVERIFY2(fx->pesan->terakhir().startsWith("Data Tagihan tidak dapat dibaca."), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(!pemilihTerbuka(w));
+    }
+
+    // A list window whose rights could not be read as it opened hides "Tambah", "Ubah" and
+    // "Hapus", says once, after the window shows, that the rights could not be read, and reads
+    // them again at "Refresh": the buttons come back without the window being opened anew. Rights
+    // that were read are not read again.
+    void hakDaftar_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("daftar transaksi") << "Jurnal";
+        QTest::newRow("daftar master") << "Siswa";
+        QTest::newRow("daftar tagihan") << "Tagihan";
+    }
+    void hakDaftar() {
+        QFETCH(QString, id);
+        masukSebagaiPengguna();
+        frmLogin::bukaUtama();
+        FrmUtama* u = FrmUtama::instance();
+        QVERIFY(u);
+        fx->pesan->catatan.clear();
+        tolakBaca("dikunci");
+        u->bukaAnak(id);
+        QWidget* w = u->anak(id);
+        QVERIFY(w);
+        // Not from inside the window's making: the window shows first.
+        QCOMPARE(pesanAwal(*fx->pesan, kHakTakTerbaca).size(), 0);
+        QTRY_COMPARE(pesanAwal(*fx->pesan, kHakTakTerbaca).size(), 1);
+        const QString pesan = pesanAwal(*fx->pesan, kHakTakTerbaca).first();
+        QVERIFY2(pesan.contains("\"Refresh\"") && pesan.contains(alasan("dikunci")), qPrintable(pesan));
+        const QStringList tombol{"CmdTambah", "CmdRubah", "CmdHapus"};
+        for (const QString& t : tombol) QVERIFY2(Uji::anak(w, qPrintable(t))->isHidden(), qPrintable(t));
+
+        // The list's own refused fill is told on its own; it comes before the file is let go.
+        QTRY_COMPARE(fx->pesan->catatan.size(), 2);
+        lain_.reset();
+        Uji::klik(w, "CmdRefresh");
+        for (const QString& t : tombol) QVERIFY2(!Uji::anak(w, qPrintable(t))->isHidden(), qPrintable(t));
+
+        fx->exec("UPDATE MasterUser SET " + id + "A = '0'");
+        Uji::klik(w, "CmdRefresh");
+        QVERIFY(!Uji::anak(w, "CmdTambah")->isHidden());
+        QCOMPARE(pesanAwal(*fx->pesan, kHakTakTerbaca).size(), 1);
+    }
+
+    // "Sinkronisasi Tagihan" pressed while the rights cannot be read says so, with the cause,
+    // never that the user may not add bills.
+    void hakSinkronisasi() {
+        masukSebagaiPengguna();
+        auto* w = Uji::bukaModul<JendelaDaftar>("Tagihan");
+        QTRY_VERIFY(!w->sedangMengisi());
+        fx->pesan->catatan.clear();
+        tolakBaca("dikunci");
+        Uji::klik(w, "CmdSinkronisasiTagihan");
+        QTRY_COMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith(kHakTakTerbaca + "Anda belum dapat menambah data Tagihan.\n\n" + alasan("dikunci")),
+                 qPrintable(pesan));
+        QVERIFY2(!pesan.contains("tidak berhak"), qPrintable(pesan));
     }
 
     // The savings read and the payment read give the caller SQLite's reason alone, for the

@@ -1,0 +1,48 @@
+#include "ui/TombolHak.h"
+
+#include "core/TungguDb.h"
+#include "platform/Messages.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace Jendela {
+
+TombolHak::TombolHak(QWidget* jendela, QList<Tombol> tombol)
+    : QObject(jendela), jendela_(jendela), tombol_(std::move(tombol)) {
+    baca();
+    if (!takTerbaca()) return;
+    // Told once the window stands, and never in the middle of another wait for the file.
+    QTimer::singleShot(0, this, [this] {
+        Db::setelahMenunggu([diri = QPointer<TombolHak>(this)] {
+            if (diri && diri->takTerbaca()) diri->beritahu();
+        });
+    });
+}
+
+void TombolHak::baca() {
+    hak_ = Hak::hakSaatIni();
+    for (const Tombol& t : std::as_const(tombol_)) t.tombol->setVisible(hak_.boleh(t.kolom));
+}
+
+void TombolHak::bacaLagi() {
+    if (!takTerbaca()) return;
+    baca();
+    if (takTerbaca()) beritahu();
+}
+
+void TombolHak::beritahu() {
+    QStringList nama;
+    for (const Tombol& t : std::as_const(tombol_)) nama << QString(t.tombol->text()).remove(QLatin1Char('&'));
+    // "Baru, Ubah dan Hapus": the captions as the window shows them.
+    QString daftar = nama.join(QStringLiteral(", "));
+    if (const qsizetype akhir = daftar.lastIndexOf(QStringLiteral(", ")); akhir >= 0)
+        daftar.replace(akhir, 2, QStringLiteral(" dan "));
+    Pesan::peringatan(jendela_, Hak::pesanTakTerbaca(hak_, QStringLiteral("tombol %1 belum dapat ditampilkan; "
+                                                                           "tekan \"Refresh\" untuk mencoba lagi")
+                                                               .arg(daftar)));
+}
+
+}  // namespace Jendela
