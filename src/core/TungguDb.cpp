@@ -62,22 +62,20 @@ int waktuTunggu(sqlite3* h) {
     return ms;
 }
 
-int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah) {
+int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah, const std::function<void()>& lepas) {
     const int batas = waktuTunggu(h);
     if (batas <= 0) return langkah();
-    // Each try on its own finds the file busy at once; the busy time is back in place between
-    // tries, for whatever else runs on the connection meanwhile.
-    auto sekali = [h, batas, &langkah] {
-        sqlite3_busy_timeout(h, 0);
-        const int rc = langkah();
-        sqlite3_busy_timeout(h, batas);
-        return rc;
-    };
-    int rc = sekali();
-    if ((rc & 0xff) != SQLITE_BUSY) return rc;
+    // Each try finds the file busy at once. For as long as the step waits, so does anything else
+    // that runs on the connection meanwhile (a timer or a handler that reads while the window's
+    // events go on): it is refused rather than left to sleep inside SQLite.
+    sqlite3_busy_timeout(h, 0);
+    int rc = langkah();
     const bool jendela = cara() && diBenangJendela();
     // A wait inside a wait would run the outer one's tries from within: the inner step is refused.
-    if (jendela && menunggu) return rc;
+    if ((rc & 0xff) != SQLITE_BUSY || (jendela && menunggu)) {
+        sqlite3_busy_timeout(h, batas);
+        return rc;
+    }
     QElapsedTimer jam;
     jam.start();
     // Once the step went through (or the time is up) it is never run again: a second BEGIN or
@@ -85,17 +83,21 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah) {
     bool usai = false;
     auto selesai = [&] {
         if (usai) return true;
-        rc = sekali();
-        usai = (rc & 0xff) != SQLITE_BUSY || jam.elapsed() >= batas;
+        rc = langkah();
+        const bool sibuk = (rc & 0xff) == SQLITE_BUSY;
+        usai = !sibuk || jam.elapsed() >= batas;
+        if (usai && sibuk && lepas) lepas();
         return usai;
     };
     if (jendela) {
         menunggu = true;
-        cara()(selesai);
+        cara()(selesai, bool(lepas));
         menunggu = false;
+        sqlite3_busy_timeout(h, batas);
         lepasTertunda();
     } else {
         while (!selesai()) QThread::msleep(5);
+        sqlite3_busy_timeout(h, batas);
     }
     return rc;
 }
@@ -103,12 +105,16 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah) {
 TungguBaca::TungguBaca(const QSqlDatabase& db) {
     if (!diBenangJendela()) return;
     sqlite3* h = handelSqlite(db);
-    if (!h || !sqlite3_get_autocommit(h)) return;
+    if (!h) return;
     const char* berkas = sqlite3_db_filename(h, "main");
     if (!berkas || !*berkas) return;  // in memory: nobody else holds it
+    // Inside another wait the connection waits for nothing already; a read that stands in a
+    // transaction begun by that wait (a read guard's, a save's) must not begin one of its own.
+    if (!sqlite3_get_autocommit(h)) return;
     if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
     h_ = h;
-    // Any read takes the file for reading until the transaction ends.
+    // Any read takes the file for reading until the transaction ends. Inside another wait this
+    // is one try, refused at once on a held file.
     const int rc = cobaSampaiBebas(
         h, [h] { return sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); });
     if ((rc & 0xff) != SQLITE_BUSY) return;

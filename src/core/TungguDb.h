@@ -9,7 +9,10 @@
 //
 // A wait is whole: what background work hands back to the window meanwhile (a fill's rows, an
 // export's end, a bill run's result, any of which may open a box or read) is put off until the
-// wait has ended (setelahMenunggu), and a wait never starts inside another one.
+// wait has ended (setelahMenunggu), and a wait never starts inside another one. While a wait runs
+// on the window's thread the connection waits for nothing: whatever else reads on it meanwhile (a
+// timer, a focus or activation handler, a read guard of its own) finds a held file refused at once
+// instead of sleeping inside SQLite with the window frozen.
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -20,15 +23,24 @@ namespace Db {
 
 // Waits on the window's thread until selesai() (which makes one more try) says the wait is
 // over. Installed by the window layer; without one, or on another thread, the wait sleeps.
-// selesai() is never called again once it has returned true.
-using CaraMenunggu = std::function<void(const std::function<bool()>& selesai)>;
+// selesai() is never called again once it has returned true. menahan: the connection holds the
+// file while the step waits (a COMMIT keeps its write lock), so the step is tried on even while a
+// box raised during the wait stands; a step that holds nothing (BEGIN, a read's first lock) is not
+// tried while such a box stands, since going through then would take the file for as long as the
+// box is open.
+using CaraMenunggu = std::function<void(const std::function<bool()>& selesai, bool menahan)>;
 void pasangCaraMenunggu(CaraMenunggu cara);
 
 // Runs langkah (one call on h that SQLite may refuse as SQLITE_BUSY) until it is not refused as
 // busy or h's busy time has passed, and returns its last result. A connection with a busy
 // handler of its own (no busy time) runs langkah once, as it stands; so does a step asked for
 // on the window's thread while a wait runs there already.
-int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah);
+//
+// lepas, when given, marks a step whose connection holds the file while it waits (a COMMIT): it
+// is tried on whatever stands meanwhile, and when the busy time passes first lepas runs at once,
+// inside the wait (it rolls the transaction back), so the file is given back then and not only
+// once a box raised meanwhile has been answered.
+int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah, const std::function<void()>& lepas = {});
 
 // How long h waits for a file another connection holds (its busy time, in ms); -1 when it
 // cannot be read.
@@ -47,8 +59,11 @@ void setelahMenunggu(std::function<void()> kerja);
 // the read then runs without waiting and the transaction ends with this object, so it spans the
 // read only: no write begins on the connection while it stands. When the busy time passes first,
 // the read's statements fail at once with SQLite's "database is locked" rather than wait a second
-// busy time. On a connection already inside a transaction (a save reading what it depends on),
-// off the window's thread, or on a connection that is not a SQLite file, it does nothing.
+// busy time. Made while another wait runs on the window's thread (a timer's or a handler's read
+// inside a save's or a read's wait) it does not wait at all: on a file still held the read is
+// refused at once, with the same cause. On a connection already inside a transaction (a save
+// reading what it depends on), off the window's thread, or on a connection that is not a SQLite
+// file, it does nothing.
 class TungguBaca {
 public:
     explicit TungguBaca(const QSqlDatabase& db);

@@ -47,12 +47,25 @@ QHash<QString, std::weak_ptr<UnitKerja::Bersama>>& terbukaPerKoneksi() {
 // BEGIN or COMMIT on the connection's own handle, tried again while another connection holds
 // the file (the window keeps answering meanwhile); the cause in *sebab when it failed.
 bool langkahTransaksi(UnitKerja::Bersama& b, sqlite3* h, const char* sql, QString* sebab) {
+    // A COMMIT that waits holds the write lock (and, once refused, the pending lock that keeps new
+    // readers out): it is tried on even while a box raised during the wait stands, and when the
+    // busy time passes first the transaction is rolled back there and then, so no other copy is
+    // kept from the file until that box is answered.
+    std::function<void()> lepas;
+    if (qstrcmp(sql, "COMMIT") == 0)
+        lepas = [&b, h] {
+            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+            b.mulai = false;
+        };
     b.menunggu = true;
-    const int rc = cobaSampaiBebas(h, [&] {
-        const int r = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
-        if (r != SQLITE_OK) *sebab = QString::fromUtf8(sqlite3_errmsg(h));
-        return r;
-    });
+    const int rc = cobaSampaiBebas(
+        h,
+        [&] {
+            const int r = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+            if (r != SQLITE_OK) *sebab = QString::fromUtf8(sqlite3_errmsg(h));
+            return r;
+        },
+        lepas);
     b.menunggu = false;
     if (rc == SQLITE_OK) return true;
     // Whether the file is held by another copy of the program or by work of this one.

@@ -81,7 +81,7 @@ QWidget* jendelaAktif() {
     return nullptr;
 }
 
-void tunggu(const std::function<bool()>& selesai) {
+void tunggu(const std::function<bool()>& selesai, bool menahan) {
     App::KursorTunggu kursor;
     TolakMasukan tolak;
     qApp->installEventFilter(&tolak);
@@ -89,9 +89,11 @@ void tunggu(const std::function<bool()>& selesai) {
     QTimer coba;
     coba.setInterval(10);
     QObject::connect(&coba, &QTimer::timeout, &loop, [&] {
-        // While a box raised meanwhile waits for its answer, the step is not tried: it would
-        // take the file and hold it for as long as the box stands.
-        if (tolak.kotakBaruTerbuka()) return;
+        // While a box raised meanwhile waits for its answer, a step that holds nothing yet is not
+        // tried: going through, it would take the file and hold it for as long as the box stands.
+        // A step that holds the file already (a COMMIT) is tried on: its success gives the file
+        // back, even though the save goes on only once the box is answered.
+        if (!menahan && tolak.kotakBaruTerbuka()) return;
         if (!selesai()) return;
         coba.stop();
         loop.quit();

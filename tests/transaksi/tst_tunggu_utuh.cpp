@@ -154,6 +154,74 @@ private slots:
         QVERIFY2(lagi.isEmpty(), qPrintable(lagi));
     }
 
+    // A box raised while a save waits to commit keeps no other copy from the file: the commit is
+    // tried on while the box stands, so once the reader that held it up has gone another copy
+    // reads and writes at once; a commit that runs out of time gives the file back there and then,
+    // not when the box is answered.
+    void kotakSaatCommit_data() {
+        QTest::addColumn<int>("lepasPembaca");  // when the reader that blocks the commit goes (ms)
+        QTest::addColumn<int>("waktuTunggu");   // the save's busy time (ms)
+        QTest::addRow("pembaca pergi") << 500 << 10000;
+        QTest::addRow("terlalu lama") << 3000 << 1000;
+    }
+
+    void kotakSaatCommit() {
+        QFETCH(int, lepasPembaca);
+        QFETCH(int, waktuTunggu);
+        const bool tersimpan = lepasPembaca < waktuTunggu;
+        Transaksi::JendelaInput* w = bukaDiisi(*fx, "TambahSaldo");
+        QVERIFY(w);
+        QSignalSpy spy(w, &Transaksi::JendelaInput::disimpan);
+        const int sebelum = jumlahBaris(fx->dbPath, "TambahSaldo");
+
+        Pesan::pasang(std::make_shared<Pesan::QtLayer>());
+        std::unique_ptr<Uji::PenekanKotak> penekan;
+        KoneksiLain pembaca(fx->dbPath);
+        pembaca.exec("BEGIN");
+        pembaca.exec("SELECT count(*) FROM Siswa");
+        Uji::waktuTunggu(waktuTunggu);
+        QTimer::singleShot(300, this, [] { Pesan::info(nullptr, "Kotak di tengah penyimpanan"); });
+        QTimer::singleShot(lepasPembaca, this, [&] { pembaca.exec("COMMIT"); });
+        // A third copy, while the box still stands: it reads what is stored and takes the write lock.
+        bool kotakBerdiri = false;
+        bool dibaca = false;
+        bool dikunci = false;
+        int terbaca = -1;
+        QTimer::singleShot(1500, this, [&] {
+            kotakBerdiri = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+            KoneksiLain ketiga(fx->dbPath);
+            QSqlQuery q(ketiga.db());
+            q.exec("PRAGMA busy_timeout = 0");
+            dibaca = q.exec("SELECT count(*) FROM TambahSaldo") && q.next();
+            if (dibaca) terbaca = q.value(0).toInt();
+            q.finish();
+            dikunci = q.exec("BEGIN IMMEDIATE");
+            if (dikunci) q.exec("ROLLBACK");
+        });
+        // The box is answered four seconds in, and so is whatever the save tells afterwards.
+        QTimer::singleShot(4000, this, [&] { penekan = std::make_unique<Uji::PenekanKotak>(); });
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Uji::klik(w, "CmdSimpan");
+        QTRY_VERIFY(penekan && !QApplication::activeModalWidget());
+        const QStringList dijawab = penekan->dijawab;
+        Pesan::pasang(fx->pesan);
+
+        QVERIFY(kotakBerdiri);
+        QVERIFY(dibaca);
+        QVERIFY(dikunci);
+        QCOMPARE(terbaca, sebelum + (tersimpan ? 1 : 0));
+        QVERIFY2(dijawab.contains("Kotak di tengah penyimpanan"), qPrintable(dijawab.join('|')));
+        QCOMPARE(spy.count(), tersimpan ? 1 : 0);
+        QCOMPARE(jumlahBaris(fx->dbPath, "TambahSaldo"), sebelum + (tersimpan ? 1 : 0));
+        QCOMPARE(berisi(dijawab, "tidak tersimpan"), !tersimpan);
+        if (!tersimpan)
+            QVERIFY2(berisi(dijawab, "Database sedang dipakai oleh pengguna lain."), qPrintable(dijawab.join('|')));
+        QVERIFY(kunciBebas(fx->dbPath));
+        const QString lagi = simpanLagi(fx->db());
+        QVERIFY2(lagi.isEmpty(), qPrintable(lagi));
+    }
+
     // A school's first bill run writes some hundred thousand bills while a deposit is saved: the
     // deposit waits for it and is stored once; the run's result is told after the save, in a box
     // that can be answered; every bill is stored.
