@@ -18,6 +18,7 @@
 #include "ui/FrmKategori.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
@@ -152,6 +153,32 @@ private slots:
         QVERIFY(pantau.panel);  // it did wait, the panel over the window
         QCOMPARE(selamaMenunggu, t.sebelum);
         QTRY_COMPARE(t.tampil(), t.sesudah);
+    }
+
+    // Opening a lookup list first makes sure its table stands. With another copy holding the file
+    // for a second and a half, that read waits as every read of the window does: the window's
+    // timers run on (no pause of half a second), and the list opens once the file is free.
+    void bukaLookupSaatFileDipegang() {
+        Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+        fx->exec("CREATE TABLE UjiJenis (Kode VARCHAR(250))");
+        fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A')");
+        Uji::waktuTunggu(3000);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        QElapsedTimer jam;
+        jam.start();
+        qint64 detakLalu = 0, jedaTerlama = 0;
+        Uji::PantauTunggu pantau(1500, [this] { lain_->exec("ROLLBACK"); }, [&](int) {
+            jedaTerlama = qMax(jedaTerlama, jam.elapsed() - detakLalu);
+            detakLalu = jam.elapsed();
+        });
+        Uji::klik(w, "CmdJenis");
+        jedaTerlama = qMax(jedaTerlama, jam.elapsed() - detakLalu);
+        pantau.berhenti();
+        QVERIFY2(jedaTerlama < 500, qPrintable(QString::number(jedaTerlama)));
+        QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(w->kategori());
+        QCOMPARE(nilaiDaftar(w->kategori()->findChild<DaftarBergaris*>("LV1")), QStringList{"A"});
     }
 
     void bacaDitolak_data() {
