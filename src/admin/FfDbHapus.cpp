@@ -5,12 +5,14 @@
 #include "core/AppState.h"
 #include "core/GalatDb.h"
 #include "core/Koneksi.h"
+#include "core/TungguDb.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
 #include "ui/Dialog.h"
 #include "ui/KursorTunggu.h"
 #include "ui/Ukuran.h"
 
+#include <QPointer>
 #include <QTimer>
 
 using Jendela::tw;
@@ -48,25 +50,33 @@ FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
     TimerHitung->setObjectName(QStringLiteral("TimerHitung"));
     TimerHitung->setSingleShot(true);
     TimerHitung->setInterval(500);
-    connect(TimerHitung, &QTimer::timeout, this, &FfDbHapus::HitungJumlah);
+    connect(TimerHitung, &QTimer::timeout, this, [this] {
+        // A tick during another wait for the file would find it refused: the counts follow
+        // once that wait has ended.
+        Db::setelahMenunggu([w = QPointer<FfDbHapus>(this)] {
+            if (w) w->HitungJumlah();
+        });
+    });
     TimerHitung->start();
 }
 
 void FfDbHapus::HitungJumlah() {
     TimerHitung->stop();
-    const QSqlDatabase db = Db::koneksi();
-    for (const HapusMassal::Tombol& t : HapusMassal::tombol()) {
-        const QString tabel = QLatin1String(t.tabel);
-        tombol_.value(tabel)->setText(HapusMassal::captionHitung(tabel, HapusMassal::nJumlah(db, tabel)));
+    const QList<std::optional<qint64>> n = HapusMassal::hitungSemua(Db::koneksi());
+    const QList<HapusMassal::Tombol>& tombol = HapusMassal::tombol();
+    for (int i = 0; i < tombol.size(); ++i) {
+        const QString tabel = QLatin1String(tombol[i].tabel);
+        tombol_.value(tabel)->setText(HapusMassal::captionHitung(tabel, n.value(i)));
     }
 }
 
 void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     if (!HapusMassal::tabelSah(tabel) || !HakPengaturan::periksa(this)) return;
     const QSqlDatabase db = Db::koneksi();
-    const auto n = HapusMassal::nJumlah(db, tabel);
+    QString galat;
+    const auto n = HapusMassal::nJumlah(db, tabel, &galat);
     if (!n) {
-        Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel), QStringLiteral("HAPUS DATA"));
+        Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel, galat), QStringLiteral("HAPUS DATA"));
         HitungJumlah();
         return;
     }

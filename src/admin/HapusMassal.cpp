@@ -1,6 +1,8 @@
 #include "admin/HapusMassal.h"
 
+#include "core/GalatDb.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 
 #include <QSqlError>
@@ -25,12 +27,26 @@ bool tabelSah(const QString& tabel) {
     return false;
 }
 
-std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel) {
-    if (!tabelSah(tabel) || !db.isOpen()) return std::nullopt;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(Schema::kutip(tabel))) || !q.next())
+std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel, QString* galat) {
+    if (!tabelSah(tabel) || !db.isOpen()) {
+        if (galat) *galat = tabelSah(tabel) ? Db::teksGalat(db.lastError()) : QStringLiteral("Tabel tidak dikenal");
         return std::nullopt;
+    }
+    const Db::TungguBaca tunggu(db);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(Schema::kutip(tabel))) || !q.next()) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return std::nullopt;
+    }
     return q.value(0).toLongLong();
+}
+
+QList<std::optional<qint64>> hitungSemua(QSqlDatabase db) {
+    // The outer wait makes each count's own a part of it.
+    const Db::TungguBaca tunggu(db);
+    QList<std::optional<qint64>> n;
+    for (const Tombol& t : tombol()) n.append(nJumlah(db, QLatin1String(t.tabel)));
+    return n;
 }
 
 QString captionAwal(const QString& tabel) {
@@ -60,10 +76,11 @@ QString teksBelumSelesai(const QString& tabel) {
     return QStringLiteral("Proses hapus tabel ") + tabel + QStringLiteral(" belum selesai dilaksanakan!");
 }
 
-QString teksTidakTerbaca(const QString& tabel) {
-    return QStringLiteral("Tabel ") + tabel +
-           QStringLiteral(" tidak dapat dibaca. Tidak ada data yang dihapus.\n\nJalankan \"Repair Table\" "
-                          "di Pengaturan, lalu coba lagi.");
+QString teksTidakTerbaca(const QString& tabel, const QString& galat) {
+    const QString awal = QStringLiteral("Tabel ") + tabel + QStringLiteral(" tidak dapat dibaca. Tidak ada data yang dihapus.\n\n");
+    // A file that is held, gone or damaged is not mended by a repair of the tables.
+    if (Db::jenisGalat(galat) != Db::JenisGalat::Lain) return awal + Db::pesanGalat(galat);
+    return awal + QStringLiteral("Jalankan \"Repair Table\" di Pengaturan, lalu coba lagi.");
 }
 
 Hasil hapusSemua(QSqlDatabase db, const QString& tabel) {

@@ -16,8 +16,12 @@ struct Tombol {
 const QList<Tombol>& tombol();
 bool tabelSah(const QString& tabel);
 
-// The row count; nothing when the table cannot be read (or is not one of the ten).
-std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel);
+// The row count; nothing when the table cannot be read (or is not one of the ten), with the
+// database's cause in *galat when given. A file another copy holds is waited for with the
+// window answering.
+std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel, QString* galat = nullptr);
+// The ten counts, in counting order, read under one wait: a held file is waited for once.
+QList<std::optional<qint64>> hitungSemua(QSqlDatabase db);
 
 // "HAPUS SELURUH DATA  KELAS" and "Hapus Seluruh Data Kelas  (12 data)".
 QString captionAwal(const QString& tabel);
@@ -27,7 +31,8 @@ QString captionHitung(const QString& tabel, std::optional<qint64> n);
 QString teksKonfirmasi(const QString& tabel, qint64 n);
 QString teksBerhasil(const QString& tabel, qint64 n);
 QString teksBelumSelesai(const QString& tabel);
-QString teksTidakTerbaca(const QString& tabel);
+// A table whose count was refused for galat: the repair is advised only where it can help.
+QString teksTidakTerbaca(const QString& tabel, const QString& galat);
 
 struct Hasil {
     bool ok = false;

@@ -6,6 +6,7 @@
 #include "core/Sandi.h"
 #include "core/Schema.h"
 #include "core/TungguDb.h"
+#include "core/UnitKerja.h"
 #include "platform/Messages.h"
 
 #include <QSqlError>
@@ -19,6 +20,41 @@ namespace {
 StatusUser gagal(const QSqlQuery& q, QString* galat) {
     if (galat) *galat = Db::teksGalat(q.lastError());
     return StatusUser::GagalBaca;
+}
+
+// The stored row of a login name, read under a wait of its own that ends with the read.
+struct UserTersimpan {
+    bool ada = false;
+    qlonglong rowid = 0;
+    QString kode;
+    QString nama;
+    QVariant password;  // as stored (Null included), to replace only that value
+};
+
+UserTersimpan bacaUser(QSqlDatabase db, const QString& nama, HasilLogin* h) {
+    UserTersimpan u;
+    if (!db.isOpen()) {
+        h->gagalBaca = true;
+        h->galat = Db::teksGalat(db.lastError());
+        return u;
+    }
+    const Db::TungguBaca tunggu(db);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT rowid, Kode, Nama, Password FROM MasterUser "
+                             "WHERE trim(Nama) = trim(?) COLLATE NOCASE ORDER BY rowid LIMIT 1"));
+    q.addBindValue(nama);
+    if (!q.exec()) {
+        h->gagalBaca = true;
+        h->galat = Db::teksGalat(q.lastError());
+        return u;
+    }
+    if (!q.next()) return u;
+    u.ada = true;
+    u.rowid = q.value(0).toLongLong();
+    u.kode = q.value(1).toString();
+    u.nama = q.value(2).toString();
+    u.password = q.value(3);
+    return u;
 }
 
 }  // namespace
@@ -107,47 +143,43 @@ bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindaka
     return false;
 }
 
-QStringList daftarNama(QSqlDatabase db, bool* ok) {
+QStringList daftarNama(QSqlDatabase db, bool* ok, QString* galat) {
     QStringList out;
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     const bool jalan = db.isOpen() && q.exec(QStringLiteral("SELECT Nama FROM MasterUser ORDER BY rowid"));
     if (ok) *ok = jalan;
-    if (!jalan) return out;
+    if (!jalan) {
+        if (galat) *galat = Db::teksGalat(db.isOpen() ? q.lastError() : db.lastError());
+        return out;
+    }
     while (q.next()) out << q.value(0).toString();
     return out;
 }
 
 HasilLogin cekLogin(QSqlDatabase db, const QString& nama, const QString& password) {
     HasilLogin h;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT rowid, Kode, Nama, Password FROM MasterUser "
-                             "WHERE trim(Nama) = trim(?) COLLATE NOCASE ORDER BY rowid LIMIT 1"));
-    q.addBindValue(nama);
-    if (!db.isOpen() || !q.exec()) {
-        h.gagalBaca = true;
-        return h;
-    }
-    if (!q.next()) return h;
-    const qlonglong rowid = q.value(0).toLongLong();
-    const QString kode = q.value(1).toString();
-    const QString namaTersimpan = q.value(2).toString();
-    const QString tersimpan = q.value(3).isNull() ? QString() : q.value(3).toString();
-    q.finish();
-    if (namaTersimpan.trimmed().toLower() != nama.trimmed().toLower()) return h;
+    const UserTersimpan u = bacaUser(db, nama, &h);
+    if (!u.ada) return h;
+    const QString tersimpan = u.password.isNull() ? QString() : u.password.toString();
+    if (u.nama.trimmed().toLower() != nama.trimmed().toLower()) return h;
     if (!Sandi::cocok(password, tersimpan)) return h;
     h.berhasil = true;
-    h.kode = kode;
-    h.nama = namaTersimpan;
+    h.kode = u.kode;
+    h.nama = u.nama;
     if (!Sandi::adalahHash(tersimpan)) {
-        // Replace the old enciphered value with a hash now that we know the password.
+        // Replace the old enciphered value with a hash now that we know the password, unless
+        // the user editor of another copy changed it since it was read.
         const QString baru = Sandi::hash(password);
-        if (!baru.isEmpty()) {
-            QSqlQuery u(db);
-            u.prepare(QStringLiteral("UPDATE MasterUser SET Password = ? WHERE rowid = ?"));
-            u.addBindValue(baru);
-            u.addBindValue(rowid);
-            u.exec();
-        }
+        if (!baru.isEmpty())
+            Db::dalamUnit(
+                db,
+                [&](Db::UnitKerja& unit) {
+                    QSqlQuery q(unit.db());
+                    return unit.jalankan(q, QStringLiteral("UPDATE MasterUser SET Password = ? WHERE rowid = ? AND Password IS ?"),
+                                         {baru, u.rowid, u.password});
+                },
+                nullptr);
     }
     return h;
 }

@@ -56,15 +56,19 @@ bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindaka
 struct HasilLogin {
     bool berhasil = false;
     bool gagalBaca = false;
+    QString galat;  // the database's cause when the user could not be read
     QString kode;
     QString nama;
 };
 
-// The names of every user, in table order; ok is false when the table cannot be read.
-QStringList daftarNama(QSqlDatabase db, bool* ok);
+// The names of every user, in table order; ok is false when the table cannot be read, and
+// *galat (when given) then holds the database's cause.
+QStringList daftarNama(QSqlDatabase db, bool* ok, QString* galat = nullptr);
 
 // Checks a typed name and password. The name matches without regard to case (and to blanks
-// around it); a legacy enciphered password is replaced by a hash after a successful check.
+// around it); a legacy enciphered password is replaced by a hash after a successful check, in
+// a unit of work of its own (a refused replacement leaves the old value for the next login).
+// Both reads wait for a file another copy holds with the window answering.
 HasilLogin cekLogin(QSqlDatabase db, const QString& nama, const QString& password);
 
 }  // namespace Hak

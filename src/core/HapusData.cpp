@@ -3,6 +3,7 @@
 #include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "platform/Messages.h"
 
@@ -28,6 +29,45 @@ HasilHapus gagal(QWidget* induk, const QString& nilai, const QString& sebab) {
     return {StatusHapus::Gagal, sebab};
 }
 
+// The row as the question lists it.
+struct BarisHapus {
+    bool terbaca = false;  // the read went through
+    bool ada = false;      // and found the row
+    QString galat;
+    qint64 rowid = 0;
+    QString daftar;  // the heading and the listed values, each line ended
+};
+
+BarisHapus bacaBaris(const QSqlDatabase& db, const QString& tabel, const QString& kunci, const QString& nilai,
+                     int jumlahKolom) {
+    const QString crlf = QStringLiteral("\r\n");
+    BarisHapus b;
+    // A file another copy holds is waited for with the window answering. The read ends here,
+    // before the question is asked: a box that stands never keeps the file from other copies.
+    const Db::TungguBaca tunggu(db);
+    QSqlQuery q(db);
+    // rowid first, then the table's own columns in their order.
+    q.prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
+                  .arg(Schema::kutip(tabel), Schema::kutip(kunci)));
+    q.addBindValue(nilai);
+    if (!q.exec()) {
+        b.galat = Db::teksGalat(q.lastError());
+        return b;
+    }
+    b.terbaca = true;
+    if (!q.next()) return b;
+    b.ada = true;
+    b.rowid = q.value(0).toLongLong();
+    const int kolom = q.record().count() - 1;
+    const int n = qMin(qMin(jumlahKolom, 31), kolom);
+    for (int i = 0; i < n; ++i) {
+        if (i == 0) b.daftar = QStringLiteral("Apakah anda yakin akan menghapus data berikut:") + crlf + crlf;
+        // Dates are stored as text and show as they stand.
+        b.daftar += q.value(i + 1).toString() + crlf;
+    }
+    return b;
+}
+
 }  // namespace
 
 HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai, int jumlahKolom,
@@ -39,27 +79,11 @@ HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai,
 
     QSqlDatabase db = Db::koneksi();
     if (!db.isOpen()) return gagal(induk, nilai, QStringLiteral("Database tidak terbuka"));
-    QString daftar;
-    qint64 rowid = 0;
-    {
-        QSqlQuery q(db);
-        // rowid first, then the table's own columns in their order.
-        q.prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                      .arg(Schema::kutip(tabel), Schema::kutip(kunci)));
-        q.addBindValue(nilai);
-        if (!q.exec()) return gagal(induk, nilai, Db::teksGalat(q.lastError()));
-        if (!q.next()) return tidakAda(induk, tabel, nilai);
-        rowid = q.value(0).toLongLong();
-        const int kolom = q.record().count() - 1;
-        const int n = qMin(qMin(jumlahKolom, 31), kolom);
-        for (int i = 0; i < n; ++i) {
-            if (i == 0) daftar = QStringLiteral("Apakah anda yakin akan menghapus data berikut:") + crlf + crlf;
-            // Dates are stored as text and show as they stand.
-            daftar += q.value(i + 1).toString() + crlf;
-        }
-    }
+    const BarisHapus b = bacaBaris(db, tabel, kunci, nilai, jumlahKolom);
+    if (!b.terbaca) return gagal(induk, nilai, b.galat);
+    if (!b.ada) return tidakAda(induk, tabel, nilai);
 
-    const QString teks = daftar + crlf + crlf + QStringLiteral("Jika yakin HAPUS silakan klik YES") + crlf + crlf;
+    const QString teks = b.daftar + crlf + crlf + QStringLiteral("Jika yakin HAPUS silakan klik YES") + crlf + crlf;
     if (!Pesan::tanyaYaTidak(induk, teks, kJudul)) return {StatusHapus::Batal, QString()};
 
     bool kena = false;
@@ -72,7 +96,7 @@ HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai,
             QSqlQuery del(unit.db());
             del.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2 = ?")
                             .arg(Schema::kutip(tabel), Schema::kutip(kunci)));
-            del.addBindValue(rowid);
+            del.addBindValue(b.rowid);
             del.addBindValue(nilai);
             if (!unit.jalankan(del)) return false;
             kena = del.numRowsAffected() == 1;

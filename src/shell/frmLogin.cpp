@@ -2,8 +2,10 @@
 
 #include "core/AppState.h"
 #include "core/Hak.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "core/Regional.h"
+#include "core/TungguDb.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/TombolWarna.h"
@@ -29,6 +31,14 @@ QWidget* panel(QWidget* induk, const QColor& warna) {
     p.setColor(QPalette::Window, warna);
     w->setPalette(p);
     return w;
+}
+
+// The user table could not be read: the reason, and the repair only where it can help.
+QString pesanUserTakTerbaca(const QString& galat) {
+    QString t = QStringLiteral("Data user tidak bisa dibaca dari database.");
+    if (Db::jenisGalat(galat) == Db::JenisGalat::Lain)
+        t += QStringLiteral(" Periksa file database atau jalankan \"Repair Table\".");
+    return t + QStringLiteral("\n\n") + Db::pesanGalat(galat);
 }
 }  // namespace
 
@@ -120,7 +130,17 @@ bool frmLogin::muat() {
 }
 
 bool frmLogin::TampilkanUserName() {
-    const Hak::StatusUser st = Hak::statusUser(Db::koneksi());
+    QSqlDatabase db = Db::koneksi();
+    Hak::StatusUser st = Hak::StatusUser::GagalBaca;
+    QStringList nama;
+    bool ok = false;
+    QString galat;
+    {
+        // One wait for both reads: a file another copy holds is waited for once.
+        const Db::TungguBaca tunggu(db);
+        st = Hak::statusUser(db, &galat);
+        if (st == Hak::StatusUser::AdaUser) nama = Hak::daftarNama(db, &ok, &galat);
+    }
     if (st == Hak::StatusUser::TanpaUser) {
         App::State& s = App::state();
         s.UserLogin.clear();
@@ -131,13 +151,9 @@ bool frmLogin::TampilkanUserName() {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return false;
     }
-    bool ok = false;
-    const QStringList nama = st == Hak::StatusUser::AdaUser ? Hak::daftarNama(Db::koneksi(), &ok) : QStringList();
     if (!ok) {
         // Without a readable user table nobody can be checked: say so and stay here.
-        Pesan::galat(this, QStringLiteral("Data user tidak bisa dibaca dari database. Periksa file database "
-                                          "atau jalankan \"Repair Table\"."),
-                     QStringLiteral("Login User"));
+        Pesan::galat(this, pesanUserTakTerbaca(galat), QStringLiteral("Login User"));
         return true;
     }
     TxtNama->clear();
@@ -153,6 +169,12 @@ void frmLogin::CekNamaDanPassword() {
         return;
     }
     const Hak::HasilLogin h = Hak::cekLogin(Db::koneksi(), nama, TxtPassword->text());
+    if (h.gagalBaca) {
+        // Not a wrong password: the user could not be checked at all. What was typed stays.
+        Pesan::galat(this, pesanUserTakTerbaca(h.galat), QStringLiteral("Login User"));
+        TxtPassword->setFocus();
+        return;
+    }
     if (!h.berhasil) {
         Pesan::tampil(this, QStringLiteral("         Kombinasi Nama dan Password Salah        "));
         TxtPassword->setFocus();

@@ -3,6 +3,7 @@
 // reason in plain words and SQLite's text, and never the words of Qt's driver. The same holds
 // for every window that reads: both list families, the search picker, the HTML entry print and
 // the input windows opened for a change.
+#include "admin/FfDbHapus.h"
 #include "billing/Pembayaran.h"
 #include "core/AppState.h"
 #include "core/UnitKerja.h"
@@ -11,6 +12,8 @@
 #include "platform/DaftarBergaris.h"
 #include "savings/Jenis.h"
 #include "savings/Tabungan.h"
+#include "shell/FrmUtama.h"
+#include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/TungguUji.h"
@@ -19,6 +22,7 @@
 #include "transaksi/JendelaDaftar.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 #include <functional>
@@ -99,6 +103,27 @@ class TstBacaDitolak : public UjiJendela<> {
             JendelaDaftar* w = bukaTerisi<JendelaDaftar>("Pembayaran");
             w->daftar()->pilih(0);
             baca = [w] { w->ubah(); };
+        } else if (tempat == "login") {
+            fx->tambahUser("Ani", "rahasia");
+            auto* login = new frmLogin;
+            QVERIFY(login->muat());
+            login->show();
+            auto* sandi = Uji::anak<QLineEdit>(login, "TxtPassword");
+            sandi->setText("rahasia");
+            baca = [login, sandi] {
+                login->CekNamaDanPassword();
+                // Not told as a wrong password, and nothing typed is lost.
+                QCOMPARE(Uji::anak<QComboBox>(login, "TxtNama")->currentText(), QString("Ani"));
+                QCOMPARE(sandi->text(), QString("rahasia"));
+                QVERIFY(!FrmUtama::instance());
+            };
+        } else if (tempat == "hapus seluruh") {
+            auto* w = new FfDbHapus;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            auto* kelas = Uji::anak<QPushButton>(w, "CmdKelas");
+            QTRY_VERIFY(!kelas->text().startsWith("HAPUS SELURUH"));
+            baca = [kelas] { kelas->click(); };
         } else if (tempat == "pencarian") {
             auto* pemilik = new QWidget;
             pemilik->setAttribute(Qt::WA_DeleteOnClose);
@@ -139,6 +164,8 @@ private slots:
             {"ubah transaksi", "Data Jurnal tidak bisa dibaca:\n", false},
             {"ubah master", "Data dengan kode S1 tidak bisa dibaca.\n\n", false},
             {"ubah pembayaran", "Pembayaran PEM-1 tidak ditemukan atau tidak dapat dibaca.\n\n", false},
+            {"login", "Data user tidak bisa dibaca dari database.\n\n", false},
+            {"hapus seluruh", "Tabel Kelas tidak dapat dibaca. Tidak ada data yang dihapus.\n\n", false},
         };
         // The program's own connection keeps reading a moved file through the handle it holds;
         // only a read that opens the file anew finds it gone.

@@ -33,11 +33,13 @@ PantauTunggu::PantauTunggu(int lepasSetelah, std::function<void()> lepas, std::f
     detak_.setInterval(20);
     connect(&detak_, &QTimer::timeout, this, [this, lepasSetelah, tiap = std::move(tiap)] {
         ++detak;
+        jedaTerlama = qMax(jedaTerlama, sejakDetak_.restart());
         if (tiap) tiap(detak);
         panel = panel || panelTunggu();
         if (jam_.elapsed() > lepasSetelah) lepasSekali();
     });
     jam_.start();
+    sejakDetak_.start();
     detak_.start();
 }
 

@@ -24,20 +24,23 @@ private:
 };
 
 // Watches the window's thread while something waits for the database: a 20 ms timer counts its
-// ticks (tiap, when given, runs on each with the count), notes whether the wait panel showed
-// and, once lepasSetelah ms have passed, runs lepas: the other copy lets go of the file.
+// ticks (tiap, when given, runs on each with the count) and the longest time between two of
+// them, notes whether the wait panel showed and, once lepasSetelah ms have passed, runs lepas:
+// the other copy lets go of the file.
 class PantauTunggu : public QObject {
 public:
     PantauTunggu(int lepasSetelah, std::function<void()> lepas, std::function<void(int)> tiap = {});
     // Stops watching; lepas runs now if its time had not come.
     void berhenti();
     int detak = 0;
+    qint64 jedaTerlama = 0;  // ms: how long the window's thread stood still at most
     bool panel = false;
 
 private:
     void lepasSekali();
     QTimer detak_;
     QElapsedTimer jam_;
+    QElapsedTimer sejakDetak_;
     std::function<void()> lepas_;
 };
 
