@@ -6,6 +6,7 @@
 #include "admin/FfPengaturanHeader.h"
 #include "admin/Users.h"
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "core/Schema.h"
@@ -167,9 +168,13 @@ void FfPengaturan::JudulKolom() {
 }
 
 void FfPengaturan::IsiLV1() {
+    bool ok = false;
+    const QList<Users::Ringkas> users = Users::daftar(Db::koneksi(), &ok);
+    // A refused read (the file held) keeps the users shown: an empty list would say there are none.
+    if (!ok) return;
     QList<QStringList> baris;
     int i = 0;
-    for (const Users::Ringkas& u : Users::daftar(Db::koneksi())) baris.append({QString::number(++i), u.kode, u.nama});
+    for (const Users::Ringkas& u : users) baris.append({QString::number(++i), u.kode, u.nama});
     LV1->setBaris(std::move(baris));
 }
 
@@ -212,7 +217,14 @@ void FfPengaturan::hapusUser() {
     if (r < 0) return;
     if (!HakPengaturan::periksa(this)) return;
     const QString kode = LV1->teks(r, 1);
-    const Users::AkibatHapus akibat = Users::akibatHapus(Db::koneksi(), kode);
+    QString galat;
+    const Users::AkibatHapus akibat = Users::akibatHapus(Db::koneksi(), kode, &galat);
+    if (akibat == Users::AkibatHapus::TidakTerbaca) {
+        Pesan::peringatan(this, QStringLiteral("Data pengguna tidak dapat dibaca; pengguna \"%1\" tidak dihapus.\n\n")
+                                        .arg(LV1->teks(r, 2)) +
+                                    Db::pesanGalat(galat));
+        return;
+    }
     if (akibat != Users::AkibatHapus::Biasa &&
         Pesan::tampil(this, Users::teksPeringatanHapus(akibat, LV1->teks(r, 2)), QStringLiteral("Hapus"),
                       Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)

@@ -221,18 +221,24 @@ Hasil simpanUbah(QSqlDatabase db, const QString& kodeAsal, const QString& nama,
     });
 }
 
-AkibatHapus akibatHapus(QSqlDatabase db, const QString& kode) {
+AkibatHapus akibatHapus(QSqlDatabase db, const QString& kode, QString* galat) {
     const Db::TungguBaca tunggu(db);
     if (!db.isOpen()) return AkibatHapus::Biasa;
+    // A refused read is no "nothing special": the last user would go without the warning.
+    const auto tidakTerbaca = [galat](const QSqlQuery& q) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return AkibatHapus::TidakTerbaca;
+    };
     QSqlQuery cari(db);
     cari.prepare(QStringLiteral("SELECT rowid FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
     cari.addBindValue(kode);
-    if (!cari.exec() || !cari.next()) return AkibatHapus::Biasa;
+    if (!cari.exec()) return tidakTerbaca(cari);
+    if (!cari.next()) return AkibatHapus::Biasa;  // gone already: the deletion says so
     const qlonglong sasaran = cari.value(0).toLongLong();
     cari.finish();
 
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT rowid, * FROM MasterUser ORDER BY rowid"))) return AkibatHapus::Biasa;
+    if (!q.exec(QStringLiteral("SELECT rowid, * FROM MasterUser ORDER BY rowid"))) return tidakTerbaca(q);
     const int iHak = q.record().indexOf(QStringLiteral("Pengaturan"));
     if (iHak < 0) return AkibatHapus::Biasa;
     bool sasaranBerhak = false;
@@ -262,7 +268,8 @@ QString teksPeringatanHapus(AkibatHapus a, const QString& nama) {
         return QStringLiteral("\"%1\" adalah pengguna terakhir yang berhak membuka Pengaturan. Bila dihapus, "
                               "tidak ada pengguna yang dapat membuka Pengaturan lagi.\n\nTetap hapus pengguna ini?")
             .arg(nama);
-    case AkibatHapus::Biasa: break;
+    case AkibatHapus::Biasa:
+    case AkibatHapus::TidakTerbaca: break;
     }
     return QString();
 }

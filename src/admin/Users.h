@@ -55,9 +55,11 @@ enum class AkibatHapus {
     Biasa,            // nothing special
     TanpaLogin,       // the very last user: the program will open without a login
     TanpaPengaturan,  // the last holder of the settings right while other users remain
+    TidakTerbaca,     // the users could not be read (the file held): nothing may be deleted
 };
-AkibatHapus akibatHapus(QSqlDatabase db, const QString& kode);
-// The Yes/No question for a warning (empty for AkibatHapus::Biasa).
+// TidakTerbaca comes with the database's cause in *galat.
+AkibatHapus akibatHapus(QSqlDatabase db, const QString& kode, QString* galat = nullptr);
+// The Yes/No question for a warning (empty for AkibatHapus::Biasa and TidakTerbaca).
 QString teksPeringatanHapus(AkibatHapus a, const QString& nama);
 
 }  // namespace Users

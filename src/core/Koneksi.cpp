@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/GalatDb.h"
 #include "core/Schema.h"
+#include "core/TungguDb.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 
@@ -66,15 +67,21 @@ bool cobaBuka(const QString& path, const QString& password, QString* galat) {
         if (galat) *galat = teksGalat(db.lastError());
         return false;
     }
-    // A file that is not a database opens but fails its first statement.
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        if (galat) *galat = teksGalat(probe.lastError());
-        probe.finish();
+    // A file that is not a database opens but fails its first statement. A file another copy
+    // holds is waited for with the window answering.
+    QString sebab;
+    bool terbaca;
+    {
+        const TungguBaca tunggu(db);
+        QSqlQuery probe(db);
+        terbaca = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!terbaca) sebab = teksGalat(probe.lastError());
+    }
+    if (!terbaca) {
+        if (galat) *galat = sebab;
         db.close();
         return false;
     }
-    probe.finish();
     namaSaja(db);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
     return true;
@@ -161,19 +168,22 @@ IsiDatabase periksaIsi(const QString& path) {
         db.setDatabaseName(uri(path, "ro"));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
         if (QFileInfo(path).isFile() && db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite~_%' "
-                                      "ESCAPE '~'"))) {
-                hasil = IsiDatabase::Kosong;
-                while (q.next()) {
-                    if (Schema::cari(q.value(0).toString())) {
-                        hasil = IsiDatabase::Program;
-                        break;
+            {
+                // Asked on the window's thread, of a file another copy may hold.
+                const TungguBaca tunggu(db);
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                          "'sqlite~_%' ESCAPE '~'"))) {
+                    hasil = IsiDatabase::Kosong;
+                    while (q.next()) {
+                        if (Schema::cari(q.value(0).toString())) {
+                            hasil = IsiDatabase::Program;
+                            break;
+                        }
+                        hasil = IsiDatabase::Asing;
                     }
-                    hasil = IsiDatabase::Asing;
                 }
             }
-            q.finish();
             db.close();
         }
     }

@@ -1,10 +1,13 @@
 #include "core/Schema.h"
 
+#include "core/TungguDb.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
 
 namespace Schema {
 
@@ -42,6 +45,18 @@ bool jalan(QSqlDatabase& db, const QString& sql) {
     return ok;
 }
 
+// Whether the table stands; nullopt when the database could not be asked.
+std::optional<bool> tabelBerdiri(const QSqlDatabase& db, const QString& tabel) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(tabel);
+    if (!q.exec()) {
+        qWarning("schema: %s: %s", qPrintable(tabel), qPrintable(q.lastError().text()));
+        return std::nullopt;
+    }
+    return q.next();
+}
+
 // Adds one column to an existing table; a key column gets a unique index.
 bool tambahKeTabel(QSqlDatabase& db, const QString& tabel, const QString& kolom, Tipe t, bool kunci) {
     if (!jalan(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(kutip(tabel), definisi(kolom, t, false))))
@@ -55,12 +70,24 @@ bool tambahKeTabel(QSqlDatabase& db, const QString& tabel, const QString& kolom,
 // Makes the table with its given columns when it is missing, else adds those it lacks;
 // the table's columns are read once.
 bool pastikanKolom(QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom) {
-    if (!adaTabel(db, tabel)) {
+    bool tabelAda;
+    QStringList ada;
+    {
+        // Read on the window's thread (a lookup list opened, the user editor, "Repair Table"):
+        // the window answers while another copy holds the file, and the read is over before
+        // anything is written.
+        const Db::TungguBaca tunggu(db);
+        // A read refused (the file still held) decides nothing: no table is made over it.
+        const std::optional<bool> berdiri = tabelBerdiri(db, tabel);
+        if (!berdiri) return false;
+        tabelAda = *berdiri;
+        if (tabelAda) ada = kolomAda(db, tabel);
+    }
+    if (!tabelAda) {
         QStringList defs;
         for (const Kolom& k : kolom) defs << definisi(QString::fromLatin1(k.nama), k.tipe, k.kunci);
         return jalan(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), defs.join(QStringLiteral(", "))));
     }
-    const QStringList ada = kolomAda(db, tabel);
     bool ok = true;
     for (const Kolom& k : kolom) {
         const QString nama = QString::fromLatin1(k.nama);
@@ -218,12 +245,7 @@ QString kutipDaftar(const QStringList& nama) {
     return out.join(QStringLiteral(", "));
 }
 
-bool adaTabel(QSqlDatabase db, const QString& tabel) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"));
-    q.addBindValue(tabel);
-    return q.exec() && q.next();
-}
+bool adaTabel(QSqlDatabase db, const QString& tabel) { return tabelBerdiri(db, tabel).value_or(false); }
 
 QStringList kolomAda(QSqlDatabase db, const QString& tabel) {
     QStringList out;

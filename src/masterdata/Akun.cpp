@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QVariant>
@@ -146,10 +147,14 @@ void siapkanInputTagihan(FrmMasterInput& f) {
         });
         // Entering the box refills its codes and looks the account up again, so a changed row
         // shows the account's current name.
-        akunKode->installEventFilter(new SaatEvent(d, QEvent::FocusIn, [tampilkanAkun](QEvent* e) {
+        akunKode->installEventFilter(new SaatEvent(d, QEvent::FocusIn, [d, tampilkanAkun](QEvent* e) {
             // Focus back from a popup or from another window is no entering of the box.
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) tampilkanAkun();
+            if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
+            // The focus comes through a wait for the database too: the look-up waits for its end.
+            Db::setelahMenunggu([w = QPointer<FrmMasterInput>(d), tampilkanAkun] {
+                if (w && w->isVisible()) tampilkanAkun();
+            });
         }));
     }
     for (const QString& k : {kKelas, kKategori, kTahunAjaran})

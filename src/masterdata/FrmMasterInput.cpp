@@ -261,10 +261,7 @@ bool FrmMasterInput::simpan() {
 void FrmMasterInput::bukaLookup(const QString& tabel) { FrmKategori::buka(kategori_, d_.namaKategori, tabel, this); }
 
 void FrmMasterInput::isiCombo(QComboBox* c, const Sumber& s) {
-    const QString tetap = c->currentText();
-    c->clear();
-    c->addItems(itemSumber(Db::koneksi(), s));
-    c->setEditText(tetap);
+    Jendela::isiUlangCombo(c, [s](bool* ok) { return itemSumber(Db::koneksi(), s, ok); });
 }
 
 void FrmMasterInput::changeEvent(QEvent* e) {

@@ -41,8 +41,9 @@ Lists::TabelTeks cari(QSqlDatabase db, const Deskriptor& d, const QString& teks,
 // The items of a filter box: "SEMUA", then the distinct values of its column (no Null).
 QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolom);
 
-// The items of an input combo box taken from a table (no Null), or its fixed list.
-QStringList itemSumber(QSqlDatabase db, const Sumber& s);
+// The items of an input combo box taken from a table (no Null), or its fixed list; *ok false
+// when the table cannot be read.
+QStringList itemSumber(QSqlDatabase db, const Sumber& s, bool* ok = nullptr);
 
 // The stored row with this Kode (the first one); false when there is none or the query failed,
 // and then *galat holds SQLite's reason (it stays empty for a row that is not there).

@@ -539,10 +539,7 @@ void FrmInput::bukaLookup(const QString& tabel) {
 }
 
 void FrmInput::isiCombo(QComboBox* c, const QString& tabel) {
-    const QString tetap = c->currentText();
-    c->clear();
-    c->addItems(Kategori::pilihan(Db::koneksi(), tabel));
-    c->setEditText(tetap);
+    Jendela::isiUlangCombo(c, [tabel](bool* ok) { return Kategori::pilihan(Db::koneksi(), tabel, QStringLiteral("Kode"), true, ok); });
 }
 
 bool FrmInput::eventFilter(QObject* o, QEvent* e) {

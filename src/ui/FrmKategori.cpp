@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/GalatDb.h"
 #include "core/Koneksi.h"
+#include "core/TungguDb.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
@@ -68,14 +69,23 @@ bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek,
 }
 
 void FrmKategori::setTabel(const QString& tabel) {
+    const bool lain = tabel != tabel_;
     tabel_ = tabel;
     setWindowTitle(tabel);
-    IsiLV1();
+    // The rows of the table shown before are no rows of this one.
+    if (!IsiLV1() && lain) {
+        lv_->setBaris({});
+        rowid_.clear();
+    }
     txtKode_->setFocus();
 }
 
-void FrmKategori::IsiLV1() {
-    const QList<Kategori::Nilai> isi = Kategori::isi(Db::koneksi(), tabel_);
+bool FrmKategori::IsiLV1() {
+    bool ok = false;
+    const QList<Kategori::Nilai> isi = Kategori::isi(Db::koneksi(), tabel_, &ok);
+    // A refused read (the file held) keeps the rows shown: an empty list would say the table is.
+    // Nothing is said: the listing runs on every activation, and a box would activate it again.
+    if (!ok) return false;
     QList<QStringList> baris;
     baris.reserve(isi.size());
     rowid_.clear();
@@ -84,6 +94,7 @@ void FrmKategori::IsiLV1() {
         rowid_ << isi[i].rowid;
     }
     lv_->setBaris(std::move(baris));
+    return true;
 }
 
 void FrmKategori::tambah() {
@@ -116,8 +127,12 @@ void FrmKategori::hapus() {
 
 void FrmKategori::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
-    // Coming back to the window shows the table as it stands now.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) IsiLV1();
+    // Coming back to the window shows the table as it stands now. Activation comes through a
+    // wait for the file too: the read is put off until the wait is over.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Db::setelahMenunggu([w = QPointer<FrmKategori>(this)] {
+            if (w && w->isVisible()) w->IsiLV1();
+        });
 }
 
 void FrmKategori::hideEvent(QHideEvent* e) {

@@ -27,7 +27,9 @@ public:
     void setTabel(const QString& tabel);
 
 public slots:
-    void IsiLV1();
+    // Lists the table again; false when it could not be read (the file held), and the rows
+    // shown stay.
+    bool IsiLV1();
     void tambah();   // "+" or Enter: adds the typed value, trimmed
     void hapus();    // "-": asks, then deletes the selected value (one row)
 

@@ -61,7 +61,7 @@ HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
     return {n == 1 ? StatusHapus::Terhapus : StatusHapus::TidakAda, QString()};
 }
 
-QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom, bool berbeda) {
+QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom, bool berbeda, bool* ok) {
     const Db::TungguBaca tunggu(db);
     QStringList out;
     QSqlQuery q(db);
@@ -69,7 +69,9 @@ QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom,
     const QString sql = QStringLiteral("SELECT %1%2 FROM %3")
                             .arg(berbeda ? QStringLiteral("DISTINCT ") : QString(), Schema::kutip(kolom),
                                  Schema::kutip(tabel));
-    if (!q.exec(sql)) return out;
+    const bool jalan = q.exec(sql);
+    if (ok) *ok = jalan;
+    if (!jalan) return out;
     while (q.next())
         if (!q.value(0).isNull()) out << q.value(0).toString();
     return out;

@@ -24,9 +24,10 @@ QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr);
 // Adds the value trimmed (an empty one too); false with the database's cause in *galat.
 bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat = nullptr);
 // The items of a combo box read from a table: the values of its column (distinct ones when
-// asked), Null left out; empty when the table cannot be read. Names come from constants.
+// asked), Null left out; empty, with *ok false, when the table cannot be read, so a caller
+// can tell a refused read from an empty table. Names come from constants.
 QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom = QStringLiteral("Kode"),
-                    bool berbeda = true);
+                    bool berbeda = true, bool* ok = nullptr);
 // Deletes exactly the one row that the list shows (by its rowid): Terhapus, TidakAda when the
 // row is gone already, Gagal with the database's cause.
 HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid);

@@ -2,9 +2,12 @@
 
 #include "ui/Ukuran.h"
 
+#include "core/TungguDb.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace Jendela {
 
@@ -17,6 +20,19 @@ QComboBox* comboIsian(const QString& nama, const QFont& f, QWidget* induk) {
     c->setFont(f);
     c->setEditText(QString());
     return c;
+}
+
+void isiUlangCombo(QComboBox* c, std::function<QStringList(bool* ok)> baca) {
+    Db::setelahMenunggu([c = QPointer<QComboBox>(c), baca = std::move(baca)] {
+        if (!c || !c->isVisible()) return;
+        bool ok = false;
+        const QStringList item = baca(&ok);
+        if (!ok) return;
+        const QString tetap = c->currentText();
+        c->clear();
+        c->addItems(item);
+        c->setEditText(tetap);
+    });
 }
 
 QLabel* labelUang(const QString& nama, QWidget* kotak, int lebarMin,

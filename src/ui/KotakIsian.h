@@ -15,6 +15,14 @@ namespace Jendela {
 // added to its list, empty at first.
 QComboBox* comboIsian(const QString& nama, const QFont& huruf, QWidget* induk);
 
+// Refills an input window's combo box with what baca reads (its values from a table), as the
+// box is entered, so that values added in the lookup-list window show at once. Entering comes
+// through a wait for the database too: the read is then put off until the wait is over, and
+// left out when the box has gone or is hidden by then. A read that fails (baca sets *ok false:
+// the file held) keeps the items and the text the box had, so no box empties as if its table
+// did.
+void isiUlangCombo(QComboBox* c, std::function<QStringList(bool* ok)> baca);
+
 // The amount label beside an amount box (a QLineEdit or an editable QComboBox): a single blank
 // until the box changes, then `teks` of the box's text, in Verdana 12 on light yellow.
 QLabel* labelUang(const QString& nama, QWidget* kotak, int lebarMin,

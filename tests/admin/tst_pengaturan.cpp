@@ -11,6 +11,7 @@
 #include "shell/FrmUtama.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "ui/Modul.h"
 
@@ -36,6 +37,7 @@ private slots:
     void changeUser();
     void deleteUser_data();
     void deleteUser();
+    void usersKeptWhenUnreadable();
     void actionsCheckTheSettingsRight();
     void repairTableTwiceChangesNothing();
     void otherButtons();
@@ -307,6 +309,24 @@ void TestPengaturan::deleteUser() {
     }
     QCOMPARE(f.scalar("SELECT count(*) FROM MasterUser WHERE Kode = 'U0'").toInt(), terhapus ? 0 : 1);
     QCOMPARE(anak<DaftarBergaris>(&w, "LV1")->jumlahBaris(), pengaturan.size() - (terhapus ? 1 : 0));
+}
+
+// A refused read of the users (another copy holds the file past the busy time) leaves the list
+// as it was: an empty list would say there are no users.
+void TestPengaturan::usersKeptWhenUnreadable() {
+    Fixture f;
+    f.tambahUser("U0", "x", "1");
+    f.tambahUser("U1", "x", "1");
+    FfPengaturan w;
+    w.show();
+    auto* lv = anak<DaftarBergaris>(&w, "LV1");
+    QCOMPARE(lv->jumlahBaris(), 2);
+    Uji::waktuTunggu(20);
+    KoneksiLain lain(f.dbPath);
+    lain.exec("BEGIN EXCLUSIVE");
+    w.IsiLV1();
+    QCOMPARE(lv->jumlahBaris(), 2);
+    QCOMPARE(lv->teks(1, 1), QString("U1"));
 }
 
 void TestPengaturan::actionsCheckTheSettingsRight() {

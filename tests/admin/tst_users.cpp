@@ -4,11 +4,13 @@
 #include "core/Sandi.h"
 #include "core/Schema.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KoneksiLain.h"
 #include "testsupport/SandiLama.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+#include <optional>
 
 class TestUsers : public QObject {
     Q_OBJECT
@@ -225,27 +227,40 @@ void TestUsers::deletionWarnings_data() {
     QTest::addColumn<QStringList>("pengaturan");  // the Pengaturan value of each user U0, U1, ...
     QTest::addColumn<int>("dihapus");
     QTest::addColumn<int>("akibat");
+    QTest::addColumn<bool>("dikunci");  // another copy holds the file past the busy time
     using A = Users::AkibatHapus;
-    QTest::newRow("only user") << QStringList{"1"} << 0 << int(A::TanpaLogin);
-    QTest::newRow("only user without right") << QStringList{"0"} << 0 << int(A::TanpaLogin);
-    QTest::newRow("last holder") << QStringList{"1", "0"} << 0 << int(A::TanpaPengaturan);
-    QTest::newRow("another holder") << QStringList{"1", "1"} << 0 << int(A::Biasa);
-    QTest::newRow("not a holder") << QStringList{"1", "0"} << 1 << int(A::Biasa);
-    QTest::newRow("unreadable value denies") << QStringList{"1", "ya"} << 0 << int(A::TanpaPengaturan);
+    QTest::newRow("only user") << QStringList{"1"} << 0 << int(A::TanpaLogin) << false;
+    QTest::newRow("only user without right") << QStringList{"0"} << 0 << int(A::TanpaLogin) << false;
+    QTest::newRow("last holder") << QStringList{"1", "0"} << 0 << int(A::TanpaPengaturan) << false;
+    QTest::newRow("another holder") << QStringList{"1", "1"} << 0 << int(A::Biasa) << false;
+    QTest::newRow("not a holder") << QStringList{"1", "0"} << 1 << int(A::Biasa) << false;
+    QTest::newRow("unreadable value denies") << QStringList{"1", "ya"} << 0 << int(A::TanpaPengaturan) << false;
+    // A read refused is no "nothing special": the last user would go without its warning.
+    QTest::newRow("file held") << QStringList{"1"} << 0 << int(A::TidakTerbaca) << true;
 }
 
 void TestUsers::deletionWarnings() {
     QFETCH(QStringList, pengaturan);
     QFETCH(int, dihapus);
     QFETCH(int, akibat);
+    QFETCH(bool, dikunci);
     Fixture f;
     for (int i = 0; i < pengaturan.size(); ++i) {
         f.tambahUser(QString("U%1").arg(i), "x", "0");
         f.exec("UPDATE MasterUser SET Pengaturan = ? WHERE Kode = ?", {pengaturan[i], QString("U%1").arg(i)});
     }
-    const auto a = Users::akibatHapus(f.db(), QString("U%1").arg(dihapus));
+    std::optional<KoneksiLain> lain;
+    if (dikunci) {
+        f.exec("PRAGMA busy_timeout = 20");
+        lain.emplace(f.dbPath);
+        lain->exec("BEGIN EXCLUSIVE");
+    }
+    QString galat;
+    const auto a = Users::akibatHapus(f.db(), QString("U%1").arg(dihapus), &galat);
     QCOMPARE(int(a), akibat);
-    QCOMPARE(Users::teksPeringatanHapus(a, "U").isEmpty(), a == Users::AkibatHapus::Biasa);
+    QCOMPARE(Users::teksPeringatanHapus(a, "U").isEmpty(),
+             a == Users::AkibatHapus::Biasa || a == Users::AkibatHapus::TidakTerbaca);
+    QCOMPARE(galat, dikunci ? QString("database is locked") : QString());
 }
 
 QTEST_GUILESS_MAIN(TestUsers)

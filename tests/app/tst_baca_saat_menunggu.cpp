@@ -1,0 +1,207 @@
+// What a window reads as it is activated or a box is entered runs inside any wait for the
+// database too (the wait keeps the window's events going). Such a read is put off until the wait
+// is over, and then reads what another copy stored meanwhile; a read the database refuses (the
+// file held past the busy time) keeps what the list or the box showed: nothing empties as if its
+// table did.
+#include "core/Koneksi.h"
+#include "core/UnitKerja.h"
+#include "masterdata/Akun.h"
+#include "masterdata/FrmMasterInput.h"
+#include "masterdata/MasterData.h"
+#include "platform/DaftarBergaris.h"
+#include "testsupport/Gui.h"
+#include "testsupport/InputUji.h"
+#include "testsupport/KoneksiLain.h"
+#include "testsupport/TungguUji.h"
+#include "testsupport/UjiJendela.h"
+#include "transaksi/FrmInput.h"
+#include "ui/FrmKategori.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using Uji::anak;
+
+namespace {
+
+// One place that reads on activation or focus: what sets it reading again, what it shows (a
+// list's values, or a box's items and its text, or the account name beside a code), and what
+// it shows before and after another copy's change (lainSql).
+struct Tempat {
+    std::function<void()> pemicu;
+    std::function<QStringList()> tampil;
+    QString lainSql;
+    QStringList sebelum, sesudah;
+};
+
+QStringList nilaiDaftar(const DaftarBergaris* lv) {
+    QStringList out;
+    for (int i = 0; i < lv->jumlahBaris(); ++i) out << lv->teks(i, 1);
+    return out;
+}
+
+}  // namespace
+
+class TstBacaSaatMenunggu : public UjiJendela<Uji::FixtureInput> {
+    Q_OBJECT
+
+    std::unique_ptr<KoneksiLain> lain_;
+
+    void bereskan() override { lain_.reset(); }
+
+    // Opens the windows of a place, each showing the values A and B of its table.
+    Tempat buka(const QString& nama) {
+        Tempat t;
+        if (nama == "nama akun") {
+            fx->exec("INSERT INTO Akun (Kode, Nama) VALUES ('A1', 'Lama')");
+            auto* w = new FrmMasterInput(Master::akunTagihan(), nullptr);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            auto* c = anak<QComboBox>(w, "txtAkunKode");
+            c->setEditText("A1");
+            t.pemicu = [c] { Uji::fokus(c); };
+            t.tampil = [w] { return QStringList{w->teks("AkunNama")}; };
+            t.lainSql = "UPDATE Akun SET Nama = 'Baru' WHERE Kode = 'A1'";
+            t.sebelum = {"Lama"};
+            t.sesudah = {"Baru"};
+            return t;
+        }
+        QString tabel = "UjiJenis";
+        if (nama == "daftar lookup") {
+            Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+            Uji::klik(w, "CmdJenis");
+            FrmKategori* k = w->kategori();
+            fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A'), ('B')");
+            k->IsiLV1();
+            k->activateWindow();
+            [&] { QVERIFY(QTest::qWaitForWindowActive(k)); }();
+            // The window is active: what the platform sends as it comes back to it.
+            t.pemicu = [k] {
+                QEvent e(QEvent::ActivationChange);
+                QApplication::sendEvent(k, &e);
+            };
+            auto* lv = k->findChild<DaftarBergaris*>("LV1");
+            t.tampil = [lv] { return nilaiDaftar(lv); };
+            t.sebelum = {"A", "B"};
+        } else {
+            QComboBox* c;
+            if (nama == "kotak transaksi") {
+                Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+                fx->exec("CREATE TABLE UjiJenis (Kode VARCHAR(250))");
+                c = anak<QComboBox>(w, "txtJenis");
+            } else {
+                auto* w = new FrmMasterInput(Master::siswa(), nullptr);
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->show();
+                tabel = "Kelas";
+                c = anak<QComboBox>(w, "txtKelas");
+            }
+            fx->exec(QStringLiteral("INSERT INTO %1 (Kode) VALUES ('A'), ('B')").arg(tabel));
+            t.pemicu = [c] { Uji::fokus(c); };
+            t.tampil = [c] { return Uji::item(c) << QStringLiteral("teks: ") + c->currentText(); };
+            t.pemicu();
+            c->setEditText("diketik");
+            t.sebelum = {"A", "B", "teks: diketik"};
+        }
+        t.lainSql = QStringLiteral("INSERT INTO %1 (Kode) VALUES ('C')").arg(tabel);
+        t.sesudah = t.sebelum;
+        t.sesudah.insert(2, "C");
+        return t;
+    }
+
+private slots:
+    void saatPenyimpananMenunggu_data() {
+        QTest::addColumn<QString>("tempat");
+        for (const char* t : {"daftar lookup", "kotak transaksi", "kotak master", "nama akun"})
+            QTest::newRow(t) << QString(t);
+    }
+
+    // Another copy holds the file for a second and a half and changes the values meanwhile; the
+    // program's save waits for it. Coming back to the lookup list, or entering a box, during
+    // that wait leaves them as they were; once the save is through they show the change.
+    void saatPenyimpananMenunggu() {
+        QFETCH(QString, tempat);
+        const Tempat t = buka(tempat);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(t.tampil(), t.sebelum);
+
+        Uji::waktuTunggu(10000);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        lain_->exec(t.lainSql);
+        Uji::PantauTunggu pantau(1500, [this] { lain_->exec("COMMIT"); });
+        QStringList selamaMenunggu;
+        QTimer::singleShot(300, this, [&] {
+            t.pemicu();
+            selamaMenunggu = t.tampil();
+        });
+        QString galat;
+        const bool tersimpan = Db::dalamUnit(
+            Db::koneksi(),
+            [](Db::UnitKerja& u) {
+                QSqlQuery q(u.db());
+                return u.jalankanSatu(q, "INSERT INTO Pengaturan (Kode, Nilai01) VALUES ('Uji', 'disimpan')", {});
+            },
+            &galat);
+        pantau.berhenti();
+        QVERIFY2(tersimpan, qPrintable(galat));
+        QVERIFY(pantau.panel);  // it did wait, the panel over the window
+        QCOMPARE(selamaMenunggu, t.sebelum);
+        QTRY_COMPARE(t.tampil(), t.sesudah);
+    }
+
+    // Opening a lookup list first makes sure its table stands. With another copy holding the file
+    // for a second and a half, that read waits as every read of the window does: the window's
+    // timers run on (no pause of half a second), and the list opens once the file is free.
+    void bukaLookupSaatFileDipegang() {
+        Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+        fx->exec("CREATE TABLE UjiJenis (Kode VARCHAR(250))");
+        fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A')");
+        Uji::waktuTunggu(3000);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        QElapsedTimer jam;
+        jam.start();
+        qint64 detakLalu = 0, jedaTerlama = 0;
+        Uji::PantauTunggu pantau(1500, [this] { lain_->exec("ROLLBACK"); }, [&](int) {
+            jedaTerlama = qMax(jedaTerlama, jam.elapsed() - detakLalu);
+            detakLalu = jam.elapsed();
+        });
+        Uji::klik(w, "CmdJenis");
+        jedaTerlama = qMax(jedaTerlama, jam.elapsed() - detakLalu);
+        pantau.berhenti();
+        QVERIFY2(jedaTerlama < 500, qPrintable(QString::number(jedaTerlama)));
+        QVERIFY2(fx->pesan->catatan.isEmpty(), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(w->kategori());
+        QCOMPARE(nilaiDaftar(w->kategori()->findChild<DaftarBergaris*>("LV1")), QStringList{"A"});
+    }
+
+    void bacaDitolak_data() {
+        QTest::addColumn<QString>("tempat");
+        for (const char* t : {"daftar lookup", "kotak transaksi", "kotak master"}) QTest::newRow(t) << QString(t);
+    }
+
+    // Another copy holds the file past the program's (short) busy time: the read is refused, and
+    // the list and the box keep what they showed.
+    void bacaDitolak() {
+        QFETCH(QString, tempat);
+        const Tempat t = buka(tempat);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(t.tampil(), t.sebelum);
+
+        Uji::waktuTunggu(200);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        t.pemicu();
+        QCOMPARE(t.tampil(), t.sebelum);
+        lain_->exec("ROLLBACK");
+    }
+};
+
+QTEST_MAIN(TstBacaSaatMenunggu)
+#include "tst_baca_saat_menunggu.moc"
