@@ -533,10 +533,7 @@ void FrmInput::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void FrmInput::bukaLookup(const QString& tabel) {
-    if (!FrmKategori::buka(kategori_, d_.namaKategori, tabel, this))
-        Pesan::peringatan(kategori_, QStringLiteral("Tabel %1 tidak dapat dibuat.").arg(tabel), d_.judul);
-}
+void FrmInput::bukaLookup(const QString& tabel) { FrmKategori::buka(kategori_, d_.namaKategori, tabel, this); }
 
 void FrmInput::isiCombo(QComboBox* c, const QString& tabel) {
     Jendela::isiUlangCombo(c, [tabel](bool* ok) { return Kategori::pilihan(Db::koneksi(), tabel, QStringLiteral("Kode"), true, ok); });

@@ -49,35 +49,38 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     auto* minus = tombol(QStringLiteral("CmdHapus"), QStringLiteral("-"), fTombol, this);
     minus->setGeometry(tw(3960), tw(7680), tw(375), tw(375));
     connect(minus, &QPushButton::clicked, this, &FrmKategori::hapus);
-
-    IsiLV1();
 }
 
 bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,
                        QWidget* dialog) {
-    const bool ada = Kategori::pastikan(Db::koneksi(), tabel);
-    if (jendela) {
-        jendela->setTabel(tabel);
-    } else {
+    const QSqlDatabase db = Db::koneksi();
+    // A table that cannot be made cannot be read either: the read below tells why.
+    Kategori::pastikan(db, tabel);
+    bool ok = false;
+    QString galat;
+    const QList<Kategori::Nilai> isi = Kategori::isi(db, tabel, &ok, &galat);
+    if (!ok) {
+        // Never an empty list, as if nothing were stored, nor another table's values under this
+        // table's title: a window that shows another table closes, one that shows this table
+        // keeps its rows, and a new one does not open.
+        if (jendela && jendela->tabel_ != tabel) jendela->close();
+        QWidget* induk = jendela && jendela->isVisible() ? static_cast<QWidget*>(jendela.data()) : dialog;
+        Pesan::peringatan(induk, QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(tabel, Db::pesanGalat(galat)),
+                          tabel);
+        return false;
+    }
+    if (!jendela) {
         jendela = new FrmKategori(namaObjek, tabel, dialog);
         jendela->setWindowModality(Qt::NonModal);
     }
+    jendela->tabel_ = tabel;
+    jendela->setWindowTitle(tabel);
+    jendela->tampilkan(isi);
+    jendela->txtKode_->setFocus();
     jendela->show();
     jendela->raise();
     jendela->activateWindow();
-    return ada;
-}
-
-void FrmKategori::setTabel(const QString& tabel) {
-    const bool lain = tabel != tabel_;
-    tabel_ = tabel;
-    setWindowTitle(tabel);
-    // The rows of the table shown before are no rows of this one.
-    if (!IsiLV1() && lain) {
-        lv_->setBaris({});
-        rowid_.clear();
-    }
-    txtKode_->setFocus();
+    return true;
 }
 
 bool FrmKategori::IsiLV1() {
@@ -85,7 +88,11 @@ bool FrmKategori::IsiLV1() {
     const QList<Kategori::Nilai> isi = Kategori::isi(Db::koneksi(), tabel_, &ok);
     // A refused read (the file held) keeps the rows shown: an empty list would say the table is.
     // Nothing is said: the listing runs on every activation, and a box would activate it again.
-    if (!ok) return false;
+    if (ok) tampilkan(isi);
+    return ok;
+}
+
+void FrmKategori::tampilkan(const QList<Kategori::Nilai>& isi) {
     QList<QStringList> baris;
     baris.reserve(isi.size());
     rowid_.clear();
@@ -94,7 +101,6 @@ bool FrmKategori::IsiLV1() {
         rowid_ << isi[i].rowid;
     }
     lv_->setBaris(std::move(baris));
-    return true;
 }
 
 void FrmKategori::tambah() {

@@ -2,6 +2,8 @@
 // The lookup-list window (AaKelasKategori, AaSiswaKategori, ...): keeps one one-column table,
 // named by the window's title. It is owned by the input dialog that opened it, which stays
 // usable. The opener makes the table before the window lists it.
+#include "ui/Kategori.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -18,13 +20,12 @@ public:
     // Opens the lookup list of `tabel` for an input dialog, making the table first so that the
     // first listing shows what is stored: the dialog's open window (held in `jendela`) turns to
     // the table, or a new one named namaObjek is made, owned by the dialog, which stays usable.
-    // False when the table could not be made (the window then shows an empty list).
+    // When the table cannot be read (another copy holds the file past the busy time) the user is
+    // told, no window shows another table's values or an empty list, and the result is false.
     static bool buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,
                      QWidget* dialog);
 
     QString tabel() const { return tabel_; }
-    // Another table for the same window (another lookup button of the same dialog).
-    void setTabel(const QString& tabel);
 
 public slots:
     // Lists the table again; false when it could not be read (the file held), and the rows
@@ -38,6 +39,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    void tampilkan(const QList<Kategori::Nilai>& isi);
     QString tabel_;
     DaftarBergaris* lv_;
     QLineEdit* txtKode_;

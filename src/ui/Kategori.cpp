@@ -1,9 +1,11 @@
 #include "ui/Kategori.h"
 
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -14,15 +16,18 @@ bool pastikan(QSqlDatabase db, const QString& tabel) {
     return Schema::TambahKolom(db, tabel, QStringLiteral("Kode"));
 }
 
-QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok) {
+QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok, QString* galat) {
     const Db::TungguBaca tunggu(db);
     QList<Nilai> out;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const bool jalan = Schema::namaSah(tabel) &&
-                       q.exec(QStringLiteral("SELECT rowid, Kode FROM %1 ORDER BY rowid").arg(Schema::kutip(tabel)));
+    const bool sah = Schema::namaSah(tabel);
+    const bool jalan = sah && q.exec(QStringLiteral("SELECT rowid, Kode FROM %1 ORDER BY rowid").arg(Schema::kutip(tabel)));
     if (ok) *ok = jalan;
-    if (!jalan) return out;
+    if (!jalan) {
+        if (galat) *galat = sah ? Db::teksGalat(q.lastError()) : QStringLiteral("Nama tabel tidak sah: ") + tabel;
+        return out;
+    }
     while (q.next()) out.append(Nilai{q.value(0).toLongLong(), q.value(1).toString()});
     return out;
 }

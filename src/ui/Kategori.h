@@ -19,8 +19,9 @@ struct Nilai {
 // Makes the table (and its column Kode) when missing; false when the name is not plain or
 // the table cannot be made.
 bool pastikan(QSqlDatabase db, const QString& tabel);
-// Every value in the order the database keeps them; *ok false when the table cannot be read.
-QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr);
+// Every value in the order the database keeps them; *ok false when the table cannot be read,
+// with the database's cause in *galat.
+QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr, QString* galat = nullptr);
 // Adds the value trimmed (an empty one too); false with the database's cause in *galat.
 bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat = nullptr);
 // The items of a combo box read from a table: the values of its column (distinct ones when

@@ -181,6 +181,37 @@ private slots:
         QCOMPARE(nilaiDaftar(w->kategori()->findChild<DaftarBergaris*>("LV1")), QStringList{"A"});
     }
 
+    // A lookup list whose table cannot be read (the file held past the busy time) is not opened
+    // empty, as if nothing were stored: the user is told once why; once the file is free the next
+    // press lists every value; a press refused while the list stands keeps its values.
+    void lookupDitolak() {
+        Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+        fx->exec("CREATE TABLE UjiJenis (Kode VARCHAR(250))");
+        fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A'), ('B')");
+        Uji::waktuTunggu(200);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        Uji::klik(w, "CmdJenis");
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith("Data UjiJenis tidak dapat dibaca.\n\nDatabase sedang dipakai oleh pengguna lain."),
+                 qPrintable(pesan));
+        QVERIFY(!w->kategori() || !w->kategori()->isVisible());
+
+        lain_->exec("ROLLBACK");
+        Uji::klik(w, "CmdJenis");
+        QVERIFY(w->kategori() && w->kategori()->isVisible());
+        DaftarBergaris* lv = w->kategori()->findChild<DaftarBergaris*>("LV1");
+        QCOMPARE(nilaiDaftar(lv), (QStringList{"A", "B"}));
+
+        lain_->exec("BEGIN EXCLUSIVE");
+        Uji::klik(w, "CmdJenis");
+        QCOMPARE(fx->pesan->catatan.size(), 2);
+        QVERIFY(w->kategori() && w->kategori()->isVisible());
+        QCOMPARE(nilaiDaftar(lv), (QStringList{"A", "B"}));
+        lain_->exec("ROLLBACK");
+    }
+
     void bacaDitolak_data() {
         QTest::addColumn<QString>("tempat");
         for (const char* t : {"daftar lookup", "kotak transaksi", "kotak master"}) QTest::newRow(t) << QString(t);
