@@ -329,6 +329,8 @@ bool pastikanIndeks(QSqlDatabase db) {
     // The ones there already are read once, so an opening with every index in place writes nothing.
     QStringList ada;
     {
+        // At opening, on the window's thread: a file another copy holds is waited for answerably.
+        const Db::TungguBaca tunggu(db);
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))) return false;
         while (q.next()) ada << q.value(0).toString();
