@@ -301,7 +301,9 @@ void JendelaDaftar::TampilkanFilter(int i) {
 
 void JendelaDaftar::refresh() {
     hak_->bacaLagi();
-    if (d_.sebelumRefresh) d_.sebelumRefresh(*this);
+    // Rights refused again just now: the module's own step would wait one more busy time for the
+    // same refusal (the bill run reads the rights first), so only the list is read.
+    if (d_.sebelumRefresh && !hak_->takTerbaca()) d_.sebelumRefresh(*this);
     IsiLV1();
 }
 
