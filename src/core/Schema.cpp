@@ -1,6 +1,7 @@
 #include "core/Schema.h"
 
 #include "core/TungguDb.h"
+#include "core/UnitKerja.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -67,33 +68,73 @@ bool tambahKeTabel(QSqlDatabase& db, const QString& tabel, const QString& kolom,
     return true;
 }
 
+// What of a table is missing: the whole table, or some of its columns.
+struct Kurang {
+    bool tabel = false;
+    QList<Kolom> kolom;
+    bool apaPun() const { return tabel || !kolom.isEmpty(); }
+};
+
+// Nothing when the database could not be asked.
+std::optional<Kurang> yangKurang(const QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom) {
+    const std::optional<bool> berdiri = tabelBerdiri(db, tabel);
+    if (!berdiri) return std::nullopt;
+    Kurang k;
+    if (!*berdiri) {
+        k.tabel = true;
+        return k;
+    }
+    const QStringList ada = kolomAda(db, tabel);
+    for (const Kolom& x : kolom)
+        if (!ada.contains(QString::fromLatin1(x.nama), Qt::CaseInsensitive)) k.kolom << x;
+    return k;
+}
+
+// Runs the changes in a unit of work of their own, as a save is written: its BEGIN waits for a
+// file another copy holds with the window answering, where a bare statement would sleep inside
+// SQLite. ubah(db) makes them and says whether each went through; a change that fails does not
+// undo the others, as it never has.
+template <typename Ubah>
+bool dalamUnitSkema(QSqlDatabase& db, Ubah&& ubah) {
+    bool ok = true;
+    const bool tersimpan = Db::dalamUnit(
+        db,
+        [&](Db::UnitKerja& unit) {
+            if (!unit.aktif()) return false;
+            QSqlDatabase d = unit.db();
+            return ubah(d, &ok);
+        },
+        nullptr);
+    return tersimpan && ok;
+}
+
 // Makes the table with its given columns when it is missing, else adds those it lacks;
-// the table's columns are read once.
+// the table's columns are read once, and nothing is written when nothing lacks.
 bool pastikanKolom(QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom) {
-    bool tabelAda;
-    QStringList ada;
     {
-        // Read on the window's thread (a lookup list opened, the user editor, "Repair Table"):
-        // the window answers while another copy holds the file, and the read is over before
-        // anything is written.
+        // Read on the window's thread (a lookup list opened, the user editor, "Repair Table",
+        // the opening): the window answers while another copy holds the file, and the read is
+        // over before anything is written.
         const Db::TungguBaca tunggu(db);
         // A read refused (the file still held) decides nothing: no table is made over it.
-        const std::optional<bool> berdiri = tabelBerdiri(db, tabel);
-        if (!berdiri) return false;
-        tabelAda = *berdiri;
-        if (tabelAda) ada = kolomAda(db, tabel);
+        const std::optional<Kurang> kurang = yangKurang(db, tabel, kolom);
+        if (!kurang) return false;
+        if (!kurang->apaPun()) return true;
     }
-    if (!tabelAda) {
-        QStringList defs;
-        for (const Kolom& k : kolom) defs << definisi(QString::fromLatin1(k.nama), k.tipe, k.kunci);
-        return jalan(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), defs.join(QStringLiteral(", "))));
-    }
-    bool ok = true;
-    for (const Kolom& k : kolom) {
-        const QString nama = QString::fromLatin1(k.nama);
-        if (!ada.contains(nama, Qt::CaseInsensitive)) ok = tambahKeTabel(db, tabel, nama, k.tipe, k.kunci) && ok;
-    }
-    return ok;
+    return dalamUnitSkema(db, [&](QSqlDatabase& d, bool* ok) {
+        // Read again under the write lock: another copy may have made it meanwhile.
+        const std::optional<Kurang> kurang = yangKurang(d, tabel, kolom);
+        if (!kurang) return false;
+        if (kurang->tabel) {
+            QStringList defs;
+            for (const Kolom& k : kolom) defs << definisi(QString::fromLatin1(k.nama), k.tipe, k.kunci);
+            *ok = jalan(d, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), defs.join(QStringLiteral(", "))));
+            return true;
+        }
+        for (const Kolom& k : kurang->kolom)
+            *ok = tambahKeTabel(d, tabel, QString::fromLatin1(k.nama), k.tipe, k.kunci) && *ok;
+        return true;
+    });
 }
 
 }  // namespace
@@ -327,32 +368,35 @@ const QList<Indeks>& indeksDaftar() {
 bool pastikanIndeks(QSqlDatabase db) {
     if (!db.isOpen()) return false;
     // The ones there already are read once, so an opening with every index in place writes nothing.
-    QStringList ada;
+    QStringList buat;
     {
         // At opening, on the window's thread: a file another copy holds is waited for answerably.
         const Db::TungguBaca tunggu(db);
+        QStringList ada;
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))) return false;
         while (q.next()) ada << q.value(0).toString();
-    }
-    bool ok = true;
-    QHash<QString, QStringList> kolomTabel;
-    for (const Indeks& i : indeksDaftar()) {
-        const QString nama = i.nama();
-        if (ada.contains(nama, Qt::CaseInsensitive)) continue;
-        const QString tabel = QString::fromLatin1(i.tabel);
-        if (!kolomTabel.contains(tabel)) kolomTabel.insert(tabel, kolomAda(db, tabel));
-        QStringList kolom;
-        for (const char* k : i.kolom) {
-            if (!kolomTabel.value(tabel).contains(QLatin1String(k), Qt::CaseInsensitive)) break;
-            kolom << QString::fromLatin1(k);
+        QHash<QString, QStringList> kolomTabel;
+        for (const Indeks& i : indeksDaftar()) {
+            const QString nama = i.nama();
+            if (ada.contains(nama, Qt::CaseInsensitive)) continue;
+            const QString tabel = QString::fromLatin1(i.tabel);
+            if (!kolomTabel.contains(tabel)) kolomTabel.insert(tabel, kolomAda(db, tabel));
+            QStringList kolom;
+            for (const char* k : i.kolom) {
+                if (!kolomTabel.value(tabel).contains(QLatin1String(k), Qt::CaseInsensitive)) break;
+                kolom << QString::fromLatin1(k);
+            }
+            if (kolom.size() != i.kolom.size()) continue;  // the table upkeep has said why
+            buat << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                        .arg(kutip(nama), kutip(tabel), kutipDaftar(kolom));
         }
-        if (kolom.size() != i.kolom.size()) continue;  // the table upkeep has said why
-        ok = jalan(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                           .arg(kutip(nama), kutip(tabel), kutipDaftar(kolom))) &&
-             ok;
     }
-    return ok;
+    if (buat.isEmpty()) return true;
+    return dalamUnitSkema(db, [&](QSqlDatabase& d, bool* ok) {
+        for (const QString& sql : std::as_const(buat)) *ok = jalan(d, sql) && *ok;
+        return true;
+    });
 }
 
 }  // namespace Schema

@@ -1,6 +1,7 @@
 // Every read on the window's thread waits for a file another copy holds with the window
 // answering: the question before a deletion, the whole-table counts, the login, and a read that
-// a timer makes while another read waits. Another copy holds the file for a second and a half
+// a timer makes while another read waits; and the table a lookup list makes as it first opens,
+// while another copy is in the middle of a save. Another copy holds the file for a second and a half
 // from a thread of its own, so it lets go on time even if the window's thread stood still; the
 // window's thread must never stand still for half a second, and the action ends as it would on
 // a free file, with nothing to tell. "ubah" (an entry opened for a change) is the yardstick.
@@ -12,6 +13,8 @@
 #include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
+#include "masterdata/Deskriptor.h"
+#include "masterdata/FrmMasterInput.h"
 #include "platform/DaftarBergaris.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
@@ -22,6 +25,7 @@
 #include "testsupport/TungguUji.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
+#include "ui/FrmKategori.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -41,6 +45,7 @@ struct Aksi {
     QList<std::function<void()>> langkah;
     std::function<bool()> usai = [] { return true; };
     std::function<QString()> salah = [] { return QString(); };
+    bool tulis = false;  // the other copy holds only the write lock, as in the middle of a save
 };
 
 JendelaDaftar* bukaJurnal() {
@@ -166,6 +171,20 @@ class TstJedaBaca : public UjiJendela<> {
                 if (!pembaca) return salahHitungan(*hitung);
                 return fx->pesan->teks().join(" | ");
             };
+        } else if (nama == "lookup baru") {
+            // A lookup list opened for the first time makes its table: a write, which waits for
+            // another copy's save as a save does.
+            auto* w = new FrmMasterInput(Master::siswa(), nullptr);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            a.tulis = true;
+            a.langkah = {[w] { w->bukaLookup("AaUjiBaru"); }};
+            a.usai = [w] { return w->kategori() && w->kategori()->isVisible(); };
+            a.salah = [this] {
+                if (fx->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'AaUjiBaru'").toInt() != 1)
+                    return QString("table not made");
+                return fx->pesan->teks().join(" | ");
+            };
         } else {
             JendelaDaftar* w = bukaJurnal();
             auto input = std::make_shared<QPointer<QWidget>>();
@@ -179,7 +198,8 @@ class TstJedaBaca : public UjiJendela<> {
 private slots:
     void jeda_data() {
         QTest::addColumn<QString>("aksi");
-        for (const char* a : {"hapus", "hitung", "hapus seluruh", "login", "baca dalam baca", "hitung dalam baca", "ubah"})
+        for (const char* a : {"hapus", "hitung", "hapus seluruh", "login", "baca dalam baca", "hitung dalam baca", "lookup baru",
+                              "ubah"})
             QTest::newRow(a) << QString(a);
     }
 
@@ -191,7 +211,7 @@ private slots:
 
         Uji::PantauTunggu pantau(0, {});
         for (const auto& langkah : a.langkah) {
-            KunciLatar lain(fx->dbPath, 1500);
+            KunciLatar lain(fx->dbPath, 1500, a.tulis);
             lain.start();
             QTRY_VERIFY(lain.memegang() || lain.selesai());
             QVERIFY2(lain.memegang(), qPrintable(lain.galat()));

@@ -9,7 +9,7 @@ namespace {
 std::atomic<int> gNomor{0};
 }
 
-KunciLatar::KunciLatar(const QString& path, int lama) : path_(path), lama_(lama) {}
+KunciLatar::KunciLatar(const QString& path, int lama, bool tulis) : path_(path), lama_(lama), tulis_(tulis) {}
 
 KunciLatar::~KunciLatar() { wait(); }
 
@@ -23,7 +23,7 @@ void KunciLatar::run() {
         QSqlQuery q(db);
         if (!db.open()) {
             galat_ = db.lastError().text();
-        } else if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
+        } else if (!q.exec(tulis_ ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN EXCLUSIVE")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
                    !q.next()) {
             galat_ = q.lastError().text();
         } else {

@@ -8,8 +8,9 @@
 
 class KunciLatar : public QThread {
 public:
-    // Holds an exclusive lock on the file at path for lama ms once started.
-    KunciLatar(const QString& path, int lama);
+    // Holds an exclusive lock on the file at path for lama ms once started; with tulis, only the
+    // write lock (another copy in the middle of a save: readers go on, writers wait).
+    KunciLatar(const QString& path, int lama, bool tulis = false);
     ~KunciLatar() override;
 
     // True from the moment the lock is held; the test starts its action after it.
@@ -25,6 +26,7 @@ protected:
 private:
     QString path_;
     int lama_;
+    bool tulis_;
     std::atomic<bool> memegang_{false};
     std::atomic<bool> selesai_{false};
     QString galat_;  // written by the thread before selesai_
