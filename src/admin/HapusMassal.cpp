@@ -28,8 +28,12 @@ bool tabelSah(const QString& tabel) {
 }
 
 std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel, QString* galat) {
-    if (!tabelSah(tabel) || !db.isOpen()) {
-        if (galat) *galat = tabelSah(tabel) ? Db::teksGalat(db.lastError()) : QStringLiteral("Tabel tidak dikenal");
+    if (!tabelSah(tabel)) {
+        if (galat) *galat = QStringLiteral("Tabel tidak dikenal");
+        return std::nullopt;
+    }
+    if (!db.isOpen()) {
+        if (galat) *galat = Db::teksGalat(db.lastError());
         return std::nullopt;
     }
     const Db::TungguBaca tunggu(db);

@@ -67,15 +67,18 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah, const std::
     if (batas <= 0) return langkah();
     // Each try finds the file busy at once. For as long as the step waits, so does anything else
     // that runs on the connection meanwhile (a timer or a handler that reads while the window's
-    // events go on): it is refused rather than left to sleep inside SQLite.
+    // events go on): it is refused rather than left to sleep inside SQLite. The busy time is back
+    // once the step has ended.
     sqlite3_busy_timeout(h, 0);
+    struct Kembalikan {
+        sqlite3* h;
+        int batas;
+        ~Kembalikan() { sqlite3_busy_timeout(h, batas); }
+    } kembalikan{h, batas};
     int rc = langkah();
     const bool jendela = cara() && diBenangJendela();
     // A wait inside a wait would run the outer one's tries from within: the inner step is refused.
-    if ((rc & 0xff) != SQLITE_BUSY || (jendela && menunggu)) {
-        sqlite3_busy_timeout(h, batas);
-        return rc;
-    }
+    if ((rc & 0xff) != SQLITE_BUSY || (jendela && menunggu)) return rc;
     QElapsedTimer jam;
     jam.start();
     // Once the step went through (or the time is up) it is never run again: a second BEGIN or
@@ -93,11 +96,9 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah, const std::
         menunggu = true;
         cara()(selesai, bool(lepas));
         menunggu = false;
-        sqlite3_busy_timeout(h, batas);
         lepasTertunda();
     } else {
         while (!selesai()) QThread::msleep(5);
-        sqlite3_busy_timeout(h, batas);
     }
     return rc;
 }
@@ -108,8 +109,8 @@ TungguBaca::TungguBaca(const QSqlDatabase& db) {
     if (!h) return;
     const char* berkas = sqlite3_db_filename(h, "main");
     if (!berkas || !*berkas) return;  // in memory: nobody else holds it
-    // Inside another wait the connection waits for nothing already; a read that stands in a
-    // transaction begun by that wait (a read guard's, a save's) must not begin one of its own.
+    // A read inside a transaction (a save reading what it depends on, an outer read guard) reads
+    // under that transaction's lock; inside a wait, that connection waits for nothing anyway.
     if (!sqlite3_get_autocommit(h)) return;
     if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
     h_ = h;

@@ -1,11 +1,10 @@
 #include "transaksi/FrmCari.h"
 
 #include "core/AppState.h"
-#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/DaftarBergaris.h"
-#include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/KontrolDaftar.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
 
@@ -137,8 +136,7 @@ bool FrmCari::setMode(const ModeCari& mode, Serahkan serahkan) {
 void FrmCari::tolak(const ModeCari& mode, const QString& galat) {
     // A picker not shown yet leaves the message to its input window.
     QWidget* induk = isVisible() || !parentWidget() ? static_cast<QWidget*>(this) : parentWidget();
-    Pesan::peringatan(induk, QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(mode.tabel, Db::pesanGalat(galat)),
-                      mode.tabel);
+    dataTidakTerbaca(induk, mode.tabel, galat);
 }
 
 int FrmCari::tampilkan(Lists::TabelTeks baris) {

@@ -1,6 +1,7 @@
 #include "ui/FrmKategori.h"
 
 #include "ui/Kategori.h"
+#include "ui/KontrolDaftar.h"
 #include "ui/TidakTersimpan.h"
 
 #include "core/AppState.h"
@@ -65,8 +66,7 @@ bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek,
         // keeps its rows, and a new one does not open.
         if (jendela && jendela->tabel_ != tabel) jendela->close();
         QWidget* induk = jendela && jendela->isVisible() ? static_cast<QWidget*>(jendela.data()) : dialog;
-        Pesan::peringatan(induk, QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(tabel, Db::pesanGalat(galat)),
-                          tabel);
+        Jendela::dataTidakTerbaca(induk, tabel, galat);
         return false;
     }
     if (!jendela) {

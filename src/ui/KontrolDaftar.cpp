@@ -125,6 +125,11 @@ void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& g
     Pesan::peringatan(jendela, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(tabel, Db::pesanGalat(galat)));
 }
 
+void dataTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {
+    Pesan::peringatan(jendela, QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(tabel, Db::pesanGalat(galat)),
+                      tabel);
+}
+
 bool bolehEksportTampilan(QWidget* jendela, bool sedangMengisi) {
     if (!sedangMengisi) return true;
     Pesan::info(jendela, QStringLiteral("Daftar sedang dimuat. Silakan coba lagi setelah daftar tampil."));

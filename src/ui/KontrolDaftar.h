@@ -52,6 +52,8 @@ void garisJudul(QWidget* w, int kanan, int kiri = tw(120));
 // the reason as the user can act on it (another copy holds the file, the file is gone), never
 // the words of Qt's driver.
 void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat);
+// The same for the rows of tabel that a picker or a lookup list could not read.
+void dataTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat);
 
 // An export of the rows shown, pressed while a fill runs, would write only the rows read so
 // far. False then, and the user is asked to try again once the list shows.

@@ -189,14 +189,14 @@ private slots:
         int terbaca = -1;
         QTimer::singleShot(1500, this, [&] {
             kotakBerdiri = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-            KoneksiLain ketiga(fx->dbPath);
-            QSqlQuery q(ketiga.db());
-            q.exec("PRAGMA busy_timeout = 0");
-            dibaca = q.exec("SELECT count(*) FROM TambahSaldo") && q.next();
-            if (dibaca) terbaca = q.value(0).toInt();
-            q.finish();
-            dikunci = q.exec("BEGIN IMMEDIATE");
-            if (dikunci) q.exec("ROLLBACK");
+            {
+                KoneksiLain ketiga(fx->dbPath);
+                QSqlQuery q(ketiga.db());
+                q.exec("PRAGMA busy_timeout = 0");
+                dibaca = q.exec("SELECT count(*) FROM TambahSaldo") && q.next();
+                if (dibaca) terbaca = q.value(0).toInt();
+            }
+            dikunci = kunciBebas(fx->dbPath);
         });
         // The box is answered four seconds in, and so is whatever the save tells afterwards.
         QTimer::singleShot(4000, this, [&] { penekan = std::make_unique<Uji::PenekanKotak>(); });
