@@ -8,6 +8,7 @@
 #include "core/TungguDb.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/BacaUlang.h"
 #include "ui/Dialog.h"
 #include "ui/KursorTunggu.h"
 #include "ui/Ukuran.h"
@@ -45,6 +46,7 @@ FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
     CmdClose->setGeometry(tw(4200), tw(8400), tw(1095), tw(375));
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::close);
 
+    hitungUlang_ = new Jendela::BacaUlang(this, [this] { return HitungJumlah(); });
     // The counts follow a moment after the window shows, so it opens at once.
     TimerHitung = new QTimer(this);
     TimerHitung->setObjectName(QStringLiteral("TimerHitung"));
@@ -54,20 +56,35 @@ FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
         // A tick during another wait for the file would find it refused: the counts follow
         // once that wait has ended.
         Db::setelahMenunggu([w = QPointer<FfDbHapus>(this)] {
-            if (w) w->HitungJumlah();
+            if (QString galat; w && !w->HitungJumlah(&galat))
+                // Never a row of blank counts with nothing said.
+                w->hitungUlang_->ditolak(QStringLiteral("Jumlah data tiap tabel belum dapat dihitung; jumlah itu "
+                                                        "muncul sendiri begitu database dapat dibaca.\n\n") +
+                                         Db::pesanGalat(galat));
         });
     });
     TimerHitung->start();
 }
 
-void FfDbHapus::HitungJumlah() {
+bool FfDbHapus::HitungJumlah(QString* galat) {
     TimerHitung->stop();
-    const QList<std::optional<qint64>> n = HapusMassal::hitungSemua(Db::koneksi());
+    QString sebab;
+    const QList<std::optional<qint64>> n = HapusMassal::hitungSemua(Db::koneksi(), &sebab);
+    if (!sebab.isEmpty()) {
+        if (galat) *galat = sebab;
+        return false;
+    }
     const QList<HapusMassal::Tombol>& tombol = HapusMassal::tombol();
     for (int i = 0; i < tombol.size(); ++i) {
         const QString tabel = QLatin1String(tombol[i].tabel);
         tombol_.value(tabel)->setText(HapusMassal::captionHitung(tabel, n.value(i)));
     }
+    return true;
+}
+
+void FfDbHapus::hitungLagi() {
+    // The user has just been told how the deletion went: counts refused now follow on their own.
+    if (!HitungJumlah()) hitungUlang_->mulai();
 }
 
 void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
@@ -77,7 +94,7 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     const auto n = HapusMassal::nJumlah(db, tabel, &galat);
     if (!n) {
         Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel, galat), QStringLiteral("HAPUS DATA"));
-        HitungJumlah();
+        hitungLagi();
         return;
     }
     if (Pesan::tampil(this, HapusMassal::teksKonfirmasi(tabel, *n), QStringLiteral("HAPUS DATA"),
@@ -101,6 +118,6 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
         Pesan::tampil(this, HapusMassal::teksBelumSelesai(tabel) + QStringLiteral("\n\n") + Db::pesanGalat(h.galat),
                       QStringLiteral("Info"), Pesan::Ikon::Peringatan);
     }
-    HitungJumlah();
+    hitungLagi();
     setWindowTitle(QString());
 }

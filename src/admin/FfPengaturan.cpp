@@ -15,6 +15,7 @@
 #include "platform/PanelBingkai.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmLokasiDatabase.h"
+#include "ui/BacaUlang.h"
 #include "ui/Induk.h"
 #include "ui/KursorTunggu.h"
 #include "ui/Modul.h"
@@ -76,7 +77,14 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
         setPalette(p);
     }
     LihatHeader();
-    IsiLV1();
+    usersUlang_ = new Jendela::BacaUlang(this, [this] { return IsiLV1(); });
+    if (QString galat; !IsiLV1(&galat))
+        // Never an empty list as if no user were stored: the user is told, and the list fills
+        // once the file can be read.
+        usersUlang_->ditolak(QStringLiteral("Data pengguna tidak dapat dibaca, jadi daftar pengguna belum dapat "
+                                            "ditampilkan; daftar itu terisi sendiri begitu database dapat "
+                                            "dibaca.\n\n") +
+                             Db::pesanGalat(galat));
     TxtLD->setText(App::state().LokasiDatabase);
     CmdKeluar->setWarnaAtas(App::warna1());
 }
@@ -167,15 +175,22 @@ void FfPengaturan::JudulKolom() {
     LV1->setColumnHidden(0, true);
 }
 
-void FfPengaturan::IsiLV1() {
+bool FfPengaturan::IsiLV1(QString* galat) {
     bool ok = false;
-    const QList<Users::Ringkas> users = Users::daftar(Db::koneksi(), &ok);
-    // A refused read (the file held) keeps the users shown: an empty list would say there are none.
-    if (!ok) return;
+    const QList<Users::Ringkas> users = Users::daftar(Db::koneksi(), &ok, galat);
+    // A refused read (the file held) keeps the users shown: an empty list would say there are
+    // none.
+    if (!ok) return false;
     QList<QStringList> baris;
     int i = 0;
     for (const Users::Ringkas& u : users) baris.append({QString::number(++i), u.kode, u.nama});
     LV1->setBaris(std::move(baris));
+    return true;
+}
+
+void FfPengaturan::isiLagi() {
+    // After a change the user made: what it stored shows once the file can be read.
+    if (!IsiLV1()) usersUlang_->mulai();
 }
 
 void FfPengaturan::ubahHeader() {
@@ -191,7 +206,7 @@ void FfPengaturan::tambahUser() {
     auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     d->modeBaru();
-    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::IsiLV1);
+    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::isiLagi);
     d->show();
 }
 
@@ -204,11 +219,11 @@ void FfPengaturan::ubahUser() {
         delete d;
         Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.")
                                     .arg(LV1->teks(r, 1)));
-        IsiLV1();
+        isiLagi();
         return;
     }
     d->setWindowModality(Qt::WindowModal);
-    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::IsiLV1);
+    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::isiLagi);
     d->show();
 }
 
@@ -230,7 +245,7 @@ void FfPengaturan::hapusUser() {
                       Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
     const StatusHapus h = HapusData(this, QStringLiteral("MasterUser"), kode, 2).status;
-    if (h == StatusHapus::Terhapus || h == StatusHapus::TidakAda) IsiLV1();
+    if (h == StatusHapus::Terhapus || h == StatusHapus::TidakAda) isiLagi();
 }
 
 void FfPengaturan::lokasiDatabase() {

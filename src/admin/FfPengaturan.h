@@ -3,6 +3,9 @@
 // and repair of tables.
 #include <QWidget>
 
+namespace Jendela {
+class BacaUlang;
+}
 class DaftarBergaris;
 class QLabel;
 class TombolWarna;
@@ -14,9 +17,10 @@ public:
 
     // The three header labels from the shared header lines.
     void LihatHeader();
-    // The users list columns, and its rows from MasterUser.
+    // The users list columns, and its rows from MasterUser. A refused read keeps the rows shown;
+    // false then, with the database's cause in *galat.
     void JudulKolom();
-    void IsiLV1();
+    bool IsiLV1(QString* galat = nullptr);
 
     // The buttons' actions; each checks the settings right itself.
     void ubahHeader();   // CmdHeaderUbah
@@ -37,6 +41,7 @@ private:
     void buatFrameUser();
     void buatFrameLokasi();
     void buatFrameHapus();
+    void isiLagi();
 
     QLabel* TxtHeader01;
     QLabel* TxtHeader02;
@@ -44,6 +49,7 @@ private:
     DaftarBergaris* LV1;
     QLabel* TxtLD;
     TombolWarna* CmdKeluar = nullptr;
+    Jendela::BacaUlang* usersUlang_ = nullptr;
 };
 
 // Registers the ribbon's settings group and its "pengaturan" button.

@@ -45,11 +45,16 @@ std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel, QString* ga
     return q.value(0).toLongLong();
 }
 
-QList<std::optional<qint64>> hitungSemua(QSqlDatabase db) {
+QList<std::optional<qint64>> hitungSemua(QSqlDatabase db, QString* galat) {
     // The outer wait makes each count's own a part of it.
     const Db::TungguBaca tunggu(db);
     QList<std::optional<qint64>> n;
-    for (const Tombol& t : tombol()) n.append(nJumlah(db, QLatin1String(t.tabel)));
+    for (const Tombol& t : tombol()) {
+        QString sebab;
+        n.append(nJumlah(db, QLatin1String(t.tabel), &sebab));
+        if (!n.last() && galat && galat->isEmpty() && !sebab.startsWith(QLatin1String("no such table")))
+            *galat = sebab;
+    }
     return n;
 }
 

@@ -20,8 +20,10 @@ bool tabelSah(const QString& tabel);
 // database's cause in *galat when given. A file another copy holds is waited for with the
 // window answering.
 std::optional<qint64> nJumlah(QSqlDatabase db, const QString& tabel, QString* galat = nullptr);
-// The ten counts, in counting order, read under one wait: a held file is waited for once.
-QList<std::optional<qint64>> hitungSemua(QSqlDatabase db);
+// The ten counts, in counting order, read under one wait: a held file is waited for once. A table
+// that does not exist has no count; a count refused for any other cause (the file held, gone,
+// damaged) puts the first such cause in *galat, so a caller can tell it from a missing table.
+QList<std::optional<qint64>> hitungSemua(QSqlDatabase db, QString* galat = nullptr);
 
 // "HAPUS SELURUH DATA  KELAS" and "Hapus Seluruh Data Kelas  (12 data)".
 QString captionAwal(const QString& tabel);

@@ -69,13 +69,16 @@ Hasil namaSudahAda(const QString& nama) {
 
 bool BuatTabelMasterUser(QSqlDatabase db) { return Schema::pastikanTabel(db, Schema::tabelMasterUser()); }
 
-QList<Ringkas> daftar(QSqlDatabase db, bool* ok) {
+QList<Ringkas> daftar(QSqlDatabase db, bool* ok, QString* galat) {
     const Db::TungguBaca tunggu(db);
     QList<Ringkas> out;
     QSqlQuery q(db);
     const bool jalan = db.isOpen() && q.exec(QStringLiteral("SELECT Kode, Nama FROM MasterUser ORDER BY rowid"));
     if (ok) *ok = jalan;
-    if (!jalan) return out;
+    if (!jalan) {
+        if (galat) *galat = Db::teksGalat(db.isOpen() ? q.lastError() : db.lastError());
+        return out;
+    }
     while (q.next()) out.append({q.value(0).toString().trimmed(), q.value(1).toString()});
     return out;
 }

@@ -17,8 +17,9 @@ struct Ringkas {
     QString nama;
 };
 
-// Every user in table order; ok is false when the table cannot be read.
-QList<Ringkas> daftar(QSqlDatabase db, bool* ok = nullptr);
+// Every user in table order; ok is false when the table cannot be read, with the database's
+// cause in *galat.
+QList<Ringkas> daftar(QSqlDatabase db, bool* ok = nullptr, QString* galat = nullptr);
 
 // A right column (Schema::kolomHak()) -> ticked. A column that is absent counts as unticked.
 using PetaHak = QHash<QString, bool>;

@@ -103,7 +103,7 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah, const std::
     return rc;
 }
 
-TungguBaca::TungguBaca(const QSqlDatabase& db) {
+TungguBaca::TungguBaca(const QSqlDatabase& db, Cara cara) {
     if (!diBenangJendela()) return;
     sqlite3* h = handelSqlite(db);
     if (!h) return;
@@ -114,14 +114,21 @@ TungguBaca::TungguBaca(const QSqlDatabase& db) {
     if (!sqlite3_get_autocommit(h)) return;
     if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
     h_ = h;
+    // A single try runs with no busy time: the step below is then tried once, as it stands.
+    const int semula = waktuTunggu(h);
+    if (cara == Cara::Sekali) sqlite3_busy_timeout(h, 0);
     // Any read takes the file for reading until the transaction ends. Inside another wait this
     // is one try, refused at once on a held file.
     const int rc = cobaSampaiBebas(
         h, [h] { return sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); });
-    if ((rc & 0xff) != SQLITE_BUSY) return;
+    if ((rc & 0xff) != SQLITE_BUSY) {
+        if (cara == Cara::Sekali) sqlite3_busy_timeout(h, semula);
+        return;
+    }
+    galat_ = QString::fromUtf8(sqlite3_errmsg(h));
     sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
     // The read that follows fails at once with the same cause instead of waiting again.
-    batas_ = waktuTunggu(h);
+    batas_ = semula;
     sqlite3_busy_timeout(h, 0);
 }
 

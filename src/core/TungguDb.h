@@ -64,16 +64,28 @@ void setelahMenunggu(std::function<void()> kerja);
 // refused at once, with the same cause. On a connection already inside a transaction (a save
 // reading what it depends on), off the window's thread, or on a connection that is not a SQLite
 // file, it does nothing.
+//
+// Sekali: one try and no wait, as inside another wait: a file still held refuses the read at
+// once. For a read that runs again on its own (a timer, an activation) after the user has been
+// told that it was refused: it must never hold the window for a busy time each time it comes.
+// Made around other reads, it makes their guards part of it.
 class TungguBaca {
 public:
-    explicit TungguBaca(const QSqlDatabase& db);
+    enum class Cara { Tunggu, Sekali };
+    explicit TungguBaca(const QSqlDatabase& db, Cara cara = Cara::Tunggu);
     ~TungguBaca();
     TungguBaca(const TungguBaca&) = delete;
     TungguBaca& operator=(const TungguBaca&) = delete;
 
+    // True when the file was still held once the wait (or the single try) was over: the reads
+    // under this object are refused, for the cause galat() (SQLite's own words).
+    bool ditolak() const { return batas_ >= 0; }
+    QString galat() const { return galat_; }
+
 private:
     sqlite3* h_ = nullptr;  // the connection whose read transaction (or busy time) is ours
     int batas_ = -1;        // after a refusal, the busy time to put back; -1 otherwise
+    QString galat_;
 };
 
 }  // namespace Db

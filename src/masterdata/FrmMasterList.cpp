@@ -72,7 +72,8 @@ void FrmMasterList::buatRefresh(const QColor& latar) {
     cmdRefresh_->setGeometry(tw(2160) + geser_, tw(240), lebarPas(cmdRefresh_, tw(975)), tw(375));
     connect(cmdRefresh_, &QPushButton::clicked, this, [this] {
         hak_->bacaLagi();
-        IsiLV1();
+        // Rights refused again: the list would wait a second busy time for the same refusal.
+        if (!hak_->takTerbaca()) IsiLV1();
     });
 }
 
@@ -176,7 +177,9 @@ void FrmMasterList::mulaiIsiPertama() {
     timerLoad_->setInterval(20);
     timerLoad_->setSingleShot(true);
     connect(timerLoad_, &QTimer::timeout, this, &FrmMasterList::IsiLV1);
-    timerLoad_->start();
+    // Rights that could not be read were refused after one busy time: the list would wait a
+    // second one behind the message. It is read with the rights at the next "Refresh".
+    if (!hak_->takTerbaca()) timerLoad_->start();
 }
 
 FrmMasterInput* FrmMasterList::input() const { return input_; }

@@ -1,14 +1,17 @@
 #include "shell/FrmUtama.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Hak.h"
 #include "core/HeaderLaporan.h"
 #include "core/Koneksi.h"
 #include "core/Regional.h"
+#include "core/TungguDb.h"
 #include "platform/Ribbon.h"
 #include "platform/Shell.h"
 #include "shell/FrmMuka.h"
 #include "shell/frmLogin.h"
+#include "ui/BacaUlang.h"
 #include "ui/Modul.h"
 
 #include <QCloseEvent>
@@ -51,24 +54,55 @@ FrmUtama::~FrmUtama() {
 FrmUtama* FrmUtama::instance() { return gUtama; }
 
 void FrmUtama::muat() {
-    BacaHeader();
     Db::BukaKoneksi();
     SetEnglish();
     ribbon_->setTema(App::state().TemaRibbon);
     mdi_->setBackground(QBrush(ribbon_->LoadBackground()));
     ribbon_->setButtonCenter(false);
-    bangunRibbon();
-    if (auto* login = frmLogin::instance()) login->hide();
-    // The front page's title step sets JudulWindow and this window's caption.
-    fokusMuka();
-}
-
-void FrmUtama::bangunRibbon() {
     ribbon_->AddTab(QStringLiteral("1"), QStringLiteral("MENU"));
     ribbon_->AddTab(QStringLiteral("2"), QStringLiteral(" > "));
     for (const Modul::Grup& g : Modul::grup()) ribbon_->AddCat(g.id, g.tab, g.judul);
+    ribbon_->Refresh();
+    Hak::Hak hak;
+    QString galat;
+    {
+        // What the window reads as it loads (the header lines, the rights, the front page's title)
+        // waits once for a file another copy holds, not once a read.
+        const Db::TungguBaca tunggu(Db::koneksi());
+        hak = bacaMuatan();
+        if (auto* login = frmLogin::instance()) login->hide();
+        // The front page's title step sets JudulWindow and this window's caption.
+        fokusMuka();
+        if (!tunggu.ditolak()) return;
+        galat = tunggu.galat();
+    }
+    // Refused: rights that could not be read grant nothing, so the ribbon stands without buttons;
+    // the header lines and the title are not the stored ones. The user is told once the window
+    // stands, and all of it is read again on its own.
+    auto* ulang = new Jendela::BacaUlang(this, [this] {
+        const Db::TungguBaca tunggu(Db::koneksi());
+        if (tunggu.ditolak() || bacaMuatan().gagalBaca()) return false;
+        if (auto* muka = muka_ ? qobject_cast<FrmMuka*>(muka_->widget()) : nullptr) muka->MenampilkanTitleBar();
+        return true;
+    });
+    ulang->ditolak(hak.gagalBaca()
+                       ? Hak::pesanTakTerbaca(hak, QStringLiteral("tombol menu belum dapat ditampilkan; tombol itu "
+                                                                  "muncul sendiri begitu database dapat dibaca"))
+                       : QStringLiteral("Pengaturan program tidak dapat dibaca dari database, jadi judul dan header "
+                                        "laporan belum dapat ditampilkan; keduanya muncul sendiri begitu database "
+                                        "dapat dibaca.\n\n") +
+                             Db::pesanGalat(galat));
+}
+
+Hak::Hak FrmUtama::bacaMuatan() {
+    BacaHeader();
     // One query serves every right; the lookup is by the Kode the login remembered.
     const Hak::Hak hak = Hak::hakSaatIni();
+    pasangTombol(hak);
+    return hak;
+}
+
+void FrmUtama::pasangTombol(const Hak::Hak& hak) {
     for (const Modul::Tombol& t : Modul::tombol()) {
         if (!hak.boleh(t.hak)) continue;
         ribbon_->AddButton(t.id, t.grup, t.judul, t.gambar);

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <functional>
 
+namespace Hak {
+class Hak;
+}
 class QMdiArea;
 class QMdiSubWindow;
 class Ribbon;
@@ -59,7 +62,10 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void bangunRibbon();
+    // Reads the header lines and the rights and adds the buttons they grant to the ribbon.
+    Hak::Hak bacaMuatan();
+    // The buttons the rights grant, added to the ribbon's groups.
+    void pasangTombol(const Hak::Hak& hak);
     QMdiSubWindow* pasangAnak(QWidget* w, const QString& id);
 
     QMdiArea* mdi_;

@@ -65,7 +65,9 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
     aturUrutanTab();
 
     resize(tw(17580), tw(7695));
-    IsiLV1();
+    // Rights that could not be read were refused after one busy time: the list would wait a second
+    // one behind the message. It is read with the rights at the next "Refresh".
+    if (!hak_->takTerbaca()) IsiLV1();
 }
 
 void JendelaDaftar::bangunTotal() {
@@ -301,9 +303,10 @@ void JendelaDaftar::TampilkanFilter(int i) {
 
 void JendelaDaftar::refresh() {
     hak_->bacaLagi();
-    // Rights refused again just now: the module's own step would wait one more busy time for the
-    // same refusal (the bill run reads the rights first), so only the list is read.
-    if (d_.sebelumRefresh && !hak_->takTerbaca()) d_.sebelumRefresh(*this);
+    // Rights refused again just now: the list and the module's own step (the bill run reads the
+    // rights first) would each wait one more busy time for the same refusal.
+    if (hak_->takTerbaca()) return;
+    if (d_.sebelumRefresh) d_.sebelumRefresh(*this);
     IsiLV1();
 }
 

@@ -40,8 +40,10 @@ void TombolHak::beritahu() {
     QString daftar = nama.join(QStringLiteral(", "));
     if (const qsizetype akhir = daftar.lastIndexOf(QStringLiteral(", ")); akhir >= 0)
         daftar.replace(akhir, 2, QStringLiteral(" dan "));
-    Pesan::peringatan(jendela_, Hak::pesanTakTerbaca(hak_, QStringLiteral("tombol %1 belum dapat ditampilkan; "
-                                                                           "tekan \"Refresh\" untuk mencoba lagi")
+    // The list is read with the rights: it waits for them too.
+    Pesan::peringatan(jendela_, Hak::pesanTakTerbaca(hak_, QStringLiteral("daftar ini dan tombol %1 belum dapat "
+                                                                           "ditampilkan; tekan \"Refresh\" untuk "
+                                                                           "mencoba lagi")
                                                                .arg(daftar)));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // A list window's "Tambah", "Ubah" and "Hapus", each shown only when the current user holds its
 // right. The rights are read once, as the window loads. When that read fails (another copy holds
-// the file), no right is taken as missing: the buttons stay hidden for now, the user is told why
-// once the window shows, and the window's next "Refresh" reads the rights again, so the buttons
-// come back without the window being opened anew.
+// the file), no right is taken as missing: the buttons stay hidden for now, the window leaves its
+// list unread rather than wait a second time, the user is told why once the window shows, and the
+// window's next "Refresh" reads the rights and then the list again, so both come back without the
+// window being opened anew.
 #include "core/Hak.h"
 
 #include <QList>

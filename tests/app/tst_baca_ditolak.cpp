@@ -4,15 +4,20 @@
 // for every window that reads: both list families, the search picker, the HTML entry print and
 // the input windows opened for a change, the login and the whole-table deletion. A refused read
 // leaves what the window showed (no picker stands empty), and rights that could not be read are
-// told as such and read again.
+// told as such and read again. What the main window, the settings window and the deletion window
+// read as they open is told once when refused and read again on its own, a single try each time.
 #include "admin/FfDbHapus.h"
+#include "admin/FfPengaturan.h"
 #include "billing/Pembayaran.h"
 #include "billing/PembayaranInput.h"
 #include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 #include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
+#include "platform/Ribbon.h"
 #include "savings/InputTabungan.h"
 #include "savings/Jenis.h"
 #include "savings/Tabungan.h"
@@ -24,6 +29,8 @@
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/JendelaDaftar.h"
+#include "ui/BacaUlang.h"
+#include "ui/Modul.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -367,6 +374,9 @@ private slots:
     void hakDaftar() {
         QFETCH(QString, id);
         masukSebagaiPengguna();
+        // Every list has a row to show once it is read.
+        fx->exec("INSERT INTO Tagihan (Kode, Nama, SiswaKode, Jumlah, Tanggal) VALUES ('T9', 'SPP', 'S1', '1000', ?)",
+                 {Waktu::simpan(QDate::currentDate())});
         frmLogin::bukaUtama();
         FrmUtama* u = FrmUtama::instance();
         QVERIFY(u);
@@ -383,16 +393,97 @@ private slots:
         const QStringList tombol{"CmdTambah", "CmdRubah", "CmdHapus"};
         for (const QString& t : tombol) QVERIFY2(Uji::anak(w, qPrintable(t))->isHidden(), qPrintable(t));
 
-        // The list's own refused fill is told on its own; it comes before the file is let go.
-        QTRY_COMPARE(fx->pesan->catatan.size(), 2);
+        // One busy time, one message: the list is not read behind the rights' refusal, which
+        // says the list waits too, and neither is it at a "Refresh" refused again.
+        QVERIFY2(pesan.contains("daftar ini dan tombol"), qPrintable(pesan));
+        QTest::qWait(300);
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        auto* daftar = w->findChild<DaftarBergaris*>();
+        QCOMPARE(daftar->jumlahBaris(), 0);
+        Uji::klik(w, "CmdRefresh");
+        QTest::qWait(300);
+        QCOMPARE(fx->pesan->catatan.size(), 2);
+        QCOMPARE(pesanAwal(*fx->pesan, kHakTakTerbaca).size(), 2);
+
         lain_.reset();
         Uji::klik(w, "CmdRefresh");
         for (const QString& t : tombol) QVERIFY2(!Uji::anak(w, qPrintable(t))->isHidden(), qPrintable(t));
+        QTRY_VERIFY(daftar->jumlahBaris() > 0);
+        QCOMPARE(fx->pesan->catatan.size(), 2);
 
         fx->exec("UPDATE MasterUser SET " + id + "A = '0'");
         Uji::klik(w, "CmdRefresh");
         QVERIFY(!Uji::anak(w, "CmdTambah")->isHidden());
-        QCOMPARE(pesanAwal(*fx->pesan, kHakTakTerbaca).size(), 1);
+        QCOMPARE(pesanAwal(*fx->pesan, kHakTakTerbaca).size(), 2);
+    }
+
+    // What a window reads as it opens, refused for a held file, is told once the window stands,
+    // with the cause, never as a missing right nor as an empty table; while the file stays held
+    // nothing more is said, and once it is free the window shows what is stored on its own.
+    void dibacaLagi_data() {
+        QTest::addColumn<QString>("jendela");
+        QTest::addColumn<QString>("awal");  // the message's first words
+        QTest::newRow("menu") << "menu" << kHakTakTerbaca + "tombol menu belum dapat ditampilkan";
+        QTest::newRow("judul") << "judul" << "Pengaturan program tidak dapat dibaca dari database, jadi judul";
+        QTest::newRow("pengguna") << "pengguna" << "Data pengguna tidak dapat dibaca, jadi daftar pengguna";
+        QTest::newRow("jumlah data") << "jumlah data" << "Jumlah data tiap tabel belum dapat dihitung";
+    }
+    void dibacaLagi() {
+        QFETCH(QString, jendela);
+        QFETCH(QString, awal);
+        // Whether the window shows what is stored.
+        std::function<bool()> terisi;
+        std::function<void()> buka;
+        if (jendela == "menu") {
+            masukSebagaiPengguna();
+            buka = [] { frmLogin::bukaUtama(); };
+            // Ani holds every right: every button of the ribbon.
+            terisi = [] { return FrmUtama::instance()->ribbon()->idTombol().size() == Modul::tombol().size(); };
+        } else if (jendela == "judul") {
+            // No user: the rights are not read, but the title is.
+            fx->exec("INSERT INTO Pengaturan (Kode, Jenis, Nilai01) VALUES ('TitleBar', 'TitleBar', 'SMA Contoh')");
+            buka = [] { frmLogin::bukaUtama(); };
+            terisi = [] { return FrmUtama::instance()->windowTitle() == "SMA Contoh"; };
+        } else if (jendela == "pengguna") {
+            fx->tambahUser("Ani", "rahasia");
+            buka = [] {
+                auto* w = new FfPengaturan;
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->show();
+            };
+            terisi = [] {
+                auto* w = Uji::jendela<FfPengaturan>();
+                return w && w->findChild<DaftarBergaris*>("LV1")->jumlahBaris() == 1;
+            };
+        } else {
+            buka = [] {
+                auto* w = new FfDbHapus;
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->show();
+            };
+            terisi = [] {
+                QWidget* w = Uji::jendela<FfDbHapus>();
+                return w && Uji::anak<QPushButton>(w, "CmdSiswa")->text() == "Hapus Seluruh Data Siswa  (1 data)";
+            };
+        }
+        tolakBaca("dikunci");
+        buka();
+        QTRY_COMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith(awal) && pesan.contains(alasan("dikunci")), qPrintable(pesan));
+        QVERIFY2(!pesan.contains("tidak mempunyai hak"), qPrintable(pesan));
+        QVERIFY(!terisi());
+        if (jendela == "jumlah data")
+            QVERIFY(Uji::anak<QPushButton>(Uji::jendela<FfDbHapus>(), "CmdSiswa")->text().startsWith("HAPUS SELURUH"));
+
+        // Tried again while the file is held: nothing more is said.
+        QTest::qWait(Jendela::BacaUlang::kSelangMs + 500);
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QVERIFY(!terisi());
+
+        lain_.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(terisi(), 3 * Jendela::BacaUlang::kSelangMs);
+        QCOMPARE(fx->pesan->catatan.size(), 1);
     }
 
     // "Sinkronisasi Tagihan" pressed while the rights cannot be read says so, with the cause,
@@ -409,6 +500,25 @@ private slots:
         QVERIFY2(pesan.startsWith(kHakTakTerbaca + "Anda belum dapat menambah data Tagihan.\n\n" + alasan("dikunci")),
                  qPrintable(pesan));
         QVERIFY2(!pesan.contains("tidak berhak"), qPrintable(pesan));
+    }
+
+    // A single try never waits: a read tried again on its own is refused at once on a held file,
+    // even one another copy lets go of soon after, and the window's busy time is back after it.
+    void sekali() {
+        Uji::waktuTunggu(10000);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        Uji::PantauTunggu pantau(300, [this] { lain_->lepas(); });
+        {
+            const Db::TungguBaca coba(fx->db(), Db::TungguBaca::Cara::Sekali);
+            QVERIFY(coba.ditolak());
+            QCOMPARE(coba.galat(), QString("database is locked"));
+        }
+        pantau.berhenti();
+        QVERIFY(!pantau.panel);
+        const Db::TungguBaca biasa(fx->db());
+        QVERIFY(!biasa.ditolak());
+        QCOMPARE(Db::waktuTunggu(Db::handelSqlite(fx->db())), 10000);
     }
 
     // The savings read and the payment read give the caller SQLite's reason alone, for the

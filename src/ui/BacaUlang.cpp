@@ -1,0 +1,72 @@
+#include "ui/BacaUlang.h"
+
+#include "core/Koneksi.h"
+#include "core/TungguDb.h"
+#include "platform/Messages.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace Jendela {
+
+BacaUlang::BacaUlang(QWidget* jendela, std::function<bool()> baca)
+    : QObject(jendela), jendela_(jendela), baca_(std::move(baca)), detak_(new QTimer(this)) {
+    detak_->setInterval(kSelangMs);
+    connect(detak_, &QTimer::timeout, this, [this] {
+        // A tick during a wait is let go: the next one comes soon enough.
+        if (!Db::sedangMenunggu()) coba();
+    });
+}
+
+void BacaUlang::ditolak(const QString& pesan) {
+    if (berjalan() || akanDiberitahu_) return;
+    akanDiberitahu_ = true;
+    QTimer::singleShot(0, this, [this, pesan] {
+        Db::setelahMenunggu([diri = QPointer<BacaUlang>(this), pesan] {
+            if (!diri) return;
+            diri->akanDiberitahu_ = false;
+            // The file may have been let go meanwhile: then there is nothing to tell.
+            if (diri->berjalan() || diri->coba()) return;
+            diri->mulai();
+            Pesan::peringatan(diri->jendela_, pesan);
+        });
+    });
+}
+
+void BacaUlang::mulai() {
+    if (berjalan()) return;
+    detak_->start();
+    // The window as it stands now: a child of the main window comes to the front with it.
+    diawasi_ = jendela_->window();
+    diawasi_->installEventFilter(this);
+}
+
+void BacaUlang::berhenti() {
+    detak_->stop();
+    if (diawasi_) diawasi_->removeEventFilter(this);
+    diawasi_ = nullptr;
+}
+
+bool BacaUlang::berjalan() const { return detak_->isActive(); }
+
+bool BacaUlang::coba() {
+    bool ok = false;
+    {
+        // The reads inside take part in this single try.
+        const Db::TungguBaca sekali(Db::koneksi(), Db::TungguBaca::Cara::Sekali);
+        ok = baca_();
+    }
+    if (ok) berhenti();
+    return ok;
+}
+
+bool BacaUlang::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && berjalan())
+        Db::setelahMenunggu([diri = QPointer<BacaUlang>(this)] {
+            if (diri && diri->berjalan()) diri->coba();
+        });
+    return QObject::eventFilter(o, e);
+}
+
+}  // namespace Jendela
