@@ -99,14 +99,18 @@ UnitKerja::UnitKerja(QSqlDatabase db) : db_(std::move(db)) {
         ++b_->kedalaman;
         return;
     }
+    // The shared connection is opened again on a file put back at its path before this unit
+    // stands: the schema upkeep of that opening then makes what the file lacks in units of its own,
+    // each waiting for a held file with the window answering, rather than joining this unit, which
+    // has not begun, as bare statements that sleep inside SQLite.
+    QString galatPulih;
+    const bool pulih = db_.connectionName() != QLatin1String(kNamaKoneksi) || pulihkanKoneksi(&galatPulih);
     b_ = std::make_shared<Bersama>();
     b_->kedalaman = 1;
     luar_ = true;
     peta.insert(db_.connectionName(), b_);
-    // Nothing is begun yet, so the shared connection can still be opened again on a file that
-    // was put back at its path.
-    if (QString galat; db_.connectionName() == QLatin1String(kNamaKoneksi) && !pulihkanKoneksi(&galat)) {
-        gagal(galat);
+    if (!pulih) {
+        gagal(galatPulih);
         return;
     }
     // The program's database is SQLite: its own handle begins and commits, so a wait for the file

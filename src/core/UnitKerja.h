@@ -10,7 +10,9 @@
 //
 // On the program's shared connection the outermost unit first makes sure the connection is on
 // the file now at the configured path (Db::pulihkanKoneksi), so a file deleted and put back, or
-// replaced by a backup, is written again rather than refused for good.
+// replaced by a backup, is written again rather than refused for good. It does so before it
+// stands as the connection's open unit, so what the opening's schema upkeep writes goes in units
+// of its own, not into this one.
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>

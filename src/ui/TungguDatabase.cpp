@@ -35,6 +35,15 @@ public:
             if (l == j) return true;
         return false;
     }
+    // The windows that stood when the wait began and are shown now (windows and dialogs, not a
+    // menu or a tip).
+    QList<QWidget*> terlihat() const {
+        QList<QWidget*> hasil;
+        for (const QPointer<QWidget>& w : lama_)
+            if (w && w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                hasil << w.data();
+        return hasil;
+    }
     // A modal window opened during the wait stands open (its own event loop runs the wait's).
     bool kotakBaruTerbuka() const {
         QWidget* m = QApplication::activeModalWidget();
@@ -74,13 +83,6 @@ private:
     QList<QPointer<QWidget>> lama_;
 };
 
-QWidget* jendelaAktif() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    if (QWidget* w = QApplication::focusWidget()) return w->window();
-    return nullptr;
-}
-
 void tunggu(const std::function<bool()>& selesai, bool menahan) {
     App::KursorTunggu kursor;
     TolakMasukan tolak;
@@ -98,23 +100,28 @@ void tunggu(const std::function<bool()>& selesai, bool menahan) {
         coba.stop();
         loop.quit();
     });
-    // The panel goes over the window that waits, even when a box raised meanwhile took the focus.
-    const QPointer<QWidget> menunggu = jendelaAktif();
-    QPointer<QFrame> indikator;
+    // The panel goes over every window that stood when the wait began and is shown: each of them
+    // takes no input until the wait ends, so each says why. Which of them the waiting read or save
+    // belongs to is not known here, and the active window does not tell it: a timer's read belongs
+    // to its own window, and where no window manager activates a new window (offscreen, a bare X
+    // server) the one opened last is not the active one. A box raised during the wait takes its
+    // input and gets no panel.
+    QList<QPointer<QFrame>> indikator;
     QTimer sedetik;
     sedetik.setSingleShot(true);
     QObject::connect(&sedetik, &QTimer::timeout, &loop, [&] {
-        QWidget* w = menunggu ? menunggu.data() : jendelaAktif();
-        if (!w) return;
-        indikator = buatIndikator(w, QStringLiteral("IndikatorTungguDatabase"));
-        indikator->findChild<QLabel*>()->setText(kTeksTunggu);
-        tampilkanIndikator(indikator);
+        for (QWidget* w : tolak.terlihat()) {
+            QFrame* f = buatIndikator(w, QStringLiteral("IndikatorTungguDatabase"));
+            f->findChild<QLabel*>()->setText(kTeksTunggu);
+            tampilkanIndikator(f);
+            indikator << f;
+        }
     });
     coba.start();
     sedetik.start(1000);
     loop.exec();
     sedetik.stop();
-    delete indikator.data();
+    for (const QPointer<QFrame>& f : std::as_const(indikator)) delete f.data();
     qApp->removeEventFilter(&tolak);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // How a window waits for a database file another copy of the program holds (see core/TungguDb.h):
 // the window keeps repainting and its timers keep running, the wait cursor shows and, past a
-// second, a panel over the window says that it waits for the database; no typing, click or
-// closing of a window is taken meanwhile, so nothing runs twice and nothing is torn down under
-// the waiting save.
+// second, a panel over each window that stood when the wait began says that it waits for the
+// database; no typing, click or closing of those windows is taken meanwhile, so nothing runs
+// twice and nothing is torn down under the waiting save.
 #include <QString>
 
 namespace Jendela {

@@ -1,10 +1,11 @@
 // Every read on the window's thread waits for a file another copy holds with the window
 // answering: the question before a deletion, the whole-table counts, the login, and a read that
 // a timer makes while another read waits; and the table a lookup list makes as it first opens,
-// while another copy is in the middle of a save. Another copy holds the file for a second and a half
-// from a thread of its own, so it lets go on time even if the window's thread stood still; the
-// window's thread must never stand still for half a second, and the action ends as it would on
-// a free file, with nothing to tell. "ubah" (an entry opened for a change) is the yardstick.
+// and what a save makes in a backup put back at the path, while another copy is in the middle of
+// a save. Another copy holds the file for a second and a half from a thread of its own, so it lets
+// go on time even if the window's thread stood still; the window's thread must never stand still
+// for half a second, and the action ends as it would on a free file. "ubah" (an entry opened for a
+// change) is the yardstick.
 #include "admin/FfDbHapus.h"
 #include "core/AppState.h"
 #include "core/Hak.h"
@@ -15,6 +16,7 @@
 #include "core/Waktu.h"
 #include "masterdata/Deskriptor.h"
 #include "masterdata/FrmMasterInput.h"
+#include "masterdata/MasterData.h"
 #include "platform/DaftarBergaris.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
@@ -27,9 +29,12 @@
 #include "transaksi/JendelaDaftar.h"
 #include "ui/FrmKategori.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QtTest>
+#include <cstdio>
 #include <functional>
 
 using Transaksi::JendelaDaftar;
@@ -185,6 +190,31 @@ class TstJedaBaca : public UjiJendela<> {
                     return QString("table not made");
                 return fx->pesan->teks().join(" | ");
             };
+        } else if (nama == "dikembalikan") {
+            // A backup that lacks a table and an index is put back at the path: the next save opens
+            // the file again and makes what it lacks while another copy is in the middle of a save.
+            const QString cadangan = fx->path("cadangan.db");
+            [&] { QVERIFY(QFile::copy(fx->dbPath, cadangan)); }();
+            {
+                KoneksiLain kopi(cadangan);
+                kopi.exec("DROP TABLE Kelas");
+                kopi.exec("DROP INDEX ix_Jurnal_SiswaKode");
+            }
+            [&] { QVERIFY(::rename(QFile::encodeName(cadangan), QFile::encodeName(fx->dbPath)) == 0); }();
+            a.tulis = true;
+            auto h = std::make_shared<Master::HasilSimpan>();
+            a.langkah = {[h] {
+                *h = Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "X-C"}, {"Nama", "Sepuluh C"}});
+            }};
+            a.salah = [this, h] {
+                if (!h->ok) return h->pesan;
+                if (fx->scalar("SELECT count(*) FROM sqlite_master WHERE name IN ('Kelas', 'ix_Jurnal_SiswaKode')").toInt() != 2)
+                    return QString("table or index not made");
+                if (fx->scalar("SELECT group_concat(Kode) FROM Kelas").toString() != "X-C") return QString("not stored once");
+                const QStringList t = fx->pesan->teks();
+                if (t.size() != 1 || !t[0].contains("Koneksi ke database dibuka kembali")) return t.join(" | ");
+                return QString();
+            };
         } else {
             JendelaDaftar* w = bukaJurnal();
             auto input = std::make_shared<QPointer<QWidget>>();
@@ -199,7 +229,7 @@ private slots:
     void jeda_data() {
         QTest::addColumn<QString>("aksi");
         for (const char* a : {"hapus", "hitung", "hapus seluruh", "login", "baca dalam baca", "hitung dalam baca", "lookup baru",
-                              "ubah"})
+                              "dikembalikan", "ubah"})
             QTest::newRow(a) << QString(a);
     }
 
@@ -227,6 +257,38 @@ private slots:
 
         QVERIFY2(pantau.jedaTerlama < kJedaBatas, qPrintable(QString::number(pantau.jedaTerlama)));
         const QString salah = a.salah();
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
+    }
+
+    // The panel stands over the window whose read waits, though another window is the active one
+    // (where no window manager activates a new window): the whole-table deletion window reads its
+    // counts while the main window is active. Every other window shown takes no input meanwhile
+    // either, and says so.
+    void panelDiJendelaYangMenunggu() {
+        auto* utama = new QWidget;
+        utama->setAttribute(Qt::WA_DeleteOnClose);
+        utama->resize(640, 480);
+        utama->show();
+        // Held past the counts' first read, half a second after the window shows, for over a second.
+        KunciLatar lain(fx->dbPath, 2500);
+        lain.start();
+        QTRY_VERIFY(lain.memegang() || lain.selesai());
+        QVERIFY2(lain.memegang(), qPrintable(lain.galat()));
+        QPointer<FfDbHapus> hapus = new FfDbHapus;
+        hapus->setAttribute(Qt::WA_DeleteOnClose);
+        hapus->show();
+        utama->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(utama));
+
+        QSet<QWidget*> panel;
+        Uji::PantauTunggu pantau(0, {}, [&](int) {
+            for (QWidget* w : Uji::jendelaPanelTunggu()) panel.insert(w);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(dihitung(hapus), 15000);
+        pantau.berhenti();
+        QCOMPARE(panel, (QSet<QWidget*>{hapus.data(), utama}));
+        QVERIFY(!Uji::panelTunggu());
+        const QString salah = salahHitungan(hapus);
         QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };

@@ -10,12 +10,17 @@
 
 namespace Uji {
 
-bool panelTunggu() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = w->findChild<QFrame*>("IndikatorTungguDatabase"); f && f->isVisible())
-            return f->findChild<QLabel*>()->text() == Jendela::kTeksTunggu;
-    return false;
+QList<QWidget*> jendelaPanelTunggu() {
+    QList<QWidget*> hasil;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // Its own panel only, not one of a dialog it owns.
+        auto* f = w->findChild<QFrame*>("IndikatorTungguDatabase", Qt::FindDirectChildrenOnly);
+        if (f && f->isVisible() && f->findChild<QLabel*>()->text() == Jendela::kTeksTunggu) hasil << w;
+    }
+    return hasil;
 }
+
+bool panelTunggu() { return !jendelaPanelTunggu().isEmpty(); }
 
 PenekanKotak::PenekanKotak() {
     detak_.setInterval(50);

@@ -7,10 +7,14 @@
 #include <QTimer>
 #include <functional>
 
+class QWidget;
+
 namespace Uji {
 
 // True while a window shows the panel that says it waits for the database.
 bool panelTunggu();
+// The windows that show that panel now.
+QList<QWidget*> jendelaPanelTunggu();
 
 // Presses Enter, every 50 ms, on whichever message box stands open (the real ones, through
 // Qt's message layer) and keeps the text of each box it answered.
