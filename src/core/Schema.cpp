@@ -1,5 +1,6 @@
 #include "core/Schema.h"
 
+#include "core/GalatDb.h"
 #include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 
@@ -39,32 +40,41 @@ QString definisi(const QString& kolom, Tipe t, bool kunciBaru) {
     return d;
 }
 
-bool jalan(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    const bool ok = q.exec(sql);
-    if (!ok) qWarning("schema: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    return ok;
+// A statement of the upkeep that failed: logged, and its cause (SQLite's text) kept in *sebab
+// unless an earlier one is there already.
+bool gagalDicatat(const QSqlQuery& q, const QString& apa, QString* sebab) {
+    qWarning("schema: %s: %s", qPrintable(apa), qPrintable(q.lastError().text()));
+    if (sebab && sebab->isEmpty()) *sebab = Db::teksGalat(q.lastError());
+    return false;
 }
 
-// Whether the table stands; nullopt when the database could not be asked.
-std::optional<bool> tabelBerdiri(const QSqlDatabase& db, const QString& tabel) {
+bool jalan(QSqlDatabase& db, const QString& sql, QString* sebab) {
+    QSqlQuery q(db);
+    return q.exec(sql) || gagalDicatat(q, sql, sebab);
+}
+
+// Whether the table stands; nullopt, with the cause in *sebab, when the database could not be
+// asked.
+std::optional<bool> tabelBerdiri(const QSqlDatabase& db, const QString& tabel, QString* sebab = nullptr) {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"));
     q.addBindValue(tabel);
     if (!q.exec()) {
-        qWarning("schema: %s: %s", qPrintable(tabel), qPrintable(q.lastError().text()));
+        gagalDicatat(q, tabel, sebab);
         return std::nullopt;
     }
     return q.next();
 }
 
 // Adds one column to an existing table; a key column gets a unique index.
-bool tambahKeTabel(QSqlDatabase& db, const QString& tabel, const QString& kolom, Tipe t, bool kunci) {
-    if (!jalan(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(kutip(tabel), definisi(kolom, t, false))))
+bool tambahKeTabel(QSqlDatabase& db, const QString& tabel, const QString& kolom, Tipe t, bool kunci, QString* sebab) {
+    if (!jalan(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(kutip(tabel), definisi(kolom, t, false)), sebab))
         return false;
     if (kunci)
-        return jalan(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                             .arg(kutip(QStringLiteral("ux_%1_%2").arg(tabel, kolom)), kutip(tabel), kutip(kolom)));
+        return jalan(db,
+                     QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                         .arg(kutip(QStringLiteral("ux_%1_%2").arg(tabel, kolom)), kutip(tabel), kutip(kolom)),
+                     sebab);
     return true;
 }
 
@@ -75,9 +85,10 @@ struct Kurang {
     bool apaPun() const { return tabel || !kolom.isEmpty(); }
 };
 
-// Nothing when the database could not be asked.
-std::optional<Kurang> yangKurang(const QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom) {
-    const std::optional<bool> berdiri = tabelBerdiri(db, tabel);
+// Nothing, with the cause in *sebab, when the database could not be asked.
+std::optional<Kurang> yangKurang(const QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom,
+                                 QString* sebab) {
+    const std::optional<bool> berdiri = tabelBerdiri(db, tabel, sebab);
     if (!berdiri) return std::nullopt;
     Kurang k;
     if (!*berdiri) {
@@ -92,47 +103,58 @@ std::optional<Kurang> yangKurang(const QSqlDatabase& db, const QString& tabel, c
 
 // Runs the changes in a unit of work of their own, as a save is written: its BEGIN waits for a
 // file another copy holds with the window answering, where a bare statement would sleep inside
-// SQLite. ubah(db) makes them and says whether each went through; a change that fails does not
-// undo the others, as it never has.
+// SQLite. ubah(db, &ok, &sebab) makes them and says whether each went through, keeping the first
+// refusal's cause; a change that fails does not undo the others, as it never has. When anything
+// failed, *galat gets that cause, or else the unit's own (its BEGIN or COMMIT refused).
 template <typename Ubah>
-bool dalamUnitSkema(QSqlDatabase& db, Ubah&& ubah) {
+bool dalamUnitSkema(QSqlDatabase& db, QString* galat, Ubah&& ubah) {
     bool ok = true;
+    QString sebab, sebabUnit;
     const bool tersimpan = Db::dalamUnit(
         db,
         [&](Db::UnitKerja& unit) {
             if (!unit.aktif()) return false;
             QSqlDatabase d = unit.db();
-            return ubah(d, &ok);
+            return ubah(d, &ok, &sebab);
         },
-        nullptr);
-    return tersimpan && ok;
+        &sebabUnit);
+    if (tersimpan && ok) return true;
+    if (galat) *galat = sebab.isEmpty() ? sebabUnit : sebab;
+    return false;
 }
 
 // Makes the table with its given columns when it is missing, else adds those it lacks;
-// the table's columns are read once, and nothing is written when nothing lacks.
-bool pastikanKolom(QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom) {
+// the table's columns are read once, and nothing is written when nothing lacks. On failure the
+// cause goes to *galat, and *terbaca says whether what stands could be read at all.
+bool pastikanKolom(QSqlDatabase& db, const QString& tabel, const QList<Kolom>& kolom, QString* galat = nullptr,
+                   bool* terbaca = nullptr) {
+    if (terbaca) *terbaca = true;
     {
         // Read on the window's thread (a lookup list opened, the user editor, "Repair Table",
         // the opening): the window answers while another copy holds the file, and the read is
         // over before anything is written.
         const Db::TungguBaca tunggu(db);
         // A read refused (the file still held) decides nothing: no table is made over it.
-        const std::optional<Kurang> kurang = yangKurang(db, tabel, kolom);
-        if (!kurang) return false;
+        const std::optional<Kurang> kurang = yangKurang(db, tabel, kolom, galat);
+        if (!kurang) {
+            if (terbaca) *terbaca = false;
+            return false;
+        }
         if (!kurang->apaPun()) return true;
     }
-    return dalamUnitSkema(db, [&](QSqlDatabase& d, bool* ok) {
+    return dalamUnitSkema(db, galat, [&](QSqlDatabase& d, bool* ok, QString* sebab) {
         // Read again under the write lock: another copy may have made it meanwhile.
-        const std::optional<Kurang> kurang = yangKurang(d, tabel, kolom);
+        const std::optional<Kurang> kurang = yangKurang(d, tabel, kolom, sebab);
         if (!kurang) return false;
         if (kurang->tabel) {
             QStringList defs;
             for (const Kolom& k : kolom) defs << definisi(QString::fromLatin1(k.nama), k.tipe, k.kunci);
-            *ok = jalan(d, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), defs.join(QStringLiteral(", "))));
+            *ok = jalan(d, QStringLiteral("CREATE TABLE %1 (%2)").arg(kutip(tabel), defs.join(QStringLiteral(", "))),
+                        sebab);
             return true;
         }
         for (const Kolom& k : kurang->kolom)
-            *ok = tambahKeTabel(d, tabel, QString::fromLatin1(k.nama), k.tipe, k.kunci) && *ok;
+            *ok = tambahKeTabel(d, tabel, QString::fromLatin1(k.nama), k.tipe, k.kunci, sebab) && *ok;
         return true;
     });
 }
@@ -297,10 +319,14 @@ QStringList kolomAda(QSqlDatabase db, const QString& tabel) {
     return out;
 }
 
-bool TambahKolom(QSqlDatabase db, const QString& tabel, const QString& kolom, bool isKey, const QString& tipe) {
-    if (!db.isOpen() || !namaSah(tabel) || !namaSah(kolom)) return false;
+bool TambahKolom(QSqlDatabase db, const QString& tabel, const QString& kolom, bool isKey, const QString& tipe,
+                 QString* galat, bool* terbaca) {
+    if (terbaca) *terbaca = true;
+    if (!db.isOpen()) return tolak(galat, QStringLiteral("Database tidak terbuka"));
+    if (!namaSah(tabel) || !namaSah(kolom))
+        return tolak(galat, QStringLiteral("Nama tidak sah: %1.%2").arg(tabel, kolom));
     const QByteArray nama = kolom.toLatin1();
-    return pastikanKolom(db, tabel, {Kolom{nama.constData(), dariKata(tipe), isKey}});
+    return pastikanKolom(db, tabel, {Kolom{nama.constData(), dariKata(tipe), isKey}}, galat, terbaca);
 }
 
 bool pastikanTabel(QSqlDatabase db, const Tabel& t) {
@@ -393,8 +419,8 @@ bool pastikanIndeks(QSqlDatabase db) {
         }
     }
     if (buat.isEmpty()) return true;
-    return dalamUnitSkema(db, [&](QSqlDatabase& d, bool* ok) {
-        for (const QString& sql : std::as_const(buat)) *ok = jalan(d, sql) && *ok;
+    return dalamUnitSkema(db, nullptr, [&](QSqlDatabase& d, bool* ok, QString* sebab) {
+        for (const QString& sql : std::as_const(buat)) *ok = jalan(d, sql, sebab) && *ok;
         return true;
     });
 }

@@ -158,9 +158,12 @@ QString kutipDaftar(const QStringList& nama);
 // Makes the table when missing (with this column) and adds the column when missing. A key
 // column is NOT NULL PRIMARY KEY when it comes with the new table and gets a unique index
 // when added to an existing table. Type word: empty/"Text" -> text, "Boolean" -> YesNo,
-// "DateTime" -> date and time. Returns true when the table and column exist afterwards.
+// "DateTime" -> date and time. Returns true when the table and column exist afterwards;
+// otherwise false, with the cause (SQLite's text) in *galat and, in *terbaca, false when the
+// table could not even be read (the file held past the busy time: nothing was decided), true
+// when what was missing could not be made.
 bool TambahKolom(QSqlDatabase db, const QString& tabel, const QString& kolom, bool isKey = false,
-                 const QString& tipe = QString());
+                 const QString& tipe = QString(), QString* galat = nullptr, bool* terbaca = nullptr);
 
 // Makes a whole declared table at once when it is missing, else adds its missing columns.
 bool pastikanTabel(QSqlDatabase db, const Tabel& t);

@@ -19,6 +19,16 @@
 
 using namespace Jendela;
 
+namespace {
+
+// A lookup table that could not be made, and why, for the user to act on.
+void tabelTidakDibuat(QWidget* jendela, const QString& tabel, const QString& galat) {
+    Pesan::peringatan(jendela, QStringLiteral("Tabel %1 tidak dapat dibuat.\n\n%2").arg(tabel, Db::pesanGalat(galat)),
+                      tabel);
+}
+
+}  // namespace
+
 FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), tabel_(tabel) {
     setObjectName(namaObjek);
@@ -55,18 +65,23 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
 bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,
                        QWidget* dialog) {
     const QSqlDatabase db = Db::koneksi();
-    // A table that cannot be made cannot be read either: the read below tells why.
-    Kategori::pastikan(db, tabel);
-    bool ok = false;
     QString galat;
-    const QList<Kategori::Nilai> isi = Kategori::isi(db, tabel, &ok, &galat);
+    bool terbaca = true;
+    bool ok = false;
+    // A table that could not be made (or whose state could not even be read) is told at once
+    // with its cause: reading it would wait for the file a second time, or find no table.
+    const bool ada = Kategori::pastikan(db, tabel, &galat, &terbaca);
+    const QList<Kategori::Nilai> isi = ada ? Kategori::isi(db, tabel, &ok, &galat) : QList<Kategori::Nilai>();
     if (!ok) {
         // Never an empty list, as if nothing were stored, nor another table's values under this
         // table's title: a window that shows another table closes, one that shows this table
         // keeps its rows, and a new one does not open.
         if (jendela && jendela->tabel_ != tabel) jendela->close();
         QWidget* induk = jendela && jendela->isVisible() ? static_cast<QWidget*>(jendela.data()) : dialog;
-        Jendela::dataTidakTerbaca(induk, tabel, galat);
+        if (ada || !terbaca)
+            Jendela::dataTidakTerbaca(induk, tabel, galat);
+        else
+            tabelTidakDibuat(induk, tabel, galat);
         return false;
     }
     if (!jendela) {
@@ -83,9 +98,9 @@ bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek,
     return true;
 }
 
-bool FrmKategori::IsiLV1() {
+bool FrmKategori::IsiLV1(QString* galat) {
     bool ok = false;
-    const QList<Kategori::Nilai> isi = Kategori::isi(Db::koneksi(), tabel_, &ok);
+    const QList<Kategori::Nilai> isi = Kategori::isi(Db::koneksi(), tabel_, &ok, galat);
     // A refused read (the file held) keeps the rows shown: an empty list would say the table is.
     // Nothing is said: the listing runs on every activation, and a box would activate it again.
     if (ok) tampilkan(isi);
@@ -95,34 +110,43 @@ bool FrmKategori::IsiLV1() {
 void FrmKategori::tampilkan(const QList<Kategori::Nilai>& isi) {
     QList<QStringList> baris;
     baris.reserve(isi.size());
-    rowid_.clear();
-    for (int i = 0; i < isi.size(); ++i) {
-        baris.append({QString::number(i + 1), isi[i].kode});
-        rowid_ << isi[i].rowid;
-    }
+    for (int i = 0; i < isi.size(); ++i) baris.append({QString::number(i + 1), isi[i].kode});
     lv_->setBaris(std::move(baris));
+    isi_ = isi;
 }
 
 void FrmKategori::tambah() {
-    if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, txtKode_->text(), &galat)) {
+    const QString kode = txtKode_->text().trimmed();
+    qint64 rowid = 0;
+    if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, kode, &galat, &rowid)) {
         // What was typed stays, to be added again once the table can take it.
         Pesan::peringatan(this, Jendela::pesanTidakTersimpan(QStringLiteral("Nilai baru di ") + tabel_,
                                                              Db::pesanGalat(galat)));
         IsiLV1();
         return;
     }
-    IsiLV1();
     txtKode_->clear();
+    if (QString galat; !IsiLV1(&galat)) {
+        // Another copy took the file right after the save: the stored value shows after the rows
+        // shown (in rowid order, as the list is read), and the user knows it is stored, so it is
+        // not added twice.
+        QList<Kategori::Nilai> isi = isi_;
+        isi.append(Kategori::Nilai{rowid, kode});
+        tampilkan(isi);
+        Pesan::peringatan(this, QStringLiteral("Nilai %1 sudah tersimpan di %2; jangan ditambahkan lagi. "
+                                               "Daftarnya tidak dapat dibaca ulang.\n\n%3")
+                                    .arg(kode, tabel_, Db::pesanGalat(galat)));
+    }
 }
 
 void FrmKategori::hapus() {
     const int r = lv_->barisAktif();
-    if (r < 0 || r >= rowid_.size()) return;
+    if (r < 0 || r >= isi_.size()) return;
     const QString nilai = lv_->teks(r, 1);
     if (Pesan::tampil(this, QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), Pesan::Ikon::Tanya,
                       Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
-    const HasilHapus h = Kategori::hapus(Db::koneksi(), tabel_, rowid_[r]);
+    const HasilHapus h = Kategori::hapus(Db::koneksi(), tabel_, isi_[r].rowid);
     if (h.status == StatusHapus::TidakAda)
         Pesan::peringatan(this, QStringLiteral("Nilai %1 sudah tidak ada di %2; mungkin sudah dihapus oleh pengguna lain.")
                                     .arg(nilai, tabel_));

@@ -20,18 +20,21 @@ public:
     // Opens the lookup list of `tabel` for an input dialog, making the table first so that the
     // first listing shows what is stored: the dialog's open window (held in `jendela`) turns to
     // the table, or a new one named namaObjek is made, owned by the dialog, which stays usable.
-    // When the table cannot be read (another copy holds the file past the busy time) the user is
-    // told, no window shows another table's values or an empty list, and the result is false.
+    // When the table cannot be read (another copy holds the file past the busy time) or made (the
+    // file held by another copy's save, read-only, the disk full) the user is told once why, no
+    // window shows another table's values or an empty list, and the result is false.
     static bool buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,
                      QWidget* dialog);
 
     QString tabel() const { return tabel_; }
 
 public slots:
-    // Lists the table again; false when it could not be read (the file held), and the rows
-    // shown stay.
-    bool IsiLV1();
-    void tambah();   // "+" or Enter: adds the typed value, trimmed
+    // Lists the table again; false, with the database's cause in *galat, when it could not be
+    // read (the file held), and the rows shown stay.
+    bool IsiLV1(QString* galat = nullptr);
+    // "+" or Enter: adds the typed value, trimmed. Once stored it shows in the list, even when
+    // the list cannot be read again (the user is then told so).
+    void tambah();
     void hapus();    // "-": asks, then deletes the selected value (one row)
 
 protected:
@@ -43,5 +46,5 @@ private:
     QString tabel_;
     DaftarBergaris* lv_;
     QLineEdit* txtKode_;
-    QList<qint64> rowid_;
+    QList<Kategori::Nilai> isi_;  // the rows shown
 };

@@ -11,9 +11,10 @@
 
 namespace Kategori {
 
-bool pastikan(QSqlDatabase db, const QString& tabel) {
-    if (!Schema::namaSah(tabel)) return false;
-    return Schema::TambahKolom(db, tabel, QStringLiteral("Kode"));
+bool pastikan(QSqlDatabase db, const QString& tabel, QString* galat, bool* terbaca) {
+    if (terbaca) *terbaca = true;
+    if (!Schema::namaSah(tabel)) return Schema::tolak(galat, QStringLiteral("Nama tabel tidak sah: ") + tabel);
+    return Schema::TambahKolom(db, tabel, QStringLiteral("Kode"), false, QString(), galat, terbaca);
 }
 
 QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok, QString* galat) {
@@ -32,7 +33,7 @@ QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok, QString* galat
     return out;
 }
 
-bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat) {
+bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat, qint64* rowid) {
     if (!Schema::namaSah(tabel)) {
         if (galat) *galat = QStringLiteral("Nama tabel tidak sah: ") + tabel;
         return false;
@@ -41,8 +42,11 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
         db,
         [&](Db::UnitKerja& unit) {
             QSqlQuery q(unit.db());
-            return unit.jalankanSatu(q, QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)),
-                                     {kode.trimmed()}, QStringLiteral("Nilai %1 tidak tersimpan").arg(kode.trimmed()));
+            if (!unit.jalankanSatu(q, QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)),
+                                   {kode.trimmed()}, QStringLiteral("Nilai %1 tidak tersimpan").arg(kode.trimmed())))
+                return false;
+            if (rowid) *rowid = q.lastInsertId().toLongLong();
+            return true;
         },
         galat);
 }

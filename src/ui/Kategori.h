@@ -17,13 +17,16 @@ struct Nilai {
 };
 
 // Makes the table (and its column Kode) when missing; false when the name is not plain or
-// the table cannot be made.
-bool pastikan(QSqlDatabase db, const QString& tabel);
+// the table cannot be made, with the cause in *galat and, in *terbaca, false when the table
+// could not even be read (the file held past the busy time), true when it could not be made.
+bool pastikan(QSqlDatabase db, const QString& tabel, QString* galat = nullptr, bool* terbaca = nullptr);
 // Every value in the order the database keeps them; *ok false when the table cannot be read,
 // with the database's cause in *galat.
 QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr, QString* galat = nullptr);
-// Adds the value trimmed (an empty one too); false with the database's cause in *galat.
-bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat = nullptr);
+// Adds the value trimmed (an empty one too), with the new row's rowid in *rowid; false with the
+// database's cause in *galat.
+bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat = nullptr,
+            qint64* rowid = nullptr);
 // The items of a combo box read from a table: the values of its column (distinct ones when
 // asked), Null left out; empty, with *ok false, when the table cannot be read, so a caller
 // can tell a refused read from an empty table. Names come from constants.

@@ -2,8 +2,10 @@
 // database too (the wait keeps the window's events going). Such a read is put off until the wait
 // is over, and then reads what another copy stored meanwhile; a read the database refuses (the
 // file held past the busy time) keeps what the list or the box showed: nothing empties as if its
-// table did.
+// table did. A lookup list whose table cannot be made, or whose list cannot be read again after
+// "+", tells the true cause once.
 #include "core/Koneksi.h"
+#include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "masterdata/Akun.h"
 #include "masterdata/FrmMasterInput.h"
@@ -16,14 +18,19 @@
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "ui/FrmKategori.h"
+#include "ui/TungguDatabase.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
+
+#include <sqlite3.h>
 
 using Uji::anak;
 
@@ -45,6 +52,51 @@ QStringList nilaiDaftar(const DaftarBergaris* lv) {
     return out;
 }
 
+// An input window of either family, with the button that opens its lookup list and that list's
+// table.
+struct Lookup {
+    QWidget* jendela;
+    const char* tombol;
+    QString tabel;
+    std::function<FrmKategori*()> kategori;
+};
+
+Lookup bukaInput(const QString& keluarga) {
+    if (keluarga == "transaksi") {
+        Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+        return {w, "CmdJenis", "UjiJenis", [w] { return w->kategori(); }};
+    }
+    auto* w = new FrmMasterInput(Master::akunTagihan(), nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return {w, "CmdJumlah", "AkunTagihanJumlah", [w] { return w->kategori(); }};
+}
+
+// Runs ambil once, the moment the program's connection begins its first read after an insert:
+// another copy taking the file just after a save, before the window reads its list again.
+class SetelahTambah {
+public:
+    SetelahTambah(const QSqlDatabase& db, std::function<void()> ambil)
+        : h_(Db::handelSqlite(db)), ambil_(std::move(ambil)) {
+        sqlite3_trace_v2(h_, SQLITE_TRACE_STMT, &jejak, this);
+    }
+    ~SetelahTambah() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
+    SetelahTambah(const SetelahTambah&) = delete;
+    SetelahTambah& operator=(const SetelahTambah&) = delete;
+
+private:
+    static int jejak(unsigned, void* diri, void* st, void*) {
+        auto* s = static_cast<SetelahTambah*>(diri);
+        const QByteArray sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st));
+        if (sql.startsWith("INSERT")) s->ditambah_ = true;
+        if (s->ditambah_ && sql == "BEGIN" && s->ambil_) std::exchange(s->ambil_, nullptr)();
+        return 0;
+    }
+    sqlite3* h_;
+    std::function<void()> ambil_;
+    bool ditambah_ = false;
+};
+
 }  // namespace
 
 class TstBacaSaatMenunggu : public UjiJendela<Uji::FixtureInput> {
@@ -52,7 +104,47 @@ class TstBacaSaatMenunggu : public UjiJendela<Uji::FixtureInput> {
 
     std::unique_ptr<KoneksiLain> lain_;
 
-    void bereskan() override { lain_.reset(); }
+    int tunggu_ = 0;  // how many times the program waited for the file
+
+    void bereskan() override {
+        lain_.reset();
+        Jendela::pasangTungguDatabase();
+    }
+
+    // Counts every wait for the file; each lasts until its step goes through or the busy time
+    // has passed.
+    void hitungTunggu() {
+        tunggu_ = 0;
+        Db::pasangCaraMenunggu([this](const std::function<bool()>& selesai, bool) {
+            ++tunggu_;
+            while (!selesai()) QThread::msleep(5);
+        });
+    }
+
+    // Puts the file in the state keadaan for the program's connection, with a short busy time:
+    // another copy holds it ("dipegang") or is in the middle of a save ("menyimpan"), the file
+    // cannot be written ("hanya baca": the connection opened read-only, as SQLite opens a file it
+    // may not write) or cannot grow ("penuh": the disk is full). Returns what ends that state.
+    std::function<void()> ganggu(const QString& keadaan) {
+        Uji::waktuTunggu(200);
+        if (keadaan == "dipegang" || keadaan == "menyimpan") {
+            lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+            lain_->exec(keadaan == "dipegang" ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+            return [this] { lain_->exec("ROLLBACK"); };
+        }
+        if (keadaan == "penuh") {
+            fx->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(fx->scalar("PRAGMA page_count").toInt()));
+            return [this] { fx->exec("PRAGMA max_page_count = 1000000"); };
+        }
+        QSqlDatabase db = Db::koneksi();
+        db.close();
+        db.setDatabaseName(db.databaseName().replace("?mode=rw", "?mode=ro"));
+        if (!db.open()) qFatal("read-only connection not opened");
+        return [] {
+            Db::tutupKoneksi();
+            Db::BukaKoneksi();
+        };
+    }
 
     // Opens the windows of a place, each showing the values A and B of its table.
     Tempat buka(const QString& nama) {
@@ -210,6 +302,83 @@ private slots:
         QVERIFY(w->kategori() && w->kategori()->isVisible());
         QCOMPARE(nilaiDaftar(lv), (QStringList{"A", "B"}));
         lain_->exec("ROLLBACK");
+    }
+
+    void lookupTakDapatDibuat_data() {
+        QTest::addColumn<QString>("keluarga");
+        QTest::addColumn<QString>("keadaan");
+        QTest::addColumn<QString>("awal");  // the message begins so (%1: the table)
+        const QString dibuat = "Tabel %1 tidak dapat dibuat.\n\n";
+        for (const char* k : {"transaksi", "master"}) {
+            QTest::addRow("%s, file dipegang", k)
+                << k << "dipegang" << "Data %1 tidak dapat dibaca.\n\nDatabase sedang dipakai oleh pengguna lain.";
+            QTest::addRow("%s, sedang menyimpan", k)
+                << k << "menyimpan" << dibuat + "Database sedang dipakai oleh pengguna lain.";
+            QTest::addRow("%s, hanya baca", k) << k << "hanya baca" << dibuat + "File database tidak dapat ditulis";
+            QTest::addRow("%s, disk penuh", k) << k << "penuh" << dibuat + "Disk penuh";
+        }
+    }
+
+    // A lookup list opened for the first time whose table cannot be made (or the file cannot
+    // even be read) does not open: the user is told once, after one busy time at most, with the
+    // true cause, never SQLite's "no such table". Once the cause is gone the next press makes the
+    // table and opens the list.
+    void lookupTakDapatDibuat() {
+        QFETCH(QString, keluarga);
+        QFETCH(QString, keadaan);
+        QFETCH(QString, awal);
+        const Lookup l = bukaInput(keluarga);
+        const std::function<void()> pulihkan = ganggu(keadaan);
+        hitungTunggu();
+        Uji::klik(l.jendela, l.tombol);
+        QVERIFY2(tunggu_ <= 1, qPrintable(QString::number(tunggu_)));
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith(awal.arg(l.tabel)) && !pesan.contains("no such table"), qPrintable(pesan));
+        QVERIFY(!l.kategori() || !l.kategori()->isVisible());
+
+        pulihkan();
+        Uji::klik(l.jendela, l.tombol);
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QVERIFY(l.kategori() && l.kategori()->isVisible());
+        QCOMPARE(fx->scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {l.tabel}).toInt(), 1);
+    }
+
+    // "+" stores the value, and another copy takes the file before the list is read again, past
+    // the busy time. The stored value shows all the same, after the rows shown, the box is
+    // emptied, and the user is told once that it was stored and why the list was not read again,
+    // so nobody adds it twice. "-" then takes exactly that row away.
+    void tambahLaluBacaDitolak() {
+        Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+        fx->exec("CREATE TABLE UjiJenis (Kode VARCHAR(250))");
+        fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A'), ('B'), ('C')");
+        Uji::klik(w, "CmdJenis");
+        FrmKategori* k = w->kategori();
+        QVERIFY(k);
+        auto* lv = anak<DaftarBergaris>(k, "LV1");
+        auto* txt = anak<QLineEdit>(k, "TxtKode");
+        txt->setText(" C ");
+        Uji::waktuTunggu(200);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        {
+            SetelahTambah saat(fx->db(), [this] { lain_->exec("BEGIN EXCLUSIVE"); });
+            Uji::klik(k, "CmdTambah");
+        }
+        lain_->exec("ROLLBACK");
+        QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM UjiJenis").toString(), QString("A,B,C,C"));
+        QCOMPARE(nilaiDaftar(lv), (QStringList{"A", "B", "C", "C"}));
+        QCOMPARE(txt->text(), QString());
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith("Nilai C sudah tersimpan di UjiJenis; jangan ditambahkan lagi. Daftarnya tidak dapat "
+                                  "dibaca ulang.\n\nDatabase sedang dipakai oleh pengguna lain."),
+                 qPrintable(pesan));
+
+        lv->pilih(3);
+        fx->pesan->jawab(Pesan::Jawaban::Yes);
+        Uji::klik(k, "CmdHapus");
+        QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM UjiJenis").toString(), QString("A,B,C"));
+        QCOMPARE(fx->scalar("SELECT max(rowid) FROM UjiJenis").toInt(), 3);
     }
 
     void bacaDitolak_data() {
