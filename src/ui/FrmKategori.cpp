@@ -133,8 +133,8 @@ void FrmKategori::tambah() {
         QList<Kategori::Nilai> isi = isi_;
         isi.append(Kategori::Nilai{rowid, kode});
         tampilkan(isi);
-        Pesan::peringatan(this, QStringLiteral("Nilai %1 sudah tersimpan di %2; jangan ditambahkan lagi. "
-                                               "Daftarnya tidak dapat dibaca ulang.\n\n%3")
+        Pesan::peringatan(this, QStringLiteral("Nilai %1 sudah tersimpan di %2 dan ditampilkan di akhir daftar, "
+                                               "tetapi daftar %2 belum dapat dibaca ulang.\n\n%3")
                                     .arg(kode, tabel_, Db::pesanGalat(galat)));
     }
 }

@@ -370,8 +370,8 @@ private slots:
         QCOMPARE(txt->text(), QString());
         QCOMPARE(fx->pesan->catatan.size(), 1);
         const QString pesan = fx->pesan->terakhir();
-        QVERIFY2(pesan.startsWith("Nilai C sudah tersimpan di UjiJenis; jangan ditambahkan lagi. Daftarnya tidak dapat "
-                                  "dibaca ulang.\n\nDatabase sedang dipakai oleh pengguna lain."),
+        QVERIFY2(pesan.startsWith("Nilai C sudah tersimpan di UjiJenis dan ditampilkan di akhir daftar, tetapi daftar "
+                                  "UjiJenis belum dapat dibaca ulang.\n\nDatabase sedang dipakai oleh pengguna lain."),
                  qPrintable(pesan));
 
         lv->pilih(3);
