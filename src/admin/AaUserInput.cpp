@@ -144,9 +144,9 @@ void AaUserInput::modeBaru() {
     TxtPassword->setPlaceholderText(QString());
 }
 
-bool AaUserInput::IsiUser(const QString& kode) {
+bool AaUserInput::IsiUser(const QString& kode, QString* galat) {
     Users::DataUser u;
-    if (!Users::muat(Db::koneksi(), kode, &u)) return false;
+    if (!Users::muat(Db::koneksi(), kode, &u, galat)) return false;
     ubah_ = true;
     CmdSimpan->hide();
     CmdSimpanEdit->show();

@@ -19,8 +19,9 @@ public:
     // New-user mode: empty fields, unticked boxes, CmdSimpan shown.
     void modeBaru();
     // Change mode on the user `kode`: CmdSimpanEdit shown, the password box empty (it keeps
-    // the stored password unless something is typed). False when there is no such user.
-    bool IsiUser(const QString& kode);
+    // the stored password unless something is typed). False when there is no such user, or when
+    // the user could not be read: *galat (when given) then holds the database's cause.
+    bool IsiUser(const QString& kode, QString* galat = nullptr);
 
     bool modeUbah() const { return ubah_; }
 

@@ -83,13 +83,20 @@ QList<Ringkas> daftar(QSqlDatabase db, bool* ok, QString* galat) {
     return out;
 }
 
-bool muat(QSqlDatabase db, const QString& kode, DataUser* out) {
+bool muat(QSqlDatabase db, const QString& kode, DataUser* out, QString* galat) {
     const Db::TungguBaca tunggu(db);
-    if (!db.isOpen()) return false;
+    if (!db.isOpen()) {
+        if (galat) *galat = Db::teksGalat(db.lastError());
+        return false;
+    }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT * FROM MasterUser WHERE Kode = ? ORDER BY rowid LIMIT 1"));
     q.addBindValue(kode);
-    if (!q.exec() || !q.next()) return false;
+    if (!q.exec()) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return false;
+    }
+    if (!q.next()) return false;
     const QSqlRecord r = q.record();
     DataUser u;
     u.kode = q.value(r.indexOf(QStringLiteral("Kode"))).toString().trimmed();

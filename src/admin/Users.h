@@ -31,8 +31,9 @@ struct DataUser {
 };
 
 // Loads the first user whose Kode is `kode`. A right is ticked only when its stored value
-// is 1, the same rule by which the program grants it. False when there is no such user.
-bool muat(QSqlDatabase db, const QString& kode, DataUser* out);
+// is 1, the same rule by which the program grants it. False when there is no such user, or
+// when the user could not be read: *galat (when given) then holds the database's cause.
+bool muat(QSqlDatabase db, const QString& kode, DataUser* out, QString* galat = nullptr);
 
 struct Hasil {
     enum Jenis { Berhasil, NamaKosong, NamaGanda, TidakDitemukan, Galat };

@@ -46,9 +46,9 @@ bool langkah(Db::UnitKerja& unit, const QString& kunci, int arah, QString* hasil
                              konteks);
 }
 
-std::optional<QString> langkah(const QString& kunci, int arah) {
+std::optional<QString> langkah(const QString& kunci, int arah, QString* galat) {
     QString hasil;
-    if (!Db::dalamUnit(Db::koneksi(), [&](Db::UnitKerja& unit) { return langkah(unit, kunci, arah, &hasil); }, nullptr))
+    if (!Db::dalamUnit(Db::koneksi(), [&](Db::UnitKerja& unit) { return langkah(unit, kunci, arah, &hasil); }, galat))
         return std::nullopt;
     return hasil;
 }
@@ -59,8 +59,8 @@ QString pathIni(const QString& kunci) {
 
 }  // namespace
 
-std::optional<QString> NomorNaik(const QString& kunci) { return langkah(kunci, +1); }
-std::optional<QString> NomorTurun(const QString& kunci) { return langkah(kunci, -1); }
+std::optional<QString> NomorNaik(const QString& kunci, QString* galat) { return langkah(kunci, +1, galat); }
+std::optional<QString> NomorTurun(const QString& kunci, QString* galat) { return langkah(kunci, -1, galat); }
 
 void SimpanIni(const QString& kunci, const QString& nilai) {
     // The key becomes a file name: only plain names, so no key can reach outside ini/.

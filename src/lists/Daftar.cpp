@@ -209,7 +209,7 @@ QList<Total> jumlahkan(const Deskripsi& d, const TabelTeks& t) {
     return out;
 }
 
-QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom) {
+QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom, QString* galat) {
     QStringList out{QStringLiteral("SEMUA")};
     if (!d.filter.contains(kolom) || !sah(d)) return out;
     sqlite3* sq = handelSqlite(db);
@@ -224,7 +224,9 @@ QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom
     return bacaTetap(sq, kueri, [&](BarisSqlite& b) {
         QStringList nilai = out;
         while (b.berikut()) nilai << QString::fromUtf8(b.sel(0));
-        return nilai;
+        if (b.galat().isEmpty()) return nilai;
+        if (galat) *galat = b.galat();
+        return out;
     });
 }
 

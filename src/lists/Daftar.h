@@ -97,7 +97,8 @@ Hasil jalankan(QSqlDatabase db, const Deskripsi& d, const Permintaan& p, Kendali
 QList<Total> jumlahkan(const Deskripsi& d, const TabelTeks& t);
 
 // The items of a filter box: "SEMUA", then the distinct values of its column (no Null).
-// Only "SEMUA" for a column that is not one of the description's filters.
-QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom);
+// Only "SEMUA" for a column that is not one of the description's filters, and for values that
+// could not be read (never a part of them), with the database's cause in *galat when given.
+QStringList itemFilter(QSqlDatabase db, const Deskripsi& d, const QString& kolom, QString* galat = nullptr);
 
 }  // namespace Lists

@@ -131,15 +131,25 @@ PengisiFilter::PengisiFilter(QObject* parent) : QObject(parent) {}
 
 void PengisiFilter::mulai(QSqlDatabase db, const Deskripsi& d, int kotak) {
     if (kotak < 0 || kotak >= d.filter.size()) return;
-    auto item = std::make_shared<QStringList>();
-    aktif_.insert(kotak, item);
+    auto nilai = std::make_shared<Nilai>();
+    aktif_.insert(kotak, nilai);
     const QString kolom = d.filter[kotak];
     jalankanLatar(
-        db, [item, d, kolom](QSqlDatabase c) { *item = itemFilter(c, d, kolom); }, this,
-        [this, item, kotak] {
-            if (aktif_.value(kotak) != item) return;  // a newer read of the box is on its way
+        db,
+        [nilai, d, kolom](QSqlDatabase c) {
+            if (c.isOpen())
+                nilai->item = itemFilter(c, d, kolom, &nilai->galat);
+            else
+                nilai->galat = Db::teksGalat(c.lastError());
+        },
+        this,
+        [this, nilai, kotak] {
+            if (aktif_.value(kotak) != nilai) return;  // a newer read of the box is on its way
             aktif_.remove(kotak);
-            emit selesai(kotak, *item);
+            if (nilai->galat.isEmpty())
+                emit selesai(kotak, nilai->item);
+            else
+                emit ditolak(kotak, nilai->galat);
         });
 }
 

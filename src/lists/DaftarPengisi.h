@@ -71,9 +71,15 @@ public:
 signals:
     // The items of the box read; only for the newest read of that box.
     void selesai(int kotak, const QStringList& item);
+    // In place of selesai when the values could not be read (the file held): the database's cause.
+    void ditolak(int kotak, const QString& galat);
 
 private:
-    QHash<int, std::shared_ptr<QStringList>> aktif_;  // per box, its newest running read
+    struct Nilai {
+        QStringList item;
+        QString galat;
+    };
+    QHash<int, std::shared_ptr<Nilai>> aktif_;  // per box, its newest running read
 };
 
 }  // namespace Lists

@@ -1,15 +1,20 @@
 #include "shell/FrmMuka.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Lokal.h"
+#include "core/TungguDb.h"
+#include "platform/Messages.h"
 #include "shell/FrmUtama.h"
 #include "shell/Judul.h"
+#include "ui/Induk.h"
 #include "ui/Ukuran.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QRadialGradient>
 #include <QTimer>
 
@@ -82,11 +87,31 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
 }
 
 void FrmMuka::MenampilkanTitleBar() {
-    App::state().JudulWindow = Judul::hitung();
+    bool terbaca = true;
+    QString galat;
+    App::state().JudulWindow = Judul::hitung(&terbaca, &galat);
     TxtJudul->setText(App::state().JudulWindow);
     TxtJudul->adjustSize();
     if (FrmUtama* u = FrmUtama::instance()) u->setWindowTitle(App::state().JudulWindow);
     aturLetak();
+    judulTakTerbaca_ = !terbaca;
+    if (terbaca || diberitahu_) return;
+    diberitahu_ = true;
+    // Told once the page stands (it is made while the main window loads), never in the middle of
+    // another wait; from then on the page reads the title again as it comes to the front.
+    QTimer::singleShot(0, this, [this, galat] {
+        Db::setelahMenunggu([w = QPointer<FrmMuka>(this), galat] {
+            if (!w) return;
+            Pesan::peringatan(w, QStringLiteral("Judul program tidak dapat dibaca dari database; untuk sementara "
+                                                "judul bawaan yang ditampilkan.\n\n") +
+                                     Db::pesanGalat(galat));
+            Jendela::saatAktif(w, [w] {
+                Db::setelahMenunggu([w] {
+                    if (w && w->judulTakTerbaca_) w->MenampilkanTitleBar();
+                });
+            });
+        });
+    });
 }
 
 void FrmMuka::AturBackground() {

@@ -12,7 +12,9 @@ class FrmMuka : public QWidget {
 public:
     explicit FrmMuka(QWidget* parent = nullptr);
 
-    // The title step: computes JudulWindow, shows it and sets the main window's caption.
+    // The title step: computes JudulWindow, shows it and sets the main window's caption. A stored
+    // title that could not be read (the file held) is told once, and read again each time the
+    // page comes to the front until it is.
     void MenampilkanTitleBar();
     // Loads wallpaper.jpg from the program folder; keeps the own picture when it cannot.
     void AturBackground();
@@ -27,6 +29,8 @@ private:
 
     QPixmap gambar_;
     bool wallpaper_ = false;
+    bool judulTakTerbaca_ = false;
+    bool diberitahu_ = false;  // the unread title has been told
     QLabel* TxtJudul;
     QLabel* imgKotak;
     QLabel* LblLihatSekarang;

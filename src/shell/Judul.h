@@ -5,6 +5,10 @@
 #include <QString>
 
 namespace Judul {
-QString dariDatabase();  // Nilai01 of the first "TitleBar" row, or empty
-QString hitung();
+// Nilai01 of the first "TitleBar" row, or empty; *terbaca (when given) false when the row could
+// not be read, with the database's cause in *galat.
+QString dariDatabase(bool* terbaca = nullptr, QString* galat = nullptr);
+// The title; a stored one that could not be read gives way to the file's or the product's, and
+// *terbaca and *galat say so as dariDatabase does.
+QString hitung(bool* terbaca = nullptr, QString* galat = nullptr);
 }  // namespace Judul

@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/Berkas.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "ui/KotakIsian.h"
@@ -80,11 +81,14 @@ bool cetakHtmlKe(QWidget* jendela, const EntriHtml& e, const QString& kunci, con
 }
 
 bool tarikNomorKe(QLineEdit* kotak, const QString& kunciNomor, const QString& prefix, bool naik, const QString& judul) {
-    const std::optional<QString> n = AturFaktur(kunciNomor, prefix, naik);
+    QString galat;
+    const std::optional<QString> n = AturFaktur(kunciNomor, prefix, naik, QDateTime::currentDateTime(), &galat);
     if (!n) {
+        // Why, in the user's words, after what it means for the box.
         Pesan::peringatan(kotak->window(),
                           QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
-                                         "Nomor tidak diisi; coba lagi atau isikan nomor sendiri."),
+                                         "Nomor tidak diisi; coba lagi atau isikan nomor sendiri.\n\n") +
+                              Db::pesanGalat(galat),
                           judul);
         return false;
     }

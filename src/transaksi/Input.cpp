@@ -19,8 +19,9 @@ QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QStr
     return prefix + waktu.toString(QStringLiteral("yyyyMMddHHmm")) + QLatin1Char('-') + empatDigit(n);
 }
 
-std::optional<QString> AturFaktur(const QString& kunciNomor, const QString& prefix, bool naik, const QDateTime& waktu) {
-    const std::optional<QString> n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
+std::optional<QString> AturFaktur(const QString& kunciNomor, const QString& prefix, bool naik, const QDateTime& waktu,
+                                  QString* galat) {
+    const std::optional<QString> n = naik ? NomorNaik(kunciNomor, galat) : NomorTurun(kunciNomor, galat);
     if (!n) return std::nullopt;
     return nomorTransaksi(prefix, waktu, *n);
 }

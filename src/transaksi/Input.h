@@ -14,9 +14,10 @@ namespace Transaksi {
 // in at least four digits; a longer counter stays whole (10000 gives 10000).
 QString nomorTransaksi(const QString& prefix, const QDateTime& waktu, const QString& n);
 // "Auto" (naik) or "-": moves the counter under kunciNomor and returns the number drawn with
-// `prefix` at `waktu`. No number when the counter could not be moved (nothing is stored then).
+// `prefix` at `waktu`. No number when the counter could not be moved (nothing is stored then);
+// *galat (when given) then holds the database's cause.
 std::optional<QString> AturFaktur(const QString& kunciNomor, const QString& prefix, bool naik,
-                                  const QDateTime& waktu = QDateTime::currentDateTime());
+                                  const QDateTime& waktu = QDateTime::currentDateTime(), QString* galat = nullptr);
 
 // The checks of a save, in their fixed order: first the first required box that is empty (a
 // text of blanks is not empty; an empty date is), with its message; then, box by box, no value

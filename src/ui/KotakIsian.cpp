@@ -1,7 +1,10 @@
 #include "ui/KotakIsian.h"
 
+#include "ui/Kategori.h"
+#include "ui/KontrolDaftar.h"
 #include "ui/Ukuran.h"
 
+#include "core/Koneksi.h"
 #include "core/TungguDb.h"
 
 #include <QComboBox>
@@ -10,6 +13,11 @@
 #include <QPointer>
 
 namespace Jendela {
+
+namespace {
+// Set on a box that has told the user its values could not be read.
+constexpr char kTakTerbaca[] = "nilaiTakTerbaca";
+}  // namespace
 
 QComboBox* comboIsian(const QString& nama, const QFont& f, QWidget* induk) {
     auto* c = new QComboBox(induk);
@@ -22,12 +30,31 @@ QComboBox* comboIsian(const QString& nama, const QFont& f, QWidget* induk) {
     return c;
 }
 
-void isiUlangCombo(QComboBox* c, std::function<QStringList(bool* ok)> baca) {
-    Db::setelahMenunggu([c = QPointer<QComboBox>(c), baca = std::move(baca)] {
+void isiUlangCombo(QComboBox* c, const QString& tabel, std::function<QStringList(bool* ok)> baca) {
+    Db::setelahMenunggu([c = QPointer<QComboBox>(c), tabel, baca = std::move(baca)] {
         if (!c || !c->isVisible()) return;
         bool ok = false;
-        const QStringList item = baca(&ok);
-        if (!ok) return;
+        QString galat;
+        QStringList item;
+        {
+            // One wait for the values and, when they are refused, for the cause: baca tells none,
+            // and the table read again under the same refusal gives it at once.
+            const Db::TungguBaca tunggu(Db::koneksi());
+            item = baca(&ok);
+            if (!ok) Kategori::isi(Db::koneksi(), tabel, nullptr, &galat);
+        }
+        if (!ok) {
+            // A lookup list nobody has opened yet has no table: nothing is stored, nothing to say.
+            // Entering the box again (the focus back from the message, too) reads again, but says
+            // nothing more until a read has gone through.
+            const bool belumDibuat = galat.startsWith(QLatin1String("no such table"), Qt::CaseInsensitive);
+            if (!belumDibuat && c->count() == 0 && !c->property(kTakTerbaca).toBool()) {
+                c->setProperty(kTakTerbaca, true);
+                dataTidakTerbaca(c->window(), tabel, galat);
+            }
+            return;
+        }
+        c->setProperty(kTakTerbaca, false);
         const QString tetap = c->currentText();
         c->clear();
         c->addItems(item);
