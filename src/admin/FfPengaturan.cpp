@@ -215,8 +215,14 @@ void FfPengaturan::ubahUser() {
     if (r < 0) return;  // no user chosen
     if (!HakPengaturan::periksa(this)) return;
     auto* d = new AaUserInput(Jendela::pemilikDialog(this));
-    if (!d->IsiUser(LV1->teks(r, 1))) {
+    if (QString galat; !d->IsiUser(LV1->teks(r, 1), &galat)) {
         delete d;
+        if (!galat.isEmpty()) {
+            // Not read is not gone: the user stays in the list.
+            Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak dapat dibaca.\n\n").arg(LV1->teks(r, 2)) +
+                                        Db::pesanGalat(galat));
+            return;
+        }
         Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.")
                                     .arg(LV1->teks(r, 1)));
         isiLagi();

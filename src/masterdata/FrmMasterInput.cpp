@@ -261,7 +261,7 @@ bool FrmMasterInput::simpan() {
 void FrmMasterInput::bukaLookup(const QString& tabel) { FrmKategori::buka(kategori_, d_.namaKategori, tabel, this); }
 
 void FrmMasterInput::isiCombo(QComboBox* c, const Sumber& s) {
-    Jendela::isiUlangCombo(c, s.tabel, [s](bool* ok) { return itemSumber(Db::koneksi(), s, ok); });
+    Jendela::isiUlangCombo(c, s.tabel, [s](bool* ok, QString* galat) { return itemSumber(Db::koneksi(), s, ok, galat); });
 }
 
 void FrmMasterInput::changeEvent(QEvent* e) {

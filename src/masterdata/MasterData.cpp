@@ -94,10 +94,10 @@ QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolo
     return Lists::itemFilter(db, deskripsiDaftar(d), kolom);
 }
 
-QStringList itemSumber(QSqlDatabase db, const Sumber& s, bool* ok) {
+QStringList itemSumber(QSqlDatabase db, const Sumber& s, bool* ok, QString* galat) {
     if (ok) *ok = true;
     if (!s.dariTabel()) return s.tetap;
-    return Kategori::pilihan(db, s.tabel, s.kolom, s.distinct, ok);
+    return Kategori::pilihan(db, s.tabel, s.kolom, s.distinct, ok, galat);
 }
 
 bool bacaBaris(QSqlDatabase db, const Deskriptor& d, const QString& kode, Nilai* nilai, QString* galat) {

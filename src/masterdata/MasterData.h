@@ -42,8 +42,8 @@ Lists::TabelTeks cari(QSqlDatabase db, const Deskriptor& d, const QString& teks,
 QStringList itemFilter(QSqlDatabase db, const Deskriptor& d, const QString& kolom);
 
 // The items of an input combo box taken from a table (no Null), or its fixed list; *ok false
-// when the table cannot be read.
-QStringList itemSumber(QSqlDatabase db, const Sumber& s, bool* ok = nullptr);
+// when the table cannot be read, with the database's cause in *galat.
+QStringList itemSumber(QSqlDatabase db, const Sumber& s, bool* ok = nullptr, QString* galat = nullptr);
 
 // The stored row with this Kode (the first one); false when there is none or the query failed,
 // and then *galat holds SQLite's reason (it stays empty for a row that is not there).

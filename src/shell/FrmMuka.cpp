@@ -95,7 +95,9 @@ void FrmMuka::MenampilkanTitleBar() {
     if (FrmUtama* u = FrmUtama::instance()) u->setWindowTitle(App::state().JudulWindow);
     aturLetak();
     judulTakTerbaca_ = !terbaca;
-    if (terbaca || diberitahu_) return;
+    // The main window's load tells and reads again what it could not read, the title with it.
+    const FrmUtama* u = FrmUtama::instance();
+    if (terbaca || diberitahu_ || (u && u->sedangMemuat())) return;
     diberitahu_ = true;
     // Told once the page stands (it is made while the main window loads), never in the middle of
     // another wait; from then on the page reads the title again as it comes to the front.

@@ -72,7 +72,9 @@ void FrmUtama::muat() {
         hak = bacaMuatan();
         if (auto* login = frmLogin::instance()) login->hide();
         // The front page's title step sets JudulWindow and this window's caption.
+        memuat_ = true;
         fokusMuka();
+        memuat_ = false;
         if (!tunggu.ditolak()) return;
         galat = tunggu.galat();
     }

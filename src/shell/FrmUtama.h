@@ -31,6 +31,8 @@ public:
 
     // Loads the window: header lines, connection, regional values, ribbon, front page, title.
     void muat();
+    // True while muat() runs.
+    bool sedangMemuat() const { return memuat_; }
 
     // Gives the window of a ribbon button id the focus: opens it when it is not open,
     // otherwise brings it to the front without loading it again. Unknown ids do nothing.
@@ -71,4 +73,5 @@ private:
     QMdiArea* mdi_;
     Ribbon* ribbon_;
     QPointer<QMdiSubWindow> muka_;
+    bool memuat_ = false;
 };

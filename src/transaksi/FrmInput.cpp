@@ -536,8 +536,8 @@ void FrmInput::keyPressEvent(QKeyEvent* e) {
 void FrmInput::bukaLookup(const QString& tabel) { FrmKategori::buka(kategori_, d_.namaKategori, tabel, this); }
 
 void FrmInput::isiCombo(QComboBox* c, const QString& tabel) {
-    Jendela::isiUlangCombo(c, tabel, [tabel](bool* ok) {
-        return Kategori::pilihan(Db::koneksi(), tabel, QStringLiteral("Kode"), true, ok);
+    Jendela::isiUlangCombo(c, tabel, [tabel](bool* ok, QString* galat) {
+        return Kategori::pilihan(Db::koneksi(), tabel, QStringLiteral("Kode"), true, ok, galat);
     });
 }
 

@@ -144,6 +144,9 @@ void JendelaDaftar::bangunDaftar() {
     pengisiFilter_ = new Lists::PengisiFilter(this);
     connect(pengisiFilter_, &Lists::PengisiFilter::selesai, this,
             [this](int i, const QStringList& item) { isiItemFilter(filter_[i], item); });
+    // A box left with "SEMUA" alone would say its column holds nothing: the user is told why.
+    connect(pengisiFilter_, &Lists::PengisiFilter::ditolak, this,
+            [this](int, const QString& galat) { dataTidakTerbaca(this, d_.tabel, galat); });
     connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
         if (!cmdRubah_->isHidden()) ubah();
     });

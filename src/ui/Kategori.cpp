@@ -70,7 +70,8 @@ HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
     return {n == 1 ? StatusHapus::Terhapus : StatusHapus::TidakAda, QString()};
 }
 
-QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom, bool berbeda, bool* ok) {
+QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom, bool berbeda, bool* ok,
+                    QString* galat) {
     const Db::TungguBaca tunggu(db);
     QStringList out;
     QSqlQuery q(db);
@@ -80,7 +81,10 @@ QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom,
                                  Schema::kutip(tabel));
     const bool jalan = q.exec(sql);
     if (ok) *ok = jalan;
-    if (!jalan) return out;
+    if (!jalan) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return out;
+    }
     while (q.next())
         if (!q.value(0).isNull()) out << q.value(0).toString();
     return out;

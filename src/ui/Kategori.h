@@ -29,9 +29,10 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
             qint64* rowid = nullptr);
 // The items of a combo box read from a table: the values of its column (distinct ones when
 // asked), Null left out; empty, with *ok false, when the table cannot be read, so a caller
-// can tell a refused read from an empty table. Names come from constants.
+// can tell a refused read from an empty table, and the database's cause in *galat. Names come
+// from constants.
 QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom = QStringLiteral("Kode"),
-                    bool berbeda = true, bool* ok = nullptr);
+                    bool berbeda = true, bool* ok = nullptr, QString* galat = nullptr);
 // Deletes exactly the one row that the list shows (by its rowid): Terhapus, TidakAda when the
 // row is gone already, Gagal with the database's cause.
 HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid);

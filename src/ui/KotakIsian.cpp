@@ -1,10 +1,8 @@
 #include "ui/KotakIsian.h"
 
-#include "ui/Kategori.h"
 #include "ui/KontrolDaftar.h"
 #include "ui/Ukuran.h"
 
-#include "core/Koneksi.h"
 #include "core/TungguDb.h"
 
 #include <QComboBox>
@@ -30,19 +28,12 @@ QComboBox* comboIsian(const QString& nama, const QFont& f, QWidget* induk) {
     return c;
 }
 
-void isiUlangCombo(QComboBox* c, const QString& tabel, std::function<QStringList(bool* ok)> baca) {
+void isiUlangCombo(QComboBox* c, const QString& tabel, std::function<QStringList(bool* ok, QString* galat)> baca) {
     Db::setelahMenunggu([c = QPointer<QComboBox>(c), tabel, baca = std::move(baca)] {
         if (!c || !c->isVisible()) return;
         bool ok = false;
         QString galat;
-        QStringList item;
-        {
-            // One wait for the values and, when they are refused, for the cause: baca tells none,
-            // and the table read again under the same refusal gives it at once.
-            const Db::TungguBaca tunggu(Db::koneksi());
-            item = baca(&ok);
-            if (!ok) Kategori::isi(Db::koneksi(), tabel, nullptr, &galat);
-        }
+        const QStringList item = baca(&ok, &galat);
         if (!ok) {
             // A lookup list nobody has opened yet has no table: nothing is stored, nothing to say.
             // Entering the box again (the focus back from the message, too) reads again, but says
