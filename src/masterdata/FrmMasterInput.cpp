@@ -4,6 +4,7 @@
 #include "masterdata/MasterData.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/Nomor.h"
@@ -217,10 +218,12 @@ Nilai FrmMasterInput::nilaiKotak() const {
 
 void FrmMasterInput::tarikKode(bool naik) {
     if (!txtKode_) return;
-    const std::optional<QString> kode = Master::tarikKode(d_.kunciNomor, naik);
+    QString galat;
+    const std::optional<QString> kode = Master::tarikKode(d_.kunciNomor, naik, &galat);
     if (!kode) {
         Pesan::peringatan(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
-                                               "Kode tidak diubah; coba lagi atau isikan kode sendiri."));
+                                               "Kode tidak diubah; coba lagi atau isikan kode sendiri.\n\n") +
+                                    Db::pesanGalat(galat));
         return;
     }
     menarik_ = true;

@@ -236,9 +236,9 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
 
 QString kodeOtomatis(const QString& prefix, const QString& nomor) { return prefix + empatDigit(nomor); }
 
-std::optional<QString> tarikKode(const QString& kunciNomor, bool naik) {
+std::optional<QString> tarikKode(const QString& kunciNomor, bool naik, QString* galat) {
     const QString prefix = BacaIni(kunciNomor);
-    const std::optional<QString> n = naik ? NomorNaik(kunciNomor) : NomorTurun(kunciNomor);
+    const std::optional<QString> n = naik ? NomorNaik(kunciNomor, galat) : NomorTurun(kunciNomor, galat);
     if (!n) return std::nullopt;
     return kodeOtomatis(prefix, *n);
 }

@@ -75,8 +75,8 @@ HasilSimpan simpanUbah(QSqlDatabase db, const Deskriptor& d, const QString& kode
 // A drawn master code: the prefix followed by the counter in at least four digits, never cut.
 QString kodeOtomatis(const QString& prefix, const QString& nomor);
 // "Auto" (naik) or "-": reads the key's prefix, moves its counter and returns the code;
-// no code when the counter could not be moved.
-std::optional<QString> tarikKode(const QString& kunciNomor, bool naik);
+// no code when the counter could not be moved, with the database's cause in *galat.
+std::optional<QString> tarikKode(const QString& kunciNomor, bool naik, QString* galat = nullptr);
 
 // Writes the report of these rows (the list's columns, without the row number) to
 // htm/<tabel>.htm beside the program and opens it. False (and nothing opened) when the file

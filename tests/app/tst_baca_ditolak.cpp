@@ -15,6 +15,7 @@
 #include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
+#include "masterdata/FrmMasterInput.h"
 #include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Ribbon.h"
@@ -167,6 +168,12 @@ class TstBacaDitolak : public UjiJendela<> {
                 QCOMPARE(sandi->text(), QString("rahasia"));
                 QVERIFY(!FrmUtama::instance());
             };
+        } else if (tempat == "nomor master") {
+            auto* w = Uji::bukaModul<FrmMasterList>("Kelas");
+            QTRY_VERIFY(!w->sedangMengisi());
+            QWidget* input = w->tambah();
+            QVERIFY(input);
+            baca = [input] { Uji::klik(input, "CmdAutoPlus"); };
         } else if (tempat == "hapus seluruh") {
             auto* w = new FfDbHapus;
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -216,6 +223,8 @@ private slots:
             {"ubah pembayaran", "Pembayaran PEM-1 tidak ditemukan atau tidak dapat dibaca.\n\n", false},
             {"login", "Data user tidak bisa dibaca dari database.\n\n", false},
             {"hapus seluruh", "Tabel Kelas tidak dapat dibaca. Tidak ada data yang dihapus.\n\n", false},
+            {"nomor master", "Nomor otomatis tidak dapat diambil dari database. Kode tidak diubah; coba lagi atau "
+                             "isikan kode sendiri.\n\n", false},
         };
         // The program's own connection keeps reading a moved file through the handle it holds;
         // only a read that opens the file anew finds it gone.
