@@ -82,11 +82,6 @@ bool FfDbHapus::HitungJumlah(QString* galat) {
     return true;
 }
 
-void FfDbHapus::hitungLagi() {
-    // The user has just been told how the deletion went: counts refused now follow on their own.
-    if (!HitungJumlah()) hitungUlang_->mulai();
-}
-
 void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     if (!HapusMassal::tabelSah(tabel) || !HakPengaturan::periksa(this)) return;
     const QSqlDatabase db = Db::koneksi();
@@ -94,7 +89,7 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     const auto n = HapusMassal::nJumlah(db, tabel, &galat);
     if (!n) {
         Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel, galat), QStringLiteral("HAPUS DATA"));
-        hitungLagi();
+        hitungUlang_->sekarang();
         return;
     }
     if (Pesan::tampil(this, HapusMassal::teksKonfirmasi(tabel, *n), QStringLiteral("HAPUS DATA"),
@@ -118,6 +113,6 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
         Pesan::tampil(this, HapusMassal::teksBelumSelesai(tabel) + QStringLiteral("\n\n") + Db::pesanGalat(h.galat),
                       QStringLiteral("Info"), Pesan::Ikon::Peringatan);
     }
-    hitungLagi();
+    hitungUlang_->sekarang();
     setWindowTitle(QString());
 }

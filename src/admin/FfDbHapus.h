@@ -22,8 +22,6 @@ public:
     void HAPUSDATAMASSAL(const QString& tabel);
 
 private:
-    void hitungLagi();
-
     QHash<QString, TombolWarna*> tombol_;  // table -> its button
     QTimer* TimerHitung;
     Jendela::BacaUlang* hitungUlang_;

@@ -188,11 +188,6 @@ bool FfPengaturan::IsiLV1(QString* galat) {
     return true;
 }
 
-void FfPengaturan::isiLagi() {
-    // After a change the user made: what it stored shows once the file can be read.
-    if (!IsiLV1()) usersUlang_->mulai();
-}
-
 void FfPengaturan::ubahHeader() {
     if (!HakPengaturan::periksa(this)) return;
     auto* d = new FfPengaturanHeader(Jendela::pemilikDialog(this));
@@ -206,7 +201,7 @@ void FfPengaturan::tambahUser() {
     auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     d->modeBaru();
-    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::isiLagi);
+    connect(d, &AaUserInput::tersimpan, usersUlang_, &Jendela::BacaUlang::sekarang);
     d->show();
 }
 
@@ -225,11 +220,11 @@ void FfPengaturan::ubahUser() {
         }
         Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.")
                                     .arg(LV1->teks(r, 1)));
-        isiLagi();
+        usersUlang_->sekarang();
         return;
     }
     d->setWindowModality(Qt::WindowModal);
-    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::isiLagi);
+    connect(d, &AaUserInput::tersimpan, usersUlang_, &Jendela::BacaUlang::sekarang);
     d->show();
 }
 
@@ -251,7 +246,7 @@ void FfPengaturan::hapusUser() {
                       Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
     const StatusHapus h = HapusData(this, QStringLiteral("MasterUser"), kode, 2).status;
-    if (h == StatusHapus::Terhapus || h == StatusHapus::TidakAda) isiLagi();
+    if (h == StatusHapus::Terhapus || h == StatusHapus::TidakAda) usersUlang_->sekarang();
 }
 
 void FfPengaturan::lokasiDatabase() {

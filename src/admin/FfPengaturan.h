@@ -41,7 +41,6 @@ private:
     void buatFrameUser();
     void buatFrameLokasi();
     void buatFrameHapus();
-    void isiLagi();
 
     QLabel* TxtHeader01;
     QLabel* TxtHeader02;

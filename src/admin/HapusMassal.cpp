@@ -52,7 +52,7 @@ QList<std::optional<qint64>> hitungSemua(QSqlDatabase db, QString* galat) {
     for (const Tombol& t : tombol()) {
         QString sebab;
         n.append(nJumlah(db, QLatin1String(t.tabel), &sebab));
-        if (!n.last() && galat && galat->isEmpty() && !sebab.startsWith(QLatin1String("no such table")))
+        if (!n.last() && galat && galat->isEmpty() && !Db::tabelTidakAda(sebab))
             *galat = sebab;
     }
     return n;

@@ -31,6 +31,8 @@ QString teksGalat(const QSqlError& e) {
     return db.isEmpty() ? e.driverText().trimmed() : db;
 }
 
+bool tabelTidakAda(const QString& sebab) { return sebab.startsWith(QLatin1String("no such table"), Qt::CaseInsensitive); }
+
 JenisGalat jenisGalat(const QString& sebab) {
     const QString lokasi = App::state().LokasiDatabase.trimmed();
     if (!lokasi.isEmpty() && !QFileInfo::exists(lokasi)) return JenisGalat::FileHilang;

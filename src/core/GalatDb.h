@@ -21,6 +21,10 @@ QString teksGalat(const QSqlError& e);
 // "readonly", and a closed connection cannot tell a missing file from any other.
 JenisGalat jenisGalat(const QString& sebab);
 
+// Whether the cause says the table does not exist (nothing stored in it yet), as against a read
+// that was refused.
+bool tabelTidakAda(const QString& sebab);
+
 // The message for a failed write: the plain reason, a blank line, then "Keterangan teknis: "
 // and the cause. A cause of no known kind (a refusal of the program's own, a trigger's text)
 // is returned as it stands. Either way a trailing text of Qt's driver is left out.

@@ -114,12 +114,7 @@ void FrmMasterList::buatDaftar() {
     pengisi_ = new Lists::PengisiDaftar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &FrmMasterList::terimaIsi);
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
-    pengisiFilter_ = new Lists::PengisiFilter(this);
-    connect(pengisiFilter_, &Lists::PengisiFilter::selesai, this,
-            [this](int i, const QStringList& item) { isiItemFilter(filter_[i], item); });
-    // A box left with "SEMUA" alone would say its column holds nothing: the user is told why.
-    connect(pengisiFilter_, &Lists::PengisiFilter::ditolak, this,
-            [this](int, const QString& galat) { dataTidakTerbaca(this, d_.tabel, galat); });
+    pengisiFilter_ = pembacaFilter(this, d_.tabel, &filter_);
     lv_->move(tw(120), tw(840));
     connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
         if (!cmdRubah_->isHidden()) ubah();

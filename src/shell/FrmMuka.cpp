@@ -3,18 +3,15 @@
 #include "core/AppState.h"
 #include "core/GalatDb.h"
 #include "core/Lokal.h"
-#include "core/TungguDb.h"
-#include "platform/Messages.h"
 #include "shell/FrmUtama.h"
 #include "shell/Judul.h"
-#include "ui/Induk.h"
+#include "ui/BacaUlang.h"
 #include "ui/Ukuran.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPointer>
 #include <QRadialGradient>
 #include <QTimer>
 
@@ -82,38 +79,27 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
     connect(TimerJam, &QTimer::timeout, this, &FrmMuka::AturPenampilanJam);
     TimerJam->start();
 
-    MenampilkanTitleBar();
+    judulUlang_ = new Jendela::BacaUlang(this, [this] { return MenampilkanTitleBar(); });
+    if (QString galat; !MenampilkanTitleBar(&galat)) {
+        // The main window's load tells what it could not read, the title with it.
+        if (const FrmUtama* u = FrmUtama::instance(); u && u->sedangMemuat())
+            judulUlang_->mulai();
+        else
+            judulUlang_->ditolak(QStringLiteral("Judul program tidak dapat dibaca dari database; untuk sementara "
+                                                "judul bawaan yang ditampilkan.\n\n") +
+                                 Db::pesanGalat(galat));
+    }
     AturBackground();
 }
 
-void FrmMuka::MenampilkanTitleBar() {
+bool FrmMuka::MenampilkanTitleBar(QString* galat) {
     bool terbaca = true;
-    QString galat;
-    App::state().JudulWindow = Judul::hitung(&terbaca, &galat);
+    App::state().JudulWindow = Judul::hitung(&terbaca, galat);
     TxtJudul->setText(App::state().JudulWindow);
     TxtJudul->adjustSize();
     if (FrmUtama* u = FrmUtama::instance()) u->setWindowTitle(App::state().JudulWindow);
     aturLetak();
-    judulTakTerbaca_ = !terbaca;
-    // The main window's load tells and reads again what it could not read, the title with it.
-    const FrmUtama* u = FrmUtama::instance();
-    if (terbaca || diberitahu_ || (u && u->sedangMemuat())) return;
-    diberitahu_ = true;
-    // Told once the page stands (it is made while the main window loads), never in the middle of
-    // another wait; from then on the page reads the title again as it comes to the front.
-    QTimer::singleShot(0, this, [this, galat] {
-        Db::setelahMenunggu([w = QPointer<FrmMuka>(this), galat] {
-            if (!w) return;
-            Pesan::peringatan(w, QStringLiteral("Judul program tidak dapat dibaca dari database; untuk sementara "
-                                                "judul bawaan yang ditampilkan.\n\n") +
-                                     Db::pesanGalat(galat));
-            Jendela::saatAktif(w, [w] {
-                Db::setelahMenunggu([w] {
-                    if (w && w->judulTakTerbaca_) w->MenampilkanTitleBar();
-                });
-            });
-        });
-    });
+    return terbaca;
 }
 
 void FrmMuka::AturBackground() {

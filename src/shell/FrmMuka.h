@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace Jendela {
+class BacaUlang;
+}
 class QLabel;
 class QTimer;
 
@@ -12,10 +15,10 @@ class FrmMuka : public QWidget {
 public:
     explicit FrmMuka(QWidget* parent = nullptr);
 
-    // The title step: computes JudulWindow, shows it and sets the main window's caption. A stored
-    // title that could not be read (the file held) is told once, and read again each time the
-    // page comes to the front until it is.
-    void MenampilkanTitleBar();
+    // The title step: computes JudulWindow, shows it and sets the main window's caption. False
+    // when the stored title could not be read (the file held), with the cause in *galat: the page
+    // then tells so once (unless the main window's load tells it) and reads it again on its own.
+    bool MenampilkanTitleBar(QString* galat = nullptr);
     // Loads wallpaper.jpg from the program folder; keeps the own picture when it cannot.
     void AturBackground();
     void AturPenampilanJam();
@@ -29,8 +32,7 @@ private:
 
     QPixmap gambar_;
     bool wallpaper_ = false;
-    bool judulTakTerbaca_ = false;
-    bool diberitahu_ = false;  // the unread title has been told
+    Jendela::BacaUlang* judulUlang_;
     QLabel* TxtJudul;
     QLabel* imgKotak;
     QLabel* LblLihatSekarang;

@@ -80,13 +80,9 @@ void FrmUtama::muat() {
     }
     // Refused: rights that could not be read grant nothing, so the ribbon stands without buttons;
     // the header lines and the title are not the stored ones. The user is told once the window
-    // stands, and all of it is read again on its own.
-    auto* ulang = new Jendela::BacaUlang(this, [this] {
-        const Db::TungguBaca tunggu(Db::koneksi());
-        if (tunggu.ditolak() || bacaMuatan().gagalBaca()) return false;
-        if (auto* muka = muka_ ? qobject_cast<FrmMuka*>(muka_->widget()) : nullptr) muka->MenampilkanTitleBar();
-        return true;
-    });
+    // stands, and the header and rights are read again on their own (the front page reads its
+    // title again itself).
+    auto* ulang = new Jendela::BacaUlang(this, [this] { return !bacaMuatan().gagalBaca(); });
     ulang->ditolak(hak.gagalBaca()
                        ? Hak::pesanTakTerbaca(hak, QStringLiteral("tombol menu belum dapat ditampilkan; tombol itu "
                                                                   "muncul sendiri begitu database dapat dibaca"))

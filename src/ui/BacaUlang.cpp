@@ -3,6 +3,7 @@
 #include "core/Koneksi.h"
 #include "core/TungguDb.h"
 #include "platform/Messages.h"
+#include "ui/TungguDatabase.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -22,24 +23,29 @@ BacaUlang::BacaUlang(QWidget* jendela, std::function<bool()> baca)
 void BacaUlang::ditolak(const QString& pesan) {
     if (berjalan() || akanDiberitahu_) return;
     akanDiberitahu_ = true;
-    QTimer::singleShot(0, this, [this, pesan] {
-        Db::setelahMenunggu([diri = QPointer<BacaUlang>(this), pesan] {
-            if (!diri) return;
-            diri->akanDiberitahu_ = false;
-            // The file may have been let go meanwhile: then there is nothing to tell.
-            if (diri->berjalan() || diri->coba()) return;
-            diri->mulai();
-            Pesan::peringatan(diri->jendela_, pesan);
-        });
+    setelahBerdiri(this, [this, pesan] {
+        akanDiberitahu_ = false;
+        // The file may have been let go meanwhile: then there is nothing to tell.
+        if (berjalan() || coba()) return;
+        mulai();
+        Pesan::peringatan(jendela_, pesan);
     });
+}
+
+void BacaUlang::sekarang() {
+    if (!baca_()) mulai();
 }
 
 void BacaUlang::mulai() {
     if (berjalan()) return;
     detak_->start();
-    // The window as it stands now: a child of the main window comes to the front with it.
-    diawasi_ = jendela_->window();
-    diawasi_->installEventFilter(this);
+    // The window it stands in once it is made (a page of the main window comes to the front with
+    // the main window).
+    setelahBerdiri(this, [this] {
+        if (!berjalan() || diawasi_) return;
+        diawasi_ = jendela_->window();
+        diawasi_->installEventFilter(this);
+    });
 }
 
 void BacaUlang::berhenti() {
@@ -53,9 +59,9 @@ bool BacaUlang::berjalan() const { return detak_->isActive(); }
 bool BacaUlang::coba() {
     bool ok = false;
     {
-        // The reads inside take part in this single try.
+        // The reads inside take part in this single try; a file still held leaves them unmade.
         const Db::TungguBaca sekali(Db::koneksi(), Db::TungguBaca::Cara::Sekali);
-        ok = baca_();
+        ok = !sekali.ditolak() && baca_();
     }
     if (ok) berhenti();
     return ok;

@@ -26,6 +26,9 @@ public:
     void ditolak(const QString& pesan);
     // Tries again without a word (the user has been told another way).
     void mulai();
+    // Reads now, waiting for a held file as any read does; refused, it is tried again without a
+    // word (after an action of the user's that has told its own outcome).
+    void sekarang();
     bool berjalan() const;
     // One try now; true when it went through (and the tries then stop).
     bool coba();

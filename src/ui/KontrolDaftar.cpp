@@ -3,6 +3,7 @@
 #include "ui/Ukuran.h"
 
 #include "core/GalatDb.h"
+#include "lists/DaftarPengisi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
 
@@ -119,6 +120,15 @@ void garisJudul(QWidget* w, int kanan, int kiri) {
     p.setPen(QColor(255, 0, 0));
     p.drawLine(kiri, tw(240), kanan, tw(240));
     p.drawLine(kiri, tw(600), kanan, tw(600));
+}
+
+Lists::PengisiFilter* pembacaFilter(QWidget* jendela, const QString& tabel, const QList<QComboBox*>* filter) {
+    auto* p = new Lists::PengisiFilter(jendela);
+    QObject::connect(p, &Lists::PengisiFilter::selesai, jendela,
+                     [filter](int i, const QStringList& item) { isiItemFilter(filter->at(i), item); });
+    QObject::connect(p, &Lists::PengisiFilter::ditolak, jendela,
+                     [jendela, tabel](int, const QString& galat) { dataTidakTerbaca(jendela, tabel, galat); });
+    return p;
 }
 
 void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace Lists {
+class PengisiFilter;
+}
 class DaftarBergaris;
 class QComboBox;
 class QEvent;
@@ -54,6 +57,11 @@ void garisJudul(QWidget* w, int kanan, int kiri = tw(120));
 void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat);
 // The same for the rows of tabel that a picker or a lookup list could not read.
 void dataTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat);
+
+// The reader of a list window's filter box values: the values read go into their box (one of
+// *filter, by index); values that could not be read leave the box with "SEMUA" alone, which
+// would say its column holds nothing, so the user is told why.
+Lists::PengisiFilter* pembacaFilter(QWidget* jendela, const QString& tabel, const QList<QComboBox*>* filter);
 
 // An export of the rows shown, pressed while a fill runs, would write only the rows read so
 // far. False then, and the user is asked to try again once the list shows.

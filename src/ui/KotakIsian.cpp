@@ -3,6 +3,7 @@
 #include "ui/KontrolDaftar.h"
 #include "ui/Ukuran.h"
 
+#include "core/GalatDb.h"
 #include "core/TungguDb.h"
 
 #include <QComboBox>
@@ -38,8 +39,7 @@ void isiUlangCombo(QComboBox* c, const QString& tabel, std::function<QStringList
             // A lookup list nobody has opened yet has no table: nothing is stored, nothing to say.
             // Entering the box again (the focus back from the message, too) reads again, but says
             // nothing more until a read has gone through.
-            const bool belumDibuat = galat.startsWith(QLatin1String("no such table"), Qt::CaseInsensitive);
-            if (!belumDibuat && c->count() == 0 && !c->property(kTakTerbaca).toBool()) {
+            if (!Db::tabelTidakAda(galat) && c->count() == 0 && !c->property(kTakTerbaca).toBool()) {
                 c->setProperty(kTakTerbaca, true);
                 dataTidakTerbaca(c->window(), tabel, galat);
             }

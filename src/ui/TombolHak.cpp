@@ -1,11 +1,9 @@
 #include "ui/TombolHak.h"
 
-#include "core/TungguDb.h"
 #include "platform/Messages.h"
+#include "ui/TungguDatabase.h"
 
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 namespace Jendela {
@@ -15,10 +13,8 @@ TombolHak::TombolHak(QWidget* jendela, QList<Tombol> tombol)
     baca();
     if (!takTerbaca()) return;
     // Told once the window stands, and never in the middle of another wait for the file.
-    QTimer::singleShot(0, this, [this] {
-        Db::setelahMenunggu([diri = QPointer<TombolHak>(this)] {
-            if (diri && diri->takTerbaca()) diri->beritahu();
-        });
+    setelahBerdiri(this, [this] {
+        if (takTerbaca()) beritahu();
     });
 }
 

@@ -127,6 +127,14 @@ void tunggu(const std::function<bool()>& selesai, bool menahan) {
 
 }  // namespace
 
+void setelahBerdiri(QObject* penerima, std::function<void()> kerja) {
+    QTimer::singleShot(0, penerima, [p = QPointer<QObject>(penerima), kerja = std::move(kerja)] {
+        Db::setelahMenunggu([p, kerja] {
+            if (p) kerja();
+        });
+    });
+}
+
 void pasangTungguDatabase() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) Db::pasangCaraMenunggu(&tunggu);
 }

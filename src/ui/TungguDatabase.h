@@ -5,6 +5,9 @@
 // database; no typing, click or closing of those windows is taken meanwhile, so nothing runs
 // twice and nothing is torn down under the waiting save.
 #include <QString>
+#include <functional>
+
+class QObject;
 
 namespace Jendela {
 
@@ -12,5 +15,10 @@ inline const QString kTeksTunggu = QStringLiteral("Menunggu database yang sedang
 
 // Installs this way of waiting for the program (once, before any window saves).
 void pasangTungguDatabase();
+
+// Runs kerja from the event loop once the current step is over (a window being made has shown by
+// then, so a box it raises stands over it) and never in the middle of a wait for the file; not at
+// all when penerima has gone by then.
+void setelahBerdiri(QObject* penerima, std::function<void()> kerja);
 
 }  // namespace Jendela

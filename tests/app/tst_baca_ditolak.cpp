@@ -64,6 +64,15 @@ QStringList pesanAwal(const Pesan::Rekaman& pesan, const QString& awal) {
 
 const QString kHakTakTerbaca = QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi ");
 
+// A window of its own, shown and gone once closed.
+template <typename T>
+T* bukaSendiri() {
+    auto* w = new T;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
 template <typename T>
 T* bukaTerisi(const QString& id) {
     auto* w = Uji::bukaModul<T>(id);
@@ -175,10 +184,7 @@ class TstBacaDitolak : public UjiJendela<> {
             QVERIFY(input);
             baca = [input] { Uji::klik(input, "CmdAutoPlus"); };
         } else if (tempat == "hapus seluruh") {
-            auto* w = new FfDbHapus;
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->show();
-            auto* kelas = Uji::anak<QPushButton>(w, "CmdKelas");
+            auto* kelas = Uji::anak<QPushButton>(bukaSendiri<FfDbHapus>(), "CmdKelas");
             QTRY_VERIFY(!kelas->text().startsWith("HAPUS SELURUH"));
             baca = [kelas] { kelas->click(); };
         } else if (tempat == "pencarian") {
@@ -455,21 +461,13 @@ private slots:
             terisi = [] { return FrmUtama::instance()->windowTitle() == "SMA Contoh"; };
         } else if (jendela == "pengguna") {
             fx->tambahUser("Ani", "rahasia");
-            buka = [] {
-                auto* w = new FfPengaturan;
-                w->setAttribute(Qt::WA_DeleteOnClose);
-                w->show();
-            };
+            buka = [] { bukaSendiri<FfPengaturan>(); };
             terisi = [] {
                 auto* w = Uji::jendela<FfPengaturan>();
                 return w && w->findChild<DaftarBergaris*>("LV1")->jumlahBaris() == 1;
             };
         } else {
-            buka = [] {
-                auto* w = new FfDbHapus;
-                w->setAttribute(Qt::WA_DeleteOnClose);
-                w->show();
-            };
+            buka = [] { bukaSendiri<FfDbHapus>(); };
             terisi = [] {
                 QWidget* w = Uji::jendela<FfDbHapus>();
                 return w && Uji::anak<QPushButton>(w, "CmdSiswa")->text() == "Hapus Seluruh Data Siswa  (1 data)";
