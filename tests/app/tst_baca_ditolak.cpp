@@ -26,6 +26,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/KunciLatar.h"
 #include "testsupport/TungguUji.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
+#include <sqlite3.h>
 #include <functional>
 #include <memory>
 
@@ -206,6 +208,47 @@ class TstBacaDitolak : public UjiJendela<> {
             QVERIFY2(Uji::anak<QPushButton>(input, "CmdCetakHTML")->isEnabled(), qPrintable(fx->pesan->terakhir()));
             fx->pesan->catatan.clear();
             baca = [input] { Uji::klik(input, "CmdCetakHTML"); };
+        }
+    }
+
+    // The windows that read again on its own what they could not read as they opened, with the
+    // first words of what each tells.
+    static void kasusDibacaLagi() {
+        QTest::addColumn<QString>("jendela");
+        QTest::addColumn<QString>("awal");  // the message's first words
+        QTest::newRow("menu") << "menu" << kHakTakTerbaca + "tombol menu belum dapat ditampilkan";
+        QTest::newRow("judul") << "judul" << "Pengaturan program tidak dapat dibaca dari database, jadi judul";
+        QTest::newRow("pengguna") << "pengguna" << "Data pengguna tidak dapat dibaca, jadi daftar pengguna";
+        QTest::newRow("jumlah data") << "jumlah data" << "Jumlah data tiap tabel belum dapat dihitung";
+    }
+    // A window whose first read is told when refused and read again on its own: buka opens it,
+    // terisi says whether it shows what is stored.
+    void siapkanDibacaLagi(const QString& jendela, std::function<void()>* bukaKeluar, std::function<bool()>* terisiKeluar) {
+        std::function<void()>& buka = *bukaKeluar;
+        std::function<bool()>& terisi = *terisiKeluar;
+        if (jendela == "menu") {
+            masukSebagaiPengguna();
+            buka = [] { frmLogin::bukaUtama(); };
+            // Ani holds every right: every button of the ribbon.
+            terisi = [] { return FrmUtama::instance()->ribbon()->idTombol().size() == Modul::tombol().size(); };
+        } else if (jendela == "judul") {
+            // No user: the rights are not read, but the title is.
+            fx->exec("INSERT INTO Pengaturan (Kode, Jenis, Nilai01) VALUES ('TitleBar', 'TitleBar', 'SMA Contoh')");
+            buka = [] { frmLogin::bukaUtama(); };
+            terisi = [] { return FrmUtama::instance()->windowTitle() == "SMA Contoh"; };
+        } else if (jendela == "pengguna") {
+            fx->tambahUser("Ani", "rahasia");
+            buka = [] { bukaSendiri<FfPengaturan>(); };
+            terisi = [] {
+                auto* w = Uji::jendela<FfPengaturan>();
+                return w && w->findChild<DaftarBergaris*>("LV1")->jumlahBaris() == 1;
+            };
+        } else {
+            buka = [] { bukaSendiri<FfDbHapus>(); };
+            terisi = [] {
+                QWidget* w = Uji::jendela<FfDbHapus>();
+                return w && Uji::anak<QPushButton>(w, "CmdSiswa")->text() == "Hapus Seluruh Data Siswa  (1 data)";
+            };
         }
     }
 
@@ -435,44 +478,13 @@ private slots:
     // What a window reads as it opens, refused for a held file, is told once the window stands,
     // with the cause, never as a missing right nor as an empty table; while the file stays held
     // nothing more is said, and once it is free the window shows what is stored on its own.
-    void dibacaLagi_data() {
-        QTest::addColumn<QString>("jendela");
-        QTest::addColumn<QString>("awal");  // the message's first words
-        QTest::newRow("menu") << "menu" << kHakTakTerbaca + "tombol menu belum dapat ditampilkan";
-        QTest::newRow("judul") << "judul" << "Pengaturan program tidak dapat dibaca dari database, jadi judul";
-        QTest::newRow("pengguna") << "pengguna" << "Data pengguna tidak dapat dibaca, jadi daftar pengguna";
-        QTest::newRow("jumlah data") << "jumlah data" << "Jumlah data tiap tabel belum dapat dihitung";
-    }
+    void dibacaLagi_data() { kasusDibacaLagi(); }
     void dibacaLagi() {
         QFETCH(QString, jendela);
         QFETCH(QString, awal);
-        // Whether the window shows what is stored.
-        std::function<bool()> terisi;
         std::function<void()> buka;
-        if (jendela == "menu") {
-            masukSebagaiPengguna();
-            buka = [] { frmLogin::bukaUtama(); };
-            // Ani holds every right: every button of the ribbon.
-            terisi = [] { return FrmUtama::instance()->ribbon()->idTombol().size() == Modul::tombol().size(); };
-        } else if (jendela == "judul") {
-            // No user: the rights are not read, but the title is.
-            fx->exec("INSERT INTO Pengaturan (Kode, Jenis, Nilai01) VALUES ('TitleBar', 'TitleBar', 'SMA Contoh')");
-            buka = [] { frmLogin::bukaUtama(); };
-            terisi = [] { return FrmUtama::instance()->windowTitle() == "SMA Contoh"; };
-        } else if (jendela == "pengguna") {
-            fx->tambahUser("Ani", "rahasia");
-            buka = [] { bukaSendiri<FfPengaturan>(); };
-            terisi = [] {
-                auto* w = Uji::jendela<FfPengaturan>();
-                return w && w->findChild<DaftarBergaris*>("LV1")->jumlahBaris() == 1;
-            };
-        } else {
-            buka = [] { bukaSendiri<FfDbHapus>(); };
-            terisi = [] {
-                QWidget* w = Uji::jendela<FfDbHapus>();
-                return w && Uji::anak<QPushButton>(w, "CmdSiswa")->text() == "Hapus Seluruh Data Siswa  (1 data)";
-            };
-        }
+        std::function<bool()> terisi;
+        siapkanDibacaLagi(jendela, &buka, &terisi);
         tolakBaca("dikunci");
         buka();
         QTRY_COMPARE(fx->pesan->catatan.size(), 1);
@@ -491,6 +503,40 @@ private slots:
         lain_.reset();
         QTRY_VERIFY_WITH_TIMEOUT(terisi(), 3 * Jendela::BacaUlang::kSelangMs);
         QCOMPARE(fx->pesan->catatan.size(), 1);
+    }
+
+    // The same with real message boxes, someone at the screen answering them, and another program
+    // holding the file from a thread of its own: the window keeps answering through the one busy
+    // time, its box can be answered, the read is tried again while the file stays held without a
+    // second box, and no read transaction or shortened busy time outlives it.
+    void kotakAsli_data() { kasusDibacaLagi(); }
+    void kotakAsli() {
+        QFETCH(QString, jendela);
+        QFETCH(QString, awal);
+        std::function<void()> buka;
+        std::function<bool()> terisi;
+        siapkanDibacaLagi(jendela, &buka, &terisi);
+        Pesan::pasang(std::make_shared<Pesan::QtLayer>());
+        const Uji::PenekanKotak penekan;
+        Uji::waktuTunggu(1000);
+        KunciLatar lain(fx->dbPath, 3000);
+        lain.start();
+        QTRY_VERIFY(lain.memegang() || lain.selesai());
+        QVERIFY2(lain.memegang(), qPrintable(lain.galat()));
+        Uji::PantauTunggu pantau(0, {});
+        buka();
+        QTRY_VERIFY_WITH_TIMEOUT(lain.selesai(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(terisi(), 3 * Jendela::BacaUlang::kSelangMs);
+        pantau.berhenti();
+        Pesan::pasang(fx->pesan);
+
+        QCOMPARE(penekan.dijawab.size(), 1);
+        const QString pesan = penekan.dijawab.first();
+        QVERIFY2(pesan.startsWith(awal) && pesan.contains(alasan("dikunci")), qPrintable(pesan));
+        QVERIFY2(pantau.jedaTerlama < 500, qPrintable(QString::number(pantau.jedaTerlama)));
+        sqlite3* h = Db::handelSqlite(fx->db());
+        QVERIFY(sqlite3_get_autocommit(h));
+        QCOMPARE(Db::waktuTunggu(h), 1000);
     }
 
     // "Sinkronisasi Tagihan" pressed while the rights cannot be read says so, with the cause,
