@@ -39,7 +39,65 @@ void lepasTertunda() {
             QCoreApplication::instance(), [kerja = std::move(kerja)] { setelahMenunggu(kerja); }, Qt::QueuedConnection);
 }
 
+// The user's action standing on the window's thread (see SatuAksi); only touched there.
+struct Aksi {
+    int dalam = 0;
+    bool ditolak = false;
+    bool diberitahu = false;
+    QString galat;
+    sqlite3* h = nullptr;  // the connection kept from waiting since the refusal
+    int batas = -1;        // its busy time to put back when the action ends
+};
+Aksi& aksi() {
+    static Aksi a;
+    return a;
+}
+
+bool aksiDitolak() { return diBenangJendela() && aksi().dalam > 0 && aksi().ditolak; }
+
+// Gives h its busy time batas back after a step or a read; while the action it belongs to has been
+// refused, h keeps waiting for nothing (the action ends by giving the time back).
+void pulihkanTunggu(sqlite3* h, int batas) {
+    if (aksiDitolak() && h == aksi().h) {
+        sqlite3_busy_timeout(h, 0);
+        return;
+    }
+    sqlite3_busy_timeout(h, batas);
+}
+
+// A wait on h ran out with the file held: the rest of the standing action waits for nothing.
+void tandaiDitolak(sqlite3* h, int batas, const char* galat) {
+    if (!diBenangJendela() || aksi().dalam == 0 || aksi().ditolak || batas <= 0) return;
+    Aksi& a = aksi();
+    a.ditolak = true;
+    a.galat = QString::fromUtf8(galat);
+    a.h = h;
+    a.batas = batas;
+}
+
 }  // namespace
+
+SatuAksi::SatuAksi() {
+    if (diBenangJendela()) ++aksi().dalam;
+}
+
+SatuAksi::~SatuAksi() {
+    if (!diBenangJendela() || aksi().dalam == 0) return;
+    if (--aksi().dalam > 0) return;
+    Aksi& a = aksi();
+    // The connection may have been opened anew meanwhile (a file put back): only the one that was
+    // kept from waiting gets its time back.
+    if (a.ditolak && a.h && a.h == handelSqlite(koneksi())) sqlite3_busy_timeout(a.h, a.batas);
+    a = Aksi{};
+}
+
+bool SatuAksi::berjalan() { return diBenangJendela() && aksi().dalam > 0; }
+bool SatuAksi::ditolak() { return aksiDitolak(); }
+QString SatuAksi::galat() { return aksiDitolak() ? aksi().galat : QString(); }
+bool SatuAksi::sudahDiberitahu() { return berjalan() && aksi().diberitahu; }
+void SatuAksi::tandaiDiberitahu() {
+    if (berjalan()) aksi().diberitahu = true;
+}
 
 void pasangCaraMenunggu(CaraMenunggu c) { cara() = std::move(c); }
 
@@ -73,7 +131,7 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah, const std::
     struct Kembalikan {
         sqlite3* h;
         int batas;
-        ~Kembalikan() { sqlite3_busy_timeout(h, batas); }
+        ~Kembalikan() { pulihkanTunggu(h, batas); }
     } kembalikan{h, batas};
     int rc = langkah();
     const bool jendela = cara() && diBenangJendela();
@@ -89,7 +147,10 @@ int cobaSampaiBebas(sqlite3* h, const std::function<int()>& langkah, const std::
         rc = langkah();
         const bool sibuk = (rc & 0xff) == SQLITE_BUSY;
         usai = !sibuk || jam.elapsed() >= batas;
-        if (usai && sibuk && lepas) lepas();
+        if (usai && sibuk) {
+            tandaiDitolak(h, batas, sqlite3_errmsg(h));
+            if (lepas) lepas();
+        }
         return usai;
     };
     if (jendela) {
@@ -122,7 +183,7 @@ TungguBaca::TungguBaca(const QSqlDatabase& db, Cara cara) {
     const int rc = cobaSampaiBebas(
         h, [h] { return sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); });
     if ((rc & 0xff) != SQLITE_BUSY) {
-        if (cara == Cara::Sekali) sqlite3_busy_timeout(h, semula);
+        if (cara == Cara::Sekali) pulihkanTunggu(h, semula);
         return;
     }
     galat_ = QString::fromUtf8(sqlite3_errmsg(h));
@@ -135,7 +196,7 @@ TungguBaca::TungguBaca(const QSqlDatabase& db, Cara cara) {
 TungguBaca::~TungguBaca() {
     if (!h_) return;
     if (batas_ >= 0)
-        sqlite3_busy_timeout(h_, batas_);
+        pulihkanTunggu(h_, batas_);
     else if (!sqlite3_get_autocommit(h_))
         // A read transaction: its end gives the file back and cannot be refused.
         sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);

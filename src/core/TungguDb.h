@@ -53,6 +53,35 @@ bool sedangMenunggu();
 // and for timers that may open a box or touch the window's connection.
 void setelahMenunggu(std::function<void()> kerja);
 
+// One action of the user's (a button pressed, a code typed or picked, a box entered): all its reads
+// and saves on the window's thread wait one busy time at most together. Once a wait of the action
+// has run out with the file still held, the window's connection waits for nothing more until the
+// action ends: each further read or save of it (a table check, a focus read, a recount, a re-read
+// after a refused save) finds the held file refused at once, for the same cause. The action ends
+// with the outermost of these objects (one made while another stands joins it); its connection
+// then has its busy time back. Made off the window's thread it does nothing.
+//
+// The action also remembers whether the user has been told of a refusal already, so that the
+// action gives one message (see Jendela::Aksi, which windows use).
+class SatuAksi {
+public:
+    SatuAksi();
+    ~SatuAksi();
+    SatuAksi(const SatuAksi&) = delete;
+    SatuAksi& operator=(const SatuAksi&) = delete;
+
+    // True while an action stands on the window's thread.
+    static bool berjalan();
+    // True once a wait of the standing action ran out with the file held; galat() is SQLite's
+    // text of that refusal.
+    static bool ditolak();
+    static QString galat();
+    // Whether the user has been told of a refusal in the standing action (always false outside
+    // one), and marking that they have.
+    static bool sudahDiberitahu();
+    static void tandaiDiberitahu();
+};
+
 // A read on the window's thread that may have to wait for the file (a picker, an entry opened,
 // an entry print, the rights): made before the read's first statement, it takes the file for
 // reading (a read transaction) and waits for it as a save does, so the window answers meanwhile;

@@ -3,6 +3,7 @@
 #include "core/Koneksi.h"
 #include "core/TungguDb.h"
 #include "platform/Messages.h"
+#include "ui/Aksi.h"
 #include "ui/TungguDatabase.h"
 
 #include <QEvent>
@@ -34,6 +35,16 @@ void BacaUlang::ditolak(const QString& pesan) {
 
 void BacaUlang::sekarang() {
     if (!baca_()) mulai();
+}
+
+void BacaUlang::setelahSimpan(const QString& apa) {
+    if (baca_()) return;
+    mulai();
+    const QString galat = Aksi::galat();
+    if (galat.isEmpty())
+        Aksi::beritahu(jendela_, apa);
+    else
+        Aksi::tolak(jendela_, apa, galat);
 }
 
 void BacaUlang::mulai() {

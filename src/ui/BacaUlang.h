@@ -29,6 +29,10 @@ public:
     // Reads now, waiting for a held file as any read does; refused, it is tried again without a
     // word (after an action of the user's that has told its own outcome).
     void sekarang();
+    // After a save that was stored, in the action that saved: reads now. Refused, the user is told
+    // once in that action (apa: what is stored and what cannot be shown yet, then the cause) and
+    // the read is tried again on its own until the window shows what is stored.
+    void setelahSimpan(const QString& apa);
     bool berjalan() const;
     // One try now; true when it went through (and the tries then stop).
     bool coba();

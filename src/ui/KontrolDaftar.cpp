@@ -1,5 +1,6 @@
 #include "ui/KontrolDaftar.h"
 
+#include "ui/Aksi.h"
 #include "ui/Ukuran.h"
 
 #include "core/GalatDb.h"
@@ -132,12 +133,11 @@ Lists::PengisiFilter* pembacaFilter(QWidget* jendela, const QString& tabel, cons
 }
 
 void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {
-    Pesan::peringatan(jendela, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(tabel, Db::pesanGalat(galat)));
+    Aksi::beritahu(jendela, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(tabel, Db::pesanGalat(galat)));
 }
 
 void dataTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {
-    Pesan::peringatan(jendela, QStringLiteral("Data %1 tidak dapat dibaca.\n\n%2").arg(tabel, Db::pesanGalat(galat)),
-                      tabel);
+    Aksi::tolak(jendela, QStringLiteral("Data %1 tidak dapat dibaca.").arg(tabel), galat, tabel);
 }
 
 bool bolehEksportTampilan(QWidget* jendela, bool sedangMengisi) {

@@ -14,15 +14,18 @@
 #include "testsupport/Gui.h"
 #include "testsupport/InputUji.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/SetelahTulis.h"
 #include "testsupport/TungguUji.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
+#include "ui/Aksi.h"
 #include "ui/FrmKategori.h"
 #include "ui/TungguDatabase.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
@@ -71,31 +74,6 @@ Lookup bukaInput(const QString& keluarga) {
     w->show();
     return {w, "CmdJumlah", "AkunTagihanJumlah", [w] { return w->kategori(); }};
 }
-
-// Runs ambil once, the moment the program's connection begins its first read after an insert:
-// another copy taking the file just after a save, before the window reads its list again.
-class SetelahTambah {
-public:
-    SetelahTambah(const QSqlDatabase& db, std::function<void()> ambil)
-        : h_(Db::handelSqlite(db)), ambil_(std::move(ambil)) {
-        sqlite3_trace_v2(h_, SQLITE_TRACE_STMT, &jejak, this);
-    }
-    ~SetelahTambah() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
-    SetelahTambah(const SetelahTambah&) = delete;
-    SetelahTambah& operator=(const SetelahTambah&) = delete;
-
-private:
-    static int jejak(unsigned, void* diri, void* st, void*) {
-        auto* s = static_cast<SetelahTambah*>(diri);
-        const QByteArray sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st));
-        if (sql.startsWith("INSERT")) s->ditambah_ = true;
-        if (s->ditambah_ && sql == "BEGIN" && s->ambil_) std::exchange(s->ambil_, nullptr)();
-        return 0;
-    }
-    sqlite3* h_;
-    std::function<void()> ambil_;
-    bool ditambah_ = false;
-};
 
 }  // namespace
 
@@ -344,6 +322,57 @@ private slots:
         QCOMPARE(fx->scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {l.tabel}).toInt(), 1);
     }
 
+    // One action of the user's waits one busy time at most: once a read of it was refused for a
+    // held file, every further read and save of the action is refused at once, with the same
+    // cause, and the user is told once. The action's end gives the connection its busy time back.
+    void satuAksi() {
+        Uji::waktuTunggu(200);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        hitungTunggu();
+        sqlite3* h = Db::handelSqlite(fx->db());
+        {
+            const Jendela::Aksi aksi;
+            {
+                const Db::TungguBaca baca(fx->db());
+                QVERIFY(baca.ditolak());
+            }
+            QCOMPARE(tunggu_, 1);
+            QVERIFY(Jendela::Aksi::ditolak());
+            QVERIFY(Jendela::Aksi::galat().contains("locked"));
+            {
+                const Db::TungguBaca lagi(fx->db());
+                QVERIFY(lagi.ditolak());
+                QSqlQuery q(fx->db());
+                QVERIFY(!q.exec("SELECT count(*) FROM sqlite_master"));
+                QVERIFY(q.lastError().databaseText().contains("locked"));
+            }
+            Db::UnitKerja tx(fx->db());
+            QVERIFY(!tx.aktif());
+            QCOMPARE(tunggu_, 1);
+            QVERIFY(Jendela::Aksi::tolak(nullptr, "Data A tidak dapat dibaca.", Jendela::Aksi::galat()));
+            QVERIFY(!Jendela::Aksi::tolak(nullptr, "Data B tidak dapat dibaca.", Jendela::Aksi::galat()));
+        }
+        QCOMPARE(fx->pesan->teks().size(), 1);
+        QVERIFY2(fx->pesan->terakhir().startsWith("Data A tidak dapat dibaca.\n\nDatabase sedang dipakai oleh pengguna lain."),
+                 qPrintable(fx->pesan->terakhir()));
+        QCOMPARE(Db::waktuTunggu(h), 200);
+        QVERIFY(!Jendela::Aksi::ditolak());
+        // A new action waits again, and is told again.
+        {
+            const Jendela::Aksi aksi;
+            const Db::TungguBaca baca(fx->db());
+            QVERIFY(baca.ditolak());
+            QVERIFY(Jendela::Aksi::beritahu(nullptr, "lagi"));
+        }
+        QCOMPARE(tunggu_, 2);
+        QCOMPARE(fx->pesan->teks().size(), 2);
+        lain_->exec("ROLLBACK");
+        const Jendela::Aksi aksi;
+        const Db::TungguBaca baca(fx->db());
+        QVERIFY(!baca.ditolak());
+    }
+
     // "+" stores the value, and another copy takes the file before the list is read again, past
     // the busy time. The stored value shows all the same, after the rows shown, the box is
     // emptied, and the user is told once that it was stored and why the list was not read again,
@@ -361,7 +390,7 @@ private slots:
         Uji::waktuTunggu(200);
         lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
         {
-            SetelahTambah saat(fx->db(), [this] { lain_->exec("BEGIN EXCLUSIVE"); });
+            Uji::SetelahTulis saat(fx->db(), [this] { lain_->exec("BEGIN EXCLUSIVE"); });
             Uji::klik(k, "CmdTambah");
         }
         lain_->exec("ROLLBACK");
