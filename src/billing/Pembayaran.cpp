@@ -469,7 +469,7 @@ HasilPembayaran ubahPembayaran(Db::UnitKerja& unit, const QString& fakturAsal, c
 
 
 
-QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok) {
+QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok, QString* galat) {
     const Db::TungguBaca tunggu(db);
     QList<InfoTagihan> out;
     QSqlQuery q(db);
@@ -479,7 +479,10 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
                                                .arg(nama(G::SiswaKode), nama(G::Status), nama(G::Kode)),
                             {siswaKode.trimmed(), lunas});
     if (ok) *ok = jalan;
-    if (!jalan) return out;
+    if (!jalan) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return out;
+    }
     int belum = 0, sudah = 0;
     while (q.next()) {
         InfoTagihan t = tagihanDari(q);
@@ -489,10 +492,14 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
     return out;
 }
 
-std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode) {
+std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode, QString* galat) {
     const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
-    if (!baca(q, sqlTagihanKode(), {kode.trimmed()}) || !q.next()) return std::nullopt;
+    if (!baca(q, sqlTagihanKode(), {kode.trimmed()})) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
     return tagihanDari(q);
 }
 

@@ -120,10 +120,12 @@ struct InfoTagihan {
     bool lunas() const;  // Status "LUNAS" (any case)
 };
 // The student's bills: the unpaid ones by code, numbered from 1, then the paid ones by code,
-// numbered from 1 again. A bill without a status is unpaid. *ok is false when the query failed.
-QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok = nullptr);
-// One bill by its trimmed code.
-std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode);
+// numbered from 1 again. A bill without a status is unpaid. *ok is false when the query failed,
+// and then *galat holds SQLite's reason.
+QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool* ok = nullptr, QString* galat = nullptr);
+// One bill by its trimmed code. None when it is not stored or the query failed, and then *galat
+// holds SQLite's reason.
+std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode, QString* galat = nullptr);
 
 // A stored payment by its trimmed number, to open it for a change or print it. None when it is
 // not stored or the query failed, and then *galat holds SQLite's reason.

@@ -17,6 +17,8 @@
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
 #include "transaksi/KotakTanggal.h"
+#include "ui/Aksi.h"
+#include "ui/BacaUlang.h"
 #include "ui/Induk.h"
 #include "ui/KotakIsian.h"
 #include "ui/Tombol.h"
@@ -161,6 +163,7 @@ void PanelPembayaran::bangun() {
     bangunTombol();
     aturTab();
     sambung();
+    bacaLV0_ = new BacaUlang(&jendela(), [this] { return bacaLV0(); });
 }
 
 void PanelPembayaran::mulai() {
@@ -376,14 +379,15 @@ void PanelPembayaran::aturTab() {
 }
 
 void PanelPembayaran::sambung() {
-    connect(txtSiswaKode_, &QLineEdit::textChanged, this, &PanelPembayaran::TampilkanSiswa);
-    connect(txtTagihanKode_, &QLineEdit::textChanged, this, &PanelPembayaran::TampilkanTagihan);
-    connect(txtCaraBayar_, &QComboBox::currentTextChanged, this, &PanelPembayaran::Hitung);
+    // Each is one action of the user's: one busy time and one message at most.
+    padaAksi(txtSiswaKode_, &QLineEdit::textChanged, this, &PanelPembayaran::TampilkanSiswa);
+    padaAksi(txtTagihanKode_, &QLineEdit::textChanged, this, &PanelPembayaran::TampilkanTagihan);
+    padaAksi(txtCaraBayar_, &QComboBox::currentTextChanged, this, &PanelPembayaran::Hitung);
     connect(txtTotalTagihan_, &QLineEdit::textChanged, this, &PanelPembayaran::Hitung);
     connect(txtBayar_, &QLineEdit::textChanged, this, &PanelPembayaran::Hitung);
-    connect(cmdSiswaCari_, &QPushButton::clicked, this, &PanelPembayaran::cariSiswa);
-    connect(cmdTagihanCari_, &QPushButton::clicked, this, &PanelPembayaran::cariTagihan);
-    connect(cmdTagihanInsert_, &QPushButton::clicked, this, &PanelPembayaran::masukkan);
+    padaAksi(cmdSiswaCari_, &QPushButton::clicked, this, &PanelPembayaran::cariSiswa);
+    padaAksi(cmdTagihanCari_, &QPushButton::clicked, this, &PanelPembayaran::cariTagihan);
+    padaAksi(cmdTagihanInsert_, &QPushButton::clicked, this, &PanelPembayaran::masukkan);
 }
 
 QWidget* PanelPembayaran::kotakFokus(const QString& kolom) const {
@@ -414,45 +418,79 @@ FrmCari* PanelPembayaran::cari() const { return cari_; }
 
 void PanelPembayaran::TampilkanSiswa() {
     const QString kode = txtSiswaKode_->text().trimmed();
-    const std::optional<DataSiswa> s = kode.isEmpty() ? std::nullopt : Master::bacaSiswa(Db::koneksi(), kode);
+    QString galat;
+    const std::optional<DataSiswa> s = kode.isEmpty() ? std::nullopt : Master::bacaSiswa(Db::koneksi(), kode, &galat);
     txtSiswaNama_->setText(s ? s->Nama : QString());
     txtSiswaKelas_->setText(s ? s->Kelas : QString());
     txtSiswaAlamat_->setText(s ? s->Alamat : QString());
     txtSiswaSaldo_->setText(s ? s->Saldo : QString());
-    const QString tadi = siswaTampil_;
     siswaTampil_ = s ? s->Kode : QString();
+    if (!galat.isEmpty()) {
+        // Neither the student shown before nor their bills stand beside a code whose student could
+        // not be read; the new balance waits for a balance that was read.
+        lv0_->kosongkan();
+        siswaLV0_.clear();
+        Hitung();
+        Aksi::tolak(&jendela(),
+                    QStringLiteral("Data siswa %1 tidak dapat dibaca. Data siswa dan daftar tagihannya dikosongkan; "
+                                   "ketik atau pilih kodenya lagi.")
+                        .arg(kode),
+                    galat, kJudul);
+        return;
+    }
     // The list of bills to pay holds one student's bills; another student shown starts it again.
-    // No student shown on the way (the picker empties the box before it writes its choice, a
-    // code typed over) leaves it alone.
+    // No student shown on the way (a code typed over, one whose student could not be read) leaves
+    // it alone.
     if (!jendela().modeUbah() && !siswaTampil_.isEmpty() && siswaTampil_.compare(siswaDaftar_, Qt::CaseInsensitive) != 0 &&
         lv1_->jumlahBaris() > 0) {
         lv1_->kosongkan();
         kalkulasiTotal();
     }
     // A keystroke that leaves the same student shown needs no second read of the bills.
-    if (siswaTampil_ != tadi) isiLV0();
+    if (siswaTampil_ != siswaLV0_ && !bacaLV0(&galat)) {
+        lv0_->kosongkan();
+        Aksi::tolak(&jendela(),
+                    QStringLiteral("Daftar tagihan siswa %1 tidak dapat dibaca; daftar itu dikosongkan sampai kodenya "
+                                   "diketik atau dipilih lagi.")
+                        .arg(siswaTampil_),
+                    galat, kJudul);
+    }
     // The new balance follows the student shown.
     Hitung();
 }
 
-void PanelPembayaran::isiLV0() {
+bool PanelPembayaran::bacaLV0(QString* galat) {
     QList<QStringList> baris;
-    if (!siswaTampil_.isEmpty())
-        for (const InfoTagihan& t : tagihanSiswa(Db::koneksi(), siswaTampil_))
+    if (!siswaTampil_.isEmpty()) {
+        bool ok = false;
+        const QList<InfoTagihan> tagihan = tagihanSiswa(Db::koneksi(), siswaTampil_, &ok, galat);
+        if (!ok) return false;
+        for (const InfoTagihan& t : tagihan)
             baris.append({QString::number(t.nomor), t.Kode, t.Nama, t.Jumlah, t.AkunKode, t.AkunNama, t.Kategori,
                           t.Status});
+    }
     lv0_->setBaris(baris);
+    siswaLV0_ = siswaTampil_;
+    return true;
 }
 
 void PanelPembayaran::TampilkanTagihan() {
     const QString kode = txtTagihanKode_->text().trimmed();
-    tagihanTampil_ = kode.isEmpty() ? std::nullopt : bacaTagihan(Db::koneksi(), kode);
+    QString galat;
+    tagihanTampil_ = kode.isEmpty() ? std::nullopt : bacaTagihan(Db::koneksi(), kode, &galat);
     const InfoTagihan kosong;
     const InfoTagihan& t = tagihanTampil_ ? *tagihanTampil_ : kosong;
     txtTagihanNama_->setText(t.Nama);
     txtTagihanAkunKode_->setText(t.AkunKode);
     txtTagihanAkunNama_->setText(t.AkunNama);
     txtTagihanJumlah_->setText(t.Jumlah);
+    // The frame is empty then, so "MASUKKAN" has no bill to take.
+    if (!galat.isEmpty())
+        Aksi::tolak(&jendela(),
+                    QStringLiteral("Data tagihan %1 tidak dapat dibaca. Data tagihan dikosongkan; ketik atau pilih "
+                                   "kodenya lagi.")
+                        .arg(kode),
+                    galat, kJudul);
 }
 
 bool PanelPembayaran::masukkan() {
@@ -525,11 +563,13 @@ void PanelPembayaran::Hitung() {
         }
         txtKembali_->clear();
         // Shown also when below 0; the save refuses it against the balance stored then. A
-        // balance too far below 0 to take the total off shows nothing rather than a wrong figure.
+        // balance too far below 0 to take the total off shows nothing rather than a wrong figure;
+        // so does a balance not read (no student shown: none typed, none found, or refused).
         qint64 baru = 0;
         bool lewat = false;
         const qint64 saldo = Angka::bulat(txtSiswaSaldo_->text(), &lewat);
-        if (lewat || qSubOverflow(saldo, total, &baru)) txtSiswaSaldoBaru_->clear();
+        const bool terbaca = jendela().modeUbah() || !siswaTampil_.isEmpty();
+        if (!terbaca || lewat || qSubOverflow(saldo, total, &baru)) txtSiswaSaldoBaru_->clear();
         else txtSiswaSaldoBaru_->setText(Angka::simpan(baru));
         break;
     }
@@ -538,10 +578,21 @@ void PanelPembayaran::Hitung() {
     }
 }
 
+void PanelPembayaran::pilihKode(QLineEdit* kotak, const QString& kode, void (PanelPembayaran::*tampilkan)()) {
+    // One action and one look-up, even when the same code is chosen again (which reads it again).
+    const Aksi aksi;
+    {
+        const QSignalBlocker b(kotak);
+        kotak->setText(kode);
+    }
+    (this->*tampilkan)();
+}
+
 void PanelPembayaran::cariSiswa() {
     FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeSiswa(), &jendela(), [this](const QString& kode) {
-        txtSiswaKode_->clear();
-        txtSiswaKode_->setText(kode);
+        // A choice shows the student's bills as stored, even for the student shown already.
+        siswaLV0_.clear();
+        pilihKode(txtSiswaKode_, kode, &PanelPembayaran::TampilkanSiswa);
         txtTagihanKode_->setFocus();
     });
 }
@@ -549,8 +600,7 @@ void PanelPembayaran::cariSiswa() {
 void PanelPembayaran::cariTagihan() {
     FrmCari::buka(cari_, QStringLiteral("BhPembayaranCari"), modeTagihan(txtSiswaKode_->text().trimmed()), &jendela(),
                   [this](const QString& kode) {
-                      txtTagihanKode_->clear();
-                      txtTagihanKode_->setText(kode);
+                      pilihKode(txtTagihanKode_, kode, &PanelPembayaran::TampilkanTagihan);
                       (cmdTagihanInsert_->isEnabled() ? static_cast<QWidget*>(cmdTagihanInsert_) : txtTagihanKode_)
                           ->setFocus();
                   });
@@ -610,7 +660,16 @@ void PanelPembayaran::tampilkanTersimpan(const std::any& hasil) {
     txtTotalTagihan_->setText(b.TotalTagihan);
     txtKembali_->setText(b.Kembali);
     txtSiswaSaldoBaru_->setText(b.SiswaSaldoBaru);
-    isiLV0();
+    {
+        // The bills this payment settled: read again now; refused, the rows stay as they were, the
+        // user is told that the payment is stored, and the list is read again once the file is free.
+        const Aksi aksi;
+        siswaLV0_.clear();
+        bacaLV0_->setelahSimpan(QStringLiteral("Pembayaran %1 sudah tersimpan, tetapi daftar tagihan siswa %2 belum "
+                                               "dapat dibaca ulang; daftar itu dibaca lagi sendiri begitu database "
+                                               "bebas.")
+                                    .arg(b.Faktur, b.SiswaKode));
+    }
     // A choice made in the picker now would land on a payment that is stored.
     if (cari_) cari_->close();
 }

@@ -7,7 +7,8 @@
 // receipts and the HTML entry print.
 //
 // The student and the bill are looked up as their codes are typed, without taking the focus
-// away; Enter moves on. The total, the change and the new balance are the program's and cannot
+// away; Enter moves on. A look-up the database refuses empties its frame (never another record
+// beside the new code) and says so once; no figure is worked out from a balance not read. The total, the change and the new balance are the program's and cannot
 // be typed over. A new payment is saved by simpanPembayaran, which reads again everything it
 // depends on; a refusal shows its cause, keeps everything as it was and leaves the window open
 // to edit. A change rewrites the payment's own row only (ubahPembayaran).
@@ -25,6 +26,10 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class TombolWarna;
+
+namespace Jendela {
+class BacaUlang;
+}
 
 namespace Transaksi {
 class FrmCari;
@@ -75,7 +80,10 @@ private:
     void sambung();
     void TampilkanSiswa();
     void TampilkanTagihan();
-    void isiLV0();
+    // The shown student's bills into LV0; refused, LV0 stays as it was and *galat holds why.
+    bool bacaLV0(QString* galat = nullptr);
+    // A code the picker chose into kotak, looked up once by tampilkan, then the focus to fokus.
+    void pilihKode(QLineEdit* kotak, const QString& kode, void (PanelPembayaran::*tampilkan)());
     qint64 jumlahDaftar() const;  // the sum of the list of bills to pay
     void kalkulasiTotal();
     void Hitung();
@@ -85,6 +93,7 @@ private:
     const std::optional<BarisPembayaran> lama_;
     HasilPembayaran tersimpan_;
     QString siswaTampil_;                    // the code of the student the frame shows
+    QString siswaLV0_;                       // the student whose stored bills LV0 shows
     QString siswaDaftar_;                    // the student whose bills the list to pay holds
     std::optional<InfoTagihan> tagihanTampil_;  // the bill the bill frame shows
 
@@ -115,6 +124,7 @@ private:
     TombolWarna* cmdTagihanCari_;
     TombolWarna* cmdTagihanInsert_;
     QPointer<Transaksi::FrmCari> cari_;
+    Jendela::BacaUlang* bacaLV0_ = nullptr;  // LV0 read again after a stored payment
 };
 
 // The payment's descriptor for the family's input window: a new payment when `lama` is empty,

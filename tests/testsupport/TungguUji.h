@@ -48,4 +48,9 @@ private:
     std::function<void()> lepas_;
 };
 
+// Counts every wait for the database on the window's thread into *n (from 0), each lasting until
+// its step goes through or the busy time has passed. Jendela::pasangTungguDatabase() puts the
+// program's own way of waiting back.
+void hitungTunggu(int* n);
+
 }  // namespace Uji
