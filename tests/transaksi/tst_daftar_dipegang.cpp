@@ -115,12 +115,14 @@ private slots:
             }
         };
         tekan();
-        QTRY_COMPARE(fx->pesan->catatan.size(), 1);
+        // The deletion's question, asked while the row could be read, comes before the message.
+        const int tanya = pegang == "IMMEDIATE" ? 1 : 0;
+        QTRY_COMPARE(fx->pesan->catatan.size(), 1 + tanya);
         QTRY_VERIFY(!lv->sedangMuat() && !QApplication::overrideCursor());
         QTest::qWait(100);  // a second message would come now
 
         QVERIFY2(tunggu_->jumlah() <= 1, qPrintable(QString::number(tunggu_->jumlah())));
-        const QStringList pesan = fx->pesan->teks();
+        const QStringList pesan = fx->pesan->teks().mid(tanya);
         QCOMPARE(pesan.size(), 1);
         const QString p = pesan.first();
         QVERIFY2(p.contains(kSebab), qPrintable(p));
