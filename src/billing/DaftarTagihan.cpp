@@ -3,12 +3,14 @@
 #include "billing/GenerasiTagihan.h"
 #include "billing/InputTagihan.h"
 #include "billing/StrukTagihan.h"
+#include "core/GalatDb.h"
 #include "core/Hak.h"
 #include "core/Koneksi.h"
 #include "core/KursorTunggu.h"
 #include "lists/DaftarPengisi.h"
 #include "platform/Messages.h"
 #include "transaksi/JendelaDaftar.h"
+#include "ui/Aksi.h"
 
 #include <QLocale>
 #include <QProgressDialog>
@@ -72,9 +74,10 @@ void lapor(QWidget* induk, const HasilGenerasi& h) {
         Pesan::peringatan(induk, h.ringkasan());
 }
 
-// Starts a run for the window; lalu gets its result, only while the window stands.
-void mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(const HasilGenerasi&)> lalu) {
-    if (w.findChild<QObject*>(QStringLiteral("GenerasiBerjalan"), Qt::FindDirectChildrenOnly)) return;
+// Starts a run for the window; lalu gets its result, only while the window stands. False when a
+// run of the window is under way already (nothing is started).
+bool mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(const HasilGenerasi&)> lalu) {
+    if (w.findChild<QObject*>(QStringLiteral("GenerasiBerjalan"), Qt::FindDirectChildrenOnly)) return false;
     auto* run = new RunGenerasi(&w);
     auto hasil = std::make_shared<HasilGenerasi>();
     const QDate hariIni = QDate::currentDate();
@@ -89,6 +92,13 @@ void mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(
             delete run;
             lalu(*hasil);
         });
+    return true;
+}
+
+// A run that stopped because the file was held: the list's read would be refused the same way.
+bool ditolakKarenaDipegang(const HasilGenerasi& h) {
+    const Db::JenisGalat j = Db::jenisGalat(h.galat);
+    return !h.ok && (j == Db::JenisGalat::Terkunci || j == Db::JenisGalat::TerkunciSendiri);
 }
 
 }  // namespace
@@ -96,18 +106,26 @@ void mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(
 void sinkronisasiTagihan(Transaksi::JendelaDaftar& w) {
     const Hak::Hak hak = Hak::hakSaatIni();
     if (!bolehGenerasi(hak)) {
-        lapor(&w, tanpaHakTambah(hak));
+        Jendela::Aksi::beritahu(&w, tanpaHakTambah(hak).ringkasan());
         return;
     }
     mulai(w, hak, [&w](const HasilGenerasi& h) { lapor(&w, h); });
 }
 
-void generasiSebelumRefresh(Transaksi::JendelaDaftar& w) {
+bool generasiSebelumRefresh(Transaksi::JendelaDaftar& w) {
     const Hak::Hak hak = Hak::hakSaatIni();
-    if (!bolehGenerasi(hak)) return;
-    mulai(w, hak, [&w](const HasilGenerasi& h) {
-        // The refill that "Refresh" started may have read the list before the new bills were in.
-        if (h.ok && h.ditambah > 0) w.IsiLV1();
+    // Rights refused for a held file: the list would wait one more busy time for the same refusal.
+    if (hak.gagalBaca()) {
+        Jendela::Aksi::beritahu(&w, Hak::pesanTakTerbaca(hak, QStringLiteral("daftar tagihan belum dapat dibaca "
+                                                                             "lagi; tekan \"Refresh\" untuk "
+                                                                             "mencoba lagi")));
+        return false;
+    }
+    if (!bolehGenerasi(hak)) return true;
+    // The list is read once the run has ended, so it shows the bills the run stored. A run the
+    // held file stopped has told why; the list keeps its rows rather than be refused the same way.
+    return !mulai(w, hak, [&w](const HasilGenerasi& h) {
+        if (!ditolakKarenaDipegang(h)) w.IsiLV1();
         // A run that found every bill in place needs no word: the refill shows the list.
         if (!h.ok || h.ditambah > 0 || h.akunDitolak > 0) lapor(&w, h);
     });
@@ -145,7 +163,7 @@ const Transaksi::DeskriptorDaftar& daftarTagihan() {
                                     "klik tombol ini."),
                      QColor(80, 153, 233), QRect(5760, 960, 1815, 375),
                      [](Transaksi::JendelaDaftar& w) { sinkronisasiTagihan(w); }}};
-        x.sebelumRefresh = [](Transaksi::JendelaDaftar& w) { generasiSebelumRefresh(w); };
+        x.sebelumRefresh = [](Transaksi::JendelaDaftar& w) { return generasiSebelumRefresh(w); };
         return x;
     }();
     return d;

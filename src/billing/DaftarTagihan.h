@@ -14,9 +14,11 @@ const Transaksi::DeskriptorDaftar& daftarTagihan();
 // "Sinkronisasi Tagihan": the generation for the current user, its one line shown when it ends
 // (also when the user may not add bills).
 void sinkronisasiTagihan(Transaksi::JendelaDaftar& w);
-// What "Refresh" runs beside its refill: the generation, only when the user may add bills; the
-// list is read again when the run added bills, and its line is shown when the run added,
-// refused or failed something.
-void generasiSebelumRefresh(Transaksi::JendelaDaftar& w);
+// What "Refresh" runs before its refill: the generation, only when the user may add bills, and
+// the list read once the run has ended (not when the held file stopped the run: it has told why
+// and the list keeps its rows); its line is shown when the run added, refused or failed
+// something. Rights that could not be read are told and nothing runs. False when the list is not
+// to be read now.
+bool generasiSebelumRefresh(Transaksi::JendelaDaftar& w);
 
 }  // namespace Billing

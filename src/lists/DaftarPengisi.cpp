@@ -40,7 +40,7 @@ void tungguSemua() {
 }  // namespace
 
 void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QObject* penerima,
-                   std::function<void()> selesai) {
+                   std::function<void()> selesai, int tungguMs) {
     QPointer<QObject> p(penerima);
     // The result may open a box or read: while a save waits for the file it is told after.
     auto kabari = [p, selesai = std::move(selesai)] {
@@ -53,7 +53,8 @@ void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QOb
         QMetaObject::invokeMethod(penerima, kabari, Qt::QueuedConnection);
         return;
     }
-    const Sambungan s = Sambungan::dari(db);
+    Sambungan s = Sambungan::dari(db);
+    if (tungguMs >= 0) s.tungguMs = tungguMs;
     static const bool terpasang = [] {
         qAddPostRoutine(tungguSemua);
         return true;
@@ -79,9 +80,15 @@ void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QOb
 struct PengisiDaftar::Tugas {
     Kendali kendali;
     Hasil hasil;
+    bool sekali = false;  // a try again on its own: a refusal says nothing
 };
 
-PengisiDaftar::PengisiDaftar(QObject* parent) : QObject(parent), detak_(new QTimer(this)) {
+PengisiDaftar::PengisiDaftar(QObject* parent)
+    : QObject(parent), detak_(new QTimer(this)), ulang_(new QTimer(this)) {
+    ulang_->setObjectName(QStringLiteral("TimerIsiUlang"));
+    ulang_->setSingleShot(true);
+    ulang_->setInterval(kSelangUlangMs);
+    connect(ulang_, &QTimer::timeout, this, [this] { baca(true); });
     detak_->setInterval(250);
     connect(detak_, &QTimer::timeout, this, [this] {
         if (aktif_) emit kemajuan(aktif_->kendali.baris.load(std::memory_order_relaxed));
@@ -94,7 +101,10 @@ qint64 PengisiDaftar::barisTerbaca() const {
     return aktif_ ? aktif_->kendali.baris.load(std::memory_order_relaxed) : 0;
 }
 
+bool PengisiDaftar::akanDiulang() const { return ulang_->isActive(); }
+
 void PengisiDaftar::batal() {
+    ulang_->stop();
     if (!aktif_) return;
     aktif_->kendali.batal.store(true, std::memory_order_relaxed);
     aktif_.reset();
@@ -104,25 +114,39 @@ void PengisiDaftar::batal() {
 Hasil PengisiDaftar::ambil() { return std::exchange(hasil_, Hasil()); }
 
 void PengisiDaftar::mulai(QSqlDatabase db, const Deskripsi& d, const Permintaan& p) {
+    db_ = db;
+    deskripsi_ = d;
+    permintaan_ = p;
+    baca(false);
+}
+
+void PengisiDaftar::baca(bool sekali) {
     batal();
     auto tugas = std::make_shared<Tugas>();
+    tugas->sekali = sekali;
     aktif_ = tugas;
     detak_->start();
     jalankanLatar(
-        db,
-        [tugas, d, p](QSqlDatabase c) {
+        db_,
+        [tugas, d = deskripsi_, p = permintaan_](QSqlDatabase c) {
             if (c.isOpen())
                 tugas->hasil = jalankan(c, d, p, &tugas->kendali);
             else
                 tugas->hasil.galat = Db::teksGalat(c.lastError());
         },
-        this, [this, tugas] { akhiri(tugas); });
+        this, [this, tugas] { akhiri(tugas); }, sekali ? 0 : -1);
 }
 
 void PengisiDaftar::akhiri(const std::shared_ptr<Tugas>& t) {
     if (t != aktif_) return;  // cancelled: a newer read is on its way
     aktif_.reset();
     detak_->stop();
+    if (!t->hasil.ok) {
+        const Db::JenisGalat jenis = Db::jenisGalat(t->hasil.galat);
+        // Only a hold ends by itself; any other cause would be refused again at every try.
+        if (jenis == Db::JenisGalat::Terkunci || jenis == Db::JenisGalat::TerkunciSendiri) ulang_->start();
+        if (t->sekali) return;
+    }
     hasil_ = std::move(t->hasil);
     emit selesai(hasil_.ok);
 }

@@ -22,10 +22,17 @@ namespace Lists {
 // thread, selesai, only if penerima still exists. The run is never cut off: a window closed
 // meanwhile lets it end whole and drops its result. Runs still going when the program ends are
 // waited for.
+// tungguMs, when not -1, is how long the worker's connection waits for a held file in place of
+// the program's busy time (0: a single try).
 void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QObject* penerima,
-                   std::function<void()> selesai);
+                   std::function<void()> selesai, int tungguMs = -1);
 
 // A list's fill or search. A newer run cancels the older one, whose rows are then dropped.
+//
+// A read refused because another copy holds the file ends with selesai(false) once (the window
+// tells the user and keeps the rows it shows); the same read is then tried again on its own every
+// kSelangUlangMs, single tries that never hold anything for a busy time and say nothing when
+// refused, until one goes through (selesai(true)) or a newer read replaces it.
 class PengisiDaftar : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +45,10 @@ public:
     // Cancels the running read: no selesai() for it.
     void batal();
     bool sibuk() const { return bool(aktif_); }
+    // A refused read waits to be tried again on its own.
+    bool akanDiulang() const;
+    // How long between two tries of a refused read.
+    static constexpr int kSelangUlangMs = 2000;
     // The rows the running read has so far.
     qint64 barisTerbaca() const;
 
@@ -51,10 +62,15 @@ signals:
 
 private:
     struct Tugas;
+    void baca(bool sekali);
     void akhiri(const std::shared_ptr<Tugas>& t);
 
     std::shared_ptr<Tugas> aktif_;
     QTimer* detak_;
+    QTimer* ulang_;  // the next try of a read another copy's hold refused
+    QSqlDatabase db_;  // what the last read was asked for, for its tries again
+    Deskripsi deskripsi_;
+    Permintaan permintaan_;
     Hasil hasil_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Berkas.h"
+#include "core/GalatDb.h"
 #include "core/Html.h"
 #include "core/Lokal.h"
 #include "platform/Spreadsheet.h"
@@ -21,6 +22,14 @@ constexpr qsizetype kPotongan = 256 * 1024;  // the report goes to the file in p
 
 void setGalat(QString* galat, const QString& pesan) {
     if (galat) *galat = pesan;
+}
+
+// Rows that could not be read (of tabel, when named), then the cause in the user's words first:
+// a file another copy holds is said so, never with SQLite's English alone.
+QString dataTidakTerbaca(const QString& tabel, const QString& sebab) {
+    const QString apa = tabel.isEmpty() ? QStringLiteral("Data tidak bisa dibaca.")
+                                        : QStringLiteral("Data %1 tidak bisa dibaca.").arg(tabel);
+    return apa + QLatin1Char('\n') + Db::pesanGalat(sebab);
 }
 
 QString tanggalRentang(const QDate& d) { return localeTetap().toString(d, QStringLiteral("dd-MM-yyyy")); }
@@ -116,7 +125,7 @@ bool tulisHtml(QIODevice& keluar, const KepalaLaporan& kepala, SumberBaris& bari
         if (!kirim(false)) return false;
     }
     if (!baris.galat().isEmpty()) {
-        setGalat(galat, QStringLiteral("Data tidak bisa dibaca: %1").arg(baris.galat()));
+        setGalat(galat, dataTidakTerbaca(QString(), baris.galat()));
         return false;
     }
     buf += "\r\n</table>\r\n<hr>\r\n";
@@ -158,7 +167,7 @@ bool simpanXlsx(const QString& path, const QString& namaSheet, const QStringList
         ok = w.tambahBaris(sel.constData(), n);
     }
     if (ok && !baris.galat().isEmpty()) {
-        setGalat(galat, QStringLiteral("Data tidak bisa dibaca: %1").arg(baris.galat()));
+        setGalat(galat, dataTidakTerbaca(QString(), baris.galat()));
         return false;
     }
     if (ok) ok = w.selesai();
@@ -194,7 +203,7 @@ bool simpanKueriXlsx(QSqlDatabase db, const Kueri& kueri, const QString& tabel, 
         QString sebab;
         const std::unique_ptr<SumberBaris> baris = bacaKueri(db, kueri, &sebab, ulangan);
         if (!baris) {
-            setGalat(galat, QStringLiteral("Data %1 tidak bisa dibaca.\n%2").arg(tabel, sebab));
+            setGalat(galat, dataTidakTerbaca(tabel, sebab));
             return false;
         }
         std::optional<BarisTerkendali> terkendali;

@@ -17,6 +17,7 @@
 #include "ui/EksportLatar.h"
 #include "ui/Induk.h"
 #include "ui/KontrolDaftar.h"
+#include "ui/Aksi.h"
 #include "ui/Tombol.h"
 #include "ui/TombolHak.h"
 #include "ui/Ukuran.h"
@@ -70,7 +71,7 @@ void FrmMasterList::buatRefresh(const QColor& latar) {
     // A title wider than its design place (AKUNTAGIHAN) moves "Refresh" and the filters right.
     geser_ = qMax(0, judul_->geometry().right() + tw(120) - tw(2160));
     cmdRefresh_->setGeometry(tw(2160) + geser_, tw(240), lebarPas(cmdRefresh_, tw(975)), tw(375));
-    connect(cmdRefresh_, &QPushButton::clicked, this, [this] {
+    padaAksi(cmdRefresh_, &QPushButton::clicked, this, [this] {
         hak_->bacaLagi();
         // Rights refused again: the list would wait a second busy time for the same refusal.
         if (!hak_->takTerbaca()) IsiLV1();
@@ -87,9 +88,9 @@ void FrmMasterList::buatTombolEksport() {
     cmdEksport_->setGeometry(tw(15240), tw(60), lebarKecil, 16);
     cmdImport_->setGeometry(tw(15240), tw(300), lebarKecil, 16);
     cmdEksportHtml_->setGeometry(tw(15240), tw(560), lebarKecil, 16);
-    connect(cmdEksport_, &QPushButton::clicked, this, &FrmMasterList::eksport);
-    connect(cmdImport_, &QPushButton::clicked, this, &FrmMasterList::bukaImport);
-    connect(cmdEksportHtml_, &QPushButton::clicked, this, &FrmMasterList::eksportHtml);
+    padaAksi(cmdEksport_, &QPushButton::clicked, this, &FrmMasterList::eksport);
+    padaAksi(cmdImport_, &QPushButton::clicked, this, &FrmMasterList::bukaImport);
+    padaAksi(cmdEksportHtml_, &QPushButton::clicked, this, &FrmMasterList::eksportHtml);
     ekspor_ = new EksportLatar(this);
 }
 
@@ -103,7 +104,7 @@ void FrmMasterList::buatFilter(const QColor& latar) {
         c->setGeometry(kiri, tw(360), tw(1335), tw(360));
         c->installEventFilter(this);
         // A pick from the box's list refills the list; typed text waits for the next fill.
-        connect(c, &QComboBox::activated, this, &FrmMasterList::IsiLV1);
+        padaAksi(c, &QComboBox::activated, this, &FrmMasterList::IsiLV1);
         filter_ << c;
     }
 }
@@ -116,7 +117,7 @@ void FrmMasterList::buatDaftar() {
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
     pengisiFilter_ = pembacaFilter(this, d_.tabel, &filter_);
     lv_->move(tw(120), tw(840));
-    connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
+    padaAksi(lv_, &DaftarBergaris::barisDiklikDua, this, [this] {
         if (!cmdRubah_->isHidden()) ubah();
     });
 }
@@ -135,17 +136,17 @@ void FrmMasterList::buatTombolBawah(const QColor& latar) {
     }
     cmdKeluar_->setGeometry(tw(9120), tw(2040), lebarPas(cmdKeluar_, tw(1095)), tw(375));
     hak_ = new TombolHak(this, {{cmdTambah_, d_.hakTambah()}, {cmdRubah_, d_.hakUbah()}, {cmdHapus_, d_.hakHapus()}});
-    connect(cmdTambah_, &QPushButton::clicked, this, &FrmMasterList::tambah);
-    connect(cmdRubah_, &QPushButton::clicked, this, &FrmMasterList::ubah);
-    connect(cmdHapus_, &QPushButton::clicked, this, &FrmMasterList::hapus);
-    connect(cmdKeluar_, &QPushButton::clicked, this, &FrmMasterList::tutup);
+    padaAksi(cmdTambah_, &QPushButton::clicked, this, &FrmMasterList::tambah);
+    padaAksi(cmdRubah_, &QPushButton::clicked, this, &FrmMasterList::ubah);
+    padaAksi(cmdHapus_, &QPushButton::clicked, this, &FrmMasterList::hapus);
+    padaAksi(cmdKeluar_, &QPushButton::clicked, this, &FrmMasterList::tutup);
 }
 
 void FrmMasterList::buatCari() {
     txtCari_ = kotakCari(this);
     txtCari_->setGeometry(tw(5880), tw(2000), tw(2415), tw(360));
     txtCari_->installEventFilter(this);
-    connect(txtCari_, &QLineEdit::returnPressed, this, &FrmMasterList::Pencarian);
+    padaAksi(txtCari_, &QLineEdit::returnPressed, this, &FrmMasterList::Pencarian);
 }
 
 // The short information label, hidden until there is something to say and again two seconds
@@ -205,18 +206,20 @@ void FrmMasterList::IsiLV1() {
 void FrmMasterList::Pencarian() { mulaiIsi(Lists::Permintaan::cari(txtCari_->text())); }
 
 void FrmMasterList::mulaiIsi(const Lists::Permintaan& p) {
-    // The old rows go before the new ones are read: a refresh never holds two lists.
-    lv_->kosongkan();
+    // The rows shown stay until the new ones are in: a refill the database refuses (another copy
+    // holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
     pengisi_->mulai(Db::koneksi(), deskripsiDaftar(d_), p);
 }
 
 void FrmMasterList::terimaIsi() {
     Lists::Hasil h = pengisi_->ambil();
-    if (!h.ok) h.baris = Lists::TabelTeks(int(d_.kolom.size()));
-    lv_->setTabel(std::move(h.baris));
     lv_->selesaiMuat();
-    if (!h.ok) daftarTidakTerbaca(this, d_.tabel, h.galat);
+    if (!h.ok) {
+        daftarTidakTerbaca(this, d_.tabel, h.galat);
+        return;
+    }
+    lv_->setTabel(std::move(h.baris));
 }
 
 void FrmMasterList::TampilkanFilter(int i) {
@@ -277,7 +280,7 @@ FrmMasterInput* FrmMasterList::ubah() {
     Nilai nilai;
     QString galat;
     if (!bacaBaris(Db::koneksi(), d_, kode, &nilai, &galat)) {
-        Pesan::peringatan(this, galat.isEmpty()
+        Aksi::beritahu(this, galat.isEmpty()
                                     ? QStringLiteral("Data dengan kode %1 tidak ditemukan lagi (mungkin sudah dihapus). "
                                                      "Tekan Refresh untuk memperbarui daftar.")
                                           .arg(kode)

@@ -78,7 +78,10 @@ struct DeskriptorDaftar {
     int lebarTambah = 855;                        // ... and its design width in twips
     PembuatInput buatInput;            // the module's input window
     QList<TombolModul> tombol;         // the module's own buttons
-    std::function<void(JendelaDaftar&)> sebelumRefresh;  // runs when "Refresh" is pressed, before the refill
+    // Optional. Runs when "Refresh" is pressed, before the refill: false when the list is not to be
+    // read now (the module reads it itself once its own step has ended, or has told the user why
+    // it cannot be read).
+    std::function<bool(JendelaDaftar&)> sebelumRefresh;
     // Optional. Runs when "Hapus" is pressed on a row, after the rights check and before the
     // confirmation: false keeps the row (the module has asked the user or told them why).
     std::function<bool(JendelaDaftar&, const QString& kunci)> sebelumHapus;

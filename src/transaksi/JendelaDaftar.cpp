@@ -12,6 +12,7 @@
 #include "transaksi/Input.h"
 #include "ui/Induk.h"
 #include "ui/KontrolDaftar.h"
+#include "ui/Aksi.h"
 #include "ui/TombolHak.h"
 #include "ui/EksportLatar.h"
 #include "ui/Tombol.h"
@@ -99,9 +100,9 @@ void JendelaDaftar::bangunEksport() {
     for (QPushButton* b : tombolEksport_) lebarEksport = lebarPas(b, lebarEksport);
     for (int i = 0; i < tombolEksport_.size(); ++i)
         tombolEksport_[i]->setGeometry(tw(16000), tw(15 + 270 * i), lebarEksport, tw(255));
-    connect(tombolEksport_[0], &QPushButton::clicked, this, &JendelaDaftar::EksportAll);
-    connect(tombolEksport_[1], &QPushButton::clicked, this, &JendelaDaftar::EksportLV1);
-    connect(tombolEksport_[2], &QPushButton::clicked, this, &JendelaDaftar::eksportHtml);
+    padaAksi(tombolEksport_[0], &QPushButton::clicked, this, &JendelaDaftar::EksportAll);
+    padaAksi(tombolEksport_[1], &QPushButton::clicked, this, &JendelaDaftar::EksportLV1);
+    padaAksi(tombolEksport_[2], &QPushButton::clicked, this, &JendelaDaftar::eksportHtml);
 }
 
 void JendelaDaftar::bangunTanggal() {
@@ -127,9 +128,9 @@ void JendelaDaftar::bangunTanggal() {
     tanggal2_->setGeometry(tw(120), tw(2100), lebarTanggal, tw(315));
 
     // Picking a date, ticking the box or picking a filter item refills the list.
-    connect(tanggal1_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
-    connect(tanggal2_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
-    connect(opsiTanggal_, &QCheckBox::clicked, this, &JendelaDaftar::IsiLV1);
+    padaAksi(tanggal1_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
+    padaAksi(tanggal2_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
+    padaAksi(opsiTanggal_, &QCheckBox::clicked, this, &JendelaDaftar::IsiLV1);
 }
 
 void JendelaDaftar::bangunDaftar() {
@@ -142,7 +143,7 @@ void JendelaDaftar::bangunDaftar() {
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &JendelaDaftar::terimaIsi);
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
     pengisiFilter_ = pembacaFilter(this, d_.tabel, &filter_);
-    connect(lv_, &DaftarBergaris::barisDiklikDua, this, [this](int) {
+    padaAksi(lv_, &DaftarBergaris::barisDiklikDua, this, [this] {
         if (!cmdRubah_->isHidden()) ubah();
     });
 }
@@ -151,11 +152,11 @@ void JendelaDaftar::bangunCariDanTutup() {
     txtCari_ = kotakCari(this);
     txtCari_->setGeometry(tw(120), tw(3360), tw(3975), tw(360));
     txtCari_->installEventFilter(this);
-    connect(txtCari_, &QLineEdit::returnPressed, this, &JendelaDaftar::Pencarian);
+    padaAksi(txtCari_, &QLineEdit::returnPressed, this, &JendelaDaftar::Pencarian);
 
     cmdKeluar_ = tombolBawah(QStringLiteral("CmdKeluar"), QStringLiteral("Tutup"), App::warna1(), this);
     cmdKeluar_->setGeometry(tw(13320), tw(5160), lebarPas(cmdKeluar_, tw(1095)), tw(375));
-    connect(cmdKeluar_, &QPushButton::clicked, this, &JendelaDaftar::tutup);
+    padaAksi(cmdKeluar_, &QPushButton::clicked, this, &JendelaDaftar::tutup);
 }
 
 void JendelaDaftar::aturUrutanTab() {
@@ -197,17 +198,18 @@ void JendelaDaftar::bangunTombol() {
         kiri = qMax(tw(m.tempat.x()), kiri + tw(105));
         b->setGeometry(kiri, tw(m.tempat.y()), lebarPas(b, tw(m.tempat.width())), tw(m.tempat.height()));
         kiri = b->geometry().right() + 1;
+        // A module's own button is one action of the user's like every other.
         const auto aksi = m.aksi;
-        connect(b, &QPushButton::clicked, this, [this, aksi] {
+        padaAksi(b, &QPushButton::clicked, this, [this, aksi] {
             if (aksi) aksi(*this);
         });
     }
     kananTombol_ = kiri;
     hak_ = new TombolHak(this, {{cmdTambah_, d_.hakTambah()}, {cmdRubah_, d_.hakUbah()}, {cmdHapus_, d_.hakHapus()}});
-    connect(cmdTambah_, &QPushButton::clicked, this, &JendelaDaftar::tambah);
-    connect(cmdRubah_, &QPushButton::clicked, this, &JendelaDaftar::ubah);
-    connect(cmdHapus_, &QPushButton::clicked, this, &JendelaDaftar::hapus);
-    connect(cmdRefresh_, &QPushButton::clicked, this, &JendelaDaftar::refresh);
+    padaAksi(cmdTambah_, &QPushButton::clicked, this, &JendelaDaftar::tambah);
+    padaAksi(cmdRubah_, &QPushButton::clicked, this, &JendelaDaftar::ubah);
+    padaAksi(cmdHapus_, &QPushButton::clicked, this, &JendelaDaftar::hapus);
+    padaAksi(cmdRefresh_, &QPushButton::clicked, this, &JendelaDaftar::refresh);
 }
 
 void JendelaDaftar::lebarKolom() {
@@ -229,7 +231,7 @@ void JendelaDaftar::bangunFilter() {
         c->setGeometry(kiri, tw(2040), tw(1575), tw(360));
         c->installEventFilter(this);
         // A pick from the box's list refills the list; typed text waits for the next fill.
-        connect(c, &QComboBox::activated, this, &JendelaDaftar::IsiLV1);
+        padaAksi(c, &QComboBox::activated, this, &JendelaDaftar::IsiLV1);
         filter_ << c;
     }
 }
@@ -250,7 +252,7 @@ QString JendelaDaftar::kunciTerpilih() const {
     return r < 0 ? QString() : lv_->teks(r, kolomKunci_);
 }
 
-bool JendelaDaftar::sedangMengisi() const { return pengisi_->sibuk(); }
+bool JendelaDaftar::sedangMengisi() const { return lv_->sedangMuat(); }
 
 bool JendelaDaftar::sedangMengeksport() const { return ekspor_->sibuk(); }
 
@@ -259,23 +261,23 @@ void JendelaDaftar::IsiLV1() { mulaiIsi(Lists::Permintaan::isi(teksFilter(), ren
 void JendelaDaftar::Pencarian() { mulaiIsi(Lists::Permintaan::cari(txtCari_->text())); }
 
 void JendelaDaftar::mulaiIsi(const Lists::Permintaan& p) {
-    // The old rows go before the new ones are read: a refill never holds two lists. Until the
-    // new rows are in, no total is shown that belongs to rows no longer there.
-    lv_->kosongkan();
+    // The rows shown and their totals stay until the new rows are in: a refill the database
+    // refuses (another copy holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
-    for (QLabel* t : std::as_const(nilaiTotal_)) t->clear();
     pengisi_->mulai(Db::koneksi(), deskripsi_, p);
 }
 
 void JendelaDaftar::terimaIsi() {
     Lists::Hasil h = pengisi_->ambil();
-    if (!h.ok) h.baris = Lists::TabelTeks(int(d_.kolom.size()));
-    lv_->setTabel(std::move(h.baris));
     lv_->selesaiMuat();
-    // The fill summed its rows as it read them, off this thread; an unread list sums to 0.
-    total_ = h.ok ? std::move(h.total) : QList<Lists::Total>(d_.total.size(), Lists::Total(0));
+    if (!h.ok) {
+        daftarTidakTerbaca(this, d_.tabel, h.galat);
+        return;
+    }
+    lv_->setTabel(std::move(h.baris));
+    // The fill summed its rows as it read them, off this thread.
+    total_ = std::move(h.total);
     tampilkanTotal();
-    if (!h.ok) daftarTidakTerbaca(this, d_.tabel, h.galat);
 }
 
 void JendelaDaftar::tampilkanTotal() {
@@ -304,7 +306,8 @@ void JendelaDaftar::refresh() {
     // Rights refused again just now: the list and the module's own step (the bill run reads the
     // rights first) would each wait one more busy time for the same refusal.
     if (hak_->takTerbaca()) return;
-    if (d_.sebelumRefresh) d_.sebelumRefresh(*this);
+    // The module's step may read the list itself once it has ended, or leave it as it is.
+    if (d_.sebelumRefresh && !d_.sebelumRefresh(*this)) return;
     IsiLV1();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/TombolHak.h"
 
-#include "platform/Messages.h"
+#include "ui/Aksi.h"
 #include "ui/TungguDatabase.h"
 
 #include <QPushButton>
@@ -37,7 +37,7 @@ void TombolHak::beritahu() {
     if (const qsizetype akhir = daftar.lastIndexOf(QStringLiteral(", ")); akhir >= 0)
         daftar.replace(akhir, 2, QStringLiteral(" dan "));
     // The list is read with the rights: it waits for them too.
-    Pesan::peringatan(jendela_, Hak::pesanTakTerbaca(hak_, QStringLiteral("daftar ini dan tombol %1 belum dapat "
+    Aksi::beritahu(jendela_, Hak::pesanTakTerbaca(hak_, QStringLiteral("daftar ini dan tombol %1 belum dapat "
                                                                            "ditampilkan; tekan \"Refresh\" untuk "
                                                                            "mencoba lagi")
                                                                .arg(daftar)));

@@ -9,6 +9,7 @@
 #include "platform/PemilihTanggal.h"
 #include "shell/FrmUtama.h"
 #include "testsupport/Gui.h"
+#include "testsupport/HitungTunggu.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
@@ -203,6 +204,57 @@ private slots:
         if (keadaan == "kunci") lain.lepas();
         QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 0);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Both buttons that run the bill generation, pressed while another copy holds the file: one
+    // wait on the window's thread at most and one message, with the cause; the list keeps its rows
+    // (its refill would be refused the same way) and nothing is stored. Free again, they work.
+    void generasiSaatDipegang_data() {
+        QTest::addColumn<bool>("pengguna");  // a user is logged in, whose rights are read first
+        QTest::addColumn<QString>("tombol");
+        for (const bool pengguna : {false, true})
+            for (const char* tombol : {"CmdRefresh", "CmdSinkronisasiTagihan"})
+                QTest::addRow("%s, %s", tombol, pengguna ? "logged in" : "no users") << pengguna << tombol;
+    }
+    void generasiSaatDipegang() {
+        QFETCH(bool, pengguna);
+        QFETCH(QString, tombol);
+        siapkanGenerasi();
+        tagihan("TAG-1", 0, "5", "");
+        if (pengguna) {
+            fx->tambahUser("Ani", "a");
+            App::state().KodeLogin = "Ani";
+        } else {
+            App::state().tanpaLogin = true;
+        }
+        JendelaDaftar* w = buka();
+        QCOMPARE(w->daftar()->jumlahBaris(), 1);
+        KoneksiLain lain(fx->dbPath);
+        Uji::waktuTunggu(20);
+        lain.exec("BEGIN EXCLUSIVE");
+        {
+            const Uji::HitungTunggu tunggu;
+            klik(w, qPrintable(tombol));
+            selesai(w);
+            QTRY_COMPARE(fx->pesan->catatan.size(), 1);
+            QTest::qWait(100);  // a second message would come now
+            selesai(w);
+            QVERIFY2(tunggu.jumlah() <= 1, qPrintable(QString::number(tunggu.jumlah())));
+        }
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const QString teks = fx->pesan->terakhir();
+        QVERIFY2(teks.contains("Database sedang dipakai oleh pengguna lain."), qPrintable(teks));
+        QVERIFY2(!teks.contains("tidak berhak") && !teks.startsWith("database"), qPrintable(teks));
+        QCOMPARE(w->daftar()->jumlahBaris(), 1);
+        QCOMPARE(w->total().value(0), qint64(5));
+
+        lain.exec("ROLLBACK");
+        klik(w, qPrintable(tombol));
+        selesai(w);
+        QTRY_COMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 13);
+        if (tombol == "CmdRefresh") QTRY_COMPARE(w->daftar()->jumlahBaris(), 13);
+        QTRY_COMPARE(fx->pesan->catatan.size(), 2);
+        QVERIFY2(fx->pesan->terakhir().startsWith("Tagihan baru: 12"), qPrintable(fx->pesan->terakhir()));
     }
 
     void ditutupSebelumSelesai() {
