@@ -1,5 +1,7 @@
 #include "ui/FrmKategori.h"
 
+#include "ui/Aksi.h"
+#include "ui/BacaUlang.h"
 #include "ui/Kategori.h"
 #include "ui/KontrolDaftar.h"
 #include "ui/TidakTersimpan.h"
@@ -23,8 +25,7 @@ namespace {
 
 // A lookup table that could not be made, and why, for the user to act on.
 void tabelTidakDibuat(QWidget* jendela, const QString& tabel, const QString& galat) {
-    Pesan::peringatan(jendela, QStringLiteral("Tabel %1 tidak dapat dibuat.\n\n%2").arg(tabel, Db::pesanGalat(galat)),
-                      tabel);
+    Aksi::tolak(jendela, QStringLiteral("Tabel %1 tidak dapat dibuat.").arg(tabel), galat, tabel);
 }
 
 }  // namespace
@@ -49,21 +50,25 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     txtKode_->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
     txtKode_->setMaxLength(250);
     txtKode_->setGeometry(tw(120), tw(7680), tw(3255), tw(360));
-    connect(txtKode_, &QLineEdit::returnPressed, this, &FrmKategori::tambah);
+    padaAksi(txtKode_, &QLineEdit::returnPressed, this, &FrmKategori::tambah);
     txtKode_->setFocus();  // the window opens ready to type a value
 
     const QFont fTombol = huruf(QStringLiteral("Verdana"), 8.25);
     auto* plus = tombol(QStringLiteral("CmdTambah"), QStringLiteral("+"), fTombol, this);
     plus->setGeometry(tw(3480), tw(7680), tw(375), tw(375));
-    connect(plus, &QPushButton::clicked, this, &FrmKategori::tambah);
+    padaAksi(plus, &QPushButton::clicked, this, &FrmKategori::tambah);
 
     auto* minus = tombol(QStringLiteral("CmdHapus"), QStringLiteral("-"), fTombol, this);
     minus->setGeometry(tw(3960), tw(7680), tw(375), tw(375));
-    connect(minus, &QPushButton::clicked, this, &FrmKategori::hapus);
+    padaAksi(minus, &QPushButton::clicked, this, &FrmKategori::hapus);
+
+    bacaUlang_ = new BacaUlang(this, [this] { return IsiLV1(); });
 }
 
 bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,
                        QWidget* dialog) {
+    // Making sure of the table and reading it are one action of the user's: one busy time for both.
+    const Aksi aksi;
     const QSqlDatabase db = Db::koneksi();
     QString galat;
     bool terbaca = true;
@@ -120,39 +125,52 @@ void FrmKategori::tambah() {
     qint64 rowid = 0;
     if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, kode, &galat, &rowid)) {
         // What was typed stays, to be added again once the table can take it.
-        Pesan::peringatan(this, Jendela::pesanTidakTersimpan(QStringLiteral("Nilai baru di ") + tabel_,
-                                                             Db::pesanGalat(galat)));
-        IsiLV1();
+        Aksi::beritahu(this, pesanTidakTersimpan(QStringLiteral("Nilai baru di ") + tabel_, Db::pesanGalat(galat)));
+        // The file held past the busy time: reading it again now would be refused too.
+        if (!Aksi::ditolak()) IsiLV1();
         return;
     }
     txtKode_->clear();
-    if (QString galat; !IsiLV1(&galat)) {
-        // Another copy took the file right after the save: the stored value shows after the rows
-        // shown (in rowid order, as the list is read), and the user knows it is stored, so it is
-        // not added twice.
-        QList<Kategori::Nilai> isi = isi_;
-        isi.append(Kategori::Nilai{rowid, kode});
-        tampilkan(isi);
-        Pesan::peringatan(this, QStringLiteral("Nilai %1 sudah tersimpan di %2 dan ditampilkan di akhir daftar, "
-                                               "tetapi daftar %2 belum dapat dibaca ulang.\n\n%3")
-                                    .arg(kode, tabel_, Db::pesanGalat(galat)));
-    }
+    // The stored value shows after the rows shown (in rowid order, as the list is read) until the
+    // list is read again: when another copy took the file right after the save, the user still
+    // sees that it is stored, and does not add it twice.
+    QList<Kategori::Nilai> isi = isi_;
+    isi.append(Kategori::Nilai{rowid, kode});
+    tampilkan(isi);
+    bacaUlang_->setelahSimpan(QStringLiteral("Nilai %1 sudah tersimpan di %2 dan ditampilkan di akhir daftar, "
+                                             "tetapi daftar %2 belum dapat dibaca ulang.")
+                                  .arg(kode, tabel_));
 }
 
 void FrmKategori::hapus() {
     const int r = lv_->barisAktif();
     if (r < 0 || r >= isi_.size()) return;
-    const QString nilai = lv_->teks(r, 1);
-    if (Pesan::tampil(this, QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), Pesan::Ikon::Tanya,
+    const Kategori::Nilai nilai = isi_[r];
+    if (Pesan::tampil(this, QStringLiteral("Hapus ") + nilai.kode + QStringLiteral("  ?"), QString(), Pesan::Ikon::Tanya,
                       Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
-    const HasilHapus h = Kategori::hapus(Db::koneksi(), tabel_, isi_[r].rowid);
-    if (h.status == StatusHapus::TidakAda)
-        Pesan::peringatan(this, QStringLiteral("Nilai %1 sudah tidak ada di %2; mungkin sudah dihapus oleh pengguna lain.")
-                                    .arg(nilai, tabel_));
-    else if (h.status == StatusHapus::Gagal)
-        Pesan::galat(this, QStringLiteral("Nilai %1 tidak dapat dihapus.\n\n").arg(nilai) + Db::pesanGalat(h.sebab));
-    IsiLV1();
+    const HasilHapus h = Kategori::hapus(Db::koneksi(), tabel_, nilai);
+    if (h.status == StatusHapus::Gagal) {
+        Aksi::tolak(this, QStringLiteral("Nilai %1 tidak dapat dihapus.").arg(nilai.kode), h.sebab);
+        if (!Aksi::ditolak()) IsiLV1();
+        return;
+    }
+    // Deleted now or gone already, the row is no longer stored as shown: it leaves the rows shown
+    // even before the list is read again (the list may have been read again meanwhile, while the
+    // question stood, so it is found by what it holds).
+    QList<Kategori::Nilai> isi = isi_;
+    isi.removeIf([&](const Kategori::Nilai& n) { return n.rowid == nilai.rowid && n.kode == nilai.kode; });
+    tampilkan(isi);
+    if (h.status == StatusHapus::Terhapus) {
+        bacaUlang_->setelahSimpan(QStringLiteral("Nilai %1 sudah dihapus dari %2, tetapi daftar %2 belum dapat dibaca ulang.")
+                                      .arg(nilai.kode, tabel_));
+        return;
+    }
+    // Nothing was deleted: the row is gone, or holds another value now (another copy changed it, or
+    // a new value took the rowid of a row another copy deleted). The list shows what is stored.
+    bacaUlang_->sekarang();
+    Aksi::beritahu(this, QStringLiteral("Nilai %1 sudah tidak ada di %2; tidak ada yang dihapus, daftar dibaca ulang.")
+                             .arg(nilai.kode, tabel_));
 }
 
 void FrmKategori::changeEvent(QEvent* e) {
@@ -160,8 +178,11 @@ void FrmKategori::changeEvent(QEvent* e) {
     // Coming back to the window shows the table as it stands now. Activation comes through a
     // wait for the file too: the read is put off until the wait is over.
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        // A single try: coming back to the window (as a message box closes after a refused press)
+        // never waits a busy time of its own; a file still held keeps the rows shown, and the list
+        // is read again on its own once the file is free.
         Db::setelahMenunggu([w = QPointer<FrmKategori>(this)] {
-            if (w && w->isVisible()) w->IsiLV1();
+            if (w && w->isVisible() && !w->bacaUlang_->berjalan() && !w->bacaUlang_->coba()) w->bacaUlang_->mulai();
         });
 }
 

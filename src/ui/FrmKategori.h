@@ -9,6 +9,9 @@
 #include <QPointer>
 
 class DaftarBergaris;
+namespace Jendela {
+class BacaUlang;
+}
 class QLineEdit;
 class TombolWarna;
 
@@ -33,9 +36,12 @@ public slots:
     // read (the file held), and the rows shown stay.
     bool IsiLV1(QString* galat = nullptr);
     // "+" or Enter: adds the typed value, trimmed. Once stored it shows in the list, even when
-    // the list cannot be read again (the user is then told so).
+    // the list cannot be read again (the user is then told so, and the list is read again on its
+    // own once the file is free).
     void tambah();
-    void hapus();    // "-": asks, then deletes the selected value (one row)
+    // "-": asks, then deletes the selected value (one row), only while that row still holds the
+    // value shown; a row gone or changed meanwhile is told, and the list is read again.
+    void hapus();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -47,4 +53,5 @@ private:
     DaftarBergaris* lv_;
     QLineEdit* txtKode_;
     QList<Kategori::Nilai> isi_;  // the rows shown
+    Jendela::BacaUlang* bacaUlang_;  // the list read again once a read was refused
 };

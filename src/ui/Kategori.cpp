@@ -51,17 +51,22 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
         galat);
 }
 
-HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid) {
+HasilHapus hapus(QSqlDatabase db, const QString& tabel, const Nilai& nilai) {
     if (!Schema::namaSah(tabel)) return {StatusHapus::Gagal, QStringLiteral("Nama tabel tidak sah: ") + tabel};
     int n = 0;
     QString galat;
     const bool ok = Db::dalamUnit(
         db,
         [&](Db::UnitKerja& unit) {
+            // The rowid alone may name another value by now: a row another copy deleted gives its
+            // rowid to the next value stored. Checked in the statement itself, so nothing can come
+            // between the check and the delete. A Null is listed as an empty value.
             QSqlQuery q(unit.db());
-            q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Schema::kutip(tabel)));
-            q.addBindValue(rowid);
-            if (!unit.jalankan(q)) return false;
+            if (!unit.jalankan(q,
+                               QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND (Kode = ? OR (Kode IS NULL AND ? = ''))")
+                                   .arg(Schema::kutip(tabel)),
+                               {nilai.rowid, nilai.kode, nilai.kode}))
+                return false;
             n = q.numRowsAffected();
             return true;
         },

@@ -33,8 +33,10 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
 // from constants.
 QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom = QStringLiteral("Kode"),
                     bool berbeda = true, bool* ok = nullptr, QString* galat = nullptr);
-// Deletes exactly the one row that the list shows (by its rowid): Terhapus, TidakAda when the
-// row is gone already, Gagal with the database's cause.
-HasilHapus hapus(QSqlDatabase db, const QString& tabel, qint64 rowid);
+// Deletes exactly the one row that the list shows: its rowid, and only while that row still holds
+// the value shown (compared as the column compares). Terhapus; TidakAda when nothing was deleted
+// because the row is gone or holds another value now (another copy deleted or changed it, or a new
+// value took its rowid); Gagal with the database's cause.
+HasilHapus hapus(QSqlDatabase db, const QString& tabel, const Nilai& nilai);
 
 }  // namespace Kategori

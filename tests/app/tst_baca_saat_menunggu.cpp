@@ -19,6 +19,7 @@
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmInput.h"
 #include "ui/Aksi.h"
+#include "ui/BacaUlang.h"
 #include "ui/FrmKategori.h"
 #include "ui/TungguDatabase.h"
 
@@ -182,6 +183,29 @@ class TstBacaSaatMenunggu : public UjiJendela<Uji::FixtureInput> {
         t.sesudah = t.sebelum;
         t.sesudah.insert(2, "C");
         return t;
+    }
+
+    // An input window's lookup list on UjiJenis, made by the window as it is for a user (its column
+    // compares as declared), listing the values A, B and C.
+    FrmKategori* lookupABC() {
+        Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
+        Uji::klik(w, "CmdJenis");
+        FrmKategori* k = w->kategori();
+        if (!k) return nullptr;
+        fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A'), ('B'), ('C')");
+        k->IsiLV1();
+        return k;
+    }
+
+    // The messages the user read, without the question "-" asks first.
+    QStringList pesanTanpaTanya() const {
+        QStringList out = fx->pesan->teks();
+        out.removeIf([](const QString& t) { return t.startsWith("Hapus "); });
+        return out;
+    }
+
+    QString tersimpan() {
+        return fx->scalar("SELECT group_concat(Kode, ',') FROM (SELECT Kode FROM UjiJenis ORDER BY rowid)").toString();
     }
 
 private slots:
@@ -408,6 +432,118 @@ private slots:
         Uji::klik(k, "CmdHapus");
         QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM UjiJenis").toString(), QString("A,B,C"));
         QCOMPARE(fx->scalar("SELECT max(rowid) FROM UjiJenis").toInt(), 3);
+    }
+
+    void hapusBarisBasi_data() {
+        QTest::addColumn<QString>("lainSql");   // what another copy does behind the list's back
+        QTest::addColumn<QString>("sesudah");   // what is stored after "-" on C
+        QTest::addColumn<bool>("diberitahu");  // whether the user is told that C is no longer there
+        QTest::newRow("baris dihapus") << "DELETE FROM UjiJenis WHERE Kode = 'C'" << "A,B" << true;
+        QTest::newRow("rowid dipakai nilai baru")
+            << "DELETE FROM UjiJenis WHERE Kode = 'C'; INSERT INTO UjiJenis (Kode) VALUES ('D')" << "A,B,D" << true;
+        QTest::newRow("nilai diubah") << "UPDATE UjiJenis SET Kode = 'X' WHERE Kode = 'C'" << "A,B,X" << true;
+        // The column compares without case: the row still holds the value shown.
+        QTest::newRow("hanya huruf diubah") << "UPDATE UjiJenis SET Kode = 'c' WHERE Kode = 'C'" << "A,B" << false;
+    }
+
+    // "-" on a row the list shows out of date deletes only the value shown: a row gone, or holding
+    // another value now (another copy changed it, or a new value took the rowid of a row deleted),
+    // is not deleted; the user is told that the value is no longer there, and the list shows what
+    // is stored.
+    void hapusBarisBasi() {
+        QFETCH(QString, lainSql);
+        QFETCH(QString, sesudah);
+        QFETCH(bool, diberitahu);
+        FrmKategori* k = lookupABC();
+        QVERIFY(k);
+        auto* lv = anak<DaftarBergaris>(k, "LV1");
+        QCOMPARE(nilaiDaftar(lv), (QStringList{"A", "B", "C"}));
+        {
+            KoneksiLain lain(fx->dbPath);
+            for (const QString& sql : lainSql.split("; ")) lain.exec(sql);
+        }
+        if (lainSql.contains("INSERT")) QCOMPARE(fx->scalar("SELECT rowid FROM UjiJenis WHERE Kode = 'D'").toInt(), 3);
+        lv->pilih(2);
+        fx->pesan->jawab(Pesan::Jawaban::Yes);
+        Uji::klik(k, "CmdHapus");
+        QCOMPARE(tersimpan(), sesudah);
+        QCOMPARE(nilaiDaftar(lv), sesudah.split(","));
+        const QStringList pesan = pesanTanpaTanya();
+        if (diberitahu)
+            QCOMPARE(pesan, QStringList{"Nilai C sudah tidak ada di UjiJenis; tidak ada yang dihapus, daftar dibaca ulang."});
+        else
+            QVERIFY2(pesan.isEmpty(), qPrintable(pesan.join(" | ")));
+    }
+
+    void plusMinusSaatDipegang_data() {
+        QTest::addColumn<QString>("tombol");
+        QTest::addColumn<bool>("setelahSimpan");  // the file taken right after the save, not before it
+        QTest::addColumn<QString>("sesudah");     // stored, and shown, after the press
+        QTest::addColumn<QString>("awal");        // the one message begins so
+        const QString sebab = "\n\nDatabase sedang dipakai oleh pengguna lain.";
+        QTest::newRow("+ ditolak") << "CmdTambah" << false << "A,B,C"
+                                   << "Nilai baru di UjiJenis tidak tersimpan:\nDatabase sedang dipakai oleh pengguna lain.";
+        QTest::newRow("- ditolak") << "CmdHapus" << false << "A,B,C" << "Nilai C tidak dapat dihapus." + sebab;
+        QTest::newRow("+ lalu baca ditolak")
+            << "CmdTambah" << true << "A,B,C,D"
+            << "Nilai D sudah tersimpan di UjiJenis dan ditampilkan di akhir daftar, tetapi daftar UjiJenis belum dapat "
+               "dibaca ulang." + sebab;
+        QTest::newRow("- lalu baca ditolak")
+            << "CmdHapus" << true << "A,B"
+            << "Nilai C sudah dihapus dari UjiJenis, tetapi daftar UjiJenis belum dapat dibaca ulang." + sebab;
+    }
+
+    // "+" and "-" while another copy holds the file past the busy time, from before the press or
+    // from right after the save: one busy time at most per press and one message. A refused save
+    // stores nothing and is not followed by a second, waiting read; a stored save whose list could
+    // not be read again shows what is stored (the value added, or the value deleted gone), and the
+    // list is read again on its own once the file is free. After the release the press works.
+    void plusMinusSaatDipegang() {
+        QFETCH(QString, tombol);
+        QFETCH(bool, setelahSimpan);
+        QFETCH(QString, sesudah);
+        QFETCH(QString, awal);
+        FrmKategori* k = lookupABC();
+        QVERIFY(k);
+        auto* lv = anak<DaftarBergaris>(k, "LV1");
+        anak<QLineEdit>(k, "TxtKode")->setText("D");
+        lv->pilih(2);
+        const auto tekan = [&] {
+            fx->pesan->jawab(Pesan::Jawaban::Yes);
+            Uji::klik(k, qPrintable(tombol));
+        };
+        Uji::waktuTunggu(200);
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        hitungTunggu();
+        if (setelahSimpan) {
+            Uji::SetelahTulis saat(fx->db(), [this] { lain_->exec("BEGIN EXCLUSIVE"); });
+            tekan();
+            QVERIFY(saat.sudah());
+        } else {
+            lain_->exec("BEGIN EXCLUSIVE");
+            tekan();
+        }
+        QVERIFY2(tunggu_ == 1, qPrintable(QString::number(tunggu_)));
+        const QStringList pesan = pesanTanpaTanya();
+        QCOMPARE(pesan.size(), 1);
+        QVERIFY2(pesan[0].startsWith(awal), qPrintable(pesan[0]));
+        QCOMPARE(nilaiDaftar(lv), sesudah.split(","));
+
+        // Another copy adds E while it holds the file: once it lets go the list shows E by itself.
+        lain_->exec("INSERT INTO UjiJenis (Kode) VALUES ('E')");
+        lain_->exec("COMMIT");
+        QCOMPARE(tersimpan(), sesudah + ",E");
+        if (setelahSimpan) {
+            QTRY_COMPARE_WITH_TIMEOUT(nilaiDaftar(lv), (sesudah + ",E").split(","), 3 * Jendela::BacaUlang::kSelangMs);
+            return;
+        }
+        // A refused press stored nothing; pressed again it stores.
+        k->IsiLV1();
+        lv->pilih(2);
+        tekan();
+        QCOMPARE(pesanTanpaTanya().size(), 1);
+        QCOMPARE(tersimpan(), tombol == "CmdTambah" ? QString("A,B,C,E,D") : QString("A,B,E"));
+        QCOMPARE(nilaiDaftar(lv), tersimpan().split(","));
     }
 
     void bacaDitolak_data() {
