@@ -74,13 +74,10 @@ Baris barisTampil(const Nilai& teks) {
 
 // Set on the window while the student of the code shown could not be read: the balance boxes
 // are empty for that reason, not because the student has none, so no new balance is worked out,
-// and the next look-up of a typed code tries once without holding the window for another busy
-// time (the user has been told already).
+// and the next keystroke's look-up tries once without holding the window for another busy time
+// (the user has been told already).
 constexpr char kSiswaTakTerbaca[] = "siswaTakTerbaca";
 
-// The student of the typed code fills the boxes beside it and the focus moves on to the amount.
-// A look-up the database refuses empties them and says so: the previous student's name and
-// balance never stand beside the new code.
 // The new balance follows the old balance and the amount; without a balance read, there is none.
 void tampilkanSaldoBaru(const Jenis& j, FrmInput& w) {
     w.setTeks(Kolom::SiswaSaldoBaru, w.property(kSiswaTakTerbaca).toBool()
@@ -88,6 +85,9 @@ void tampilkanSaldoBaru(const Jenis& j, FrmInput& w) {
                                          : hitungSaldoBaru(j, w.teks(Kolom::SiswaSaldo), w.teks(Kolom::Nominal)));
 }
 
+// The student of the typed code fills the boxes beside it and the focus moves on to the amount.
+// A look-up the database refuses empties them and says so: the previous student's name and
+// balance never stand beside the new code.
 void tampilkanSiswa(const Jenis& j, FrmInput& w) {
     const QString kode = w.teks(Kolom::SiswaKode);
     const bool sudahDitolak = w.property(kSiswaTakTerbaca).toBool();
@@ -99,7 +99,9 @@ void tampilkanSiswa(const Jenis& j, FrmInput& w) {
         s = Master::bacaSiswa(Db::koneksi(), kode, &galat);
     }
     const bool ditolak = !galat.isEmpty();
-    if (ditolak || !kode.trimmed().isEmpty()) w.setProperty(kSiswaTakTerbaca, ditolak);
+    // An emptied code box (by hand, "Baru", the picker) starts anew: the next code typed after it
+    // waits for a held file and says why it could not be read.
+    w.setProperty(kSiswaTakTerbaca, ditolak);
     w.setTeks(Kolom::SiswaNama, s ? s->Nama : QString());
     w.setTeks(Kolom::SiswaKelas, s ? s->Kelas : QString());
     w.setTeks(Kolom::SiswaSaldo, s ? s->Saldo : QString());
@@ -146,11 +148,8 @@ void bukaCari(const Jenis& j, FrmInput& w) {
     QPointer<FrmInput> input(&w);
     FrmCari::buka(cari, j.namaCari, modeSiswa(), &w, [input](const QString& kode) {
         if (!input) return;
-        // A choice is a look-up of its own: it waits for a held file and says why it failed,
-        // however the typed codes before it fared.
-        input->setProperty(kSiswaTakTerbaca, false);
         // Emptied first (no read), so the chosen student shows anew even when the code was there
-        // already.
+        // already, and is a look-up of its own that waits for a held file and says why it failed.
         input->setTeks(Kolom::SiswaKode, QString());
         input->setTeks(Kolom::SiswaKode, kode);
     });
