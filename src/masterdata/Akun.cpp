@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSqlError>
+#include <QTimer>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -124,6 +125,13 @@ std::optional<QString> namaAkun(QSqlDatabase db, const QString& kode, QString* g
     return q.next() ? q.value(0).toString() : QString(QStringLiteral(""));
 }
 
+namespace {
+// On the billing-account dialog: the code whose name was looked up in the event that runs now,
+// and whether the last look-up was refused.
+constexpr char kAkunBaruDibaca[] = "akunBaruDibaca";
+constexpr char kAkunTakTerbaca[] = "akunTakTerbaca";
+}  // namespace
+
 void siapkanInputTagihan(FrmMasterInput& f) {
     FrmMasterInput* d = &f;
     // The composed name is only a proposal: it shows in the dialog's colour and can be typed over.
@@ -142,30 +150,37 @@ void siapkanInputTagihan(FrmMasterInput& f) {
     };
     // TampilkanAkun. A code typed or picked whose account cannot be read empties the name and
     // says so, so that the previous account's name never stands beside the new code; entering the
-    // box again (a look-up the user did not ask for) leaves the name as it is.
+    // box again (a look-up the user did not ask for) leaves the name as it is. Whether the name
+    // shown was read is kept for the pick that follows.
     auto tampilkanAkun = [d](bool ketik) {
         QString galat;
         const QString kode = d->teks(kAkunKode);
-        if (const std::optional<QString> n = namaAkun(Db::koneksi(), kode, &galat)) {
+        const std::optional<QString> n = namaAkun(Db::koneksi(), kode, &galat);
+        d->setProperty(kAkunTakTerbaca, !n);
+        if (n) {
             d->setTeks(kAkunNama, *n);
-            return;
+        } else if (ketik && d->isVisible()) {  // while the dialog is filled with a stored row, its name follows
+            d->setTeks(kAkunNama, QString());
+            Jendela::Aksi::tolak(d,
+                                 QStringLiteral("Nama akun dengan kode %1 tidak dapat dibaca dari database, jadi kotak "
+                                                "AkunNama dikosongkan. Pilih akunnya lagi setelah database tidak "
+                                                "dipakai lagi.")
+                                     .arg(kode.trimmed()),
+                                 galat, d->windowTitle());
         }
-        // While the dialog is being filled with a stored row its own name follows.
-        if (!ketik || !d->isVisible()) return;
-        d->setTeks(kAkunNama, QString());
-        Jendela::Aksi::tolak(d,
-                             QStringLiteral("Nama akun dengan kode %1 tidak dapat dibaca dari database, jadi kotak "
-                                            "AkunNama dikosongkan. Pilih akunnya lagi setelah database tidak "
-                                            "dipakai lagi.")
-                                 .arg(kode.trimmed()),
-                             galat, d->windowTitle());
+        // A pick from the list changes the text and then reports the pick, one right after the
+        // other: the pick looks up nothing more (no second wait, no second message). Marked once
+        // the message above has been answered, so that its own event loop does not clear it.
+        d->setProperty(kAkunBaruDibaca, kode);
+        QTimer::singleShot(0, d, [d] { d->setProperty(kAkunBaruDibaca, QVariant()); });
     };
 
     if (auto* akunKode = qobject_cast<QComboBox*>(f.kotak(kAkunKode))) {
         Jendela::padaAksi(akunKode, &QComboBox::editTextChanged, d, [tampilkanAkun] { tampilkanAkun(true); });
-        Jendela::padaAksi(akunKode, &QComboBox::activated, d, [tampilkanAkun, atur] {
-            tampilkanAkun(true);
-            atur();
+        Jendela::padaAksi(akunKode, &QComboBox::activated, d, [d, tampilkanAkun, atur] {
+            if (d->property(kAkunBaruDibaca) != QVariant(d->teks(kAkunKode))) tampilkanAkun(true);
+            // No name proposed from an account name that could not be read.
+            if (!d->property(kAkunTakTerbaca).toBool()) atur();
         });
         // Entering the box refills its codes and looks the account up again, so a changed row
         // shows the account's current name.

@@ -68,7 +68,9 @@ private slots:
     // The billing-account window's account box while another copy holds the file: entering it
     // (its codes read again, then the account's name) waits one busy time and keeps the codes, an
     // empty box saying once why; a typed code whose account cannot be read says so once and
-    // never shows the previous account's name beside it. After the release the name follows.
+    // never shows the previous account's name beside it, nor composes a name from it; a pick
+    // (the text changed, then the pick reported) is one look-up. After the release the name
+    // follows.
     void akunSaatDipegang_data() {
         QTest::addColumn<QString>("aksi");
         QTest::addColumn<int>("item");   // the codes the box offers afterwards
@@ -77,6 +79,7 @@ private slots:
         QTest::newRow("masuk") << "masuk" << 3 << 0 << "SPP";
         QTest::newRow("masuk kosong") << "masuk kosong" << 0 << 1 << "";
         QTest::newRow("diketik") << "diketik" << 3 << 1 << "";
+        QTest::newRow("dipilih") << "dipilih" << 3 << 1 << "";
     }
     void akunSaatDipegang() {
         QFETCH(QString, aksi);
@@ -103,6 +106,7 @@ private slots:
             int tunggu = 0;
             Uji::tungguDihitung(&tunggu);
             if (aksi == "diketik") akunKode->setEditText("AKN0002");
+            else if (aksi == "dipilih") pilih(akunKode, "AKN0002");
             else fokus(akunKode);
             QVERIFY2(tunggu <= 1, qPrintable(QString::number(tunggu)));
             QCOMPARE(fx->pesan->catatan.size(), pesanAwal + pesan);
@@ -111,6 +115,8 @@ private slots:
                          qPrintable(fx->pesan->terakhir()));
             QCOMPARE(akunKode->count(), item);
             QCOMPARE(akunNama->text(), nama);
+            // No billing-account name proposed from an account name that was not read.
+            QCOMPARE(anak<QLineEdit>(in, "TxtNama")->text(), QString());
             lain.exec("ROLLBACK");
         }
         Jendela::pasangTungguDatabase();
