@@ -4,15 +4,17 @@
 
 #include "core/Angka.h"
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "core/Schema.h"
 #include "core/TungguDb.h"
+#include "ui/Aksi.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
-#include <QPointer>
 #include <QLineEdit>
+#include <QSqlError>
+#include <QTimer>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -108,15 +110,27 @@ QString aturNama(const QString& akunNama, const QString& kelas, const QString& k
                       tahunAjaran);
 }
 
-std::optional<QString> namaAkun(QSqlDatabase db, const QString& kode) {
+std::optional<QString> namaAkun(QSqlDatabase db, const QString& kode, QString* galat) {
+    // No code, no account: an emptied box never waits for a held file.
+    if (kode.trimmed().isEmpty()) return QString(QStringLiteral(""));
     const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
                   .arg(Schema::kutip(kNama), Schema::kutip(akun().tabel), Schema::kutip(kKode)));
     q.addBindValue(kode.trimmed());
-    if (!q.exec()) return std::nullopt;
+    if (!q.exec()) {
+        if (galat) *galat = Db::teksGalat(q.lastError());
+        return std::nullopt;
+    }
     return q.next() ? q.value(0).toString() : QString(QStringLiteral(""));
 }
+
+namespace {
+// On the billing-account dialog: the code whose name was looked up in the event that runs now,
+// and whether the last look-up was refused.
+constexpr char kAkunBaruDibaca[] = "akunBaruDibaca";
+constexpr char kAkunTakTerbaca[] = "akunTakTerbaca";
+}  // namespace
 
 void siapkanInputTagihan(FrmMasterInput& f) {
     FrmMasterInput* d = &f;
@@ -134,28 +148,43 @@ void siapkanInputTagihan(FrmMasterInput& f) {
     auto atur = [d] {
         d->setTeks(kNama, aturNama(d->teks(kAkunNama), d->teks(kKelas), d->teks(kKategori), d->teks(kTahunAjaran)));
     };
-    // TampilkanAkun: a query that fails leaves the name as it is.
-    auto tampilkanAkun = [d] {
-        if (const std::optional<QString> n = namaAkun(Db::koneksi(), d->teks(kAkunKode))) d->setTeks(kAkunNama, *n);
+    // TampilkanAkun. A code typed or picked whose account cannot be read empties the name and
+    // says so, so that the previous account's name never stands beside the new code; entering the
+    // box again (a look-up the user did not ask for) leaves the name as it is. Whether the name
+    // shown was read is kept for the pick that follows.
+    auto tampilkanAkun = [d](bool ketik) {
+        QString galat;
+        const QString kode = d->teks(kAkunKode);
+        const std::optional<QString> n = namaAkun(Db::koneksi(), kode, &galat);
+        d->setProperty(kAkunTakTerbaca, !n);
+        if (n) {
+            d->setTeks(kAkunNama, *n);
+        } else if (ketik && d->isVisible()) {  // while the dialog is filled with a stored row, its name follows
+            d->setTeks(kAkunNama, QString());
+            Jendela::Aksi::tolak(d,
+                                 QStringLiteral("Nama akun dengan kode %1 tidak dapat dibaca dari database, jadi kotak "
+                                                "AkunNama dikosongkan. Pilih akunnya lagi setelah database tidak "
+                                                "dipakai lagi.")
+                                     .arg(kode.trimmed()),
+                                 galat, d->windowTitle());
+        }
+        // A pick from the list changes the text and then reports the pick, one right after the
+        // other: the pick looks up nothing more (no second wait, no second message). Marked once
+        // the message above has been answered, so that its own event loop does not clear it.
+        d->setProperty(kAkunBaruDibaca, kode);
+        QTimer::singleShot(0, d, [d] { d->setProperty(kAkunBaruDibaca, QVariant()); });
     };
 
     if (auto* akunKode = qobject_cast<QComboBox*>(f.kotak(kAkunKode))) {
-        QObject::connect(akunKode, &QComboBox::editTextChanged, d, tampilkanAkun);
-        QObject::connect(akunKode, &QComboBox::activated, d, [tampilkanAkun, atur] {
-            tampilkanAkun();
-            atur();
+        Jendela::padaAksi(akunKode, &QComboBox::editTextChanged, d, [tampilkanAkun] { tampilkanAkun(true); });
+        Jendela::padaAksi(akunKode, &QComboBox::activated, d, [d, tampilkanAkun, atur] {
+            if (d->property(kAkunBaruDibaca) != QVariant(d->teks(kAkunKode))) tampilkanAkun(true);
+            // No name proposed from an account name that could not be read.
+            if (!d->property(kAkunTakTerbaca).toBool()) atur();
         });
         // Entering the box refills its codes and looks the account up again, so a changed row
         // shows the account's current name.
-        akunKode->installEventFilter(new SaatEvent(d, QEvent::FocusIn, [d, tampilkanAkun](QEvent* e) {
-            // Focus back from a popup or from another window is no entering of the box.
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
-            // The focus comes through a wait for the database too: the look-up waits for its end.
-            Db::setelahMenunggu([w = QPointer<FrmMasterInput>(d), tampilkanAkun] {
-                if (w && w->isVisible()) tampilkanAkun();
-            });
-        }));
+        f.saatMasuk(kAkunKode, [tampilkanAkun] { tampilkanAkun(false); });
     }
     for (const QString& k : {kKelas, kKategori, kTahunAjaran})
         if (auto* c = qobject_cast<QComboBox*>(f.kotak(k))) QObject::connect(c, &QComboBox::activated, d, atur);

@@ -50,8 +50,9 @@ QString aturNama(const QString& akunNama, const QString& kelas, const QString& k
                  const QString& tahunAjaran);
 
 // The name of the account whose Kode equals the code without blanks around it: the first such
-// row's Nama, an empty text when there is none; nullopt when the query failed.
-std::optional<QString> namaAkun(QSqlDatabase db, const QString& kode);
+// row's Nama, an empty text when there is none (or no code); nullopt when the query failed, with
+// the database's reason in *galat.
+std::optional<QString> namaAkun(QSqlDatabase db, const QString& kode, QString* galat = nullptr);
 
 // The behaviours of the billing-account input window: the account name follows the account
 // code, the name is composed on a pick, the name box takes the dialog's colour.

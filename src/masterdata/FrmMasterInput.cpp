@@ -10,6 +10,8 @@
 #include "core/Nomor.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "core/TungguDb.h"
+#include "ui/Aksi.h"
 #include "ui/FrmKategori.h"
 #include "ui/KotakIsian.h"
 #include "ui/TidakTersimpan.h"
@@ -134,8 +136,8 @@ void FrmMasterInput::tambahTombolKode(QHBoxLayout* h, const QFont& f) {
     minus->setFixedWidth(lebarPas(minus, tw(375)));
     h->addWidget(plus);
     h->addWidget(minus);
-    connect(plus, &QPushButton::clicked, this, [this] { tarikKode(true); });
-    connect(minus, &QPushButton::clicked, this, [this] { tarikKode(false); });
+    padaAksi(plus, &QPushButton::clicked, this, [this] { tarikKode(true); });
+    padaAksi(minus, &QPushButton::clicked, this, [this] { tarikKode(false); });
 }
 
 // The button beside a box that opens its lookup list.
@@ -146,7 +148,7 @@ void FrmMasterInput::tambahTombolLookup(const Isian& is, QHBoxLayout* h, const Q
     // The button has no caption; say what it opens.
     b->setToolTip(QStringLiteral("Daftar ") + is.tabelLookup);
     const QString tabel = is.tabelLookup;
-    connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
+    padaAksi(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
     h->addWidget(b);
 }
 
@@ -169,8 +171,9 @@ TombolWarna* FrmMasterInput::buatTombolBawah(QGridLayout* grid, int r) {
     grid->addLayout(bawah, r, 0, 1, 2);
     cmdSimpan_->setVisible(!modeUbah());
     cmdSimpanEdit_->setVisible(modeUbah());
-    connect(cmdSimpan_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
-    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
+    // Every button is one action of the user's: see ui/Aksi.h.
+    padaAksi(cmdSimpan_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
+    padaAksi(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmMasterInput::simpan);
     connect(keluar, &QPushButton::clicked, this, &QDialog::close);
     return keluar;
 }
@@ -221,9 +224,9 @@ void FrmMasterInput::tarikKode(bool naik) {
     QString galat;
     const std::optional<QString> kode = Master::tarikKode(d_.kunciNomor, naik, &galat);
     if (!kode) {
-        Pesan::peringatan(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
-                                               "Kode tidak diubah; coba lagi atau isikan kode sendiri.\n\n") +
-                                    Db::pesanGalat(galat));
+        Aksi::tolak(this, QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
+                                         "Kode tidak diubah; coba lagi atau isikan kode sendiri."),
+                    galat);
         return;
     }
     menarik_ = true;
@@ -251,8 +254,8 @@ bool FrmMasterInput::simpan() {
     }
     const HasilSimpan h = ubah ? simpanUbah(Db::koneksi(), d_, kodeLama_, n, diubah) : simpanBaru(Db::koneksi(), d_, n);
     if (!h.ok) {
-        Pesan::peringatan(this, Jendela::pesanTidakTersimpan(QStringLiteral("Data ") + d_.judulInput, h.pesan),
-                          d_.judulInput);
+        Aksi::beritahu(this, Jendela::pesanTidakTersimpan(QStringLiteral("Data ") + d_.judulInput, h.pesan),
+                       d_.judulInput);
         if (QWidget* w = kotak(h.kolom.isEmpty() ? QStringLiteral("Kode") : h.kolom)) w->setFocus();
         return false;
     }
@@ -272,8 +275,31 @@ void FrmMasterInput::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) emit diaktifkan();
 }
 
+void FrmMasterInput::saatMasuk(const QString& kolom, std::function<void()> kerja) {
+    if (auto* c = qobject_cast<QComboBox*>(kotak(kolom))) {
+        c->installEventFilter(this);
+        masuk_.insert(c, std::move(kerja));
+    }
+}
+
+// Entering a combo box is one action of the user's: its items read again, then what the
+// descriptor looks up on entering, waiting one busy time at most together. A refused refill
+// keeps the items (an empty box says why); the look-up after it is not tried.
+void FrmMasterInput::masukKotak(QComboBox* c, Qt::FocusReason alasan) {
+    const Aksi aksi;
+    if (sumber_.contains(c)) isiCombo(c, sumber_.value(c));
+    // Back from another window is no entering of the box.
+    if (alasan == Qt::ActiveWindowFocusReason || Aksi::ditolak()) return;
+    if (const auto kerja = masuk_.value(c)) kerja();
+}
+
 bool FrmMasterInput::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-        if (auto* c = qobject_cast<QComboBox*>(o); c && sumber_.contains(c)) isiCombo(c, sumber_.value(c));
+    if (e->type() == QEvent::FocusIn)
+        if (auto* c = qobject_cast<QComboBox*>(o); c && (sumber_.contains(c) || masuk_.contains(c)))
+            if (const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason(); r != Qt::PopupFocusReason)
+                // The focus comes through a wait for the database too: the reads wait for its end.
+                Db::setelahMenunggu([w = QPointer<FrmMasterInput>(this), c = QPointer<QComboBox>(c), r] {
+                    if (w && c && c->isVisible()) w->masukKotak(c, r);
+                });
     return QDialog::eventFilter(o, e);
 }

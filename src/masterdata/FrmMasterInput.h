@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <functional>
 
 class QComboBox;
 class QFont;
@@ -39,6 +40,10 @@ public:
     // The lookup-list window opened from this dialog (nullptr when none is open).
     FrmKategori* kategori() const;
 
+    // kerja runs each time the user enters the combo box of kolom, after its items are read
+    // again and in the same action; not when that read was refused.
+    void saatMasuk(const QString& kolom, std::function<void()> kerja);
+
 signals:
     // A row was written: the values as stored; `ubah` for a change, false for a new row.
     void disimpan(const Master::Nilai& nilai, bool ubah);
@@ -63,12 +68,14 @@ private:
     void ingatPrefixKode();
     void aturUrutanTab(QWidget* keluar);
     void isiCombo(QComboBox* c, const Master::Sumber& s);
+    void masukKotak(QComboBox* c, Qt::FocusReason alasan);
 
     Master::Deskriptor d_;
     QString kodeLama_;
     Master::Nilai awal_;  // change mode: the boxes as the dialog opened
     QHash<QString, QWidget*> kotak_;
     QHash<QComboBox*, Master::Sumber> sumber_;
+    QHash<QComboBox*, std::function<void()>> masuk_;
     QLineEdit* txtKode_ = nullptr;
     TombolWarna* cmdSimpan_ = nullptr;
     TombolWarna* cmdSimpanEdit_ = nullptr;

@@ -10,9 +10,10 @@
 namespace Master {
 
 std::optional<DataSiswa> bacaSiswa(QSqlDatabase db, const QString& kode, QString* galat) {
-    const Db::TungguBaca tunggu(db);
     const QString k = kode.trimmed();
+    // No code, nothing to read: an emptied box never waits for a held file.
     if (k.isEmpty()) return std::nullopt;
+    const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT Kode, Nama, Kelas, Alamat, Saldo FROM Siswa WHERE Kode = ?"));
     q.addBindValue(k);

@@ -9,6 +9,8 @@
 #include "masterdata/Siswa.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
+#include "core/TungguDb.h"
+#include "ui/Aksi.h"
 #include "ui/Induk.h"
 
 #include <QPointer>
@@ -70,20 +72,57 @@ Baris barisTampil(const Nilai& teks) {
     return b;
 }
 
-// The student of the typed code fills the boxes beside it and the focus moves on to the
-// amount; the new balance follows the old balance and the amount.
-void saatBerubah(const Jenis& j, FrmInput& w, const QString& kolom) {
-    if (kolom == Kolom::SiswaKode) {
-        QString galat;
-        const std::optional<Master::DataSiswa> s = Master::bacaSiswa(Db::koneksi(), w.teks(Kolom::SiswaKode), &galat);
-        if (!galat.isEmpty()) return;  // not read: the boxes keep what they showed
-        w.setTeks(Kolom::SiswaNama, s ? s->Nama : QString());
-        w.setTeks(Kolom::SiswaKelas, s ? s->Kelas : QString());
-        w.setTeks(Kolom::SiswaSaldo, s ? s->Saldo : QString());
-        if (s) w.kotak(Kolom::Nominal)->setFocus();
-    } else if (kolom == Kolom::SiswaNama || kolom == Kolom::SiswaSaldo || kolom == Kolom::Nominal) {
-        w.setTeks(Kolom::SiswaSaldoBaru, hitungSaldoBaru(j, w.teks(Kolom::SiswaSaldo), w.teks(Kolom::Nominal)));
+// Set on the window while the student of the code shown could not be read: the balance boxes
+// are empty for that reason, not because the student has none, so no new balance is worked out,
+// and the next keystroke's look-up tries once without holding the window for another busy time
+// (the user has been told already).
+constexpr char kSiswaTakTerbaca[] = "siswaTakTerbaca";
+
+// The new balance follows the old balance and the amount; without a balance read, there is none.
+void tampilkanSaldoBaru(const Jenis& j, FrmInput& w) {
+    w.setTeks(Kolom::SiswaSaldoBaru, w.property(kSiswaTakTerbaca).toBool()
+                                         ? QString()
+                                         : hitungSaldoBaru(j, w.teks(Kolom::SiswaSaldo), w.teks(Kolom::Nominal)));
+}
+
+// The student of the typed code fills the boxes beside it and the focus moves on to the amount.
+// A look-up the database refuses empties them and says so: the previous student's name and
+// balance never stand beside the new code.
+void tampilkanSiswa(const Jenis& j, FrmInput& w) {
+    const QString kode = w.teks(Kolom::SiswaKode);
+    const bool sudahDitolak = w.property(kSiswaTakTerbaca).toBool();
+    QString galat;
+    std::optional<Master::DataSiswa> s;
+    {
+        std::optional<Db::TungguBaca> sekali;
+        if (sudahDitolak) sekali.emplace(Db::koneksi(), Db::TungguBaca::Cara::Sekali);
+        s = Master::bacaSiswa(Db::koneksi(), kode, &galat);
     }
+    const bool ditolak = !galat.isEmpty();
+    // An emptied code box (by hand, "Baru", the picker) starts anew: the next code typed after it
+    // waits for a held file and says why it could not be read.
+    w.setProperty(kSiswaTakTerbaca, ditolak);
+    w.setTeks(Kolom::SiswaNama, s ? s->Nama : QString());
+    w.setTeks(Kolom::SiswaKelas, s ? s->Kelas : QString());
+    w.setTeks(Kolom::SiswaSaldo, s ? s->Saldo : QString());
+    // The balance box may show the same text as before (empty), which sets off no change.
+    tampilkanSaldoBaru(j, w);
+    if (ditolak) {
+        if (!sudahDitolak)
+            Jendela::Aksi::tolak(&w,
+                                 QStringLiteral("Data siswa dengan kode %1 tidak dapat dibaca dari database, jadi nama, "
+                                                "kelas dan saldonya belum dapat ditampilkan. Ketik kodenya lagi atau "
+                                                "pilih siswanya setelah database tidak dipakai lagi.")
+                                     .arg(kode.trimmed()),
+                                 galat, w.windowTitle());
+        return;
+    }
+    if (s) w.kotak(Kolom::Nominal)->setFocus();
+}
+
+void saatBerubah(const Jenis& j, FrmInput& w, const QString& kolom) {
+    if (kolom == Kolom::SiswaKode) tampilkanSiswa(j, w);
+    else if (kolom == Kolom::SiswaNama || kolom == Kolom::SiswaSaldo || kolom == Kolom::Nominal) tampilkanSaldoBaru(j, w);
 }
 
 // The students as the picker lists them: code, name, class and balance, all four searched.
@@ -109,7 +148,8 @@ void bukaCari(const Jenis& j, FrmInput& w) {
     QPointer<FrmInput> input(&w);
     FrmCari::buka(cari, j.namaCari, modeSiswa(), &w, [input](const QString& kode) {
         if (!input) return;
-        // Emptied first, so the chosen student shows anew even when the code was there already.
+        // Emptied first (no read), so the chosen student shows anew even when the code was there
+        // already, and is a look-up of its own that waits for a held file and says why it failed.
         input->setTeks(Kolom::SiswaKode, QString());
         input->setTeks(Kolom::SiswaKode, kode);
     });

@@ -7,6 +7,7 @@
 #include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
+#include "ui/Aksi.h"
 #include "ui/KotakIsian.h"
 #include "ui/Ukuran.h"
 
@@ -76,7 +77,8 @@ QString teksStrukPdf(const QString& path) {
 bool cetakHtmlKe(QWidget* jendela, const EntriHtml& e, const QString& kunci, const QString& judul) {
     if (kunci.isEmpty()) return false;
     const HasilHtml h = cetakHtml(Db::koneksi(), e, kunci);
-    if (!h.galat.isEmpty()) Pesan::peringatan(jendela, h.galat, judul);
+    // Told once in the action: the print is one action of the user's, whatever it read before.
+    if (!h.galat.isEmpty()) Aksi::beritahu(jendela, h.galat, judul);
     return h.ok;
 }
 
@@ -85,11 +87,10 @@ bool tarikNomorKe(QLineEdit* kotak, const QString& kunciNomor, const QString& pr
     const std::optional<QString> n = AturFaktur(kunciNomor, prefix, naik, QDateTime::currentDateTime(), &galat);
     if (!n) {
         // Why, in the user's words, after what it means for the box.
-        Pesan::peringatan(kotak->window(),
-                          QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
-                                         "Nomor tidak diisi; coba lagi atau isikan nomor sendiri.\n\n") +
-                              Db::pesanGalat(galat),
-                          judul);
+        Aksi::tolak(kotak->window(),
+                    QStringLiteral("Nomor otomatis tidak dapat diambil dari database. "
+                                   "Nomor tidak diisi; coba lagi atau isikan nomor sendiri."),
+                    galat, judul);
         return false;
     }
     kotak->setText(*n);

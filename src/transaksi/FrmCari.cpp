@@ -4,6 +4,7 @@
 #include "core/Koneksi.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/TombolWarna.h"
+#include "ui/Aksi.h"
 #include "ui/KontrolDaftar.h"
 #include "ui/Tombol.h"
 #include "ui/Ukuran.h"
@@ -160,12 +161,16 @@ int FrmCari::isi(const QString& teks) {
 void FrmCari::IsiLV1() { isi(QString()); }
 
 void FrmCari::LakukanPencarian() {
+    const Aksi aksi;
     // The text as typed: it is a bound value, so nothing has to be taken out of it.
     if (isi(txtCari_->text()) > 0) lv_->setFocus();
     else txtCari_->setFocus();
 }
 
 void FrmCari::Pilih() {
+    // The choice and whatever its input window looks up for it are one action: one wait, one
+    // message.
+    const Aksi aksi;
     const int r = lv_->barisAktif();
     if (r < 0) return;
     int kolom = 1;

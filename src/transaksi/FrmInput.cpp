@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/TeksTerkunci.h"
 #include "platform/TombolWarna.h"
+#include "ui/Aksi.h"
 #include "ui/FrmKategori.h"
 #include "ui/Kategori.h"
 #include "ui/KotakIsian.h"
@@ -117,14 +118,17 @@ void FrmInput::isiAwal(const Nilai& nilai) {
     if (panel_) panel_->mulai();
 }
 
+// A change of a box is an action of the user's (typed, picked, or set by an action that runs
+// already, which it joins): whatever the module's saatBerubah reads for it waits one busy time at
+// most and tells a refusal once.
 void FrmInput::sambungKotak() {
     for (const Kotak& k : d_.kotak) {
         const QString kolom = k.kolom;
         QWidget* w = kotak(kolom);
         auto reaksi = [this, kolom] { berubah(kolom); };
-        if (auto* e = qobject_cast<QLineEdit*>(w)) connect(e, &QLineEdit::textChanged, this, reaksi);
-        else if (auto* c = qobject_cast<QComboBox*>(w)) connect(c, &QComboBox::editTextChanged, this, reaksi);
-        else if (auto* t = qobject_cast<KotakTanggal*>(w)) connect(t, &KotakTanggal::dateChanged, this, reaksi);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) padaAksi(e, &QLineEdit::textChanged, this, reaksi);
+        else if (auto* c = qobject_cast<QComboBox*>(w)) padaAksi(c, &QComboBox::editTextChanged, this, reaksi);
+        else if (auto* t = qobject_cast<KotakTanggal*>(w)) padaAksi(t, &KotakTanggal::dateChanged, this, reaksi);
     }
 }
 
@@ -244,7 +248,7 @@ void FrmInput::tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h) {
         b->setWarnaAtas(QColor(80, 153, 233));
         b->setFixedSize(lebarPas(b, tw(495)), tw(375));
         const auto pilih = k.pilih;
-        connect(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
+        padaAksi(b, &QPushButton::clicked, this, [this, pilih] { pilih(*this); });
         taruh(b);
         tombolPilih_.insert(k.kolom, b);
     }
@@ -256,7 +260,7 @@ void FrmInput::tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h) {
         // The button has no caption; say what it opens.
         b->setToolTip(QStringLiteral("Daftar ") + k.tabelLookup);
         const QString tabel = k.tabelLookup;
-        connect(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
+        padaAksi(b, &QPushButton::clicked, this, [this, tabel] { bukaLookup(tabel); });
         taruh(b);
         tombolLookup_ << b;
     }
@@ -281,8 +285,8 @@ void FrmInput::buatTombolNomor(const QFont& f) {
     cmdAutoPlus_ = Jendela::tombol(QStringLiteral("CmdAutoPlus"), QStringLiteral("Auto"), f, this);
     cmdAutoMin_ = Jendela::tombol(QStringLiteral("CmdAutoMin"), QStringLiteral("-"), f, this);
     for (TombolWarna* b : {cmdAutoPlus_, cmdAutoMin_}) b->setFocusPolicy(Qt::NoFocus);
-    connect(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
-    connect(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
+    padaAksi(cmdAutoPlus_, &QPushButton::clicked, this, [this] { tarikNomor(true); });
+    padaAksi(cmdAutoMin_, &QPushButton::clicked, this, [this] { tarikNomor(false); });
 }
 
 void FrmInput::buatTombol(const QFont& f) {
@@ -298,11 +302,12 @@ void FrmInput::buatTombol(const QFont& f) {
     cmdCetakHtml_->setToolTip(QStringLiteral("Cetak HTML dari template"));
     cmdBaru_ = buat("CmdBaru", "Baru");
     cmdClose_ = buat("CmdClose", "Tutup");
-    connect(cmdSimpan_, &QPushButton::clicked, this, &FrmInput::simpan);
-    connect(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmInput::simpanUbah);
-    connect(cmdCetak_, &QPushButton::clicked, this, &FrmInput::cetak);
-    connect(cmdCetakHtml_, &QPushButton::clicked, this, &FrmInput::cetakHtml);
-    connect(cmdBaru_, &QPushButton::clicked, this, &FrmInput::baru);
+    // Every button is one action of the user's: see ui/Aksi.h.
+    padaAksi(cmdSimpan_, &QPushButton::clicked, this, &FrmInput::simpan);
+    padaAksi(cmdSimpanEdit_, &QPushButton::clicked, this, &FrmInput::simpanUbah);
+    padaAksi(cmdCetak_, &QPushButton::clicked, this, &FrmInput::cetak);
+    padaAksi(cmdCetakHtml_, &QPushButton::clicked, this, &FrmInput::cetakHtml);
+    padaAksi(cmdBaru_, &QPushButton::clicked, this, &FrmInput::baru);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -445,7 +450,7 @@ bool FrmInput::tulis(bool ubah) {
     s.hasil = &hasil;
     const Hasil h = Transaksi::simpan(Db::koneksi(), d_, s);
     if (!h.ok) {
-        Pesan::peringatan(this, h.pesan, d_.judul);
+        Aksi::beritahu(this, h.pesan, d_.judul);
         // A refusal about no box in particular is about the number, the key of what was refused;
         // a panel says itself where the focus goes.
         fokusKolom(h.kolom.isEmpty() && !panel_ ? d_.kolomNomor : h.kolom);
@@ -545,7 +550,10 @@ bool FrmInput::eventFilter(QObject* o, QEvent* e) {
     // A box's list is read again each time the box is entered, so values added in the
     // lookup-list window show at once.
     if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-        if (auto* c = qobject_cast<QComboBox*>(o); c && lookup_.contains(c)) isiCombo(c, lookup_.value(c));
+        if (auto* c = qobject_cast<QComboBox*>(o); c && lookup_.contains(c)) {
+            const Aksi aksi;
+            isiCombo(c, lookup_.value(c));
+        }
     return JendelaInput::eventFilter(o, e);
 }
 

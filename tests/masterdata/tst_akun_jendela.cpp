@@ -13,8 +13,11 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/TungguDihitung.h"
+#include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "ui/FrmKategori.h"
+#include "ui/TungguDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,7 +62,72 @@ class TstAkunJendela : public UjiJendela<> {
         fx->exec("INSERT INTO Akun VALUES ('AKN0001','SPP','KAS MASUK'),('AKN0002','Uang Gedung','KAS MASUK'),"
                  "('AKN0003','Listrik','KAS KELUAR')");
     }
+    void bereskan() override { Jendela::pasangTungguDatabase(); }
+
 private slots:
+    // The billing-account window's account box while another copy holds the file: entering it
+    // (its codes read again, then the account's name) waits one busy time and keeps the codes, an
+    // empty box saying once why; a typed code whose account cannot be read says so once and
+    // never shows the previous account's name beside it, nor composes a name from it; a pick
+    // (the text changed, then the pick reported) is one look-up. After the release the name
+    // follows.
+    void akunSaatDipegang_data() {
+        QTest::addColumn<QString>("aksi");
+        QTest::addColumn<int>("item");   // the codes the box offers afterwards
+        QTest::addColumn<int>("pesan");  // messages
+        QTest::addColumn<QString>("nama");  // txtAkunNama afterwards
+        QTest::newRow("masuk") << "masuk" << 3 << 0 << "SPP";
+        QTest::newRow("masuk kosong") << "masuk kosong" << 0 << 1 << "";
+        QTest::newRow("diketik") << "diketik" << 3 << 1 << "";
+        QTest::newRow("dipilih") << "dipilih" << 3 << 1 << "";
+    }
+    void akunSaatDipegang() {
+        QFETCH(QString, aksi);
+        QFETCH(int, item);
+        QFETCH(int, pesan);
+        QFETCH(QString, nama);
+        FrmMasterList* list = bukaList("AkunTagihan");
+        klik(list, "CmdTambah");
+        FrmMasterInput* in = list->input();
+        QVERIFY(in);
+        auto* akunKode = anak<QComboBox>(in, "txtAkunKode");
+        auto* akunNama = anak<QLineEdit>(in, "txtAkunNama");
+        if (aksi != "masuk kosong") {
+            fokus(akunKode);
+            QCOMPARE(akunKode->count(), 3);
+            akunKode->setEditText("AKN0001");
+            QCOMPARE(akunNama->text(), QString("SPP"));
+        }
+        const qsizetype pesanAwal = fx->pesan->catatan.size();
+        {
+            KoneksiLain lain(fx->dbPath);
+            lain.exec("BEGIN EXCLUSIVE");
+            Uji::waktuTunggu(20);
+            int tunggu = 0;
+            Uji::tungguDihitung(&tunggu);
+            if (aksi == "diketik") akunKode->setEditText("AKN0002");
+            else if (aksi == "dipilih") pilih(akunKode, "AKN0002");
+            else fokus(akunKode);
+            QVERIFY2(tunggu <= 1, qPrintable(QString::number(tunggu)));
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + pesan);
+            if (pesan)
+                QVERIFY2(fx->pesan->terakhir().contains("Database sedang dipakai oleh pengguna lain."),
+                         qPrintable(fx->pesan->terakhir()));
+            QCOMPARE(akunKode->count(), item);
+            QCOMPARE(akunNama->text(), nama);
+            // No billing-account name proposed from an account name that was not read.
+            QCOMPARE(anak<QLineEdit>(in, "TxtNama")->text(), QString());
+            lain.exec("ROLLBACK");
+        }
+        Jendela::pasangTungguDatabase();
+        fokus(akunKode);
+        QCOMPARE(akunKode->count(), 3);
+        akunKode->setEditText("AKN0002");
+        QCOMPARE(akunNama->text(), QString("Uang Gedung"));
+        QCOMPARE(fx->pesan->catatan.size(), pesanAwal + pesan);
+        QCOMPARE(fx->scalar("SELECT count(*) FROM AkunTagihan").toInt(), 0);
+    }
+
     void daftarAkun() {
         FrmMasterList* list = bukaList("Akun");
         FrmUtama* u = FrmUtama::instance();

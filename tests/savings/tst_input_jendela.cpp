@@ -14,10 +14,12 @@
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
+#include "testsupport/TungguDihitung.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
 #include "transaksi/FrmInput.h"
+#include "ui/TungguDatabase.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -97,7 +99,18 @@ class TstInputTabungan : public UjiJendela<> {
         st.Header01 = "SEKOLAH";
         st.Header02 = st.Header03 = st.Header11 = st.Header12 = st.Header13 = "";
     }
-    void bereskan() override { App::state().UserLogin.clear(); }
+    void bereskan() override {
+        App::state().UserLogin.clear();
+        Jendela::pasangTungguDatabase();
+    }
+
+    // Chooses Budi (the second row) in the student picker, opened while the file is free.
+    static void pilihBudi(const Jenis& j, FrmInput* w) {
+        klik(w, "CmdSiswaCari");
+        auto* cari = anak<Transaksi::FrmCari>(w, qPrintable(j.namaCari));
+        cari->daftar()->pilih(1);
+        cari->Pilih();
+    }
 
 private slots:
     void kotakDanSiswa_data() {
@@ -192,6 +205,63 @@ private slots:
         cari->daftar()->pilih(2);
         cari->Pilih();
         QCOMPARE(w->teks("SiswaSaldo"), QString("75000"));
+    }
+
+    // Another student's code typed, or chosen in the picker, while another copy holds the file:
+    // one wait, one message with the cause; the frame does not keep Ani's name and balance beside
+    // Budi's code, and no new balance is worked out from a balance that was not read. Once the
+    // file is free, the next look-up shows Budi as stored.
+    void kodeSaatDipegang_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<bool>("dipilih");
+        perJenis("diketik", [](QTestData& r, const Jenis& j) { r << j.tabel << false; });
+        perJenis("dipilih", [](QTestData& r, const Jenis& j) { r << j.tabel << true; });
+    }
+    void kodeSaatDipegang() {
+        QFETCH(QString, tabel);
+        QFETCH(bool, dipilih);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = bukaDiketik(j, "5.000");
+        QVERIFY(w);
+        QCOMPARE(tampil(w).mid(1, 3), (QStringList{"Ani", "7A", "100000"}));
+        const auto sebelum = Uji::semuaTabel(*fx);
+        const qsizetype pesanAwal = fx->pesan->catatan.size();
+
+        auto ulangi = [&] {
+            if (dipilih) pilihBudi(j, w);
+            else ketik(w, "SiswaKode", "S002");
+        };
+        {
+            KoneksiLain lain(fx->dbPath);
+            if (dipilih) {
+                // The picker is open with its rows before the file is taken.
+                klik(w, "CmdSiswaCari");
+                anak<Transaksi::FrmCari>(w, qPrintable(j.namaCari))->daftar()->pilih(1);
+            }
+            lain.exec("BEGIN EXCLUSIVE");
+            Uji::waktuTunggu(20);
+            int tunggu = 0;
+            Uji::tungguDihitung(&tunggu);
+            if (dipilih) anak<Transaksi::FrmCari>(w, qPrintable(j.namaCari))->Pilih();
+            else ketik(w, "SiswaKode", "S002");
+            QVERIFY2(tunggu <= 1, qPrintable(QString::number(tunggu)));
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+            const QString pesan = fx->pesan->terakhir();
+            QVERIFY2(pesan.contains("Database sedang dipakai oleh pengguna lain.") && pesan.contains("siswa"),
+                     qPrintable(pesan));
+            QCOMPARE(w->teks("SiswaKode"), QString("S002"));
+            QCOMPARE(tampil(w).mid(1, 3), (QStringList{"", "", ""}));
+            QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
+            QCOMPARE(w->teks("Nominal"), QString("5.000"));
+            lain.exec("ROLLBACK");
+        }
+        Jendela::pasangTungguDatabase();
+        ulangi();
+        QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        QCOMPARE(tampil(w).mid(1, 3), (QStringList{"Budi", "7B", "40000"}));
+        QCOMPARE(w->teks("SiswaSaldoBaru"), j.tanda > 0 ? QString("45000") : QString("35000"));
+        QCOMPARE(Uji::semuaTabel(*fx), sebelum);
     }
 
     void nominal_data() {
