@@ -9,7 +9,7 @@
 #include "platform/PemilihTanggal.h"
 #include "shell/FrmUtama.h"
 #include "testsupport/Gui.h"
-#include "testsupport/HitungTunggu.h"
+#include "testsupport/TungguUji.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"

@@ -13,7 +13,7 @@
 #include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
-#include "testsupport/TungguDihitung.h"
+#include "testsupport/TungguUji.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "ui/FrmKategori.h"
@@ -104,7 +104,7 @@ private slots:
             lain.exec("BEGIN EXCLUSIVE");
             Uji::waktuTunggu(20);
             int tunggu = 0;
-            Uji::tungguDihitung(&tunggu);
+            Uji::hitungTunggu(&tunggu);
             if (aksi == "diketik") akunKode->setEditText("AKN0002");
             else if (aksi == "dipilih") pilih(akunKode, "AKN0002");
             else fokus(akunKode);

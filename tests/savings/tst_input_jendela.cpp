@@ -14,7 +14,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
-#include "testsupport/TungguDihitung.h"
+#include "testsupport/TungguUji.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
@@ -242,7 +242,7 @@ private slots:
             lain.exec("BEGIN EXCLUSIVE");
             Uji::waktuTunggu(20);
             int tunggu = 0;
-            Uji::tungguDihitung(&tunggu);
+            Uji::hitungTunggu(&tunggu);
             if (dipilih) anak<Transaksi::FrmCari>(w, qPrintable(j.namaCari))->Pilih();
             else ketik(w, "SiswaKode", "S002");
             QVERIFY2(tunggu <= 1, qPrintable(QString::number(tunggu)));

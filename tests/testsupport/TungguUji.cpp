@@ -67,4 +67,8 @@ void hitungTunggu(int* n) {
     });
 }
 
+HitungTunggu::HitungTunggu() { hitungTunggu(&jumlah_); }
+
+HitungTunggu::~HitungTunggu() { Jendela::pasangTungguDatabase(); }
+
 }  // namespace Uji

@@ -53,4 +53,18 @@ private:
 // program's own way of waiting back.
 void hitungTunggu(int* n);
 
+// The same for as long as it stands; it puts the program's way of waiting back when it goes.
+class HitungTunggu {
+public:
+    HitungTunggu();
+    ~HitungTunggu();
+    HitungTunggu(const HitungTunggu&) = delete;
+    HitungTunggu& operator=(const HitungTunggu&) = delete;
+
+    int jumlah() const { return jumlah_; }
+
+private:
+    int jumlah_ = 0;
+};
+
 }  // namespace Uji

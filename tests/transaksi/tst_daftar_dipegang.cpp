@@ -8,7 +8,7 @@
 #include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
 #include "testsupport/Gui.h"
-#include "testsupport/HitungTunggu.h"
+#include "testsupport/TungguUji.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
