@@ -1,5 +1,6 @@
 #include "testsupport/TungguUji.h"
 
+#include "core/TungguDb.h"
 #include "ui/TungguDatabase.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 
 namespace Uji {
 
@@ -55,6 +57,14 @@ void PantauTunggu::lepasSekali() {
 void PantauTunggu::berhenti() {
     detak_.stop();
     lepasSekali();
+}
+
+void hitungTunggu(int* n) {
+    *n = 0;
+    Db::pasangCaraMenunggu([n](const std::function<bool()>& selesai, bool) {
+        ++*n;
+        while (!selesai()) QThread::msleep(5);
+    });
 }
 
 }  // namespace Uji

@@ -48,4 +48,9 @@ private:
     std::function<void()> lepas_;
 };
 
+// Counts in *n every wait for the file from now on (each lasting until its step goes through or
+// the busy time has passed), *n starting at 0; Jendela::pasangTungguDatabase() puts the window's
+// way of waiting back.
+void hitungTunggu(int* n);
+
 }  // namespace Uji
