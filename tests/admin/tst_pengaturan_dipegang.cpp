@@ -72,11 +72,13 @@ private slots:
 
 // A button of the settings windows; tanpaLogin: the session opened without a login (its rights
 // are not read), else Boss is logged in and his rights are read as the button is pressed.
-// setelah: what the button does once the file is free.
+// setelah: what the button does once the file is free; buka, when given, opens its window before
+// the file is held.
 struct Tombol {
     bool tanpaLogin;
     std::function<void(FfPengaturan*)> tekan;
     std::function<void(Fixture&, FfPengaturan*)> setelah;
+    std::function<void(FfPengaturan*)> buka = {};
 };
 Q_DECLARE_METATYPE(Tombol)
 
@@ -113,19 +115,43 @@ void TstPengaturanDipegang::tombolSaatDipegang_data() {
                                                Uji::klik(d, "CmdKelas");
                                                QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 0);
                                            }};
+    QTest::newRow("hapus pengguna") << Tombol{true,
+                                              [](FfPengaturan* w) {
+                                                  pilih(w, "Ani");
+                                                  Uji::klik(w, "CmdUserHapus");
+                                              },
+                                              [](Fixture& f, FfPengaturan* w) {
+                                                  f.pesan->jawab(Pesan::Jawaban::Yes);
+                                                  Uji::klik(w, "CmdUserHapus");
+                                                  QCOMPARE(kodeDaftar(w), QStringList{"Boss"});
+                                              }};
+    QTest::newRow("simpan pengguna baru") << Tombol{true,
+                                                    [](FfPengaturan*) {
+                                                        Uji::klik(Uji::jendela<AaUserInput>(), "CmdSimpan");
+                                                    },
+                                                    [](Fixture&, FfPengaturan* w) {
+                                                        Uji::klik(Uji::jendela<AaUserInput>(), "CmdSimpan");
+                                                        QCOMPARE(kodeDaftar(w), (QStringList{"Boss", "Ani", "Citra"}));
+                                                    },
+                                                    [](FfPengaturan* w) {
+                                                        Uji::klik(w, "CmdUserTambah");
+                                                        anak<QLineEdit>(Uji::jendela<AaUserInput>(), "TxtNama")
+                                                            ->setText("Citra");
+                                                    }};
     QTest::newRow("simpan header") << Tombol{true,
-                                             [](FfPengaturan* w) {
-                                                 Uji::klik(w, "CmdHeaderUbah");
-                                                 auto* d = Uji::jendela<FfPengaturanHeader>();
-                                                 QVERIFY(d);
-                                                 anak<QLineEdit>(d, "TxtHeader01")->setText("SD Baru");
-                                                 Uji::klik(d, "CmdSimpanEdit");
+                                             [](FfPengaturan*) {
+                                                 Uji::klik(Uji::jendela<FfPengaturanHeader>(), "CmdSimpanEdit");
                                              },
                                              [](Fixture& f, FfPengaturan*) {
                                                  Uji::klik(Uji::jendela<FfPengaturanHeader>(), "CmdSimpanEdit");
                                                  QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode = "
                                                                    "'Header'").toString(),
                                                           QString("SD Baru"));
+                                             },
+                                             [](FfPengaturan* w) {
+                                                 Uji::klik(w, "CmdHeaderUbah");
+                                                 anak<QLineEdit>(Uji::jendela<FfPengaturanHeader>(), "TxtHeader01")
+                                                     ->setText("SD Baru");
                                              }};
 }
 
@@ -141,6 +167,7 @@ void TstPengaturanDipegang::tombolSaatDipegang() {
     auto* w = new FfPengaturan;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    if (tombol.buka) tombol.buka(w);
     const QString sebelum = keadaan();
 
     Uji::waktuTunggu(20);
