@@ -7,6 +7,7 @@
 #include "core/Schema.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Aksi.h"
 #include "ui/Dialog.h"
 #include "ui/TidakTersimpan.h"
 #include "ui/Ukuran.h"
@@ -39,8 +40,8 @@ AaUserInput::AaUserInput(QWidget* parent) : QDialog(parent, Jendela::kDialogTutu
     utama->addLayout(kolom);
     utama->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(CmdSimpan, &QPushButton::clicked, this, &AaUserInput::simpanBaru);
-    connect(CmdSimpanEdit, &QPushButton::clicked, this, &AaUserInput::simpanUbah);
+    Jendela::padaAksi(CmdSimpan, &QPushButton::clicked, this, &AaUserInput::simpanBaru);
+    Jendela::padaAksi(CmdSimpanEdit, &QPushButton::clicked, this, &AaUserInput::simpanUbah);
     connect(CmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
     modeBaru();
 }

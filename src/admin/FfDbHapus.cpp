@@ -8,6 +8,7 @@
 #include "core/TungguDb.h"
 #include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Aksi.h"
 #include "ui/BacaUlang.h"
 #include "ui/Dialog.h"
 #include "ui/KursorTunggu.h"
@@ -39,7 +40,7 @@ FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
         b->setGeometry(tw(240), atas, tw(8775), 20);
         atas += tw(360);
         tombol_.insert(tabel, b);
-        connect(b, &QPushButton::clicked, this, [this, tabel] { HAPUSDATAMASSAL(tabel); });
+        Jendela::padaAksi(b, &QPushButton::clicked, this, [this, tabel] { HAPUSDATAMASSAL(tabel); });
     }
     auto* CmdClose = new TombolWarna(QStringLiteral("Close"), this);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
@@ -88,8 +89,9 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     QString galat;
     const auto n = HapusMassal::nJumlah(db, tabel, &galat);
     if (!n) {
+        // The count is the action's first read after the right: nothing has been told yet.
         Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel, galat), QStringLiteral("HAPUS DATA"));
-        hitungUlang_->sekarang();
+        bacaLagi();
         return;
     }
     if (Pesan::tampil(this, HapusMassal::teksKonfirmasi(tabel, *n), QStringLiteral("HAPUS DATA"),
@@ -107,12 +109,22 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     setEnabled(true);
 
     if (h.ok) {
+        // The table is empty now: its caption says so at once, whether or not the recount can
+        // read the file.
+        tombol_.value(tabel)->setText(HapusMassal::captionHitung(tabel, 0));
         Pesan::tampil(this, HapusMassal::teksBerhasil(tabel, h.terhapus), QStringLiteral("Info"),
                       Pesan::Ikon::Informasi);
     } else {
-        Pesan::tampil(this, HapusMassal::teksBelumSelesai(tabel) + QStringLiteral("\n\n") + Db::pesanGalat(h.galat),
-                      QStringLiteral("Info"), Pesan::Ikon::Peringatan);
+        Jendela::Aksi::tolak(this, HapusMassal::teksBelumSelesai(tabel), h.galat, QStringLiteral("Info"));
     }
-    hitungUlang_->sekarang();
+    bacaLagi();
     setWindowTitle(QString());
+}
+
+void FfDbHapus::bacaLagi() {
+    // An action already refused waits for nothing more: its counts are read again on their own.
+    if (Jendela::Aksi::ditolak())
+        hitungUlang_->mulai();
+    else
+        hitungUlang_->sekarang();
 }

@@ -15,6 +15,7 @@
 #include "platform/PanelBingkai.h"
 #include "platform/TombolWarna.h"
 #include "shell/FrmLokasiDatabase.h"
+#include "ui/Aksi.h"
 #include "ui/BacaUlang.h"
 #include "ui/Induk.h"
 #include "ui/KursorTunggu.h"
@@ -118,7 +119,7 @@ void FfPengaturan::buatFrameHeader() {
         *header[i] = l;
     }
     auto* CmdHeaderUbah = tombol(Frame1, "CmdHeaderUbah", "Ubah", 2160, 2040, 1095, 375);
-    connect(CmdHeaderUbah, &QPushButton::clicked, this, &FfPengaturan::ubahHeader);
+    Jendela::padaAksi(CmdHeaderUbah, &QPushButton::clicked, this, &FfPengaturan::ubahHeader);
 }
 
 // The users list with its buttons; a double click changes the user clicked.
@@ -131,13 +132,14 @@ void FfPengaturan::buatFrameUser() {
     auto* CmdUserTambah = tombol(Frame2, "CmdUserTambah", "Tambah", 120, 2160, 1020, 315);
     auto* CmdUserUbah = tombol(Frame2, "CmdUserUbah", "Ubah", 1200, 2160, 1020, 315);
     auto* CmdUserHapus = tombol(Frame2, "CmdUserHapus", "Hapus", 2280, 2160, 1020, 315);
-    connect(CmdUserTambah, &QPushButton::clicked, this, &FfPengaturan::tambahUser);
-    connect(CmdUserUbah, &QPushButton::clicked, this, &FfPengaturan::ubahUser);
+    Jendela::padaAksi(CmdUserTambah, &QPushButton::clicked, this, &FfPengaturan::tambahUser);
+    Jendela::padaAksi(CmdUserUbah, &QPushButton::clicked, this, &FfPengaturan::ubahUser);
     connect(LV1, &DaftarBergaris::barisDiklikDua, this, [this](int r) {
+        const Jendela::Aksi aksi;
         LV1->pilih(r);
         ubahUser();
     });
-    connect(CmdUserHapus, &QPushButton::clicked, this, &FfPengaturan::hapusUser);
+    Jendela::padaAksi(CmdUserHapus, &QPushButton::clicked, this, &FfPengaturan::hapusUser);
 }
 
 // "Lokasi Database" and the path in use below it.
@@ -151,7 +153,7 @@ void FfPengaturan::buatFrameLokasi() {
     TxtLD->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TxtLD->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192); padding: 2px;"));
     TxtLD->setGeometry(tw(360), tw(1200), tw(4095), tw(975));
-    connect(CmdLD, &QPushButton::clicked, this, &FfPengaturan::lokasiDatabase);
+    Jendela::padaAksi(CmdLD, &QPushButton::clicked, this, &FfPengaturan::lokasiDatabase);
 }
 
 // Emptying tables and repairing them.
@@ -159,8 +161,8 @@ void FfPengaturan::buatFrameHapus() {
     auto* Frame4 = panel(this, "Frame4", "Hapus Data", 5040, 3600, 4815, 2415);
     auto* CmdHapusData = tombol(Frame4, "CmdHapusData", "Hapus Data", 1320, 600, 2055, 375);
     auto* CmdRepairTable = tombol(Frame4, "CmdRepairTable", "Repair Table", 1320, 2040, 2055, 255);
-    connect(CmdHapusData, &QPushButton::clicked, this, &FfPengaturan::hapusData);
-    connect(CmdRepairTable, &QPushButton::clicked, this, &FfPengaturan::repairTable);
+    Jendela::padaAksi(CmdHapusData, &QPushButton::clicked, this, &FfPengaturan::hapusData);
+    Jendela::padaAksi(CmdRepairTable, &QPushButton::clicked, this, &FfPengaturan::repairTable);
 }
 
 void FfPengaturan::LihatHeader() {
@@ -201,7 +203,7 @@ void FfPengaturan::tambahUser() {
     auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     d->setWindowModality(Qt::WindowModal);
     d->modeBaru();
-    connect(d, &AaUserInput::tersimpan, usersUlang_, &Jendela::BacaUlang::sekarang);
+    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::setelahUserTersimpan);
     d->show();
 }
 
@@ -209,13 +211,14 @@ void FfPengaturan::ubahUser() {
     const int r = LV1->barisAktif();
     if (r < 0) return;  // no user chosen
     if (!HakPengaturan::periksa(this)) return;
+    // The editor's table check and the user's read wait for a held file once together.
     auto* d = new AaUserInput(Jendela::pemilikDialog(this));
     if (QString galat; !d->IsiUser(LV1->teks(r, 1), &galat)) {
         delete d;
         if (!galat.isEmpty()) {
             // Not read is not gone: the user stays in the list.
-            Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak dapat dibaca.\n\n").arg(LV1->teks(r, 2)) +
-                                        Db::pesanGalat(galat));
+            Jendela::Aksi::tolak(this, QStringLiteral("Data pengguna \"%1\" tidak dapat dibaca.").arg(LV1->teks(r, 2)),
+                                 galat);
             return;
         }
         Pesan::peringatan(this, QStringLiteral("Data pengguna \"%1\" tidak ditemukan; mungkin sudah dihapus.")
@@ -224,8 +227,13 @@ void FfPengaturan::ubahUser() {
         return;
     }
     d->setWindowModality(Qt::WindowModal);
-    connect(d, &AaUserInput::tersimpan, usersUlang_, &Jendela::BacaUlang::sekarang);
+    connect(d, &AaUserInput::tersimpan, this, &FfPengaturan::setelahUserTersimpan);
     d->show();
+}
+
+void FfPengaturan::setelahUserTersimpan() {
+    usersUlang_->setelahSimpan(QStringLiteral("Data pengguna sudah tersimpan, tetapi daftar pengguna belum dapat "
+                                              "dibaca ulang; daftar itu terisi sendiri begitu database dapat dibaca."));
 }
 
 void FfPengaturan::hapusUser() {
@@ -236,9 +244,9 @@ void FfPengaturan::hapusUser() {
     QString galat;
     const Users::AkibatHapus akibat = Users::akibatHapus(Db::koneksi(), kode, &galat);
     if (akibat == Users::AkibatHapus::TidakTerbaca) {
-        Pesan::peringatan(this, QStringLiteral("Data pengguna tidak dapat dibaca; pengguna \"%1\" tidak dihapus.\n\n")
-                                        .arg(LV1->teks(r, 2)) +
-                                    Db::pesanGalat(galat));
+        Jendela::Aksi::tolak(
+            this, QStringLiteral("Data pengguna tidak dapat dibaca; pengguna \"%1\" tidak dihapus.").arg(LV1->teks(r, 2)),
+            galat);
         return;
     }
     if (akibat != Users::AkibatHapus::Biasa &&
@@ -246,7 +254,12 @@ void FfPengaturan::hapusUser() {
                       Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
     const StatusHapus h = HapusData(this, QStringLiteral("MasterUser"), kode, 2).status;
-    if (h == StatusHapus::Terhapus || h == StatusHapus::TidakAda) usersUlang_->sekarang();
+    if (h == StatusHapus::Terhapus)
+        usersUlang_->setelahSimpan(QStringLiteral("Pengguna \"%1\" sudah dihapus, tetapi daftar pengguna belum dapat "
+                                                  "dibaca ulang; daftar itu terisi sendiri begitu database dapat dibaca.")
+                                       .arg(LV1->teks(r, 2)));
+    else if (h == StatusHapus::TidakAda)
+        usersUlang_->sekarang();
 }
 
 void FfPengaturan::lokasiDatabase() {
@@ -267,15 +280,20 @@ void FfPengaturan::hapusData() {
 void FfPengaturan::repairTable() {
     if (!HakPengaturan::periksa(this)) return;
     bool ok;
+    QString galat;
     {
+        // One action: a held file is waited for once, and every table after it is refused at once.
         Jendela::KursorTunggu tunggu;
         const QSqlDatabase db = Db::koneksi();
-        ok = Schema::RepairTable(db);
-        ok = Schema::BuatKolum(db) && ok;
+        ok = Schema::RepairTable(db, &galat);
+        ok = Schema::BuatKolum(db, &galat) && ok;
     }
-    if (!ok)
-        Pesan::galat(this, QStringLiteral("Sebagian tabel tidak dapat diperbaiki. Periksa lokasi database, "
-                                          "lalu coba lagi."));
+    if (ok) return;
+    const QString apa = QStringLiteral("Sebagian tabel tidak dapat diperbaiki. Periksa lokasi database, lalu coba lagi.");
+    if (galat.isEmpty())
+        Jendela::Aksi::beritahu(this, apa);
+    else
+        Jendela::Aksi::tolak(this, apa, galat);
 }
 
 void FfPengaturan::tutup() { Jendela::tutupAnak(this); }

@@ -41,6 +41,8 @@ private:
     void buatFrameUser();
     void buatFrameLokasi();
     void buatFrameHapus();
+    // After a user was added or changed: the list is read again, or the user is told once why not.
+    void setelahUserTersimpan();
 
     QLabel* TxtHeader01;
     QLabel* TxtHeader02;

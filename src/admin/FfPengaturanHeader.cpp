@@ -5,8 +5,8 @@
 #include "core/HeaderLaporan.h"
 #include "core/GalatDb.h"
 #include "core/Koneksi.h"
-#include "platform/Messages.h"
 #include "platform/TombolWarna.h"
+#include "ui/Aksi.h"
 #include "ui/Dialog.h"
 #include "ui/TidakTersimpan.h"
 #include "ui/Ukuran.h"
@@ -53,7 +53,7 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent) : QDialog(parent, Jendel
                                             QRect(tw(1680), tw(4440), tw(1215), tw(375)), this);
     auto* CmdKeluar = Jendela::tombolDi(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"),
                                         QRect(tw(7080), tw(4440), tw(1215), tw(375)), this);
-    connect(CmdSimpanEdit, &QPushButton::clicked, this, &FfPengaturanHeader::simpan);
+    Jendela::padaAksi(CmdSimpanEdit, &QPushButton::clicked, this, &FfPengaturanHeader::simpan);
     connect(CmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -63,10 +63,12 @@ void FfPengaturanHeader::simpan() {
                         TxtHeader11->text(), TxtHeader12->text(), TxtHeader13->text()};
     QString galat;
     if (!simpanHeader(Db::koneksi(), h, &galat)) {
-        Pesan::galat(this, Jendela::pesanTidakTersimpan(QStringLiteral("Header"), Db::pesanGalat(galat)));
+        Jendela::Aksi::beritahu(this, Jendela::pesanTidakTersimpan(QStringLiteral("Header"), Db::pesanGalat(galat)));
         return;
     }
-    BacaHeader();
+    // What was saved is what is stored: the documents print it from now on, without a read back
+    // that another copy's lock could refuse.
+    pakaiHeader(h);
     emit tersimpan();
     accept();
 }

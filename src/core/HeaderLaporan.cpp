@@ -43,6 +43,11 @@ bool BacaHeader(QSqlDatabase db) {
     return true;
 }
 
+void pakaiHeader(const BarisHeader& h) {
+    // Stored as an empty text when empty, so an empty line is empty here too.
+    for (const Pasangan& p : kPasangan) App::state().*p.baris = (h.*p.nilai).isNull() ? QStringLiteral("") : h.*p.nilai;
+}
+
 bool simpanHeader(QSqlDatabase db, const BarisHeader& h, QString* galat) {
     return Db::dalamUnit(
         db,

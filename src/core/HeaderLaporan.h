@@ -15,6 +15,10 @@ struct BarisHeader {
 bool BacaHeader();
 bool BacaHeader(QSqlDatabase db);
 
+// Puts the six lines into App::state(), as a save stored them: the header printed with is the
+// stored one even when the file cannot be read back at once.
+void pakaiHeader(const BarisHeader& h);
+
 // Writes the six lines into the first "Header" row, or a new one when there is none, in one
 // transaction. The row's other columns stay as they are. False (with the reason) on failure,
 // and then nothing is written.

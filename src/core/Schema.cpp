@@ -329,20 +329,23 @@ bool TambahKolom(QSqlDatabase db, const QString& tabel, const QString& kolom, bo
     return pastikanKolom(db, tabel, {Kolom{nama.constData(), dariKata(tipe), isKey}}, galat, terbaca);
 }
 
-bool pastikanTabel(QSqlDatabase db, const Tabel& t) {
-    if (!db.isOpen()) return false;
-    return pastikanKolom(db, QString::fromLatin1(t.nama), t.kolom);
-}
-
-bool RepairTable(QSqlDatabase db) {
-    bool ok = true;
-    for (const Tabel& t : tabelBisnis()) ok = pastikanTabel(db, t) && ok;
+bool pastikanTabel(QSqlDatabase db, const Tabel& t, QString* galat) {
+    QString sebab;
+    const bool ok = db.isOpen() ? pastikanKolom(db, QString::fromLatin1(t.nama), t.kolom, &sebab)
+                                : tolak(&sebab, Db::teksGalat(db.lastError()));
+    if (!ok && galat && galat->isEmpty()) *galat = sebab;
     return ok;
 }
 
-bool BuatKolum(QSqlDatabase db) {
-    bool ok = pastikanTabel(db, tabelPengaturan());
-    return pastikanTabel(db, tabelMasterUser()) && ok;
+bool RepairTable(QSqlDatabase db, QString* galat) {
+    bool ok = true;
+    for (const Tabel& t : tabelBisnis()) ok = pastikanTabel(db, t, galat) && ok;
+    return ok;
+}
+
+bool BuatKolum(QSqlDatabase db, QString* galat) {
+    bool ok = pastikanTabel(db, tabelPengaturan(), galat);
+    return pastikanTabel(db, tabelMasterUser(), galat) && ok;
 }
 
 bool pastikanSemua(QSqlDatabase db) {

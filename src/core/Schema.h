@@ -165,12 +165,16 @@ QString kutipDaftar(const QStringList& nama);
 bool TambahKolom(QSqlDatabase db, const QString& tabel, const QString& kolom, bool isKey = false,
                  const QString& tipe = QString(), QString* galat = nullptr, bool* terbaca = nullptr);
 
-// Makes a whole declared table at once when it is missing, else adds its missing columns.
-bool pastikanTabel(QSqlDatabase db, const Tabel& t);
+// Makes a whole declared table at once when it is missing, else adds its missing columns. On
+// failure the cause (SQLite's text) goes to *galat unless an earlier one is there already.
+bool pastikanTabel(QSqlDatabase db, const Tabel& t, QString* galat = nullptr);
 
-// The ten business tables (RepairTable), then Pengaturan and MasterUser (BuatKolum).
-bool RepairTable(QSqlDatabase db);
-bool BuatKolum(QSqlDatabase db);
+// The ten business tables (RepairTable), then Pengaturan and MasterUser (BuatKolum); the first
+// refusal's cause goes to *galat as pastikanTabel puts it. Each table is made or mended whole, in
+// a unit of its own. Run inside one action of the user's, a file held past the busy time is waited
+// for once: every table after it is refused at once, and nothing of it is made.
+bool RepairTable(QSqlDatabase db, QString* galat = nullptr);
+bool BuatKolum(QSqlDatabase db, QString* galat = nullptr);
 // Every declared table and column, then the indexes; run once each time the connection opens.
 bool pastikanSemua(QSqlDatabase db);
 

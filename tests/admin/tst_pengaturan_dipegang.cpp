@@ -1,0 +1,272 @@
+// The settings window, the user editor, the deletion window and the header window while another
+// copy of the program holds the database file past the (short) busy time: each button waits one
+// busy time at most and tells the true cause once, stores nothing meanwhile, and works once the
+// file is free. After a save that was stored, what the windows show (and the header the program
+// prints with) agrees with what is stored, even when the read back is refused.
+#include "admin/AaUserInput.h"
+#include "admin/FfDbHapus.h"
+#include "admin/FfPengaturan.h"
+#include "admin/FfPengaturanHeader.h"
+#include "core/AppState.h"
+#include "core/Schema.h"
+#include "platform/DaftarBergaris.h"
+#include "testsupport/Gui.h"
+#include "testsupport/KoneksiLain.h"
+#include "testsupport/SetelahTulis.h"
+#include "testsupport/TungguUji.h"
+#include "testsupport/UjiJendela.h"
+#include "ui/TungguDatabase.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using Uji::anak;
+
+namespace {
+
+QStringList kodeDaftar(FfPengaturan* w) {
+    auto* lv = anak<DaftarBergaris>(w, "LV1");
+    QStringList out;
+    for (int i = 0; i < lv->jumlahBaris(); ++i) out << lv->teks(i, 1);
+    return out;
+}
+
+void pilih(FfPengaturan* w, const QString& kode) {
+    auto* lv = anak<DaftarBergaris>(w, "LV1");
+    for (int i = 0; i < lv->jumlahBaris(); ++i)
+        if (lv->teks(i, 1) == kode) lv->pilih(i);
+}
+
+}  // namespace
+
+class TstPengaturanDipegang : public UjiJendela<> {
+    Q_OBJECT
+
+    std::unique_ptr<KoneksiLain> lain_;
+    int tunggu_ = 0;  // how many times the program waited for the file
+
+    void bereskan() override {
+        lain_.reset();
+        Jendela::pasangTungguDatabase();
+    }
+
+    // What the buttons could change: the tables, their columns and the rows of the settings.
+    QString keadaan() const {
+        return fx->scalar("SELECT group_concat(sql, ';') FROM sqlite_master").toString() + '|' +
+               fx->scalar("SELECT group_concat(Kode, ',') FROM MasterUser").toString() + '|' +
+               fx->scalar("SELECT count(*) FROM Kelas").toString() + '|' +
+               fx->scalar("SELECT group_concat(Nilai01, ',') FROM Pengaturan").toString();
+    }
+
+private slots:
+    void tombolSaatDipegang_data();
+    void tombolSaatDipegang();
+    void bacaSetelahSimpanDitolak_data();
+    void bacaSetelahSimpanDitolak();
+};
+
+// A button of the settings windows; tanpaLogin: the session opened without a login (its rights
+// are not read), else Boss is logged in and his rights are read as the button is pressed.
+// setelah: what the button does once the file is free; buka, when given, opens its window before
+// the file is held.
+struct Tombol {
+    bool tanpaLogin;
+    std::function<void(FfPengaturan*)> tekan;
+    std::function<void(Fixture&, FfPengaturan*)> setelah;
+    std::function<void(FfPengaturan*)> buka = {};
+};
+Q_DECLARE_METATYPE(Tombol)
+
+void TstPengaturanDipegang::tombolSaatDipegang_data() {
+    QTest::addColumn<Tombol>("tombol");
+    const auto repair = [](FfPengaturan* w) { Uji::klik(w, "CmdRepairTable"); };
+    const auto repairJalan = [](Fixture& f, FfPengaturan* w) {
+        Uji::klik(w, "CmdRepairTable");
+        QVERIFY(Schema::adaTabel(f.db(), "Jurnal"));
+        QVERIFY(Schema::kolomAda(f.db(), "Pengaturan").contains("Nilai14"));
+    };
+    QTest::newRow("Repair Table") << Tombol{true, repair, repairJalan};
+    QTest::newRow("Repair Table, hak tak terbaca") << Tombol{false, repair, repairJalan};
+    QTest::newRow("ubah pengguna") << Tombol{true,
+                                             [](FfPengaturan* w) {
+                                                 pilih(w, "Ani");
+                                                 Uji::klik(w, "CmdUserUbah");
+                                             },
+                                             [](Fixture&, FfPengaturan* w) {
+                                                 Uji::klik(w, "CmdUserUbah");
+                                                 auto* d = Uji::jendela<AaUserInput>();
+                                                 QVERIFY(d && d->modeUbah());
+                                                 QCOMPARE(anak<QLineEdit>(d, "TxtNama")->text(), QString("Ani"));
+                                             }};
+    const auto hapusKelas = [](FfPengaturan* w) {
+        Uji::klik(w, "CmdHapusData");
+        auto* d = Uji::jendela<FfDbHapus>();
+        QVERIFY(d);
+        Uji::klik(d, "CmdKelas");
+    };
+    QTest::newRow("hapus tabel") << Tombol{true, hapusKelas, [](Fixture& f, FfPengaturan*) {
+                                               auto* d = Uji::jendela<FfDbHapus>();
+                                               f.pesan->jawab(Pesan::Jawaban::Yes);
+                                               Uji::klik(d, "CmdKelas");
+                                               QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), 0);
+                                           }};
+    QTest::newRow("hapus pengguna") << Tombol{true,
+                                              [](FfPengaturan* w) {
+                                                  pilih(w, "Ani");
+                                                  Uji::klik(w, "CmdUserHapus");
+                                              },
+                                              [](Fixture& f, FfPengaturan* w) {
+                                                  f.pesan->jawab(Pesan::Jawaban::Yes);
+                                                  Uji::klik(w, "CmdUserHapus");
+                                                  QCOMPARE(kodeDaftar(w), QStringList{"Boss"});
+                                              }};
+    QTest::newRow("simpan pengguna baru") << Tombol{true,
+                                                    [](FfPengaturan*) {
+                                                        Uji::klik(Uji::jendela<AaUserInput>(), "CmdSimpan");
+                                                    },
+                                                    [](Fixture&, FfPengaturan* w) {
+                                                        Uji::klik(Uji::jendela<AaUserInput>(), "CmdSimpan");
+                                                        QCOMPARE(kodeDaftar(w), (QStringList{"Boss", "Ani", "Citra"}));
+                                                    },
+                                                    [](FfPengaturan* w) {
+                                                        Uji::klik(w, "CmdUserTambah");
+                                                        anak<QLineEdit>(Uji::jendela<AaUserInput>(), "TxtNama")
+                                                            ->setText("Citra");
+                                                    }};
+    QTest::newRow("simpan header") << Tombol{true,
+                                             [](FfPengaturan*) {
+                                                 Uji::klik(Uji::jendela<FfPengaturanHeader>(), "CmdSimpanEdit");
+                                             },
+                                             [](Fixture& f, FfPengaturan*) {
+                                                 Uji::klik(Uji::jendela<FfPengaturanHeader>(), "CmdSimpanEdit");
+                                                 QCOMPARE(f.scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode = "
+                                                                   "'Header'").toString(),
+                                                          QString("SD Baru"));
+                                             },
+                                             [](FfPengaturan* w) {
+                                                 Uji::klik(w, "CmdHeaderUbah");
+                                                 anak<QLineEdit>(Uji::jendela<FfPengaturanHeader>(), "TxtHeader01")
+                                                     ->setText("SD Baru");
+                                             }};
+}
+
+void TstPengaturanDipegang::tombolSaatDipegang() {
+    QFETCH(Tombol, tombol);
+    fx->tambahUser("Boss", "x", "1");
+    fx->tambahUser("Ani", "x", "0");
+    fx->exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu'), ('K2', 'Dua')");
+    fx->exec("DROP TABLE Jurnal");
+    fx->exec("ALTER TABLE Pengaturan DROP COLUMN Nilai14");
+    App::state().tanpaLogin = tombol.tanpaLogin;
+    App::state().KodeLogin = tombol.tanpaLogin ? QString() : QStringLiteral("Boss");
+    auto* w = new FfPengaturan;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    if (tombol.buka) tombol.buka(w);
+    const QString sebelum = keadaan();
+
+    Uji::waktuTunggu(20);
+    lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+    lain_->exec("BEGIN EXCLUSIVE");
+    Uji::hitungTunggu(&tunggu_);
+    tombol.tekan(w);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(tunggu_, 1);
+    QCOMPARE(fx->pesan->catatan.size(), 1);
+    const QString pesan = fx->pesan->terakhir();
+    QVERIFY2(pesan.contains("Database sedang dipakai oleh pengguna lain."), qPrintable(pesan));
+    QVERIFY2(!pesan.contains("tidak berhak") && !pesan.contains("tidak memiliki hak"), qPrintable(pesan));
+    QVERIFY2(!pesan.startsWith("database") && !pesan.startsWith("unable"), qPrintable(pesan));
+    lain_->exec("ROLLBACK");
+    QCOMPARE(keadaan(), sebelum);
+
+    fx->pesan->catatan.clear();
+    tombol.setelah(*fx, w);
+    const QString setelah = fx->pesan->teks().join('\n');
+    QVERIFY2(!setelah.contains("Database sedang dipakai") && !setelah.contains("tidak dapat"), qPrintable(setelah));
+}
+
+// A save another copy lets through, that copy then taking the file before the window reads back
+// what was stored (past the busy time).
+void TstPengaturanDipegang::bacaSetelahSimpanDitolak_data() {
+    QTest::addColumn<QString>("aksi");
+    for (const char* a : {"header", "tambah pengguna", "hapus pengguna", "hapus tabel"}) QTest::newRow(a) << QString(a);
+}
+
+void TstPengaturanDipegang::bacaSetelahSimpanDitolak() {
+    QFETCH(QString, aksi);
+    fx->tambahUser("Ani", "x", "1");
+    fx->tambahUser("Budi", "x", "1");
+    fx->exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu'), ('K2', 'Dua')");
+    App::state().tanpaLogin = true;
+    App::state().Header01 = "SD Lama";
+    auto* w = new FfPengaturan;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QCOMPARE(kodeDaftar(w), (QStringList{"Ani", "Budi"}));
+
+    QPointer<QWidget> d;
+    if (aksi == "header") {
+        Uji::klik(w, "CmdHeaderUbah");
+        d = Uji::jendela<FfPengaturanHeader>();
+        anak<QLineEdit>(d, "TxtHeader01")->setText("SD Baru");
+    } else if (aksi == "tambah pengguna") {
+        Uji::klik(w, "CmdUserTambah");
+        d = Uji::jendela<AaUserInput>();
+        anak<QLineEdit>(d, "TxtNama")->setText("Citra");
+    } else if (aksi == "hapus pengguna") {
+        pilih(w, "Budi");
+    } else {
+        Uji::klik(w, "CmdHapusData");
+        d = Uji::jendela<FfDbHapus>();
+        QTRY_COMPARE(anak<QPushButton>(d, "CmdKelas")->text(), QString("Hapus Seluruh Data Kelas  (2 data)"));
+    }
+
+    Uji::waktuTunggu(20);
+    lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+    fx->pesan->jawab(Pesan::Jawaban::Yes);
+    {
+        Uji::SetelahTulis saat(fx->db(), [this] { lain_->exec("BEGIN EXCLUSIVE"); });
+        if (aksi == "header")
+            Uji::klik(d, "CmdSimpanEdit");
+        else if (aksi == "tambah pengguna")
+            Uji::klik(d, "CmdSimpan");
+        else if (aksi == "hapus pengguna")
+            Uji::klik(w, "CmdUserHapus");
+        else
+            Uji::klik(d, "CmdKelas");
+        if (aksi != "header") QVERIFY(saat.sudah());
+        if (saat.sudah()) {
+            // Refused read back: the stored outcome is shown, or told once with the cause.
+            if (aksi == "tambah pengguna" || aksi == "hapus pengguna") {
+                QCOMPARE(fx->pesan->catatan.size(), aksi == "hapus pengguna" ? 2 : 1);  // the question first
+                QVERIFY2(fx->pesan->terakhir().contains("belum dapat dibaca ulang") &&
+                             fx->pesan->terakhir().contains("Database sedang dipakai oleh pengguna lain."),
+                         qPrintable(fx->pesan->terakhir()));
+            }
+            lain_->exec("ROLLBACK");
+        }
+    }
+
+    if (aksi == "header") {
+        QCOMPARE(fx->scalar("SELECT Nilai01 FROM Pengaturan WHERE Kode = 'Header'").toString(), QString("SD Baru"));
+        QCOMPARE(App::state().Header01, QString("SD Baru"));
+        QCOMPARE(anak<QLabel>(w, "TxtHeader01")->text(), QString("SD Baru"));
+    } else if (aksi == "hapus tabel") {
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Kelas").toInt(), 0);
+        QCOMPARE(anak<QPushButton>(d, "CmdKelas")->text(), QString("Hapus Seluruh Data Kelas  (0 data)"));
+    } else {
+        // Read again on its own once the file is free.
+        const QStringList tersimpan = aksi == "tambah pengguna" ? QStringList{"Ani", "Budi", "Citra"} : QStringList{"Ani"};
+        QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM MasterUser").toString(), tersimpan.join(','));
+        QTRY_COMPARE(kodeDaftar(w), tersimpan);
+    }
+}
+
+QTEST_MAIN(TstPengaturanDipegang)
+#include "tst_pengaturan_dipegang.moc"
