@@ -6,124 +6,29 @@
 #include "admin/FfDbHapus.h"
 #include "admin/FfPengaturanHeader.h"
 #include "admin/HapusMassal.h"
-#include "core/AppState.h"
-#include "core/TungguDb.h"
-#include "core/UnitKerja.h"
-#include "core/Waktu.h"
-#include "lists/DaftarPengisi.h"
-#include "masterdata/FrmMasterInput.h"
-#include "masterdata/FrmMasterList.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Ribbon.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/SaatDipegang.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/FrmCari.h"
-#include "transaksi/JendelaDaftar.h"
 #include "ui/FrmKategori.h"
 #include "ui/Kategori.h"
 #include "ui/Modul.h"
 
 #include <QLineEdit>
-#include <QSet>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
-using Transaksi::JendelaDaftar;
+using namespace Uji::Dipegang;
 
 namespace {
 
-const QString kSebab = QStringLiteral("Database sedang dipakai oleh pengguna lain.");
-const QString kJudul = QStringLiteral("SD CONTOH SEJAHTERA");
-const QString kHeader = QStringLiteral("YAYASAN CONTOH");
-
-// The ribbon ids of the ten module lists, and the key of the entry each one stores.
-const QList<std::pair<const char*, const char*>> kDaftar = {
-    {"Kelas", "X-A"},        {"Siswa", "S1"},           {"Akun", "A1"},          {"AkunTagihan", "AT1"},
-    {"Tagihan", "T1"},       {"Pembayaran", "PEM-1"},   {"TambahSaldo", "TAB-1"}, {"TarikSaldo", "TRK-1"},
-    {"Jurnal", "JUR-1"},     {"CashFlow", "CAS-1"}};
-
-// The box of a new transaction entry that takes its drawn number; the master inputs draw none.
-const QHash<QString, QString> kKotakNomor = {{"Tagihan", "TxtKode"},      {"Pembayaran", "txtFaktur"},
-                                            {"TambahSaldo", "txtFaktur"}, {"TarikSaldo", "txtFaktur"},
-                                            {"Jurnal", "txtFaktur"},      {"CashFlow", "txtFaktur"}};
-
-// The boxes of the input windows filled from a table: window, column (the box is "txt" + column),
-// table, and whether a lookup button ("Cmd" + column) beside the box opens that table's list.
-struct KotakTabel {
-    const char* id;
-    const char* kolom;
-    const char* tabel;
-    bool lookup;
-};
-const QList<KotakTabel> kKotakTabel = {
-    {"Siswa", "Kelas", "Kelas", false},
-    {"AkunTagihan", "Kelas", "Kelas", false},
-    {"AkunTagihan", "AkunKode", "Akun", false},
-    {"AkunTagihan", "Jumlah", "AkunTagihanJumlah", true},
-    {"AkunTagihan", "TahunAjaran", "AkunTagihanTahunAjaran", true},
-    {"Tagihan", "Kelas", "TagihanKelas", true},
-    {"Tagihan", "AkunKode", "TagihanAkunKode", true},
-    {"Tagihan", "Kategori", "TagihanKategori", true},
-    {"Tagihan", "SiswaKode", "TagihanSiswaKode", true},
-    {"Tagihan", "Jumlah", "TagihanJumlah", true},
-    {"Tagihan", "Status", "TagihanStatus", true},
-    {"Tagihan", "TahunAjaran", "TagihanTahunAjaran", true},
-    {"Jurnal", "Keterangan", "JurnalKeterangan", true},
-    {"Jurnal", "TagihanKode", "JurnalTagihanKode", true},
-    {"Jurnal", "TagihanNama", "JurnalTagihanNama", true},
-    {"Jurnal", "SiswaKode", "JurnalSiswaKode", true},
-    {"CashFlow", "PihakKode", "CashFlowPihakKode", true},
-    {"CashFlow", "PihakNama", "CashFlowPihakNama", true},
-    {"CashFlow", "Kategori", "CashFlowKategori", true},
-    {"CashFlow", "Operator", "CashFlowOperator", true},
-};
-// The search pickers: window, button, table.
-struct Kendali {
-    const char* id;
-    const char* nama;
-    const char* tabel;
-};
-const QList<Kendali> kPemilih = {{"Pembayaran", "CmdSiswaCari", "Siswa"},
-                                 {"Pembayaran", "CmdTagihanCari", "Tagihan"},
-                                 {"TambahSaldo", "CmdSiswaCari", "Siswa"},
-                                 {"TarikSaldo", "CmdSiswaCari", "Siswa"}};
-
-// What SQLite or Qt's driver would say first; a message that starts so gives the user English only.
-const QStringList kAwalInggris = {"database", "Unable", "unable", "no such", "disk", "attempt", "file is", "Error"};
-
-// The visible top-level window of type T, or a visible child of the main window of that type.
-template <typename T>
-T* terbuka() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-        for (T* t : w->findChildren<T*>())
-            if (t->isVisible() && t->isWindow()) return t;
-    }
-    return nullptr;
-}
-
 // --- What each kind of window shows when it shows what is stored; empty when it does. ---
-
-QString isiDaftar(const DaftarBergaris* lv, int baris) {
-    if (!lv) return QStringLiteral("no list");
-    if (lv->sedangMuat() || lv->jumlahBaris() != baris)
-        return QStringLiteral("list shows %1 rows of %2").arg(lv->jumlahBaris()).arg(baris);
-    return QString();
-}
-
-QString isiItem(const QComboBox* c, const QStringList& item) {
-    const QStringList ada = Uji::item(c);
-    return ada == item ? QString() : QStringLiteral("box offers [%1], stored [%2]").arg(ada.join('|'), item.join('|'));
-}
-
-QString isiTeks(const QString& ada, const QString& tersimpan) {
-    return ada == tersimpan ? QString() : QStringLiteral("shows \"%1\", stored \"%2\"").arg(ada, tersimpan);
-}
 
 QString isiRibbon(const Ribbon* r) {
     QStringList kurang;
@@ -141,100 +46,15 @@ class TstBukaSaatDipegang : public UjiJendela<> {
 
     std::unique_ptr<KoneksiLain> lain_;
 
-    void siapkan() override {
-        const QString hariIni = Waktu::simpan(QDate::currentDate());
-        Db::UnitKerja tx(fx->db());
-        fx->exec("INSERT INTO Kelas (Kode, Nama) VALUES ('X-A', 'Sepuluh A')");
-        fx->exec("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('S1', 'Ani', 'X-A', '5000')");
-        fx->exec("INSERT INTO Akun (Kode, Nama, Kategori) VALUES ('A1', 'SPP', 'KAS MASUK')");
-        fx->exec("INSERT INTO AkunTagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Jumlah, Kategori, TahunAjaran) "
-                 "VALUES ('AT1', 'Spp X-A', 'X-A', 'A1', 'SPP', '1000', 'PERBULAN', '2024/2025')");
-        fx->exec("INSERT INTO Tagihan (Kode, Nama, Kelas, AkunKode, AkunNama, Kategori, SiswaKode, SiswaNama, Jumlah, "
-                 "Status, TahunAjaran, Tanggal, TglJT) VALUES ('T1', 'SPP Juli', 'X-A', 'A1', 'SPP', 'PERBULAN', 'S1', "
-                 "'Ani', '1000', 'BELUM LUNAS', '2024/2025', ?, ?)",
-                 {hariIni, hariIni});
-        fx->exec("INSERT INTO Pembayaran (Faktur, Tanggal, SiswaKode, CaraBayar, TotalTagihan) "
-                 "VALUES ('PEM-1', ?, 'S1', 'TUNAI', '1000')",
-                 {hariIni});
-        fx->exec("INSERT INTO TambahSaldo (Faktur, Tanggal, SiswaKode, Nominal) VALUES ('TAB-1', ?, 'S1', '1000')",
-                 {hariIni});
-        fx->exec("INSERT INTO TarikSaldo (Faktur, Tanggal, SiswaKode, Nominal) VALUES ('TRK-1', ?, 'S1', '500')",
-                 {hariIni});
-        fx->exec("INSERT INTO Jurnal (Faktur, Tanggal, Keterangan, Nominal, SiswaKode, SiswaNama, Operator) "
-                 "VALUES ('JUR-1', ?, 'Bayar', '1000', 'S1', 'Ani', 'admin')",
-                 {hariIni});
-        fx->exec("INSERT INTO CashFlow (Faktur, Tanggal, Keterangan, KasMasuk, KasKeluar, PihakKode, PihakNama, "
-                 "Kategori, Operator) VALUES ('CAS-1', ?, 'Bayar', '1000', '0', 'S1', 'Ani', 'SPP', 'admin')",
-                 {hariIni});
-        fx->exec("INSERT INTO Pengaturan (Jenis, Nilai01) VALUES ('TitleBar', ?)", {kJudul});
-        fx->exec("INSERT INTO Pengaturan (Kode, Nilai01) VALUES ('Header', ?)", {kHeader});
-        QVERIFY(tx.commit());
-        // One value in every lookup list the boxes read (the classes and accounts are above).
-        QSet<QString> lookup;
-        for (const KotakTabel& k : kKotakTabel) lookup << QLatin1String(k.tabel);
-        lookup -= {QStringLiteral("Kelas"), QStringLiteral("Akun")};
-        for (const QString& tabel : std::as_const(lookup)) {
-            QVERIFY(Kategori::pastikan(fx->db(), tabel));
-            QVERIFY(Kategori::tambah(fx->db(), tabel, QStringLiteral("Isi ") + tabel));
-        }
-    }
+    void siapkan() override { isiContoh(*fx); }
 
     void bereskan() override { lain_.reset(); }
-
-    // "pengguna": Ani (U1), who holds every right, is logged in; "tanpa pengguna": no user, the
-    // program opened without a login; "tanpa login": users were added in such a session.
-    void masuk(const QString& keadaan) {
-        App::State& s = App::state();
-        if (keadaan != "tanpa pengguna") fx->tambahUser("Ani", "rahasia", "1", "U1");
-        s.tanpaLogin = keadaan != "pengguna";
-        s.KodeLogin = s.tanpaLogin ? QString() : QStringLiteral("U1");
-        s.UserLogin = s.tanpaLogin ? QString() : QStringLiteral("Ani");
-    }
 
     // Another copy takes the file and holds it past the program's (short) busy time.
     void pegang() {
         Uji::waktuTunggu(20);
         lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
         lain_->exec("BEGIN EXCLUSIVE");
-    }
-
-    // The list window of a ribbon id, opened in the main window and filled while the file is free.
-    QWidget* daftarTerisi(const QString& id) {
-        QWidget* w = Uji::bukaModul(id);
-        auto* lv = w->findChild<DaftarBergaris*>("LV1");
-        if (!QTest::qWaitFor([lv] { return lv->jumlahBaris() > 0 && !lv->sedangMuat(); }, 10000))
-            qFatal("list %s never filled", qPrintable(id));
-        return w;
-    }
-
-    static QDialog* inputDari(QWidget* daftar) {
-        if (auto* t = qobject_cast<JendelaDaftar*>(daftar)) return t->input();
-        if (auto* m = qobject_cast<FrmMasterList*>(daftar)) return m->input();
-        return nullptr;
-    }
-
-    // A new entry's input window of a list, opened while the file is free.
-    QDialog* inputBaru(const QString& id) {
-        QWidget* daftar = daftarTerisi(id);
-        Uji::klik(daftar, "CmdTambah");
-        QDialog* in = inputDari(daftar);
-        if (!in) qFatal("no input window for %s", qPrintable(id));
-        return in;
-    }
-
-    // Nothing the windows started is on its way any more: a fill, filter values, a wait, a timer
-    // that reads once it fires.
-    static bool tenang() {
-        if (QApplication::overrideCursor() || Db::sedangMenunggu()) return false;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            for (const DaftarBergaris* lv : w->findChildren<DaftarBergaris*>())
-                if (lv->sedangMuat()) return false;
-            for (const Lists::PengisiFilter* f : w->findChildren<Lists::PengisiFilter*>())
-                if (f->sibuk()) return false;
-            for (const QTimer* t : w->findChildren<QTimer*>())
-                if ((t->objectName() == "TimerLoad" || t->objectName() == "TimerHitung") && t->isActive()) return false;
-        }
-        return true;
     }
 
     // What a row does once the file is held, and what is wrong with what the window then shows
@@ -411,7 +231,7 @@ private slots:
         QFETCH(QString, kendali);
         QFETCH(QString, tabel);
         QFETCH(QString, keadaan);
-        masuk(keadaan);
+        masuk(*fx, keadaan);
         const Langkah l = jenis == "daftar" || jenis == "pengaturan" || jenis == "utama" || jenis == "muka"
                               ? diUtama(jenis, id, tabel)
                           : jenis == "header" || jenis.startsWith("user") || jenis == "hapus seluruh"
@@ -436,10 +256,8 @@ private slots:
             QVERIFY2(salah.isEmpty(), qPrintable(salah));
             return;
         }
-        const QString p = pesan.first();
-        QVERIFY2(p.contains(kSebab), qPrintable(p));
-        QVERIFY2(!p.contains("tidak berhak") && !p.contains("tidak mempunyai hak"), qPrintable(p));
-        for (const QString& awal : kAwalInggris) QVERIFY2(!p.startsWith(awal), qPrintable(p));
+        const QString salah = salahPesan(pesan.first());
+        QVERIFY2(salah.isEmpty(), qPrintable(salah));
     }
 };
 
