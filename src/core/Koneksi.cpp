@@ -54,37 +54,51 @@ void namaSaja(const QSqlDatabase& db) {
 
 namespace {
 
-bool cobaBuka(const QString& path, const QString& password, QString* galat) {
+int& batasTungguBuka() {
+    static int ms = 10000;
+    return ms;
+}
+
+// Whether SQLite refused for a file another connection holds (SQLITE_BUSY, SQLITE_LOCKED).
+bool dipegang(const QSqlError& e) {
+    bool ok = false;
+    const int kode = e.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (kode == SQLITE_BUSY || kode == SQLITE_LOCKED);
+}
+
+HasilBuka cobaBuka(const QString& path, const QString& password, TungguBaca::Cara cara, QString* galat) {
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kNamaKoneksi))
                           ? QSqlDatabase::database(QLatin1String(kNamaKoneksi), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kNamaKoneksi));
     if (db.isOpen()) db.close();
     db.setDatabaseName(uri(path, "rw"));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(batasTungguBuka()));
     db.setUserName(QStringLiteral("admin"));
     db.setPassword(password);
     if (!db.open()) {
         if (galat) *galat = teksGalat(db.lastError());
-        return false;
+        return dipegang(db.lastError()) ? HasilBuka::Dipegang : HasilBuka::Gagal;
     }
     // A file that is not a database opens but fails its first statement. A file another copy
     // holds is waited for with the window answering.
     QString sebab;
-    bool terbaca;
+    HasilBuka hasil = HasilBuka::Terbuka;
     {
-        const TungguBaca tunggu(db);
+        const TungguBaca tunggu(db, cara);
         QSqlQuery probe(db);
-        terbaca = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (!terbaca) sebab = teksGalat(probe.lastError());
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            sebab = teksGalat(probe.lastError());
+            hasil = tunggu.ditolak() || dipegang(probe.lastError()) ? HasilBuka::Dipegang : HasilBuka::Gagal;
+        }
     }
-    if (!terbaca) {
+    if (hasil != HasilBuka::Terbuka) {
         if (galat) *galat = sebab;
         db.close();
-        return false;
+        return hasil;
     }
     namaSaja(db);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
-    return true;
+    return hasil;
 }
 }  // namespace
 
@@ -103,7 +117,7 @@ QList<int> urutanPassword(const QString& lokasi) {
 namespace {
 
 // The three attempts on `path`; the connection is closed first.
-bool buka(const QString& path, QString* galat) {
+HasilBuka buka(const QString& path, TungguBaca::Cara cara, QString* galat) {
     QSqlDatabase db = koneksi();
     if (db.isOpen()) db.close();
     pathTerbuka().clear();
@@ -111,17 +125,22 @@ bool buka(const QString& path, QString* galat) {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
         if (!path.trimmed().isEmpty()) err = QStringLiteral("File database tidak ditemukan: ") + path;
         if (galat) *galat = err;
-        return false;
+        return HasilBuka::Gagal;
     }
     for (int peran : urutanPassword(path)) {
-        if (cobaBuka(path, passwordPeran(peran), &err)) {
+        const HasilBuka h = cobaBuka(path, passwordPeran(peran), cara, &err);
+        if (h == HasilBuka::Terbuka) {
             pathTerbuka() = path;
             Schema::pastikanSemua(koneksi());
-            return true;
+            return h;
+        }
+        if (h == HasilBuka::Dipegang) {
+            if (galat) *galat = err;
+            return h;
         }
     }
     if (galat) *galat = err;
-    return false;
+    return HasilBuka::Gagal;
 }
 
 // SQLite's own answer: the file it has open was unlinked or renamed, or another file (another
@@ -134,22 +153,27 @@ bool fileBerpindah(const QSqlDatabase& db) {
 
 }  // namespace
 
-bool BukaKoneksi(QString* galat) {
+HasilBuka bukaKoneksi(TungguBaca::Cara cara, QString* galat) {
     const QString path = App::state().LokasiDatabase;
-    if (koneksi().isOpen() && pathTerbuka() == path) return true;
-    return buka(path, galat);
+    if (koneksi().isOpen() && pathTerbuka() == path) return HasilBuka::Terbuka;
+    return buka(path, cara, galat);
 }
+
+bool BukaKoneksi(QString* galat) { return bukaKoneksi(TungguBaca::Cara::Tunggu, galat) == HasilBuka::Terbuka; }
+
+void aturWaktuTungguBuka(int ms) { batasTungguBuka() = ms; }
+int waktuTungguBuka() { return batasTungguBuka(); }
 
 bool pulihkanKoneksi(QString* galat) {
     if (!fileBerpindah(koneksi())) return true;
     const QString path = App::state().LokasiDatabase;
     if (!QFileInfo(path).isFile()) return true;  // gone: the write fails and says the file is missing
     QString err;
-    if (!buka(path, &err)) {
+    if (buka(path, TungguBaca::Cara::Tunggu, &err) != HasilBuka::Terbuka) {
         if (galat)
-            *galat = QStringLiteral("File database telah diganti dan tidak dapat dibuka kembali:\n%1\n%2\n\n"
+            *galat = QStringLiteral("File database telah diganti dan tidak dapat dibuka kembali:\n%1\n\n%2\n\n"
                                     "Tutup program, lalu jalankan lagi.")
-                         .arg(path, err);
+                         .arg(path, pesanGalat(err));
         return false;
     }
     Pesan::info(nullptr,
@@ -160,20 +184,24 @@ bool pulihkanKoneksi(QString* galat) {
     return true;
 }
 
-IsiDatabase periksaIsi(const QString& path) {
+IsiDatabase periksaIsi(const QString& path, QString* galat) {
     const QString nama = QStringLiteral("periksa-isi");
     IsiDatabase hasil = IsiDatabase::TidakTerbaca;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
         db.setDatabaseName(uri(path, "ro"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(batasTungguBuka()));
         if (QFileInfo(path).isFile() && db.open()) {
             {
                 // Asked on the window's thread, of a file another copy may hold.
                 const TungguBaca tunggu(db);
                 QSqlQuery q(db);
-                if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                          "'sqlite~_%' ESCAPE '~'"))) {
+                if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                           "'sqlite~_%' ESCAPE '~'"))) {
+                    if (tunggu.ditolak() || dipegang(q.lastError())) hasil = IsiDatabase::Dipegang;
+                    if (galat) *galat = teksGalat(q.lastError());
+                } else {
                     hasil = IsiDatabase::Kosong;
                     while (q.next()) {
                         if (Schema::cari(q.value(0).toString())) {

@@ -1,5 +1,7 @@
 #pragma once
 // The one shared database connection and database.ini.
+#include "core/TungguDb.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -26,10 +28,28 @@ QSqlDatabase koneksi();
 // 1 = the .accdb password, 2 = the third one.
 QList<int> urutanPassword(const QString& lokasi);
 
+// How an opening ended. Dipegang: another copy of the program holds the file, so it could not be
+// read; the path is right and nothing is known against the password, the file is only not free
+// yet. Gagal: the file does not open for another reason (missing, not a database, no password
+// fits), and the path has to change.
+enum class HasilBuka { Terbuka, Dipegang, Gagal };
+
 // Opens the shared connection on App::state().LokasiDatabase, reopening it only when it is
 // closed or the path changed. Only an existing database file opens; nothing is ever created.
-// Runs the additive schema upkeep once per new opening. False when all three attempts fail.
+// Runs the additive schema upkeep once per new opening. The three attempts (urutanPassword) are
+// made in turn while each one fails for its password; a held file ends them at the first: a
+// busy answer says nothing of the password, and trying the next one would only wait again.
+// cara: Tunggu waits for a held file up to the connection's busy time, with the window
+// answering (core/TungguDb.h); Sekali tries it once, without waiting. *galat: SQLite's cause of
+// the last attempt, or the program's own words for a missing file.
+HasilBuka bukaKoneksi(TungguBaca::Cara cara, QString* galat = nullptr);
+// bukaKoneksi(Tunggu); false unless it opened.
 bool BukaKoneksi(QString* galat = nullptr);
+
+// How long every new opening of the shared connection waits for a file another copy holds (its
+// busy time, in ms): 10 s, unless a test made it short.
+void aturWaktuTungguBuka(int ms);
+int waktuTungguBuka();
 
 // Before a write on the shared connection: when the file at the configured path is no longer
 // the file the connection has open (deleted and put back, replaced by a backup), the
@@ -41,8 +61,10 @@ bool pulihkanKoneksi(QString* galat = nullptr);
 
 // What a database file holds, looked at read-only: nothing is written and the schema upkeep
 // does not run. Asing: tables, but none of this program's (another program's database).
-enum class IsiDatabase { Kosong, Program, Asing, TidakTerbaca };
-IsiDatabase periksaIsi(const QString& path);
+// Dipegang: another copy holds the file, still after one busy time; *galat then holds SQLite's
+// cause.
+enum class IsiDatabase { Kosong, Program, Asing, TidakTerbaca, Dipegang };
+IsiDatabase periksaIsi(const QString& path, QString* galat = nullptr);
 
 // Closes the shared connection (tests, and before the database location changes).
 void tutupKoneksi();

@@ -1,6 +1,7 @@
 #include "shell/FrmLokasiDatabase.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "platform/Messages.h"
 #include "platform/PanelBingkai.h"
@@ -98,9 +99,21 @@ void FrmLokasiDatabase::ok() {
         return;
     }
     const QString path = TxtLokasi->text().trimmed();
+    // A file another copy holds is the right file, not yet free: the user hears why, after one
+    // wait, and may press "Ok" again; the program is not started anew for it.
+    QString galat;
+    const auto dipegang = [&] {
+        Pesan::peringatan(this,
+                          QStringLiteral("Database tidak dapat dibuka:\n%1\n\n%2")
+                              .arg(QDir::toNativeSeparators(path), Db::pesanGalat(galat, path)),
+                          QStringLiteral("Lokasi Database"));
+        TxtLokasi->setFocus();
+    };
+    const Db::IsiDatabase isi = Db::periksaIsi(path, &galat);
+    if (isi == Db::IsiDatabase::Dipegang) return dipegang();
     // Opening runs the schema upkeep, which adds this program's tables: another program's
     // database is changed only when the user says so.
-    if (Db::periksaIsi(path) == Db::IsiDatabase::Asing &&
+    if (isi == Db::IsiDatabase::Asing &&
         !Pesan::tanyaYaTidak(this,
                              QStringLiteral("File ini berisi tabel program lain, bukan database program ini:\n%1\n\n"
                                             "Jadikan file ini database program ini? Tabel-tabel program ini akan "
@@ -114,7 +127,12 @@ void FrmLokasiDatabase::ok() {
     const QString lama = s.LokasiDatabase;
     s.LokasiDatabase = path;
     Db::tutupKoneksi();
-    if (!Db::BukaKoneksi()) {
+    const Db::HasilBuka buka = Db::bukaKoneksi(Db::TungguBaca::Cara::Tunggu, &galat);
+    if (buka == Db::HasilBuka::Dipegang) {
+        s.LokasiDatabase = lama;
+        return dipegang();
+    }
+    if (buka != Db::HasilBuka::Terbuka) {
         Db::KoneksiGagal();
         // Only reached when the shell does not end the program (tests): nothing was stored.
         s.LokasiDatabase = lama;

@@ -34,9 +34,57 @@ private slots:
                                    << "disk I/O error";
         QTest::newRow("begin refused") << "database is locked Unable to begin transaction"
                                        << "Database sedang dipakai oleh pengguna lain." << "database is locked";
+        QTest::newRow("locking protocol") << "locking protocol" << "Database sedang dipakai oleh pengguna lain."
+                                          << "locking protocol";
+        // The file or the computer.
+        const QString tidakDibuka = "File database atau folder tempatnya tidak dapat dibuka:\n";
+        QTest::newRow("cannot open") << "unable to open database file Unable to fetch row" << tidakDibuka
+                                     << "unable to open database file";
+        QTest::newRow("permission denied") << "access permission denied" << tidakDibuka << "access permission denied";
+        const QString rusak = "File database rusak atau bukan file database:\n";
+        QTest::newRow("corrupt") << "database disk image is malformed" << rusak << "database disk image is malformed";
+        QTest::newRow("corrupt schema") << "malformed database schema (Kelas)" << rusak
+                                        << "malformed database schema (Kelas)";
+        QTest::newRow("not a database") << "file is not a database Unable to execute statement" << rusak
+                                        << "file is not a database";
+        QTest::newRow("out of memory") << "out of memory" << "Memori komputer tidak cukup" << "out of memory";
+        QTest::newRow("interrupted") << "interrupted Unable to fetch row" << "Pekerjaan database dihentikan sebelum selesai."
+                                     << "interrupted";
+        QTest::newRow("rolled back") << "abort due to ROLLBACK" << "Pekerjaan database dihentikan sebelum selesai."
+                                     << "abort due to ROLLBACK";
+        // The tables and the data.
+        const QString tabel = "Tabel yang diperlukan tidak ada di database. Jalankan \"Repair Table\"";
+        QTest::newRow("missing table") << "no such table: Kelas Unable to execute statement" << tabel
+                                       << "no such table: Kelas";
+        QTest::newRow("missing table, named by the unit") << "Kelas K1: no such table: Kelas" << tabel
+                                                          << "Kelas K1: no such table: Kelas";
+        const QString kolom = "Kolom yang diperlukan tidak ada di tabel database. Jalankan \"Repair Table\"";
+        QTest::newRow("missing column read") << "no such column: Foto" << kolom << "no such column: Foto";
+        QTest::newRow("missing column written") << "table Siswa has no column named Foto" << kolom
+                                                << "table Siswa has no column named Foto";
+        QTest::newRow("unique") << "UNIQUE constraint failed: Kelas.Kode" << "Data yang sama sudah tersimpan di database"
+                                << "UNIQUE constraint failed: Kelas.Kode";
+        QTest::newRow("not null") << "NOT NULL constraint failed: Kelas.Kode" << "Ada isian wajib yang kosong"
+                                  << "NOT NULL constraint failed: Kelas.Kode";
+        QTest::newRow("check") << "CHECK constraint failed: saldo" << "Isian tidak memenuhi aturan tabel database."
+                               << "CHECK constraint failed: saldo";
+        QTest::newRow("foreign key") << "FOREIGN KEY constraint failed" << "Data ini masih dipakai data lain"
+                                     << "FOREIGN KEY constraint failed";
+        QTest::newRow("another constraint") << "constraint failed" << "Database menolak data ini" << "constraint failed";
+        QTest::newRow("datatype") << "datatype mismatch" << "Jenis isian tidak cocok" << "datatype mismatch";
+        QTest::newRow("too big") << "string or blob too big" << "Isian terlalu besar" << "string or blob too big";
+        QTest::newRow("schema changed") << "database schema has changed" << "Susunan tabel database baru saja berubah"
+                                        << "database schema has changed";
+        QTest::newRow("the program's statement") << "near \"SELEC\": syntax error"
+                                                 << "Perintah database ditolak karena kesalahan dalam program ini."
+                                                 << "near \"SELEC\": syntax error";
+        // Not SQLite's: as it stands.
         QTest::newRow("a trigger's refusal") << "Saldo tidak cukup Unable to fetch row" << "" << "Saldo tidak cukup";
         QTest::newRow("the program's own words") << "Isikan Nominal" << "" << "Isikan Nominal";
         QTest::newRow("only the driver's words") << "Parameter count mismatch" << "" << "Parameter count mismatch";
+        const QString bertutur = "Data tidak bisa disimpan.\n\nDatabase sedang dipakai oleh pengguna lain.\n\n"
+                                 "Keterangan teknis: database is locked";
+        QTest::newRow("worded already") << bertutur << "" << bertutur;
     }
 
     void pesan() {
@@ -90,6 +138,25 @@ private slots:
         QVERIFY2(h.pesan.startsWith("Data tidak bisa disimpan.\n\nFile database tidak ditemukan:\n" + f.dbPath),
                  qPrintable(h.pesan));
         QVERIFY(!h.pesan.contains("tidak dapat ditulis"));
+    }
+
+    // A save refused because its journal cannot be made beside the file: here the journal's path
+    // leads into a folder that does not exist, which the system refuses even to root, as it
+    // refuses a folder made immutable or without write permission. SQLite says only "unable to
+    // open database file"; the user reads why, and where.
+    void jurnalTidakDapatDibuat() {
+        Fixture f;
+        const QString jurnal = f.dbPath + "-journal";
+        QVERIFY(QFile::link(f.path("tidak-ada/jurnal"), jurnal));
+        const Master::HasilSimpan h =
+            Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}});
+        QVERIFY(!h.ok);
+        QVERIFY2(h.pesan.startsWith("Data tidak bisa disimpan.\n\nFile database atau folder tempatnya tidak dapat "
+                                    "dibuka:\n" + f.dbPath + "\n"),
+                 qPrintable(h.pesan));
+        QVERIFY2(h.pesan.endsWith("\n\nKeterangan teknis: unable to open database file"), qPrintable(h.pesan));
+        QVERIFY(QFile::remove(jurnal));
+        QVERIFY(Master::simpanBaru(Db::koneksi(), Master::kelas(), {{"Kode", "K1"}, {"Nama", "Satu"}}).ok);
     }
 
     void terkunciSaatMenyimpan() {

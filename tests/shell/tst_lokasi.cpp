@@ -1,11 +1,15 @@
 // The location window changes another program's SQLite file only when the user says so.
 #include "core/AppState.h"
 #include "core/Koneksi.h"
+#include "core/TungguDb.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "shell/FrmUtama.h"
+#include "shell/frmLogin.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/Gui.h"
+#include "testsupport/KoneksiLain.h"
 #include "testsupport/UjiJendela.h"
+#include "ui/TungguDatabase.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -42,6 +47,13 @@ void buatFileAsing(const QString& path) {
 
 class TstLokasi : public UjiJendela<Uji::TanpaFixture> {
     Q_OBJECT
+    int batasSemula_ = Db::waktuTungguBuka();
+
+    void bereskan() override {
+        Db::aturWaktuTungguBuka(batasSemula_);
+        Jendela::pasangTungguDatabase();
+    }
+
 private slots:
     void isiFile_data() {
         QTest::addColumn<QString>("jenis");
@@ -109,6 +121,52 @@ private slots:
         QTRY_VERIFY(FrmUtama::instance() && FrmUtama::instance()->isVisible());
         QCOMPARE(Db::periksaIsi(path), Db::IsiDatabase::Program);
         QCOMPARE(App::state().LokasiDatabase, path);
+    }
+
+    // A file another copy holds is the right file, not yet free: "Ok" waits for it once, tells
+    // why it could not be opened, and leaves the window to try again; the program is not started
+    // anew and database.ini keeps the old path. "Ok" once the file is free goes on to the login.
+    void fileDipegang() {
+        Fixture f;
+        f.tambahUser("Ani", "a");
+        App::state().LokasiDatabase = f.path("lama.db");  // the stored path: gone
+        QVERIFY(Db::SimpanLokasiDatabase());
+        Db::tutupKoneksi();
+        const QByteArray iniLama = sidik(Db::pathDatabaseIni());
+        Db::aturWaktuTungguBuka(30);
+        int tunggu = 0;
+        Db::pasangCaraMenunggu([&tunggu](const std::function<bool()>& selesai, bool) {
+            ++tunggu;
+            while (!selesai()) QThread::msleep(5);
+        });
+        KoneksiLain lain(f.dbPath);
+        lain.exec("BEGIN EXCLUSIVE");
+
+        auto* lokasi = new FrmLokasiDatabase;
+        lokasi->muat();
+        lokasi->show();
+        lokasi->findChild<QLineEdit*>("TxtLokasi")->setText(f.dbPath);
+        Uji::klik(lokasi, "CmdOK");
+
+        QCOMPARE(tunggu, 1);
+        QCOMPARE(f.pesan->catatan.size(), 1);
+        const QString pesan = f.pesan->terakhir();
+        QVERIFY2(pesan.startsWith("Database tidak dapat dibuka:\n" + f.dbPath) &&
+                     pesan.contains("Database sedang dipakai oleh pengguna lain.") &&
+                     !pesan.contains("tidak ditemukan"),
+                 qPrintable(pesan));
+        QVERIFY(lokasi->isVisible());
+        QCOMPARE(f.shell->ulang, 0);
+        QCOMPARE(f.shell->berakhir, 0);
+        QCOMPARE(sidik(Db::pathDatabaseIni()), iniLama);
+        QCOMPARE(App::state().LokasiDatabase, f.path("lama.db"));
+
+        lain.exec("ROLLBACK");
+        Uji::klik(lokasi, "CmdOK");
+        QCOMPARE(f.pesan->catatan.size(), 1);
+        QCOMPARE(tunggu, 1);
+        QVERIFY(Uji::jendela<frmLogin>());
+        QCOMPARE(App::state().LokasiDatabase, f.dbPath);
     }
 };
 
