@@ -92,13 +92,7 @@ class TstBacaSaatMenunggu : public UjiJendela<Uji::FixtureInput> {
 
     // Counts every wait for the file; each lasts until its step goes through or the busy time
     // has passed.
-    void hitungTunggu() {
-        tunggu_ = 0;
-        Db::pasangCaraMenunggu([this](const std::function<bool()>& selesai, bool) {
-            ++tunggu_;
-            while (!selesai()) QThread::msleep(5);
-        });
-    }
+    void hitungTunggu() { Uji::hitungTunggu(&tunggu_); }
 
     // Puts the file in the state keadaan for the program's connection, with a short busy time:
     // another copy holds it ("dipegang") or is in the middle of a save ("menyimpan"), the file
