@@ -40,7 +40,11 @@ void lepasTertunda() {
 }
 
 // The user's action standing on the window's thread (see SatuAksi); only touched there.
+quint64 nomorAksi = 0;          // the last action's number
+quint64 terakhirDiberitahu = 0;  // the number of the last action that told the user
+
 struct Aksi {
+    quint64 nomor = 0;
     int dalam = 0;
     bool ditolak = false;
     bool diberitahu = false;
@@ -78,7 +82,8 @@ void tandaiDitolak(sqlite3* h, int batas, const char* galat) {
 }  // namespace
 
 SatuAksi::SatuAksi() {
-    if (diBenangJendela()) ++aksi().dalam;
+    if (!diBenangJendela()) return;
+    if (aksi().dalam++ == 0) aksi().nomor = ++nomorAksi;
 }
 
 SatuAksi::~SatuAksi() {
@@ -96,7 +101,14 @@ bool SatuAksi::ditolak() { return aksiDitolak(); }
 QString SatuAksi::galat() { return aksiDitolak() ? aksi().galat : QString(); }
 bool SatuAksi::sudahDiberitahu() { return berjalan() && aksi().diberitahu; }
 void SatuAksi::tandaiDiberitahu() {
-    if (berjalan()) aksi().diberitahu = true;
+    if (!berjalan()) return;
+    aksi().diberitahu = true;
+    terakhirDiberitahu = aksi().nomor;
+}
+quint64 SatuAksi::nomor() { return berjalan() ? aksi().nomor : 0; }
+bool SatuAksi::sudahDiberitahu(quint64 n) { return n != 0 && n == terakhirDiberitahu; }
+void SatuAksi::tandaiDiberitahu(quint64 n) {
+    if (n != 0) terakhirDiberitahu = n;
 }
 
 void pasangCaraMenunggu(CaraMenunggu c) { cara() = std::move(c); }

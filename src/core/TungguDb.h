@@ -80,6 +80,12 @@ public:
     // one), and marking that they have.
     static bool sudahDiberitahu();
     static void tandaiDiberitahu();
+    // The standing action's number (0 outside one), for work it started that ends later (a
+    // list's refill after a save): that work's refusal belongs to the action, and is told only
+    // when the action told nothing. sudahDiberitahu(n): whether action n has told the user.
+    static quint64 nomor();
+    static bool sudahDiberitahu(quint64 n);
+    static void tandaiDiberitahu(quint64 n);
 };
 
 // A read on the window's thread that may have to wait for the file (a picker, an entry opened,

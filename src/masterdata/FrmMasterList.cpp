@@ -209,6 +209,7 @@ void FrmMasterList::mulaiIsi(const Lists::Permintaan& p) {
     // The rows shown stay until the new ones are in: a refill the database refuses (another copy
     // holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
+    aksiIsi_ = Aksi::nomor();
     pengisi_->mulai(Db::koneksi(), deskripsiDaftar(d_), p);
 }
 
@@ -216,7 +217,7 @@ void FrmMasterList::terimaIsi() {
     Lists::Hasil h = pengisi_->ambil();
     lv_->selesaiMuat();
     if (!h.ok) {
-        daftarTidakTerbaca(this, d_.tabel, h.galat);
+        daftarTidakTerbaca(this, d_.tabel, h.galat, aksiIsi_);
         return;
     }
     lv_->setTabel(std::move(h.baris));

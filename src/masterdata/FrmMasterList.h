@@ -99,6 +99,7 @@ private:
     QTimer* timerInformasi_;
     QPointer<FrmMasterInput> input_;
     Lists::PengisiDaftar* pengisi_;
+    quint64 aksiIsi_ = 0;  // the user's action that started the fill (see Jendela::Aksi::nomor)
     Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
     Jendela::EksportLatar* ekspor_;
 };

@@ -264,6 +264,7 @@ void JendelaDaftar::mulaiIsi(const Lists::Permintaan& p) {
     // The rows shown and their totals stay until the new rows are in: a refill the database
     // refuses (another copy holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
+    aksiIsi_ = Aksi::nomor();
     pengisi_->mulai(Db::koneksi(), deskripsi_, p);
 }
 
@@ -271,7 +272,7 @@ void JendelaDaftar::terimaIsi() {
     Lists::Hasil h = pengisi_->ambil();
     lv_->selesaiMuat();
     if (!h.ok) {
-        daftarTidakTerbaca(this, d_.tabel, h.galat);
+        daftarTidakTerbaca(this, d_.tabel, h.galat, aksiIsi_);
         return;
     }
     lv_->setTabel(std::move(h.baris));

@@ -16,4 +16,11 @@ bool Aksi::beritahu(QWidget* jendela, const QString& pesan, const QString& judul
     return true;
 }
 
+bool Aksi::beritahuUntuk(quint64 n, QWidget* jendela, const QString& pesan, const QString& judul) {
+    if (Db::SatuAksi::sudahDiberitahu(n)) return false;
+    const bool ditampilkan = beritahu(jendela, pesan, judul);
+    if (ditampilkan) Db::SatuAksi::tandaiDiberitahu(n);
+    return ditampilkan;
+}
+
 }  // namespace Jendela

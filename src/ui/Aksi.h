@@ -36,6 +36,13 @@ public:
     // The same for a message that is whole already (it carries its cause).
     static bool beritahu(QWidget* jendela, const QString& pesan, const QString& judul = QString());
 
+    // The standing action's number (0 outside one), kept by work the action starts that ends
+    // later, such as a list's refill after a save.
+    static quint64 nomor() { return Db::SatuAksi::nomor(); }
+    // Tells pesan for such work of action n: not when n (or the action standing now) has told the
+    // user already, since one action gives one message.
+    static bool beritahuUntuk(quint64 n, QWidget* jendela, const QString& pesan, const QString& judul = QString());
+
 private:
     Db::SatuAksi aksi_;
 };

@@ -132,8 +132,8 @@ Lists::PengisiFilter* pembacaFilter(QWidget* jendela, const QString& tabel, cons
     return p;
 }
 
-void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {
-    Aksi::beritahu(jendela, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(tabel, Db::pesanGalat(galat)));
+void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat, quint64 aksi) {
+    Aksi::beritahuUntuk(aksi, jendela, QStringLiteral("Daftar %1 tidak bisa dibaca.\n%2").arg(tabel, Db::pesanGalat(galat)));
 }
 
 void dataTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat) {

@@ -54,7 +54,9 @@ void garisJudul(QWidget* w, int kanan, int kiri = tw(120));
 // A fill or search of the list of tabel that the database refused: the list's own line, then
 // the reason as the user can act on it (another copy holds the file, the file is gone), never
 // the words of Qt's driver.
-void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat);
+// aksi: the number of the user's action that started the fill (Aksi::nomor()); told only when
+// that action has told nothing.
+void daftarTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat, quint64 aksi = 0);
 // The same for the rows of tabel that a picker or a lookup list could not read.
 void dataTidakTerbaca(QWidget* jendela, const QString& tabel, const QString& galat);
 
