@@ -11,7 +11,9 @@
 #include "ui/TungguDatabase.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -34,6 +36,9 @@ public:
         lay->addWidget(panel);
         panel->show();
         resize(qMax(sizeHint().width(), 360), sizeHint().height());
+        // In the middle of the screen, where the program's first window would stand.
+        if (const QScreen* layar = QGuiApplication::primaryScreen())
+            move(layar->availableGeometry().center() - rect().center());
         show();
     }
 };
