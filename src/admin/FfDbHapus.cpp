@@ -91,7 +91,7 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     if (!n) {
         // The count is the action's first read after the right: nothing has been told yet.
         Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel, galat), QStringLiteral("HAPUS DATA"));
-        bacaLagi();
+        hitungUlang_->sekarang();
         return;
     }
     if (Pesan::tampil(this, HapusMassal::teksKonfirmasi(tabel, *n), QStringLiteral("HAPUS DATA"),
@@ -117,14 +117,6 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     } else {
         Jendela::Aksi::tolak(this, HapusMassal::teksBelumSelesai(tabel), h.galat, QStringLiteral("Info"));
     }
-    bacaLagi();
+    hitungUlang_->sekarang();
     setWindowTitle(QString());
-}
-
-void FfDbHapus::bacaLagi() {
-    // An action already refused waits for nothing more: its counts are read again on their own.
-    if (Jendela::Aksi::ditolak())
-        hitungUlang_->mulai();
-    else
-        hitungUlang_->sekarang();
 }

@@ -22,8 +22,6 @@ public:
     void HAPUSDATAMASSAL(const QString& tabel);
 
 private:
-    // The counts read again after an action, or left to be read again on their own.
-    void bacaLagi();
 
     QHash<QString, TombolWarna*> tombol_;  // table -> its button
     QTimer* TimerHitung;

@@ -288,12 +288,10 @@ void FfPengaturan::repairTable() {
         ok = Schema::RepairTable(db, &galat);
         ok = Schema::BuatKolum(db, &galat) && ok;
     }
-    if (ok) return;
-    const QString apa = QStringLiteral("Sebagian tabel tidak dapat diperbaiki. Periksa lokasi database, lalu coba lagi.");
-    if (galat.isEmpty())
-        Jendela::Aksi::beritahu(this, apa);
-    else
-        Jendela::Aksi::tolak(this, apa, galat);
+    if (!ok)
+        Jendela::Aksi::tolak(
+            this, QStringLiteral("Sebagian tabel tidak dapat diperbaiki. Periksa lokasi database, lalu coba lagi."),
+            galat);
 }
 
 void FfPengaturan::tutup() { Jendela::tutupAnak(this); }

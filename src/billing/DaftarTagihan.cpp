@@ -95,12 +95,6 @@ bool mulai(Transaksi::JendelaDaftar& w, const Hak::Hak& hak, std::function<void(
     return true;
 }
 
-// A run that stopped because the file was held: the list's read would be refused the same way.
-bool ditolakKarenaDipegang(const HasilGenerasi& h) {
-    const Db::JenisGalat j = Db::jenisGalat(h.galat);
-    return !h.ok && (j == Db::JenisGalat::Terkunci || j == Db::JenisGalat::TerkunciSendiri);
-}
-
 }  // namespace
 
 void sinkronisasiTagihan(Transaksi::JendelaDaftar& w) {
@@ -125,7 +119,8 @@ bool generasiSebelumRefresh(Transaksi::JendelaDaftar& w) {
     // The list is read once the run has ended, so it shows the bills the run stored. A run the
     // held file stopped has told why; the list keeps its rows rather than be refused the same way.
     return !mulai(w, hak, [&w](const HasilGenerasi& h) {
-        if (!ditolakKarenaDipegang(h)) w.IsiLV1();
+        // A run the held file stopped: the list's read would be refused the same way.
+        if (h.ok || !Db::karenaDipegang(h.galat)) w.IsiLV1();
         // A run that found every bill in place needs no word: the refill shows the list.
         if (!h.ok || h.ditambah > 0 || h.akunDitolak > 0) lapor(&w, h);
     });

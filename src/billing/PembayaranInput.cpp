@@ -419,7 +419,7 @@ FrmCari* PanelPembayaran::cari() const { return cari_; }
 void PanelPembayaran::TampilkanSiswa() {
     const QString kode = txtSiswaKode_->text().trimmed();
     QString galat;
-    const std::optional<DataSiswa> s = kode.isEmpty() ? std::nullopt : Master::bacaSiswa(Db::koneksi(), kode, &galat);
+    const std::optional<DataSiswa> s = Master::bacaSiswa(Db::koneksi(), kode, &galat);
     txtSiswaNama_->setText(s ? s->Nama : QString());
     txtSiswaKelas_->setText(s ? s->Kelas : QString());
     txtSiswaAlamat_->setText(s ? s->Alamat : QString());

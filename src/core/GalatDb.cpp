@@ -74,6 +74,11 @@ QString teksGalat(const QSqlError& e) {
     return db.isEmpty() ? e.driverText().trimmed() : db;
 }
 
+bool karenaDipegang(const QString& sebab) {
+    const JenisGalat j = jenisGalat(sebab);
+    return j == JenisGalat::Terkunci || j == JenisGalat::TerkunciSendiri;
+}
+
 bool tabelTidakAda(const QString& sebab) { return sebab.startsWith(QLatin1String("no such table"), Qt::CaseInsensitive); }
 
 JenisGalat jenisGalat(const QString& sebab) { return jenisGalat(sebab, App::state().LokasiDatabase); }

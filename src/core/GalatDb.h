@@ -40,6 +40,10 @@ JenisGalat jenisGalat(const QString& sebab);
 // The same for a cause met on the file at path, which is not (yet) the configured one.
 JenisGalat jenisGalat(const QString& sebab, const QString& path);
 
+// Whether the cause says another connection holds the file (another copy, or work of this one):
+// a refusal that ends by itself, as against one that every try would meet again.
+bool karenaDipegang(const QString& sebab);
+
 // Whether the cause says the table does not exist (nothing stored in it yet), as against a read
 // that was refused.
 bool tabelTidakAda(const QString& sebab);

@@ -47,7 +47,6 @@ struct Aksi {
     quint64 nomor = 0;
     int dalam = 0;
     bool ditolak = false;
-    bool diberitahu = false;
     QString galat;
     sqlite3* h = nullptr;  // the connection kept from waiting since the refusal
     int batas = -1;        // its busy time to put back when the action ends
@@ -99,13 +98,9 @@ SatuAksi::~SatuAksi() {
 bool SatuAksi::berjalan() { return diBenangJendela() && aksi().dalam > 0; }
 bool SatuAksi::ditolak() { return aksiDitolak(); }
 QString SatuAksi::galat() { return aksiDitolak() ? aksi().galat : QString(); }
-bool SatuAksi::sudahDiberitahu() { return berjalan() && aksi().diberitahu; }
-void SatuAksi::tandaiDiberitahu() {
-    if (!berjalan()) return;
-    aksi().diberitahu = true;
-    terakhirDiberitahu = aksi().nomor;
-}
 quint64 SatuAksi::nomor() { return berjalan() ? aksi().nomor : 0; }
+bool SatuAksi::sudahDiberitahu() { return sudahDiberitahu(nomor()); }
+void SatuAksi::tandaiDiberitahu() { tandaiDiberitahu(nomor()); }
 bool SatuAksi::sudahDiberitahu(quint64 n) { return n != 0 && n == terakhirDiberitahu; }
 void SatuAksi::tandaiDiberitahu(quint64 n) {
     if (n != 0) terakhirDiberitahu = n;

@@ -142,9 +142,8 @@ void PengisiDaftar::akhiri(const std::shared_ptr<Tugas>& t) {
     aktif_.reset();
     detak_->stop();
     if (!t->hasil.ok) {
-        const Db::JenisGalat jenis = Db::jenisGalat(t->hasil.galat);
         // Only a hold ends by itself; any other cause would be refused again at every try.
-        if (jenis == Db::JenisGalat::Terkunci || jenis == Db::JenisGalat::TerkunciSendiri) ulang_->start();
+        if (Db::karenaDipegang(t->hasil.galat)) ulang_->start();
         if (t->sekali) return;
     }
     hasil_ = std::move(t->hasil);

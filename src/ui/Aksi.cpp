@@ -6,7 +6,7 @@
 namespace Jendela {
 
 bool Aksi::tolak(QWidget* jendela, const QString& apa, const QString& galat, const QString& judul) {
-    return beritahu(jendela, apa + QStringLiteral("\n\n") + Db::pesanGalat(galat), judul);
+    return beritahu(jendela, galat.isEmpty() ? apa : apa + QStringLiteral("\n\n") + Db::pesanGalat(galat), judul);
 }
 
 bool Aksi::beritahu(QWidget* jendela, const QString& pesan, const QString& judul) {

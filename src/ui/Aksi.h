@@ -30,7 +30,7 @@ public:
 
     // Tells the user that the database refused what the action needed: apa (what could not be
     // read or stored, and what the window does about it), a blank line, then the cause as
-    // Db::pesanGalat words it. Once per action: when the user has been told already, nothing is
+    // Db::pesanGalat words it (apa alone when no cause is known). Once per action: when the user has been told already, nothing is
     // shown. Outside an action it always shows. Returns whether it was shown.
     static bool tolak(QWidget* jendela, const QString& apa, const QString& galat, const QString& judul = QString());
     // The same for a message that is whole already (it carries its cause).

@@ -40,11 +40,7 @@ void BacaUlang::sekarang() {
 void BacaUlang::setelahSimpan(const QString& apa) {
     if (baca_()) return;
     mulai();
-    const QString galat = Aksi::galat();
-    if (galat.isEmpty())
-        Aksi::beritahu(jendela_, apa);
-    else
-        Aksi::tolak(jendela_, apa, galat);
+    Aksi::tolak(jendela_, apa, Aksi::galat());
 }
 
 void BacaUlang::mulai() {

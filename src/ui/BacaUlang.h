@@ -26,8 +26,9 @@ public:
     void ditolak(const QString& pesan);
     // Tries again without a word (the user has been told another way).
     void mulai();
-    // Reads now, waiting for a held file as any read does; refused, it is tried again without a
-    // word (after an action of the user's that has told its own outcome).
+    // Reads now, waiting for a held file as any read does (inside an action already refused, not
+    // at all); refused, it is tried again without a word (after an action of the user's that has
+    // told its own outcome).
     void sekarang();
     // After a save that was stored, in the action that saved: reads now. Refused, the user is told
     // once in that action (apa: what is stored and what cannot be shown yet, then the cause) and

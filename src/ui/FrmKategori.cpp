@@ -126,8 +126,8 @@ void FrmKategori::tambah() {
     if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, kode, &galat, &rowid)) {
         // What was typed stays, to be added again once the table can take it.
         Aksi::beritahu(this, pesanTidakTersimpan(QStringLiteral("Nilai baru di ") + tabel_, Db::pesanGalat(galat)));
-        // The file held past the busy time: reading it again now would be refused too.
-        if (!Aksi::ditolak()) IsiLV1();
+        // Within the refused action a held file refuses this at once: no second wait.
+        IsiLV1();
         return;
     }
     txtKode_->clear();
@@ -152,7 +152,7 @@ void FrmKategori::hapus() {
     const HasilHapus h = Kategori::hapus(Db::koneksi(), tabel_, nilai);
     if (h.status == StatusHapus::Gagal) {
         Aksi::tolak(this, QStringLiteral("Nilai %1 tidak dapat dihapus.").arg(nilai.kode), h.sebab);
-        if (!Aksi::ditolak()) IsiLV1();
+        IsiLV1();
         return;
     }
     // Deleted now or gone already, the row is no longer stored as shown: it leaves the rows shown
