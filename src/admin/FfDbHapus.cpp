@@ -89,8 +89,8 @@ void FfDbHapus::HAPUSDATAMASSAL(const QString& tabel) {
     QString galat;
     const auto n = HapusMassal::nJumlah(db, tabel, &galat);
     if (!n) {
-        // The count is the action's first read after the right: nothing has been told yet.
-        Pesan::galat(this, HapusMassal::teksTidakTerbaca(tabel, galat), QStringLiteral("HAPUS DATA"));
+        Jendela::Aksi::beritahu(this, HapusMassal::teksTidakTerbaca(tabel, galat), QStringLiteral("HAPUS DATA"),
+                                Pesan::Ikon::Kritis);
         hitungUlang_->sekarang();
         return;
     }

@@ -9,10 +9,12 @@ bool Aksi::tolak(QWidget* jendela, const QString& apa, const QString& galat, con
     return beritahu(jendela, galat.isEmpty() ? apa : apa + QStringLiteral("\n\n") + Db::pesanGalat(galat), judul);
 }
 
-bool Aksi::beritahu(QWidget* jendela, const QString& pesan, const QString& judul) {
+bool Aksi::beritahu(QWidget* jendela, const QString& pesan, const QString& judul, Pesan::Ikon ikon) {
     if (Db::SatuAksi::sudahDiberitahu()) return false;
+    // Marked before the box shows: what runs while it stands (a put-off timer's read) belongs to
+    // the same action and says nothing more.
     Db::SatuAksi::tandaiDiberitahu();
-    Pesan::peringatan(jendela, pesan, judul);
+    Pesan::tampil(jendela, pesan, judul, ikon);
     return true;
 }
 

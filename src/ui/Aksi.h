@@ -10,6 +10,7 @@
 // box gets the rule without deciding it anew. What a window could not read as it opened, or
 // after a save that was stored, is read again on its own by BacaUlang.
 #include "core/TungguDb.h"
+#include "platform/Messages.h"
 
 #include <QObject>
 #include <QString>
@@ -33,8 +34,10 @@ public:
     // Db::pesanGalat words it (apa alone when no cause is known). Once per action: when the user has been told already, nothing is
     // shown. Outside an action it always shows. Returns whether it was shown.
     static bool tolak(QWidget* jendela, const QString& apa, const QString& galat, const QString& judul = QString());
-    // The same for a message that is whole already (it carries its cause).
-    static bool beritahu(QWidget* jendela, const QString& pesan, const QString& judul = QString());
+    // The same for a message that is whole already (it carries its cause), as a warning unless
+    // ikon says otherwise.
+    static bool beritahu(QWidget* jendela, const QString& pesan, const QString& judul = QString(),
+                         Pesan::Ikon ikon = Pesan::Ikon::Peringatan);
 
     // The standing action's number (0 outside one), kept by work the action starts that ends
     // later, such as a list's refill after a save.

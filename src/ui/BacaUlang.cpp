@@ -2,7 +2,6 @@
 
 #include "core/Koneksi.h"
 #include "core/TungguDb.h"
-#include "platform/Messages.h"
 #include "ui/Aksi.h"
 #include "ui/TungguDatabase.h"
 
@@ -29,7 +28,9 @@ void BacaUlang::ditolak(const QString& pesan) {
         // The file may have been let go meanwhile: then there is nothing to tell.
         if (berjalan() || coba()) return;
         mulai();
-        Pesan::peringatan(jendela_, pesan);
+        // Come while an action of the user's stands (a box it raised runs the event loop), it is
+        // told only when that action has told nothing: the tries go on either way.
+        Aksi::beritahu(jendela_, pesan);
     });
 }
 

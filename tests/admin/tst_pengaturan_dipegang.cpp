@@ -8,10 +8,14 @@
 #include "admin/FfPengaturan.h"
 #include "admin/FfPengaturanHeader.h"
 #include "core/AppState.h"
+#include "core/Koneksi.h"
+#include "core/TungguDb.h"
 #include "core/Schema.h"
 #include "platform/DaftarBergaris.h"
+#include "platform/Messages.h"
 #include "testsupport/Gui.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/KunciLatar.h"
 #include "testsupport/SetelahTulis.h"
 #include "testsupport/TungguUji.h"
 #include "testsupport/UjiJendela.h"
@@ -24,6 +28,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+
+#include <sqlite3.h>
 
 using Uji::anak;
 
@@ -44,6 +50,8 @@ void pilih(FfPengaturan* w, const QString& kode) {
 
 }  // namespace
 
+struct Tombol;
+
 class TstPengaturanDipegang : public UjiJendela<> {
     Q_OBJECT
 
@@ -63,9 +71,15 @@ class TstPengaturanDipegang : public UjiJendela<> {
                fx->scalar("SELECT group_concat(Nilai01, ',') FROM Pengaturan").toString();
     }
 
+    // Two users, two classes, a table and a column for the repair to make; the settings window
+    // opened for the row's session, and the row's own window over it.
+    FfPengaturan* bukaPengaturan(const Tombol& tombol);
+
 private slots:
     void tombolSaatDipegang_data();
     void tombolSaatDipegang();
+    void kotakAsli_data() { tombolSaatDipegang_data(); }
+    void kotakAsli();
     void bacaSetelahSimpanDitolak_data();
     void bacaSetelahSimpanDitolak();
 };
@@ -155,8 +169,7 @@ void TstPengaturanDipegang::tombolSaatDipegang_data() {
                                              }};
 }
 
-void TstPengaturanDipegang::tombolSaatDipegang() {
-    QFETCH(Tombol, tombol);
+FfPengaturan* TstPengaturanDipegang::bukaPengaturan(const Tombol& tombol) {
     fx->tambahUser("Boss", "x", "1");
     fx->tambahUser("Ani", "x", "0");
     fx->exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu'), ('K2', 'Dua')");
@@ -168,6 +181,12 @@ void TstPengaturanDipegang::tombolSaatDipegang() {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     if (tombol.buka) tombol.buka(w);
+    return w;
+}
+
+void TstPengaturanDipegang::tombolSaatDipegang() {
+    QFETCH(Tombol, tombol);
+    FfPengaturan* w = bukaPengaturan(tombol);
     const QString sebelum = keadaan();
 
     Uji::waktuTunggu(20);
@@ -183,6 +202,48 @@ void TstPengaturanDipegang::tombolSaatDipegang() {
     QVERIFY2(!pesan.contains("tidak berhak") && !pesan.contains("tidak memiliki hak"), qPrintable(pesan));
     QVERIFY2(!pesan.startsWith("database") && !pesan.startsWith("unable"), qPrintable(pesan));
     lain_->exec("ROLLBACK");
+    QCOMPARE(keadaan(), sebelum);
+
+    fx->pesan->catatan.clear();
+    tombol.setelah(*fx, w);
+    const QString setelah = fx->pesan->teks().join('\n');
+    QVERIFY2(!setelah.contains("Database sedang dipakai") && !setelah.contains("tidak dapat"), qPrintable(setelah));
+}
+
+// The same buttons with real message boxes, someone at the screen answering them, and another
+// program holding the file from a thread of its own past the (1 s) busy time: the window keeps
+// answering through the one wait, one box tells the cause and can be answered, nothing is
+// changed, no transaction or shortened busy time outlives the action, and the button works once
+// the file is free.
+void TstPengaturanDipegang::kotakAsli() {
+    QFETCH(Tombol, tombol);
+    FfPengaturan* w = bukaPengaturan(tombol);
+    const QString sebelum = keadaan();
+
+    Pesan::pasang(std::make_shared<Pesan::QtLayer>());
+    const Uji::PenekanKotak penekan;
+    Uji::waktuTunggu(1000);
+    KunciLatar lain(fx->dbPath, 2500);
+    lain.start();
+    QTRY_VERIFY(lain.memegang() || lain.selesai());
+    QVERIFY2(lain.memegang(), qPrintable(lain.galat()));
+    Uji::PantauTunggu pantau(0, {});
+    tombol.tekan(w);
+    QTRY_VERIFY_WITH_TIMEOUT(lain.selesai(), 10000);
+    QTRY_VERIFY(!penekan.dijawab.isEmpty());
+    QTest::qWait(300);
+    pantau.berhenti();
+    QVERIFY2(penekan.dijawab.size() == 1, qPrintable(penekan.dijawab.join("\n----\n")));
+    Pesan::pasang(fx->pesan);
+    if (QTest::currentTestFailed()) return;
+
+    const QString pesan = penekan.dijawab.first();
+    QVERIFY2(pesan.contains("Database sedang dipakai oleh pengguna lain."), qPrintable(pesan));
+    QVERIFY2(!pesan.contains("tidak berhak") && !pesan.contains("tidak memiliki hak"), qPrintable(pesan));
+    QVERIFY2(pantau.jedaTerlama < 500, qPrintable(QString::number(pantau.jedaTerlama)));
+    sqlite3* h = Db::handelSqlite(fx->db());
+    QVERIFY(sqlite3_get_autocommit(h));
+    QCOMPARE(Db::waktuTunggu(h), 1000);
     QCOMPARE(keadaan(), sebelum);
 
     fx->pesan->catatan.clear();

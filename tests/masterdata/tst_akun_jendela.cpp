@@ -192,6 +192,8 @@ private slots:
         fx->pesan->jawab(Jawaban::Yes);
         klik(list, "CmdHapus");
         QCOMPARE(fx->scalar("SELECT count(*) FROM Akun").toInt(), 3);
+        // The list refills after the deletion; an export pressed meanwhile is asked to wait.
+        QTRY_VERIFY(!list->sedangMengisi());
         klik(list, "CmdEksportHTML");
         QTRY_VERIFY(!list->sedangMengeksport());
         QCOMPARE(fx->shell->dibuka.last(), fx->path("htm/Akun.htm"));
