@@ -17,7 +17,9 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 
 namespace Db {
@@ -116,14 +118,38 @@ QList<int> urutanPassword(const QString& lokasi) {
 
 namespace {
 
+// Why a path names no file SQLite could be asked to open, in the user's words; false when it
+// does name a file. The folder's permission is told apart from a file that is not there: both
+// look alike to QFileInfo, and the user mends them in different places.
+bool bukanFile(const QString& path, QString* sebab) {
+    if (path.trimmed().isEmpty()) {
+        *sebab = QStringLiteral("Lokasi database belum diisi.");
+        return false;
+    }
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        *sebab = errno == EACCES
+                     ? QStringLiteral("Folder tempat file database itu tidak boleh dibuka oleh pengguna komputer ini "
+                                      "(tidak ada izin). Periksa izin folder database, lalu coba lagi.")
+                     : QStringLiteral("File database tidak ditemukan di lokasi itu. Mungkin sudah dihapus, "
+                                      "dipindahkan, atau nama foldernya berubah.");
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *sebab = S_ISDIR(st.st_mode) ? QStringLiteral("Lokasi itu adalah sebuah folder, bukan file database.")
+                                     : QStringLiteral("Lokasi itu bukan file database.");
+        return false;
+    }
+    return true;
+}
+
 // The three attempts on `path`; the connection is closed first.
 HasilBuka buka(const QString& path, TungguBaca::Cara cara, QString* galat) {
     QSqlDatabase db = koneksi();
     if (db.isOpen()) db.close();
     pathTerbuka().clear();
-    QString err = QStringLiteral("Lokasi database kosong");
-    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
-        if (!path.trimmed().isEmpty()) err = QStringLiteral("File database tidak ditemukan: ") + path;
+    QString err;
+    if (!bukanFile(path, &err)) {
         if (galat) *galat = err;
         return HasilBuka::Gagal;
     }
@@ -286,10 +312,18 @@ bool buatDatabaseBaru(const QString& path, QString* galat) {
     return ok;
 }
 
-void KoneksiGagal() {
-    Pesan::tampil(nullptr,
-                  QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "),
-                  QStringLiteral("Koneksi Gagal"), Pesan::Ikon::Peringatan);
+QString pesanTidakTerbuka(const QString& path, const QString& galat) {
+    QString alasan;
+    // The program's own words for a path that names no file; SQLite's cause for one it refused.
+    if (bukanFile(path, &alasan)) alasan = pesanGalat(galat, path);
+    return QStringLiteral("Database tidak dapat dibuka:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), alasan);
+}
+
+void KoneksiGagal(const QString& path, const QString& galat) {
+    QString teks = QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         ");
+    // Why, so that the user knows what to mend before choosing again.
+    if (!galat.isEmpty()) teks += QStringLiteral("\n\n") + pesanTidakTerbuka(path, galat);
+    Pesan::tampil(nullptr, teks, QStringLiteral("Koneksi Gagal"), Pesan::Ikon::Peringatan);
     Shell::layer().mulaiUlang();
     Shell::layer().akhiri();
 }

@@ -80,8 +80,13 @@ bool SimpanLokasiDatabase();
 // Creates a new, empty database file at path (what an installer ships); false on failure.
 bool buatDatabaseBaru(const QString& path, QString* galat = nullptr);
 
-// Reports a failed connection test, starts the program anew and ends this one
-// (through the shell layer, so a test double returns).
-void KoneksiGagal();
+// Why the file at path did not open, for a cause other than a held file (galat: bukaKoneksi's):
+// "Database tidak dapat dibuka:", the path, then the reason in Indonesian (not there, a folder,
+// no permission, damaged or no database), with SQLite's text where it gave one.
+QString pesanTidakTerbuka(const QString& path, const QString& galat);
+
+// Reports a failed connection test (with why, when galat holds bukaKoneksi's cause for path),
+// starts the program anew and ends this one (through the shell layer, so a test double returns).
+void KoneksiGagal(const QString& path = QString(), const QString& galat = QString());
 
 }  // namespace Db

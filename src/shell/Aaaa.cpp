@@ -46,10 +46,9 @@ public:
 // Opens the connection at the start. A file another copy holds is a right path whose file is not
 // free yet: it is waited for once, with a window that says so, then the user is told why and
 // chooses to try again (one more wait) or to end the program. Only a file that does not open for
-// another reason goes on to the location window.
+// another reason goes on to the location window, with its cause in galat.
 enum class Awal { Terbuka, Gagal, Berhenti };
-Awal bukaDiAwal() {
-    QString galat;
+Awal bukaDiAwal(QString& galat) {
     // A free file opens at once, with nothing shown; only a held one shows the waiting window.
     Db::HasilBuka h = Db::bukaKoneksi(Db::TungguBaca::Cara::Sekali, &galat);
     while (h == Db::HasilBuka::Dipegang) {
@@ -78,7 +77,8 @@ void MulaiProgram() {
 
 void CekKoneksiAwal() {
     Db::BacaLokasiDatabase();
-    switch (bukaDiAwal()) {
+    QString galat;
+    switch (bukaDiAwal(galat)) {
     case Awal::Terbuka: {
         auto* login = new frmLogin;
         if (login->muat()) login->show();
@@ -88,6 +88,7 @@ void CekKoneksiAwal() {
         auto* lokasi = new FrmLokasiDatabase;
         lokasi->muat();
         lokasi->show();
+        lokasi->beritahuGagal(App::state().LokasiDatabase, galat);
         break;
     }
     case Awal::Berhenti:

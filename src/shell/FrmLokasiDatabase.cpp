@@ -84,6 +84,15 @@ void FrmLokasiDatabase::muat() {
     TxtLokasi->setText(App::state().LokasiDatabase);
 }
 
+void FrmLokasiDatabase::beritahuGagal(const QString& path, const QString& galat) {
+    if (path.trimmed().isEmpty()) return;  // nothing was tried: the window asks for a location itself
+    Pesan::peringatan(this,
+                      Db::pesanTidakTerbuka(path, galat) +
+                          QStringLiteral("\n\nPilih lokasi database yang benar, lalu klik Ok."),
+                      QStringLiteral("Lokasi Database"));
+    TxtLokasi->setFocus();
+}
+
 void FrmLokasiDatabase::cari() {
     const QString dipilih = PilihFile::buka(this, QStringLiteral("Lokasi File Database"), App::folderProgram(),
                                              QLatin1String(kFilter));
@@ -133,7 +142,7 @@ void FrmLokasiDatabase::ok() {
         return dipegang();
     }
     if (buka != Db::HasilBuka::Terbuka) {
-        Db::KoneksiGagal();
+        Db::KoneksiGagal(path, galat);
         // Only reached when the shell does not end the program (tests): nothing was stored.
         s.LokasiDatabase = lama;
         return;

@@ -1,7 +1,9 @@
-// The location window changes another program's SQLite file only when the user says so.
+// The location window changes another program's SQLite file only when the user says so, and says
+// why a file it was given, or the start found in database.ini, does not open.
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "core/TungguDb.h"
+#include "shell/Aaaa.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
@@ -12,13 +14,19 @@
 #include "ui/TungguDatabase.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +51,34 @@ void buatFileAsing(const QString& path) {
     QSqlDatabase::removeDatabase("asing");
 }
 
+// On this thread, file permissions are checked as for an ordinary user (nobody), also when the
+// tests run as root, whom no permission stops: a file or folder without rights is then refused as
+// it is for the school's staff. The other threads keep theirs.
+class SebagaiPenggunaBiasa {
+public:
+    SebagaiPenggunaBiasa() {
+        if (geteuid() != 0) return;
+        setfsgid(65534);
+        setfsuid(65534);
+        aktif_ = true;
+    }
+    ~SebagaiPenggunaBiasa() {
+        if (!aktif_) return;
+        setfsuid(0);
+        setfsgid(0);
+    }
+
+private:
+    bool aktif_ = false;
+};
+
+// Whether this thread may read path now.
+bool bisaDibaca(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
 }  // namespace
 
 class TstLokasi : public UjiJendela<Uji::TanpaFixture> {
@@ -55,6 +91,108 @@ class TstLokasi : public UjiJendela<Uji::TanpaFixture> {
     }
 
 private slots:
+    // A file that does not open for a reason other than a held file: the start opens the location
+    // window and says over it which file it tried and why; "Ok" on such a path says why too before
+    // the program starts anew. Nothing is written to the file or to database.ini.
+    void sebabTidakTerbuka_data() {
+        QTest::addColumn<bool>("diAwal");   // the start, or "Ok" in the location window
+        QTest::addColumn<QString>("jenis");  // what stands at the path
+        QTest::addColumn<QString>("alasan");
+        const QList<std::pair<const char*, const char*>> jenis{
+            {"hilang", "File database tidak ditemukan di lokasi itu."},
+            {"tanpa izin", "File database atau folder tempatnya tidak dapat dibuka:"},
+            {"folder tanpa izin", "Folder tempat file database itu tidak boleh dibuka"},
+            {"bukan database", "File database rusak atau bukan file database:"},
+            {"rusak", "File database rusak atau bukan file database:"},
+            {"folder", "Lokasi itu adalah sebuah folder, bukan file database."},
+        };
+        for (bool diAwal : {true, false})
+            for (const auto& [j, alasan] : jenis)
+                QTest::addRow("%s: %s", diAwal ? "mulai" : "ok", j) << diAwal << QString(j) << QString(alasan);
+    }
+
+    void sebabTidakTerbuka() {
+        QFETCH(bool, diAwal);
+        QFETCH(QString, jenis);
+        QFETCH(QString, alasan);
+        Fixture f;
+        f.tambahUser("Ani", "a");
+        Db::tutupKoneksi();
+        // Others may look into the program folder, as into a school's shared folder.
+        QVERIFY(QFile::setPermissions(f.folder(), QFile::permissions(f.folder()) | QFile::ReadOther |
+                                                     QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+        QString path = f.path("sekolah.db");
+        if (jenis == "hilang") {
+            path = f.path("pindah/sekolah.db");
+        } else if (jenis == "tanpa izin") {
+            QVERIFY(QFile::copy(f.dbPath, path));
+            QVERIFY(QFile::setPermissions(path, {}));
+        } else if (jenis == "folder tanpa izin") {
+            QVERIFY(QDir(f.folder()).mkdir("tertutup"));
+            path = f.path("tertutup/sekolah.db");
+            QVERIFY(QFile::copy(f.dbPath, path));
+            QVERIFY(QFile::setPermissions(f.path("tertutup"), {}));
+        } else if (jenis == "bukan database") {
+            QFile t(path);
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write("bukan database sama sekali, hanya teks\n");
+        } else if (jenis == "rusak") {
+            QVERIFY(QFile::copy(f.dbPath, path));
+            QFile t(path);
+            QVERIFY(t.open(QIODevice::ReadWrite));
+            t.write(QByteArray(100, 'x'));  // the header is gone
+        } else if (jenis == "folder") {
+            QVERIFY(QDir(f.folder()).mkdir("sekolah.db"));
+        }
+        App::state().LokasiDatabase = diAwal ? path : f.dbPath;
+        QVERIFY(Db::SimpanLokasiDatabase());
+        const QByteArray iniLama = sidik(Db::pathDatabaseIni());
+        const QByteArray isiLama = sidik(path);
+
+        {
+            const SebagaiPenggunaBiasa biasa;
+            if (jenis.contains("izin") && bisaDibaca(path)) QSKIP("this machine reads a file without permission");
+            if (diAwal) {
+                Aaaa::CekKoneksiAwal();
+            } else {
+                auto* lokasi = new FrmLokasiDatabase;
+                lokasi->muat();
+                lokasi->show();
+                lokasi->findChild<QLineEdit*>("TxtLokasi")->setText(path);
+                Uji::klik(lokasi, "CmdOK");
+            }
+        }
+        QFile::setPermissions(f.path("tertutup"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(f.pesan->catatan.size(), 1);
+        const Pesan::Catatan& c = f.pesan->catatan.first();
+        const QString kepala = "Database tidak dapat dibuka:\n" + path + "\n\n";
+        if (diAwal) {
+            QVERIFY2(c.teks.startsWith(kepala) && c.teks.contains("Pilih lokasi database yang benar"), qPrintable(c.teks));
+            QCOMPARE(c.judul, QString("Lokasi Database"));
+            auto* lokasi = Uji::jendela<FrmLokasiDatabase>();
+            QVERIFY(lokasi && lokasi->isVisible());
+            QCOMPARE(lokasi->findChild<QLineEdit*>("TxtLokasi")->text(), path);
+            QCOMPARE(f.shell->ulang, 0);
+            QCOMPARE(f.shell->berakhir, 0);
+        } else {
+            QVERIFY2(c.teks.startsWith("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "
+                                       "\n\n" +
+                                       kepala),
+                     qPrintable(c.teks));
+            QCOMPARE(c.judul, QString("Koneksi Gagal"));
+            QCOMPARE(f.shell->ulang, 1);
+            QCOMPARE(f.shell->berakhir, 1);
+            QCOMPARE(App::state().LokasiDatabase, f.dbPath);
+        }
+        QVERIFY2(c.teks.contains(alasan) && !c.teks.contains("Database sedang dipakai"), qPrintable(c.teks));
+        QVERIFY(!Uji::jendela<frmLogin>());
+        QVERIFY(!Db::koneksi().isOpen());
+        QCOMPARE(sidik(Db::pathDatabaseIni()), iniLama);
+        QCOMPARE(sidik(path), isiLama);
+        QCOMPARE(QFileInfo(path).isFile(), jenis != "hilang" && jenis != "folder");
+    }
+
     void isiFile_data() {
         QTest::addColumn<QString>("jenis");
         QTest::addColumn<int>("isi");
