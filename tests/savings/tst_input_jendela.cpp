@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Tabungan;
@@ -54,6 +55,15 @@ void ketik(FrmInput* w, const QString& kolom, const QString& teks) {
     auto* e = qobject_cast<QLineEdit*>(w->kotak(kolom));
     e->setFocus();
     e->clear();
+    QTest::keyClicks(e, teks);
+}
+
+// Types over the code shown, as the user does: the old code selected, the new one typed key by
+// key, so the box is never empty on the way.
+void ketikAtas(FrmInput* w, const QString& kolom, const QString& teks) {
+    auto* e = qobject_cast<QLineEdit*>(w->kotak(kolom));
+    e->setFocus();
+    e->selectAll();
     QTest::keyClicks(e, teks);
 }
 
@@ -262,6 +272,74 @@ private slots:
         QCOMPARE(tampil(w).mid(1, 3), (QStringList{"Budi", "7B", "40000"}));
         QCOMPARE(w->teks("SiswaSaldoBaru"), j.tanda > 0 ? QString("45000") : QString("35000"));
         QCOMPARE(Uji::semuaTabel(*fx), sebelum);
+    }
+
+    // After a code was refused and told, the next codes typed make a single try each, so that
+    // keystrokes under a long hold never each wait a busy time. Another copy's short write refuses
+    // such a try: the frame stays empty only until a try of its own goes through, and then shows
+    // the student as stored after that write; a write that goes on for a busy time is told once
+    // more, naming the code and the cause. No try waits; no new balance comes from a balance that
+    // was not read.
+    void kodeSetelahDitolak_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<bool>("singkat");  // the other copy's write ends soon; else it holds on
+        perJenis("tulisan singkat", [](QTestData& r, const Jenis& j) { r << j.tabel << true; });
+        perJenis("dipegang terus", [](QTestData& r, const Jenis& j) { r << j.tabel << false; });
+    }
+    void kodeSetelahDitolak() {
+        QFETCH(QString, tabel);
+        QFETCH(bool, singkat);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = bukaDiketik(j, "5.000");
+        QVERIFY(w);
+        const qsizetype pesanAwal = fx->pesan->catatan.size();
+        const QStringList kosong{"", "", ""};
+        KoneksiLain lain(fx->dbPath);
+        Uji::waktuTunggu(20);
+        int tunggu = 0;
+        Uji::hitungTunggu(&tunggu);
+
+        // Budi's code, refused past the busy time and told; then the other copy lets go.
+        lain.exec("BEGIN EXCLUSIVE");
+        w->setTeks("SiswaKode", "S002");
+        lain.exec("ROLLBACK");
+        QCOMPARE(tunggu, 1);
+        QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        QCOMPARE(tampil(w).mid(1, 3), kosong);
+
+        // Its short write changes Ani's balance while Ani's code is typed over Budi's.
+        tunggu = 0;
+        lain.exec("BEGIN EXCLUSIVE");
+        lain.exec("UPDATE Siswa SET Saldo = '120000' WHERE Kode = 'S001'");
+        ketikAtas(w, "SiswaKode", "S001");
+        QCOMPARE(tampil(w).mid(1, 3), kosong);
+        QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
+        QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        const QString saldoBaru = j.tanda > 0 ? QString("125000") : QString("115000");
+        if (singkat) {
+            lain.exec("COMMIT");
+            QTRY_COMPARE(tampil(w).mid(1, 3), (QStringList{"Ani", "7A", "120000"}));
+            QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+            QCOMPARE(Uji::kendaliFokus(), QString("txtNominal"));
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        } else {
+            QTRY_COMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+            const QString pesan = fx->pesan->terakhir();
+            QVERIFY2(pesan.contains("kode S001") && pesan.contains("Database sedang dipakai oleh pengguna lain."),
+                     qPrintable(pesan));
+            QCOMPARE(tampil(w).mid(1, 3), kosong);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
+            // Told once: the tries have ended, so no second word follows.
+            const QTimer* ulang = w->findChild<QTimer*>("TimerSiswaUlang");
+            QVERIFY(ulang && !ulang->isActive());
+            lain.exec("COMMIT");
+            ketikAtas(w, "SiswaKode", "S001");
+            QCOMPARE(tampil(w).mid(1, 3), (QStringList{"Ani", "7A", "120000"}));
+            QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+        }
+        QCOMPARE(tunggu, 0);
     }
 
     void nominal_data() {
