@@ -152,6 +152,12 @@ void hentikanUlang(const FrmInput& w) {
 void cobaLagi(const Jenis& j, FrmInput& w, QTimer& t) {
     // A try during a wait for the file is let go: the next one comes soon enough.
     if (Db::sedangMenunggu()) return;
+    // Saved meanwhile: the boxes show the entry as stored, balances before and after it, which
+    // the student's balance of now must not replace.
+    if (w.terkunci()) {
+        t.stop();
+        return;
+    }
     const BacaanSiswa b = bacaSiswaKotak(w, Db::TungguBaca::Cara::Sekali);
     if (b.galat.isEmpty()) {
         t.stop();

@@ -278,23 +278,25 @@ private slots:
     // keystrokes under a long hold never each wait a busy time. Another copy's short write refuses
     // such a try: the frame stays empty only until a try of its own goes through, and then shows
     // the student as stored after that write; a write that goes on for a busy time is told once
-    // more, naming the code and the cause. No try waits; no new balance comes from a balance that
-    // was not read.
+    // more, naming the code and the cause; an entry saved meanwhile stays shown as stored. No try
+    // waits; no new balance comes from a balance that was not read.
     void kodeSetelahDitolak_data() {
         QTest::addColumn<QString>("tabel");
-        QTest::addColumn<bool>("singkat");  // the other copy's write ends soon; else it holds on
-        perJenis("tulisan singkat", [](QTestData& r, const Jenis& j) { r << j.tabel << true; });
-        perJenis("dipegang terus", [](QTestData& r, const Jenis& j) { r << j.tabel << false; });
+        QTest::addColumn<QString>("lalu");  // what follows the refused try
+        for (const char* lalu : {"tulisan singkat", "dipegang terus", "disimpan"})
+            perJenis(lalu, [lalu](QTestData& r, const Jenis& j) { r << j.tabel << QString(lalu); });
     }
     void kodeSetelahDitolak() {
         QFETCH(QString, tabel);
-        QFETCH(bool, singkat);
+        QFETCH(QString, lalu);
         const Jenis& j = Uji::jenis(tabel);
         Uji::isiSiswa(*fx, "100000");
         FrmInput* w = bukaDiketik(j, "5.000");
         QVERIFY(w);
         const qsizetype pesanAwal = fx->pesan->catatan.size();
         const QStringList kosong{"", "", ""};
+        const QStringList ani{"Ani", "7A", "120000"};
+        const QString saldoBaru = j.tanda > 0 ? QString("125000") : QString("115000");
         KoneksiLain lain(fx->dbPath);
         Uji::waktuTunggu(20);
         int tunggu = 0;
@@ -316,14 +318,14 @@ private slots:
         QCOMPARE(tampil(w).mid(1, 3), kosong);
         QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
         QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
-        const QString saldoBaru = j.tanda > 0 ? QString("125000") : QString("115000");
-        if (singkat) {
+        const QTimer* ulang = w->findChild<QTimer*>("TimerSiswaUlang");
+        if (lalu == "tulisan singkat") {
             lain.exec("COMMIT");
-            QTRY_COMPARE(tampil(w).mid(1, 3), (QStringList{"Ani", "7A", "120000"}));
+            QTRY_COMPARE(tampil(w).mid(1, 3), ani);
             QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
             QCOMPARE(Uji::kendaliFokus(), QString("txtNominal"));
             QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
-        } else {
+        } else if (lalu == "dipegang terus") {
             QTRY_COMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
             const QString pesan = fx->pesan->terakhir();
             QVERIFY2(pesan.contains("kode S001") && pesan.contains("Database sedang dipakai oleh pengguna lain."),
@@ -331,13 +333,23 @@ private slots:
             QCOMPARE(tampil(w).mid(1, 3), kosong);
             QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
             // Told once: the tries have ended, so no second word follows.
-            const QTimer* ulang = w->findChild<QTimer*>("TimerSiswaUlang");
             QVERIFY(ulang && !ulang->isActive());
             lain.exec("COMMIT");
             ketikAtas(w, "SiswaKode", "S001");
-            QCOMPARE(tampil(w).mid(1, 3), (QStringList{"Ani", "7A", "120000"}));
+            QCOMPARE(tampil(w).mid(1, 3), ani);
             QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
             QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+        } else {
+            // Saved before a try went through: the balances shown are the stored ones, before and
+            // after the entry, and no try afterwards puts the balance of now in their place.
+            lain.exec("COMMIT");
+            klik(w, "CmdSimpan");
+            QVERIFY(w->terkunci());
+            QTRY_VERIFY(ulang && !ulang->isActive());
+            QCOMPARE(tampil(w).mid(1, 3), ani);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+            QCOMPARE(Uji::saldo(*fx), saldoBaru);
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
         }
         QCOMPARE(tunggu, 0);
     }
