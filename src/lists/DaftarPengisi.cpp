@@ -142,8 +142,11 @@ void PengisiDaftar::akhiri(const std::shared_ptr<Tugas>& t) {
     aktif_.reset();
     detak_->stop();
     if (!t->hasil.ok) {
-        // Only a hold ends by itself; any other cause would be refused again at every try.
-        if (Db::karenaDipegang(t->hasil.galat)) ulang_->start();
+        // A read asked for and refused for another cause than a hold is told by the window and not
+        // tried again: only a hold ends by itself. A try on its own says nothing, so nothing but a
+        // try that goes through ends the tries, whatever refuses one: a file out of reach for a
+        // moment once the hold is over is read as soon as it can be.
+        if (t->sekali || Db::karenaDipegang(t->hasil.galat)) ulang_->start();
         if (t->sekali) return;
     }
     hasil_ = std::move(t->hasil);

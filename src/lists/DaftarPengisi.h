@@ -32,7 +32,7 @@ void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QOb
 // A read refused because another copy holds the file ends with selesai(false) once (the window
 // tells the user and keeps the rows it shows); the same read is then tried again on its own every
 // kSelangUlangMs, single tries that never hold anything for a busy time and say nothing when
-// refused, until one goes through (selesai(true)) or a newer read replaces it.
+// refused, for whatever cause, until one goes through (selesai(true)) or a newer read replaces it.
 class PengisiDaftar : public QObject {
     Q_OBJECT
 public:

@@ -13,7 +13,9 @@
 #include "ui/Aksi.h"
 #include "ui/Induk.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 using namespace Transaksi;
 
@@ -85,39 +87,121 @@ void tampilkanSaldoBaru(const Jenis& j, FrmInput& w) {
                                          : hitungSaldoBaru(j, w.teks(Kolom::SiswaSaldo), w.teks(Kolom::Nominal)));
 }
 
-// The student of the typed code fills the boxes beside it and the focus moves on to the amount.
-// A look-up the database refuses empties them and says so: the previous student's name and
-// balance never stand beside the new code.
-void tampilkanSiswa(const Jenis& j, FrmInput& w) {
-    const QString kode = w.teks(Kolom::SiswaKode);
-    const bool sudahDitolak = w.property(kSiswaTakTerbaca).toBool();
+// The student of the code in the box, or why it could not be read (SQLite's cause; empty when it
+// was read, whether or not such a student is stored).
+struct BacaanSiswa {
+    std::optional<Master::DataSiswa> siswa;
     QString galat;
-    std::optional<Master::DataSiswa> s;
-    {
-        std::optional<Db::TungguBaca> sekali;
-        if (sudahDitolak) sekali.emplace(Db::koneksi(), Db::TungguBaca::Cara::Sekali);
-        s = Master::bacaSiswa(Db::koneksi(), kode, &galat);
-    }
-    const bool ditolak = !galat.isEmpty();
+};
+
+BacaanSiswa bacaSiswaKotak(const FrmInput& w, Db::TungguBaca::Cara cara) {
+    BacaanSiswa b;
+    std::optional<Db::TungguBaca> sekali;
+    if (cara == Db::TungguBaca::Cara::Sekali) sekali.emplace(Db::koneksi(), cara);
+    b.siswa = Master::bacaSiswa(Db::koneksi(), w.teks(Kolom::SiswaKode), &b.galat);
+    return b;
+}
+
+// The boxes beside the code show what was read. A refused read empties them: the previous
+// student's name and balance never stand beside the new code.
+void tampilkanBacaan(const Jenis& j, FrmInput& w, const BacaanSiswa& b) {
     // An emptied code box (by hand, "Baru", the picker) starts anew: the next code typed after it
     // waits for a held file and says why it could not be read.
-    w.setProperty(kSiswaTakTerbaca, ditolak);
-    w.setTeks(Kolom::SiswaNama, s ? s->Nama : QString());
-    w.setTeks(Kolom::SiswaKelas, s ? s->Kelas : QString());
-    w.setTeks(Kolom::SiswaSaldo, s ? s->Saldo : QString());
+    w.setProperty(kSiswaTakTerbaca, !b.galat.isEmpty());
+    w.setTeks(Kolom::SiswaNama, b.siswa ? b.siswa->Nama : QString());
+    w.setTeks(Kolom::SiswaKelas, b.siswa ? b.siswa->Kelas : QString());
+    w.setTeks(Kolom::SiswaSaldo, b.siswa ? b.siswa->Saldo : QString());
     // The balance box may show the same text as before (empty), which sets off no change.
     tampilkanSaldoBaru(j, w);
-    if (ditolak) {
-        if (!sudahDitolak)
-            Jendela::Aksi::tolak(&w,
-                                 QStringLiteral("Data siswa dengan kode %1 tidak dapat dibaca dari database, jadi nama, "
-                                                "kelas dan saldonya belum dapat ditampilkan. Ketik kodenya lagi atau "
-                                                "pilih siswanya setelah database tidak dipakai lagi.")
-                                     .arg(kode.trimmed()),
-                                 galat, w.windowTitle());
+}
+
+// Whether the user was told now (not when an action of the user's stands that has told already).
+bool tolakSiswa(FrmInput& w, const QString& galat) {
+    return Jendela::Aksi::tolak(&w,
+                                QStringLiteral("Data siswa dengan kode %1 tidak dapat dibaca dari database, jadi nama, "
+                                               "kelas dan saldonya belum dapat ditampilkan. Ketik kodenya lagi atau "
+                                               "pilih siswanya setelah database tidak dipakai lagi.")
+                                    .arg(w.teks(Kolom::SiswaKode).trimmed()),
+                                galat, w.windowTitle());
+}
+
+// A single try that another copy refused (often a write of a moment, which a try a moment later
+// finds over) is tried again on its own, single tries a short while apart, for the code in the box
+// at each try, until one reads the student and shows them. Refused for as long as a busy time,
+// the user is told once, as the first refusal was, and the tries end. A newer keystroke's look-up
+// replaces them.
+constexpr char kTimerUlang[] = "TimerSiswaUlang";
+constexpr char kUlangSejak[] = "sejak";  // when the tries for the code began (ms, jamUlang)
+constexpr int kSelangUlangMs = 100;
+
+qint64 jamUlang() {
+    static const QElapsedTimer jam = [] {
+        QElapsedTimer j;
+        j.start();
+        return j;
+    }();
+    return jam.elapsed();
+}
+
+QTimer* timerUlang(const FrmInput& w) { return w.findChild<QTimer*>(kTimerUlang, Qt::FindDirectChildrenOnly); }
+
+void hentikanUlang(const FrmInput& w) {
+    if (QTimer* t = timerUlang(w)) t->stop();
+}
+
+void cobaLagi(const Jenis& j, FrmInput& w, QTimer& t) {
+    // A try during a wait for the file is let go: the next one comes soon enough.
+    if (Db::sedangMenunggu()) return;
+    // Saved meanwhile: the boxes show the entry as stored, balances before and after it, which
+    // the student's balance of now must not replace.
+    if (w.terkunci()) {
+        t.stop();
         return;
     }
-    if (s) w.kotak(Kolom::Nominal)->setFocus();
+    const BacaanSiswa b = bacaSiswaKotak(w, Db::TungguBaca::Cara::Sekali);
+    if (b.galat.isEmpty()) {
+        t.stop();
+        tampilkanBacaan(j, w, b);
+        // As at the keystroke, unless the user has gone on to another box meanwhile.
+        if (b.siswa && w.kotak(Kolom::SiswaKode)->hasFocus()) w.kotak(Kolom::Nominal)->setFocus();
+        return;
+    }
+    // The window's busy time; none is known inside an action that a wait refused already.
+    const int batas = Db::waktuTunggu(Db::handelSqlite(Db::koneksi()));
+    if (batas <= 0 || jamUlang() - t.property(kUlangSejak).toLongLong() < batas) return;
+    // Stopped before the box shows: its event loop would run the next try, and tell again.
+    t.stop();
+    // An action's box that told already stands: told once it has gone.
+    if (!tolakSiswa(w, b.galat)) t.start();
+}
+
+void ulangNanti(const Jenis& j, FrmInput& w) {
+    QTimer* t = timerUlang(w);
+    if (!t) {
+        t = new QTimer(&w);
+        t->setObjectName(kTimerUlang);
+        t->setInterval(kSelangUlangMs);
+        QObject::connect(t, &QTimer::timeout, &w, [pj = &j, pw = &w, t] { cobaLagi(*pj, *pw, *t); });
+    }
+    t->setProperty(kUlangSejak, jamUlang());
+    t->start();
+}
+
+// The student of the typed code fills the boxes beside it and the focus moves on to the amount.
+// A look-up the database refuses empties them and says so, or, made as a single try, is tried
+// again on its own until it reads the student or has told why not.
+void tampilkanSiswa(const Jenis& j, FrmInput& w) {
+    hentikanUlang(w);
+    const bool sudahDitolak = w.property(kSiswaTakTerbaca).toBool();
+    const BacaanSiswa b =
+        bacaSiswaKotak(w, sudahDitolak ? Db::TungguBaca::Cara::Sekali : Db::TungguBaca::Cara::Tunggu);
+    tampilkanBacaan(j, w, b);
+    if (!b.galat.isEmpty()) {
+        if (sudahDitolak) ulangNanti(j, w);
+        else tolakSiswa(w, b.galat);
+        return;
+    }
+    if (b.siswa) w.kotak(Kolom::Nominal)->setFocus();
 }
 
 void saatBerubah(const Jenis& j, FrmInput& w, const QString& kolom) {

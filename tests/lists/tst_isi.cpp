@@ -3,9 +3,11 @@
 #include "lists/Daftar.h"
 #include "lists/DaftarPengisi.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KoneksiLain.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Lists;
@@ -249,6 +251,35 @@ private slots:
         QTRY_COMPARE(selesai.size(), 2);
         QCOMPARE(selesai.at(1).at(0).toBool(), false);
         QVERIFY(!p.ambil().galat.isEmpty());
+    }
+
+    void pengisiDiulang() {
+        // A read another copy's hold refused is tried again on its own, saying nothing. A try
+        // refused for another cause (here the table gone for a moment) does not end the tries:
+        // once the list can be read, it is.
+        Uji::waktuTunggu(20);
+        PengisiDaftar p;
+        QSignalSpy selesai(&p, &PengisiDaftar::selesai);
+        QSignalSpy dicoba(p.findChild<QTimer*>("TimerIsiUlang"), &QTimer::timeout);
+        {
+            KoneksiLain lain(fx->dbPath);
+            lain.exec("BEGIN EXCLUSIVE");
+            p.mulai(fx->db(), tagihan(), Permintaan::isi({}));
+            QTRY_COMPARE(selesai.size(), 1);
+            QCOMPARE(selesai.at(0).at(0).toBool(), false);
+            QVERIFY(p.akanDiulang());
+            lain.exec("ALTER TABLE Tagihan RENAME TO TagihanLama");
+            lain.exec("COMMIT");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dicoba.size() == 1 && !p.sibuk(), 2 * PengisiDaftar::kSelangUlangMs);
+        QCOMPARE(selesai.size(), 1);
+        QVERIFY(p.akanDiulang());
+
+        fx->exec("ALTER TABLE TagihanLama RENAME TO Tagihan");
+        QTRY_COMPARE_WITH_TIMEOUT(selesai.size(), 2, 2 * PengisiDaftar::kSelangUlangMs);
+        QCOMPARE(selesai.at(1).at(0).toBool(), true);
+        QCOMPARE(kode(p.ambil().baris), (QStringList{"T00", "T01", "T02", "T03", "T04", "T05"}));
+        QVERIFY(!p.akanDiulang());
     }
 
     void pengisiDiMemori() {

@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Tabungan;
@@ -54,6 +55,15 @@ void ketik(FrmInput* w, const QString& kolom, const QString& teks) {
     auto* e = qobject_cast<QLineEdit*>(w->kotak(kolom));
     e->setFocus();
     e->clear();
+    QTest::keyClicks(e, teks);
+}
+
+// Types over the code shown, as the user does: the old code selected, the new one typed key by
+// key, so the box is never empty on the way.
+void ketikAtas(FrmInput* w, const QString& kolom, const QString& teks) {
+    auto* e = qobject_cast<QLineEdit*>(w->kotak(kolom));
+    e->setFocus();
+    e->selectAll();
     QTest::keyClicks(e, teks);
 }
 
@@ -262,6 +272,86 @@ private slots:
         QCOMPARE(tampil(w).mid(1, 3), (QStringList{"Budi", "7B", "40000"}));
         QCOMPARE(w->teks("SiswaSaldoBaru"), j.tanda > 0 ? QString("45000") : QString("35000"));
         QCOMPARE(Uji::semuaTabel(*fx), sebelum);
+    }
+
+    // After a code was refused and told, the next codes typed make a single try each, so that
+    // keystrokes under a long hold never each wait a busy time. Another copy's short write refuses
+    // such a try: the frame stays empty only until a try of its own goes through, and then shows
+    // the student as stored after that write; a write that goes on for a busy time is told once
+    // more, naming the code and the cause; an entry saved meanwhile stays shown as stored. No try
+    // waits; no new balance comes from a balance that was not read.
+    void kodeSetelahDitolak_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("lalu");  // what follows the refused try
+        for (const char* lalu : {"tulisan singkat", "dipegang terus", "disimpan"})
+            perJenis(lalu, [lalu](QTestData& r, const Jenis& j) { r << j.tabel << QString(lalu); });
+    }
+    void kodeSetelahDitolak() {
+        QFETCH(QString, tabel);
+        QFETCH(QString, lalu);
+        const Jenis& j = Uji::jenis(tabel);
+        Uji::isiSiswa(*fx, "100000");
+        FrmInput* w = bukaDiketik(j, "5.000");
+        QVERIFY(w);
+        const qsizetype pesanAwal = fx->pesan->catatan.size();
+        const QStringList kosong{"", "", ""};
+        const QStringList ani{"Ani", "7A", "120000"};
+        const QString saldoBaru = j.tanda > 0 ? QString("125000") : QString("115000");
+        KoneksiLain lain(fx->dbPath);
+        Uji::waktuTunggu(20);
+        int tunggu = 0;
+        Uji::hitungTunggu(&tunggu);
+
+        // Budi's code, refused past the busy time and told; then the other copy lets go.
+        lain.exec("BEGIN EXCLUSIVE");
+        w->setTeks("SiswaKode", "S002");
+        lain.exec("ROLLBACK");
+        QCOMPARE(tunggu, 1);
+        QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        QCOMPARE(tampil(w).mid(1, 3), kosong);
+
+        // Its short write changes Ani's balance while Ani's code is typed over Budi's.
+        tunggu = 0;
+        lain.exec("BEGIN EXCLUSIVE");
+        lain.exec("UPDATE Siswa SET Saldo = '120000' WHERE Kode = 'S001'");
+        ketikAtas(w, "SiswaKode", "S001");
+        QCOMPARE(tampil(w).mid(1, 3), kosong);
+        QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
+        QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        const QTimer* ulang = w->findChild<QTimer*>("TimerSiswaUlang");
+        if (lalu == "tulisan singkat") {
+            lain.exec("COMMIT");
+            QTRY_COMPARE(tampil(w).mid(1, 3), ani);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+            QCOMPARE(Uji::kendaliFokus(), QString("txtNominal"));
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        } else if (lalu == "dipegang terus") {
+            QTRY_COMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+            const QString pesan = fx->pesan->terakhir();
+            QVERIFY2(pesan.contains("kode S001") && pesan.contains("Database sedang dipakai oleh pengguna lain."),
+                     qPrintable(pesan));
+            QCOMPARE(tampil(w).mid(1, 3), kosong);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
+            // Told once: the tries have ended, so no second word follows.
+            QVERIFY(ulang && !ulang->isActive());
+            lain.exec("COMMIT");
+            ketikAtas(w, "SiswaKode", "S001");
+            QCOMPARE(tampil(w).mid(1, 3), ani);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+        } else {
+            // Saved before a try went through: the balances shown are the stored ones, before and
+            // after the entry, and no try afterwards puts the balance of now in their place.
+            lain.exec("COMMIT");
+            klik(w, "CmdSimpan");
+            QVERIFY(w->terkunci());
+            QTRY_VERIFY(ulang && !ulang->isActive());
+            QCOMPARE(tampil(w).mid(1, 3), ani);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+            QCOMPARE(Uji::saldo(*fx), saldoBaru);
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 1);
+        }
+        QCOMPARE(tunggu, 0);
     }
 
     void nominal_data() {
