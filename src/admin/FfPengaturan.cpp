@@ -239,26 +239,31 @@ void FfPengaturan::setelahUserTersimpan() {
 void FfPengaturan::hapusUser() {
     const int r = LV1->barisAktif();
     if (r < 0) return;
-    if (!HakPengaturan::periksa(this)) return;
+    // The user picked, by code and name from here on: while the rights and the users are read and
+    // the questions stand, the list may be read again on its own and its rows move.
     const QString kode = LV1->teks(r, 1);
+    const QString nama = LV1->teks(r, 2);
+    if (!HakPengaturan::periksa(this)) return;
     QString galat;
     const Users::AkibatHapus akibat = Users::akibatHapus(Db::koneksi(), kode, &galat);
     if (akibat == Users::AkibatHapus::TidakTerbaca) {
-        Jendela::Aksi::tolak(
-            this, QStringLiteral("Data pengguna tidak dapat dibaca; pengguna \"%1\" tidak dihapus.").arg(LV1->teks(r, 2)),
-            galat);
+        Jendela::Aksi::tolak(this, QStringLiteral("Data pengguna tidak dapat dibaca; pengguna \"%1\" tidak dihapus.").arg(nama),
+                             galat);
         return;
     }
     if (akibat != Users::AkibatHapus::Biasa &&
-        Pesan::tampil(this, Users::teksPeringatanHapus(akibat, LV1->teks(r, 2)), QStringLiteral("Hapus"),
+        Pesan::tampil(this, Users::teksPeringatanHapus(akibat, nama), QStringLiteral("Hapus"),
                       Pesan::Ikon::Peringatan, Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
     const StatusHapus h = HapusData(this, QStringLiteral("MasterUser"), kode, 2).status;
+    if (h != StatusHapus::Terhapus && h != StatusHapus::TidakAda) return;
+    // Gone from the file, gone from the list, also when the list cannot be read back now.
+    LV1->hapusBaris(LV1->cariBaris(1, kode, r));
     if (h == StatusHapus::Terhapus)
         usersUlang_->setelahSimpan(QStringLiteral("Pengguna \"%1\" sudah dihapus, tetapi daftar pengguna belum dapat "
                                                   "dibaca ulang; daftar itu terisi sendiri begitu database dapat dibaca.")
-                                       .arg(LV1->teks(r, 2)));
-    else if (h == StatusHapus::TidakAda)
+                                       .arg(nama));
+    else
         usersUlang_->sekarang();
 }
 

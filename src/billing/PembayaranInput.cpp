@@ -448,7 +448,9 @@ void PanelPembayaran::TampilkanSiswa() {
     }
     // A keystroke that leaves the same student shown needs no second read of the bills.
     if (siswaTampil_ != siswaLV0_ && !bacaLV0(&galat)) {
+        // Emptied, the list shows no student's bills: the same student shown again reads them.
         lv0_->kosongkan();
+        siswaLV0_.clear();
         Aksi::tolak(&jendela(),
                     QStringLiteral("Daftar tagihan siswa %1 tidak dapat dibaca; daftar itu dikosongkan sampai kodenya "
                                    "diketik atau dipilih lagi.")

@@ -210,6 +210,7 @@ void FrmMasterList::mulaiIsi(const Lists::Permintaan& p) {
     // holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
     aksiIsi_ = Aksi::nomor();
+    permintaan_ = p;
     pengisi_->mulai(Db::koneksi(), deskripsiDaftar(d_), p);
 }
 
@@ -295,10 +296,20 @@ FrmMasterInput* FrmMasterList::ubah() {
 void FrmMasterList::hapus() {
     const int r = lv_->barisAktif();
     if (r < 0) return;
+    // The row picked is its code from here on: while the rights are read and the deletion asks
+    // and waits, a refill may move or replace the rows shown.
+    const QString kode = lv_->teks(r, 1);
     if (!Hak::bolehAtauTolak(this, d_.hakHapus(), QStringLiteral("menghapus"), d_.tabel)) return;
-    const HasilHapus h = HapusData(this, d_.tabel, lv_->teks(r, 1), 15);
+    const HasilHapus h = HapusData(this, d_.tabel, kode, 15);
     // A row another user deleted first leaves the list too; HapusData has said so.
-    if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) lv_->hapusBaris(r);
+    if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) {
+        const int baris = lv_->cariBaris(1, kode, r);
+        lv_->hapusBaris(baris);
+        // A fill still running may have read the row before it was deleted and would bring it
+        // back: it starts again. A row no longer shown is read again, unless a refused fill's
+        // next try, which comes after the deletion, will.
+        if (pengisi_->sibuk() || (baris < 0 && !pengisi_->akanDiulang())) mulaiIsi(permintaan_);
+    }
     if (h.terhapus()) tampilkanInformasi(QStringLiteral("Data telah dihapus"));
 }
 

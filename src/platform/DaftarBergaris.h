@@ -67,6 +67,11 @@ public:
     int barisAktif() const;
     void pilih(int baris);
     void hapusBaris(int baris);
+    // The row whose cell in column `kolom` (as the list shows it) is exactly `teks`, -1 when none.
+    // A row a command picked is found again so, by its key, after a question, a file dialog or a
+    // wait: a refill may have moved or replaced the rows meanwhile. `dugaan`, where the row
+    // stood, is looked at first.
+    int cariBaris(int kolom, const QString& teks, int dugaan = -1) const;
 
     // The column heading above the rows, and the columns as a tree view offers them.
     QHeaderView* header() const { return m_header; }

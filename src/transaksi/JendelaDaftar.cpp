@@ -265,6 +265,7 @@ void JendelaDaftar::mulaiIsi(const Lists::Permintaan& p) {
     // refuses (another copy holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
     aksiIsi_ = Aksi::nomor();
+    permintaan_ = p;
     pengisi_->mulai(Db::koneksi(), deskripsi_, p);
 }
 
@@ -348,19 +349,28 @@ JendelaInput* JendelaDaftar::ubah() {
 void JendelaDaftar::hapus() {
     const int r = lv_->barisAktif();
     if (r < 0) return;
-    if (!Hak::bolehAtauTolak(this, d_.hakHapus(), QStringLiteral("menghapus"), d_.tabel)) return;
+    // The row picked is its key from here on: while the rights are read, the module asks or the
+    // deletion asks and waits, a refill may move or replace the rows shown.
     const QString kunci = lv_->teks(r, kolomKunci_);
+    if (!Hak::bolehAtauTolak(this, d_.hakHapus(), QStringLiteral("menghapus"), d_.tabel)) return;
     if (d_.sebelumHapus && !d_.sebelumHapus(*this, kunci)) return;
     // HapusData tells the user of a row already gone or a refused deletion itself.
     const HasilHapus h = HapusData(this, d_.tabel, kunci, d_.jumlahKolomHapus, d_.kunci);
-    if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) buangBaris(r);
+    if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) buangBaris(kunci, r);
 }
 
-void JendelaDaftar::buangBaris(int baris) {
+void JendelaDaftar::buangBaris(const QString& kunci, int dugaan) {
     // The other rows keep their numbers until the next fill; the totals follow the rows shown.
-    lv_->hapusBaris(baris);
-    total_ = Lists::jumlahkan(deskripsi_, lv_->tabel());
-    tampilkanTotal();
+    const int r = lv_->cariBaris(kolomKunci_, kunci, dugaan);
+    if (r >= 0) {
+        lv_->hapusBaris(r);
+        total_ = Lists::jumlahkan(deskripsi_, lv_->tabel());
+        tampilkanTotal();
+    }
+    // A fill still running may have read the row before it was deleted and would bring it back:
+    // it starts again. A row no longer shown is read again, unless a refused fill's next try,
+    // which comes after the deletion, will.
+    if (pengisi_->sibuk() || (r < 0 && !pengisi_->akanDiulang())) mulaiIsi(permintaan_);
 }
 
 void JendelaDaftar::EksportAll() {

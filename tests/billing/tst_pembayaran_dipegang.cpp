@@ -3,7 +3,9 @@
 // time at most, told once with the cause, and never leaves another record's data beside the new
 // code nor a new balance worked out from a balance not read; once the file is free the next
 // look-up shows what is stored. A payment stored just before the file was taken keeps the bills
-// list as it was, says so once, and the list reads itself again once the file is free.
+// list as it was, says so once, and the list reads itself again once the file is free. A
+// student's bills list emptied because it could not be read is read again when that student is
+// shown again.
 #include "billing/PembayaranInput.h"
 #include "platform/DaftarBergaris.h"
 #include "testsupport/Gui.h"
@@ -160,6 +162,35 @@ private slots:
             QCOMPARE(teks(w, "txtTagihanNama"), QString("Spp Agustus"));
             QCOMPARE(teks(w, "TxtTagihanJumlah"), QString("150000"));
         }
+    }
+
+    // Budi typed over Ani: his record is read, and another copy takes the file before his bills
+    // are. Ani typed back once the file is free: her bills are read again, never an empty list
+    // beside her as if she had none.
+    void tagihanDitolakLaluSiswaLama() {
+        FrmInput* w = bukaDenganAni("TUNAI");
+        if (QTest::currentTestFailed()) return;
+        auto* kode = anak<QLineEdit>(w, "txtSiswaKode");
+        const int pesanSebelum = fx->pesan->catatan.size();
+        const std::unique_ptr<KoneksiLain> lain = salinanLain();
+        {
+            Uji::SetelahTulis saat(fx->db(), [&lain] { lain->exec("BEGIN EXCLUSIVE"); },
+                                   {"SELECT Kode, Nama, Kelas, Alamat, Saldo FROM Siswa"});
+            kode->setText("S002");
+            QVERIFY(saat.sudah());
+        }
+        QCOMPARE(teks(w, "txtSiswaNama"), QString("Budi"));
+        QVERIFY(barisLV0(w).isEmpty());
+        QCOMPARE(fx->pesan->catatan.size(), pesanSebelum + 1);
+        QVERIFY2(fx->pesan->terakhir().startsWith("Daftar tagihan siswa S002 tidak dapat dibaca") &&
+                     fx->pesan->terakhir().contains(kDipegang),
+                 qPrintable(fx->pesan->terakhir()));
+
+        lain->exec("ROLLBACK");
+        kode->setText("S001");
+        QCOMPARE(teks(w, "txtSiswaNama"), QString("Ani"));
+        QCOMPARE(barisLV0(w), (QStringList{"B1 belum lunas", "B2 belum lunas", "B3 LUNAS"}));
+        QCOMPARE(fx->pesan->catatan.size(), pesanSebelum + 1);
     }
 
     // The payment is stored, and another copy takes the file before its bills list is read again.

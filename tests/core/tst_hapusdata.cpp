@@ -2,27 +2,13 @@
 #include "core/Koneksi.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/SaatDitanya.h"
 
 #include <QtTest>
-
-#include <functional>
 
 using Pesan::Jawaban;
 
 Q_DECLARE_METATYPE(StatusHapus)
-
-namespace {
-// The message double, with something that happens while the question is open (another
-// user at work).
-struct SaatDitanya : Pesan::Rekaman {
-    std::function<void()> saat;
-    Pesan::Jawaban tampil(QWidget* induk, const QString& teks, const QString& judul, Pesan::Ikon ikon,
-                          Pesan::Tombol tombol, Pesan::Jawaban bawaan) override {
-        if (tombol == Pesan::Tombol::YesNo && saat) std::exchange(saat, nullptr)();
-        return Rekaman::tampil(induk, teks, judul, ikon, tombol, bawaan);
-    }
-};
-}  // namespace
 
 class TestHapusData : public QObject {
     Q_OBJECT
@@ -105,8 +91,7 @@ void TestHapusData::rowGoneBeforeQuestion() {
 
 void TestHapusData::rowGoneWhileAsking() {
     Fixture f;
-    auto pesan = std::make_shared<SaatDitanya>();
-    Pesan::pasang(pesan);
+    auto pesan = Uji::pasangSaatDitanya(f);
     f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu'), ('K2', 'Dua')");
     KoneksiLain lain(f.dbPath);
     pesan->saat = [&lain] { lain.exec("DELETE FROM Kelas WHERE Kode = 'K1'"); };

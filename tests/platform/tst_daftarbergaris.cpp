@@ -1,6 +1,6 @@
 // The list of the list windows over its compact table: the table itself, the "No" column
 // worked out from the row's place, gaps after a deletion, a refill that replaces every row,
-// the loading state.
+// the loading state, a row found again by a cell's text.
 #include "platform/DaftarBergaris.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/UjiJendela.h"
@@ -115,6 +115,48 @@ private slots:
         QCOMPARE(kolom(d, 0), nomor);
         QCOMPARE(kolom(d, 1), kode);
         QCOMPARE(d.tabel().jumlahBaris(), kode.size());
+    }
+
+    void cariBaris_data() {
+        QTest::addColumn<bool>("bernomor");
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("dugaan");  // where the row stood
+        QTest::addColumn<int>("hasil");
+        // The rows: K3, K1, Ü2 (named "Nama <code>"), in a list numbered or not.
+        for (const bool nomor : {true, false}) {
+            const int kode = nomor ? 1 : 0;
+            const char* jenis = nomor ? "numbered" : "rows given whole";
+            QTest::addRow("%s: still in its place", jenis) << nomor << kode << "K1" << 1 << 1;
+            QTest::addRow("%s: moved", jenis) << nomor << kode << "K1" << 0 << 1;
+            QTest::addRow("%s: no place known", jenis) << nomor << kode << "K1" << -1 << 1;
+            QTest::addRow("%s: place out of range", jenis) << nomor << kode << "K1" << 9 << 1;
+            QTest::addRow("%s: beyond ASCII", jenis) << nomor << kode << "Ü2" << 0 << 2;
+            QTest::addRow("%s: another column", jenis) << nomor << kode + 1 << "Nama K3" << 2 << 0;
+            QTest::addRow("%s: gone", jenis) << nomor << kode << "K9" << 1 << -1;
+            QTest::addRow("%s: case differs", jenis) << nomor << kode << "k1" << 1 << -1;
+            QTest::addRow("%s: part of a cell", jenis) << nomor << kode << "K" << 1 << -1;
+        }
+    }
+    void cariBaris() {
+        QFETCH(bool, bernomor);
+        QFETCH(int, kolom);
+        QFETCH(QString, teks);
+        QFETCH(int, dugaan);
+        QFETCH(int, hasil);
+        Fixture f(false);
+        DaftarBergaris d;
+        const QStringList kode = {"K3", "K1", QStringLiteral("Ü2")};
+        if (bernomor) {
+            d.setKolom({"No", "Kode", "Nama"});
+            d.setTabel(tabel(kode));
+        } else {
+            d.setKolom({"Kode", "Nama"});
+            QList<QStringList> baris;
+            for (const QString& k : kode) baris.append({k, "Nama " + k});
+            d.setBaris(baris);
+        }
+        QCOMPARE(d.cariBaris(kolom, teks, dugaan), hasil);
     }
 
     void isiUlangMengganti() {
