@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <optional>
 
 using namespace Jendela;
 
@@ -93,6 +94,7 @@ bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek,
         jendela = new FrmKategori(namaObjek, tabel, dialog);
         jendela->setWindowModality(Qt::NonModal);
     }
+    if (jendela->tabel_ != tabel) jendela->isi_.clear();  // a pick in another table's values stays there
     jendela->tabel_ = tabel;
     jendela->setWindowTitle(tabel);
     jendela->tampilkan(isi);
@@ -113,17 +115,23 @@ bool FrmKategori::IsiLV1(QString* galat) {
 }
 
 void FrmKategori::tampilkan(const QList<Kategori::Nilai>& isi) {
+    // The list is read again between the user's pick and "-" too (on coming back to the window, on
+    // its own after a refused read): the pick follows the row picked to wherever it now stands, and
+    // is let go when the row is gone, never left on whatever row now stands at its place.
+    const int r = lv_->barisAktif();
+    const std::optional<Kategori::Nilai> dipilih = r >= 0 && r < isi_.size() ? std::optional(isi_[r]) : std::nullopt;
     QList<QStringList> baris;
     baris.reserve(isi.size());
-    for (int i = 0; i < isi.size(); ++i) baris.append({QString::number(i + 1), isi[i].kode});
+    for (int i = 0; i < isi.size(); ++i) baris.append({QString::number(i + 1), isi[i].teks()});
     lv_->setBaris(std::move(baris));
     isi_ = isi;
+    if (dipilih) lv_->pilih(int(isi_.indexOf(*dipilih)));
 }
 
 void FrmKategori::tambah() {
     const QString kode = txtKode_->text().trimmed();
-    qint64 rowid = 0;
-    if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, kode, &galat, &rowid)) {
+    Kategori::Nilai baru;
+    if (QString galat; !Kategori::tambah(Db::koneksi(), tabel_, kode, &galat, &baru)) {
         // What was typed stays, to be added again once the table can take it.
         Aksi::beritahu(this, pesanTidakTersimpan(QStringLiteral("Nilai baru di ") + tabel_, Db::pesanGalat(galat)));
         // Within the refused action a held file refuses this at once: no second wait.
@@ -135,7 +143,7 @@ void FrmKategori::tambah() {
     // list is read again: when another copy took the file right after the save, the user still
     // sees that it is stored, and does not add it twice.
     QList<Kategori::Nilai> isi = isi_;
-    isi.append(Kategori::Nilai{rowid, kode});
+    isi.append(baru);
     tampilkan(isi);
     bacaUlang_->setelahSimpan(QStringLiteral("Nilai %1 sudah tersimpan di %2 dan ditampilkan di akhir daftar, "
                                              "tetapi daftar %2 belum dapat dibaca ulang.")
@@ -146,12 +154,13 @@ void FrmKategori::hapus() {
     const int r = lv_->barisAktif();
     if (r < 0 || r >= isi_.size()) return;
     const Kategori::Nilai nilai = isi_[r];
-    if (Pesan::tampil(this, QStringLiteral("Hapus ") + nilai.kode + QStringLiteral("  ?"), QString(), Pesan::Ikon::Tanya,
+    const QString teks = nilai.teks();
+    if (Pesan::tampil(this, QStringLiteral("Hapus ") + teks + QStringLiteral("  ?"), QString(), Pesan::Ikon::Tanya,
                       Pesan::Tombol::YesNo, Pesan::Jawaban::No) != Pesan::Jawaban::Yes)
         return;
     const HasilHapus h = Kategori::hapus(Db::koneksi(), tabel_, nilai);
     if (h.status == StatusHapus::Gagal) {
-        Aksi::tolak(this, QStringLiteral("Nilai %1 tidak dapat dihapus.").arg(nilai.kode), h.sebab);
+        Aksi::tolak(this, QStringLiteral("Nilai %1 tidak dapat dihapus.").arg(teks), h.sebab);
         IsiLV1();
         return;
     }
@@ -159,18 +168,18 @@ void FrmKategori::hapus() {
     // even before the list is read again (the list may have been read again meanwhile, while the
     // question stood, so it is found by what it holds).
     QList<Kategori::Nilai> isi = isi_;
-    isi.removeIf([&](const Kategori::Nilai& n) { return n.rowid == nilai.rowid && n.kode == nilai.kode; });
+    isi.removeIf([&](const Kategori::Nilai& n) { return n == nilai; });
     tampilkan(isi);
     if (h.status == StatusHapus::Terhapus) {
         bacaUlang_->setelahSimpan(QStringLiteral("Nilai %1 sudah dihapus dari %2, tetapi daftar %2 belum dapat dibaca ulang.")
-                                      .arg(nilai.kode, tabel_));
+                                      .arg(teks, tabel_));
         return;
     }
     // Nothing was deleted: the row is gone, or holds another value now (another copy changed it, or
     // a new value took the rowid of a row another copy deleted). The list shows what is stored.
     bacaUlang_->sekarang();
     Aksi::beritahu(this, QStringLiteral("Nilai %1 sudah tidak ada di %2; tidak ada yang dihapus, daftar dibaca ulang.")
-                             .arg(nilai.kode, tabel_));
+                             .arg(teks, tabel_));
 }
 
 void FrmKategori::changeEvent(QEvent* e) {

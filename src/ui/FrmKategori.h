@@ -40,7 +40,8 @@ public slots:
     // own once the file is free).
     void tambah();
     // "-": asks, then deletes the selected value (one row), only while that row still holds the
-    // value shown; a row gone or changed meanwhile is told, and the list is read again.
+    // value exactly as it was read (its kind, its case); a row gone or changed meanwhile is told,
+    // and the list is read again.
     void hapus();
 
 protected:
@@ -52,6 +53,6 @@ private:
     QString tabel_;
     DaftarBergaris* lv_;
     QLineEdit* txtKode_;
-    QList<Kategori::Nilai> isi_;  // the rows shown
+    QList<Kategori::Nilai> isi_;  // the rows shown, as read
     Jendela::BacaUlang* bacaUlang_;  // the list read again once a read was refused
 };

@@ -11,6 +11,13 @@
 
 namespace Kategori {
 
+bool operator==(const Nilai& a, const Nilai& b) {
+    if (a.rowid != b.rowid || a.kode.isNull() != b.kode.isNull()) return false;
+    if (a.kode.isNull()) return true;
+    // QVariant's own comparison takes the whole number 5 for the real 5.0.
+    return a.kode.metaType() == b.kode.metaType() && a.kode == b.kode;
+}
+
 bool pastikan(QSqlDatabase db, const QString& tabel, QString* galat, bool* terbaca) {
     if (terbaca) *terbaca = true;
     if (!Schema::namaSah(tabel)) return Schema::tolak(galat, QStringLiteral("Nama tabel tidak sah: ") + tabel);
@@ -29,11 +36,11 @@ QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok, QString* galat
         if (galat) *galat = sah ? Db::teksGalat(q.lastError()) : QStringLiteral("Nama tabel tidak sah: ") + tabel;
         return out;
     }
-    while (q.next()) out.append(Nilai{q.value(0).toLongLong(), q.value(1).toString()});
+    while (q.next()) out.append(Nilai{q.value(0).toLongLong(), q.value(1)});
     return out;
 }
 
-bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat, qint64* rowid) {
+bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat, Nilai* baru) {
     if (!Schema::namaSah(tabel)) {
         if (galat) *galat = QStringLiteral("Nama tabel tidak sah: ") + tabel;
         return false;
@@ -45,7 +52,15 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
             if (!unit.jalankanSatu(q, QStringLiteral("INSERT INTO %1 (Kode) VALUES (?)").arg(Schema::kutip(tabel)),
                                    {kode.trimmed()}, QStringLiteral("Nilai %1 tidak tersimpan").arg(kode.trimmed())))
                 return false;
-            if (rowid) *rowid = q.lastInsertId().toLongLong();
+            const qint64 rowid = q.lastInsertId().toLongLong();
+            if (!baru) return true;
+            // Read back inside the unit, which holds the file: no wait, and what the column made of
+            // the text (a number in a column of a numeric type) is what "-" will find.
+            QSqlQuery balik(unit.db());
+            if (!unit.jalankan(balik, QStringLiteral("SELECT Kode FROM %1 WHERE rowid = ?").arg(Schema::kutip(tabel)),
+                               {rowid}, QStringLiteral("Nilai %1 tidak terbaca").arg(kode.trimmed())))
+                return false;
+            *baru = Nilai{rowid, balik.next() ? balik.value(0) : QVariant(kode.trimmed())};
             return true;
         },
         galat);
@@ -60,10 +75,13 @@ HasilHapus hapus(QSqlDatabase db, const QString& tabel, const Nilai& nilai) {
         [&](Db::UnitKerja& unit) {
             // The rowid alone may name another value by now: a row another copy deleted gives its
             // rowid to the next value stored. Checked in the statement itself, so nothing can come
-            // between the check and the delete. A Null is listed as an empty value.
+            // between the check and the delete. IS takes a Null for a Null; BINARY overrides the
+            // column's NOCASE; the kinds are compared as well, since IS takes 5 for 5.0 and a
+            // column of a declared type converts the value bound before it compares.
             QSqlQuery q(unit.db());
             if (!unit.jalankan(q,
-                               QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND (Kode = ? OR (Kode IS NULL AND ? = ''))")
+                               QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND Kode IS ? COLLATE BINARY "
+                                              "AND typeof(Kode) = typeof(?)")
                                    .arg(Schema::kutip(tabel)),
                                {nilai.rowid, nilai.kode, nilai.kode}))
                 return false;

@@ -8,13 +8,21 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace Kategori {
 
+// A row as it was read: its rowid and its value of the kind it is stored as (a null, a whole
+// number, a real, text or a blob, as the driver gives them), never turned into text, so that the
+// row can be found again by exactly what it held.
 struct Nilai {
     qint64 rowid = 0;
-    QString kode;
+    QVariant kode;
+    // How the list shows the value: a Null as an empty value.
+    QString teks() const { return kode.toString(); }
 };
+// The same row holding the same value: its kind and its exact bytes (case included).
+bool operator==(const Nilai& a, const Nilai& b);
 
 // Makes the table (and its column Kode) when missing; false when the name is not plain or
 // the table cannot be made, with the cause in *galat and, in *terbaca, false when the table
@@ -23,10 +31,10 @@ bool pastikan(QSqlDatabase db, const QString& tabel, QString* galat = nullptr, b
 // Every value in the order the database keeps them; *ok false when the table cannot be read,
 // with the database's cause in *galat.
 QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok = nullptr, QString* galat = nullptr);
-// Adds the value trimmed (an empty one too), with the new row's rowid in *rowid; false with the
-// database's cause in *galat.
+// Adds the value trimmed (an empty one too), with the new row as stored (the column may have
+// turned the text into a number) in *baru; false with the database's cause in *galat.
 bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString* galat = nullptr,
-            qint64* rowid = nullptr);
+            Nilai* baru = nullptr);
 // The items of a combo box read from a table: the values of its column (distinct ones when
 // asked), Null left out; empty, with *ok false, when the table cannot be read, so a caller
 // can tell a refused read from an empty table, and the database's cause in *galat. Names come
@@ -34,7 +42,8 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
 QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom = QStringLiteral("Kode"),
                     bool berbeda = true, bool* ok = nullptr, QString* galat = nullptr);
 // Deletes exactly the one row that the list shows: its rowid, and only while that row still holds
-// the value shown (compared as the column compares). Terhapus; TidakAda when nothing was deleted
+// the value as it was read (its kind, its exact bytes, not as the column compares: a column
+// without regard to case takes "abc" for "ABC"). Terhapus; TidakAda when nothing was deleted
 // because the row is gone or holds another value now (another copy deleted or changed it, or a new
 // value took its rowid); Gagal with the database's cause.
 HasilHapus hapus(QSqlDatabase db, const QString& tabel, const Nilai& nilai);

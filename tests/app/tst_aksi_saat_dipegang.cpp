@@ -636,7 +636,7 @@ private:
         if (!k) return QStringLiteral("no lookup list open");
         if (k->windowTitle() != tabel) return QStringLiteral("the lookup list shows ") + k->windowTitle();
         QStringList tersimpan;
-        for (const Kategori::Nilai& n : Kategori::isi(fx->db(), tabel)) tersimpan << n.kode;
+        for (const Kategori::Nilai& n : Kategori::isi(fx->db(), tabel)) tersimpan << n.teks();
         const QStringList ada = Uji::kolomDaftar(lvDari(k), 1);
         return ada == tersimpan ? QString()
                                 : QStringLiteral("the lookup list shows [%1], stored [%2]")

@@ -179,17 +179,18 @@ class TstBacaSaatMenunggu : public UjiJendela<Uji::FixtureInput> {
         return t;
     }
 
-    // An input window's lookup list on UjiJenis, made by the window as it is for a user (its column
-    // compares as declared), listing the values A, B and C.
-    FrmKategori* lookupABC() {
+    // An input window's lookup list on UjiJenis, the table as the window leaves it for a user (its
+    // column compares as declared), listing the values `nilai` (SQL) stored after it opened.
+    FrmKategori* lookup(const QString& nilai) {
         Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
         Uji::klik(w, "CmdJenis");
         FrmKategori* k = w->kategori();
         if (!k) return nullptr;
-        fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A'), ('B'), ('C')");
+        fx->exec("INSERT INTO UjiJenis (Kode) VALUES " + nilai);
         k->IsiLV1();
         return k;
     }
+    FrmKategori* lookupABC() { return lookup("('A'), ('B'), ('C')"); }
 
     // The messages the user read, without the question "-" asks first.
     QStringList pesanTanpaTanya() const {
@@ -391,20 +392,31 @@ private slots:
         QVERIFY(!baca.ditolak());
     }
 
+    void tambahLaluBacaDitolak_data() {
+        QTest::addColumn<QString>("tipe");   // the column's declared type
+        QTest::addColumn<QString>("nilai");  // the value typed, as the list then shows it
+        QTest::newRow("teks") << "VARCHAR(250)" << "C";
+        // The column turns the typed text into a number as it stores it: the list keeps what is
+        // stored, so "-" finds it.
+        QTest::newRow("bilangan di kolom INTEGER") << "INTEGER" << "5";
+    }
+
     // "+" stores the value, and another copy takes the file before the list is read again, past
     // the busy time. The stored value shows all the same, after the rows shown, the box is
     // emptied, and the user is told once that it was stored and why the list was not read again,
     // so nobody adds it twice. "-" then takes exactly that row away.
     void tambahLaluBacaDitolak() {
+        QFETCH(QString, tipe);
+        QFETCH(QString, nilai);
         Transaksi::FrmInput* w = Transaksi::bukaInput(Uji::inputUji(), nullptr, QString());
-        fx->exec("CREATE TABLE UjiJenis (Kode VARCHAR(250))");
+        fx->exec(QStringLiteral("CREATE TABLE UjiJenis (Kode %1)").arg(tipe));
         fx->exec("INSERT INTO UjiJenis (Kode) VALUES ('A'), ('B'), ('C')");
         Uji::klik(w, "CmdJenis");
         FrmKategori* k = w->kategori();
         QVERIFY(k);
         auto* lv = anak<DaftarBergaris>(k, "LV1");
         auto* txt = anak<QLineEdit>(k, "TxtKode");
-        txt->setText(" C ");
+        txt->setText(" " + nilai + " ");
         Uji::waktuTunggu(200);
         lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
         {
@@ -412,20 +424,23 @@ private slots:
             Uji::klik(k, "CmdTambah");
         }
         lain_->exec("ROLLBACK");
-        QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM UjiJenis").toString(), QString("A,B,C,C"));
-        QCOMPARE(nilaiDaftar(lv), (QStringList{"A", "B", "C", "C"}));
+        QCOMPARE(tersimpan(), "A,B,C," + nilai);
+        QCOMPARE(nilaiDaftar(lv), (QStringList{"A", "B", "C", nilai}));
         QCOMPARE(txt->text(), QString());
         QCOMPARE(fx->pesan->catatan.size(), 1);
         const QString pesan = fx->pesan->terakhir();
-        QVERIFY2(pesan.startsWith("Nilai C sudah tersimpan di UjiJenis dan ditampilkan di akhir daftar, tetapi daftar "
-                                  "UjiJenis belum dapat dibaca ulang.\n\nDatabase sedang dipakai oleh pengguna lain."),
+        QVERIFY2(pesan.startsWith(QStringLiteral("Nilai %1 sudah tersimpan di UjiJenis dan ditampilkan di akhir daftar, "
+                                                 "tetapi daftar UjiJenis belum dapat dibaca ulang.\n\nDatabase sedang "
+                                                 "dipakai oleh pengguna lain.")
+                                      .arg(nilai)),
                  qPrintable(pesan));
 
         lv->pilih(3);
         fx->pesan->jawab(Pesan::Jawaban::Yes);
         Uji::klik(k, "CmdHapus");
-        QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM UjiJenis").toString(), QString("A,B,C"));
+        QCOMPARE(tersimpan(), QString("A,B,C"));
         QCOMPARE(fx->scalar("SELECT max(rowid) FROM UjiJenis").toInt(), 3);
+        QCOMPARE(fx->pesan->catatan.size(), 2);
     }
 
     void hapusBarisBasi_data() {
@@ -436,8 +451,8 @@ private slots:
         QTest::newRow("rowid dipakai nilai baru")
             << "DELETE FROM UjiJenis WHERE Kode = 'C'; INSERT INTO UjiJenis (Kode) VALUES ('D')" << "A,B,D" << true;
         QTest::newRow("nilai diubah") << "UPDATE UjiJenis SET Kode = 'X' WHERE Kode = 'C'" << "A,B,X" << true;
-        // The column compares without case: the row still holds the value shown.
-        QTest::newRow("hanya huruf diubah") << "UPDATE UjiJenis SET Kode = 'c' WHERE Kode = 'C'" << "A,B" << false;
+        // The column compares without case, the deletion does not: c is another value than the C shown.
+        QTest::newRow("hanya huruf diubah") << "UPDATE UjiJenis SET Kode = 'c' WHERE Kode = 'C'" << "A,B,c" << true;
     }
 
     // "-" on a row the list shows out of date deletes only the value shown: a row gone, or holding
@@ -467,6 +482,99 @@ private slots:
             QCOMPARE(pesan, QStringList{"Nilai C sudah tidak ada di UjiJenis; tidak ada yang dihapus, daftar dibaca ulang."});
         else
             QVERIFY2(pesan.isEmpty(), qPrintable(pesan.join(" | ")));
+    }
+
+    void hapusMenurutJenisSimpan_data() {
+        QTest::addColumn<QString>("buat");     // the table as an older program left it, before the window opens
+        QTest::addColumn<QString>("nilai");    // the first value, as SQL, stored once the window made its column
+        QTest::addColumn<QString>("teks");     // how the list shows it
+        QTest::addColumn<QString>("lainSql");  // what another copy stores in its place after the list was read
+        const QString lama = "CREATE TABLE UjiJenis (Nama VARCHAR(250)); INSERT INTO UjiJenis (Nama) VALUES ('lama')";
+        const QString tanpaTipe = "CREATE TABLE UjiJenis (Kode)";
+        const QString blob = "CREATE TABLE UjiJenis (Kode BLOB)";
+        QTest::newRow("Null di kolom yang ditambahkan") << lama << "" << "" << "";
+        QTest::newRow("bulat di kolom tanpa tipe") << tanpaTipe << "5" << "5" << "";
+        QTest::newRow("bulat di kolom BLOB") << blob << "7" << "7" << "";
+        QTest::newRow("pecahan di kolom BLOB") << blob << "2.5" << "2.5" << "";
+        QTest::newRow("blob") << "" << "x'414243'" << "ABC" << "";
+        QTest::newRow("teks") << "" << "'abc'" << "abc" << "";
+        // Replaced by a value that shows the same, or that the column takes for the same: another value.
+        const QString ganti = "UPDATE UjiJenis SET Kode = %1 WHERE rowid = 1";
+        QTest::newRow("Null diganti teks kosong") << lama << "" << "" << ganti.arg("''");
+        QTest::newRow("bulat diganti teks") << tanpaTipe << "5" << "5" << ganti.arg("'5'");
+        QTest::newRow("bulat diganti pecahan") << tanpaTipe << "5" << "5" << ganti.arg("5.0");
+        QTest::newRow("blob diganti teks") << "" << "x'414243'" << "ABC" << ganti.arg("'ABC'");
+    }
+
+    // "-" deletes the value the list shows whatever its kind as stored (a Null of the rows an older
+    // table had before the program gave it its column, a number in a column that takes any kind, a
+    // blob): the row leaves the list and stays away once the list is read again, nothing said.
+    // Another copy's value in its place, even one shown alike, is not deleted and is told.
+    void hapusMenurutJenisSimpan() {
+        QFETCH(QString, buat);
+        QFETCH(QString, nilai);
+        QFETCH(QString, teks);
+        QFETCH(QString, lainSql);
+        for (const QString& sql : buat.split("; ", Qt::SkipEmptyParts)) fx->exec(sql);
+        FrmKategori* k = lookup((nilai.isEmpty() ? QString() : "(" + nilai + "), ") + "('B'), ('C')");
+        QVERIFY(k);
+        auto* lv = anak<DaftarBergaris>(k, "LV1");
+        QCOMPARE(nilaiDaftar(lv), (QStringList{teks, "B", "C"}));
+        const bool diganti = !lainSql.isEmpty();
+        if (diganti) KoneksiLain(fx->dbPath).exec(lainSql);
+
+        lv->pilih(0);
+        fx->pesan->jawab(Pesan::Jawaban::Yes);
+        Uji::klik(k, "CmdHapus");
+        QCOMPARE(fx->scalar("SELECT count(*) FROM UjiJenis WHERE rowid = 1").toInt(), diganti ? 1 : 0);
+        QCOMPARE(fx->scalar("SELECT count(*) FROM UjiJenis").toInt(), diganti ? 3 : 2);
+        const QStringList pesan = pesanTanpaTanya();
+        QStringList tampil{"B", "C"};
+        if (diganti) {
+            QCOMPARE(pesan, QStringList{QStringLiteral("Nilai %1 sudah tidak ada di UjiJenis; tidak ada yang dihapus, "
+                                                       "daftar dibaca ulang.")
+                                            .arg(teks)});
+            tampil.prepend(fx->scalar("SELECT Kode FROM UjiJenis WHERE rowid = 1").toString());
+        } else {
+            QVERIFY2(pesan.isEmpty(), qPrintable(pesan.join(" | ")));
+        }
+        QCOMPARE(nilaiDaftar(lv), tampil);
+        QVERIFY(k->IsiLV1());
+        QCOMPARE(nilaiDaftar(lv), tampil);
+    }
+
+    void pilihanSaatDibacaUlang_data() {
+        QTest::addColumn<QString>("lainSql");  // what another copy does before the list is read again
+        QTest::addColumn<QString>("sesudah");  // what is stored after "-"
+        QTest::newRow("baris sebelumnya dihapus") << "DELETE FROM UjiJenis WHERE Kode = 'A'" << "B";
+        QTest::newRow("baris sebelumnya diganti nilai lain")
+            << "DELETE FROM UjiJenis WHERE Kode = 'A'; INSERT INTO UjiJenis (Kode) VALUES ('A')" << "B,A";
+        // The value picked is gone: nothing stays picked, and "-" deletes nothing.
+        QTest::newRow("baris yang dipilih dihapus") << "DELETE FROM UjiJenis WHERE Kode = 'C'" << "A,B";
+    }
+
+    // The list is read again (as it is on coming back to the window, or on its own after a refused
+    // read) between the user's pick and "-": the pick stays on the value picked, wherever the
+    // list now shows it, never on the row now at its old place, and "-" deletes that value.
+    void pilihanSaatDibacaUlang() {
+        QFETCH(QString, lainSql);
+        QFETCH(QString, sesudah);
+        FrmKategori* k = lookupABC();
+        QVERIFY(k);
+        auto* lv = anak<DaftarBergaris>(k, "LV1");
+        lv->pilih(2);
+        {
+            KoneksiLain lain(fx->dbPath);
+            for (const QString& sql : lainSql.split("; ")) lain.exec(sql);
+        }
+        QVERIFY(k->IsiLV1());
+        const int c = nilaiDaftar(lv).indexOf("C");
+        QCOMPARE(lv->barisAktif(), c);
+        fx->pesan->jawab(Pesan::Jawaban::Yes);
+        Uji::klik(k, "CmdHapus");
+        QCOMPARE(fx->pesan->teks(), c < 0 ? QStringList() : QStringList{"Hapus C  ?"});
+        QCOMPARE(tersimpan(), sesudah);
+        QCOMPARE(nilaiDaftar(lv), sesudah.split(","));
     }
 
     void plusMinusSaatDipegang_data() {
