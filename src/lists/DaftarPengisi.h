@@ -47,6 +47,13 @@ public:
     bool sibuk() const { return bool(aktif_); }
     // A refused read waits to be tried again on its own.
     bool akanDiulang() const;
+    // What the last read was asked for (a refill, or its tries again, read the same).
+    const Permintaan& permintaan() const { return permintaan_; }
+    // After a row was deleted: whether the list must be read again. A read still running may have
+    // read the row before the deletion and would bring it back; a row no longer shown (a refill
+    // moved it out of sight) leaves the list unsure, unless a refused read's next try, which comes
+    // after the deletion, will read it anyway.
+    bool perluDibacaSetelahHapus(bool barisTampil) const { return sibuk() || (!barisTampil && !akanDiulang()); }
     // How long between two tries of a refused read.
     static constexpr int kSelangUlangMs = 2000;
     // The rows the running read has so far.

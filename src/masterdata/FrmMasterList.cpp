@@ -210,7 +210,6 @@ void FrmMasterList::mulaiIsi(const Lists::Permintaan& p) {
     // holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
     aksiIsi_ = Aksi::nomor();
-    permintaan_ = p;
     pengisi_->mulai(Db::koneksi(), deskripsiDaftar(d_), p);
 }
 
@@ -305,10 +304,7 @@ void FrmMasterList::hapus() {
     if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) {
         const int baris = lv_->cariBaris(1, kode, r);
         lv_->hapusBaris(baris);
-        // A fill still running may have read the row before it was deleted and would bring it
-        // back: it starts again. A row no longer shown is read again, unless a refused fill's
-        // next try, which comes after the deletion, will.
-        if (pengisi_->sibuk() || (baris < 0 && !pengisi_->akanDiulang())) mulaiIsi(permintaan_);
+        if (pengisi_->perluDibacaSetelahHapus(baris >= 0)) mulaiIsi(pengisi_->permintaan());
     }
     if (h.terhapus()) tampilkanInformasi(QStringLiteral("Data telah dihapus"));
 }

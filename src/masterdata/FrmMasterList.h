@@ -2,7 +2,6 @@
 // The list window of a master table (AaKelas, AaSiswa, ...): a child of the main window with
 // its filter boxes, the search box, add/change/delete by the user's rights, the exports, the
 // import window and a short information label.
-#include "lists/Daftar.h"
 #include "masterdata/Deskriptor.h"
 
 #include <QPointer>
@@ -20,6 +19,7 @@ class FrmMasterInput;
 namespace Lists {
 class PengisiDaftar;
 class PengisiFilter;
+struct Permintaan;
 }
 namespace Jendela {
 class EksportLatar;
@@ -99,7 +99,6 @@ private:
     QTimer* timerInformasi_;
     QPointer<FrmMasterInput> input_;
     Lists::PengisiDaftar* pengisi_;
-    Lists::Permintaan permintaan_;  // what the list shows: its last fill or search
     quint64 aksiIsi_ = 0;  // the user's action that started the fill (see Jendela::Aksi::nomor)
     Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
     Jendela::EksportLatar* ekspor_;

@@ -419,12 +419,7 @@ int DaftarBergaris::cariBaris(int kolom, const QString& teks, int dugaan) const 
     if (dugaan >= 0 && dugaan < n && m_model->teks(dugaan, kolom) == teks) return dugaan;
     const Lists::TabelTeks& t = m_model->tabel;
     const int k = m_model->bernomor ? kolom - 1 : kolom;
-    if (k < 0 || k >= t.jumlahKolom()) {
-        // "No", which is worked out and not stored.
-        for (int r = 0; r < n; ++r)
-            if (m_model->teks(r, kolom) == teks) return r;
-        return -1;
-    }
+    if (k < 0 || k >= t.jumlahKolom()) return -1;  // "No" is worked out, never a key
     // The stored bytes, compared as they are: no cell of a long list becomes a QString.
     const QByteArray cari = teks.toUtf8();
     for (int r = 0; r < n; ++r)

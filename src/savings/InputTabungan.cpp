@@ -13,7 +13,7 @@
 #include "ui/Aksi.h"
 #include "ui/Induk.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -131,17 +131,8 @@ bool tolakSiswa(FrmInput& w, const QString& galat) {
 // the user is told once, as the first refusal was, and the tries end. A newer keystroke's look-up
 // replaces them.
 constexpr char kTimerUlang[] = "TimerSiswaUlang";
-constexpr char kUlangSejak[] = "sejak";  // when the tries for the code began (ms, jamUlang)
+constexpr char kUlangSejak[] = "sejak";  // when the tries for the code began (ms of the monotonic clock)
 constexpr int kSelangUlangMs = 100;
-
-qint64 jamUlang() {
-    static const QElapsedTimer jam = [] {
-        QElapsedTimer j;
-        j.start();
-        return j;
-    }();
-    return jam.elapsed();
-}
 
 QTimer* timerUlang(const FrmInput& w) { return w.findChild<QTimer*>(kTimerUlang, Qt::FindDirectChildrenOnly); }
 
@@ -168,7 +159,7 @@ void cobaLagi(const Jenis& j, FrmInput& w, QTimer& t) {
     }
     // The window's busy time; none is known inside an action that a wait refused already.
     const int batas = Db::waktuTunggu(Db::handelSqlite(Db::koneksi()));
-    if (batas <= 0 || jamUlang() - t.property(kUlangSejak).toLongLong() < batas) return;
+    if (batas <= 0 || QDeadlineTimer::current().deadline() - t.property(kUlangSejak).toLongLong() < batas) return;
     // Stopped before the box shows: its event loop would run the next try, and tell again.
     t.stop();
     // An action's box that told already stands: told once it has gone.
@@ -183,7 +174,7 @@ void ulangNanti(const Jenis& j, FrmInput& w) {
         t->setInterval(kSelangUlangMs);
         QObject::connect(t, &QTimer::timeout, &w, [pj = &j, pw = &w, t] { cobaLagi(*pj, *pw, *t); });
     }
-    t->setProperty(kUlangSejak, jamUlang());
+    t->setProperty(kUlangSejak, QDeadlineTimer::current().deadline());
     t->start();
 }
 

@@ -265,7 +265,6 @@ void JendelaDaftar::mulaiIsi(const Lists::Permintaan& p) {
     // refuses (another copy holds the file) leaves them, and is read again on its own.
     lv_->mulaiMuat();
     aksiIsi_ = Aksi::nomor();
-    permintaan_ = p;
     pengisi_->mulai(Db::koneksi(), deskripsi_, p);
 }
 
@@ -367,10 +366,7 @@ void JendelaDaftar::buangBaris(const QString& kunci, int dugaan) {
         total_ = Lists::jumlahkan(deskripsi_, lv_->tabel());
         tampilkanTotal();
     }
-    // A fill still running may have read the row before it was deleted and would bring it back:
-    // it starts again. A row no longer shown is read again, unless a refused fill's next try,
-    // which comes after the deletion, will.
-    if (pengisi_->sibuk() || (r < 0 && !pengisi_->akanDiulang())) mulaiIsi(permintaan_);
+    if (pengisi_->perluDibacaSetelahHapus(r >= 0)) mulaiIsi(pengisi_->permintaan());
 }
 
 void JendelaDaftar::EksportAll() {

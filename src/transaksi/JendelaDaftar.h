@@ -115,7 +115,6 @@ private:
     TombolWarna* cmdKeluar_;
     QPointer<JendelaInput> input_;
     Lists::PengisiDaftar* pengisi_;
-    Lists::Permintaan permintaan_;  // what the list shows: its last fill or search
     quint64 aksiIsi_ = 0;  // the user's action that started the fill (see Jendela::Aksi::nomor)
     Lists::PengisiFilter* pengisiFilter_;  // the filter boxes' values, read away from the window
     Jendela::EksportLatar* ekspor_;
