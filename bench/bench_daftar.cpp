@@ -1,11 +1,13 @@
 // Hand-run timings of a list window at 100,000 and 1,000,000 students: the fill of the empty
-// window, the refresh of a full list, and the opening from the ribbon until the last row is in
-// the list. Each run is a fresh process that first runs the same SQL raw (the SQLite C API),
+// window, the refresh of a full list, the opening from the ribbon until the last row is in
+// the list, and "Hapus" of the last row of a full list (the row found again by its key, which a
+// refill may have moved: the whole list looked through). Each run is a fresh process that first runs the same SQL raw (the SQLite C API),
 // then the window's own way; the table
 // gives medians over the pairs: time, the ratio to raw, memory per row above the window as it
 // stood before (peak resident set), and the longest the window went without answering.
 //
-//   build/bench_bench_daftar [pairs]      (default 5; offscreen; a temporary program folder)
+//   build/bench_bench_daftar [pairs] [operations]
+//   (default 5 pairs and every operation: isi,segar,buka,hapus; offscreen; a temporary folder)
 #include "app/ModulProgram.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
@@ -43,6 +45,20 @@ qint64 statusKib(const char* kunci) {
     return 0;
 }
 qint64 rssKib() { return statusKib("VmRSS:"); }
+
+QString kodeSiswa(int i) { return QStringLiteral("SIS%1").arg(i, 7, 10, QLatin1Char('0')); }
+
+// SQL through SQLite's C API, for the raw side of "Hapus"; its time in ms.
+qint64 sqlMentah(const QString& db, const QByteArray& sql) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) qFatal("raw open");
+    QElapsedTimer t;
+    t.start();
+    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) qFatal("raw: %s", sqlite3_errmsg(h));
+    const qint64 ms = t.elapsed();
+    sqlite3_close(h);
+    return ms;
+}
 qint64 puncakKib() { return statusKib("VmHWM:"); }
 // The peak resident set starts again from the present one.
 void ulangPuncak() {
@@ -60,6 +76,49 @@ int anak(QApplication& app, const QString& op, const QString& db, int jumlah) {
     QString galat;
     if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
     const Master::Deskriptor& d = Master::siswa();
+    const bool hapus = op == QLatin1String("hapus");
+    // The last student, deleted and put back, so that every run finds the file as it was.
+    const QString akhir = kodeSiswa(jumlah);
+    const QByteArray kembalikan = QStringLiteral("INSERT INTO Siswa (Kode, Nama, Kelas, Saldo) VALUES ('%1', 'Akhir', "
+                                                 "'K-0', '0')")
+                                      .arg(akhir)
+                                      .toUtf8();
+    if (hapus) {
+        // The same deletion, raw: one statement by the key, committed.
+        const qint64 ms =
+            sqlMentah(db, QStringLiteral("DELETE FROM Siswa WHERE Kode = '%1'").arg(akhir).toUtf8());
+        sqlMentah(db, kembalikan);
+        // Finding the row by its key without the key's index: a scan of the whole table, raw.
+        const qint64 msScan =
+            sqlMentah(db, QStringLiteral("SELECT count(*) FROM Siswa WHERE +Kode = '%1'").arg(akhir).toUtf8());
+        FrmMasterList list(d);
+        if (auto* muat = list.findChild<QTimer*>(QStringLiteral("TimerLoad"))) muat->stop();
+        list.resize(1280, 800);
+        list.show();
+        list.IsiLV1();
+        Ukur::tunggu(app, list);
+        // Picked where a refill would no longer have it: the first row's place, the last row's key.
+        const int r = list.daftar()->jumlahBaris() - 1;
+        list.daftar()->pilih(r);
+        pesan->jawab(Pesan::Jawaban::Yes);
+        Ukur::Jeda jeda;
+        jeda.mulai();
+        QElapsedTimer t;
+        t.start();
+        const int cari = list.daftar()->cariBaris(1, akhir, 0);
+        const qint64 msCari = t.elapsed();
+        t.restart();
+        list.hapus();
+        const qint64 msHapus = t.elapsed();
+        const qint64 terlama = jeda.selesai();
+        if (cari != r || list.daftar()->jumlahBaris() != jumlah - 1 || list.daftar()->cariBaris(1, akhir) >= 0)
+            qFatal("the last row was not deleted");
+        sqlMentah(db, kembalikan);
+        std::printf("HASIL %lld %lld %lld %lld %lld\n", static_cast<long long>(ms), static_cast<long long>(msHapus),
+                    static_cast<long long>(msCari), static_cast<long long>(terlama), static_cast<long long>(msScan));
+        std::fflush(stdout);
+        return 0;
+    }
     const Ukur::Mentah raw = Ukur::mentah(db, Lists::susun(Master::deskripsiDaftar(d), Lists::Permintaan::isi({"SEMUA"})));
     if (raw.baris != jumlah) qFatal("raw read %lld rows", static_cast<long long>(raw.baris));
     const qint64 mentah = raw.ms;
@@ -123,7 +182,7 @@ void tulisSiswa(const QString& db, int jumlah) {
         QSqlQuery q(Db::koneksi());
         q.prepare(QStringLiteral("INSERT INTO Siswa (Kode, Nama, Kelas, Alamat, NomorHP, Saldo) VALUES (?,?,?,?,?,?)"));
         for (int i = 1; i <= jumlah; ++i) {
-            q.addBindValue(QStringLiteral("SIS%1").arg(i, 7, 10, QLatin1Char('0')));
+            q.addBindValue(kodeSiswa(i));
             q.addBindValue(QStringLiteral("Siswa Nomor %1").arg(i));
             q.addBindValue(QStringLiteral("K-%1").arg(i % 30));
             q.addBindValue(QStringLiteral("Jl. Contoh No. %1").arg(i));
@@ -148,6 +207,7 @@ int main(int argc, char** argv) {
         return anak(app, arg.value(2), arg.value(3), arg.value(4).toInt());
     }
     const int pasangan = qMax(1, arg.value(1, QStringLiteral("5")).toInt());
+    const QStringList operasi = arg.value(2, QStringLiteral("isi,segar,buka,hapus")).split(QLatin1Char(','));
     QTemporaryDir dir;
     qputenv("ARKAVENA_HOME", dir.path().toLocal8Bit());
     Pesan::pasang(std::make_shared<Pesan::Rekaman>());
@@ -164,8 +224,10 @@ int main(int argc, char** argv) {
         t.start();
         tulisSiswa(db, jumlah);
         std::fprintf(stderr, "%d students written in %lld ms\n", jumlah, static_cast<long long>(t.elapsed()));
-        for (const char* op : {"isi", "segar", "buka"}) {
-            QList<qint64> mentah, kita, memori, jeda;
+        for (const QString& opTeks : operasi) {
+            const QByteArray opBytes = opTeks.toLatin1();
+            const char* op = opBytes.constData();
+            QList<qint64> mentah, kita, memori, jeda, scan;
             for (int i = 0; i < pasangan; ++i) {
                 QProcess p;
                 p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -179,10 +241,20 @@ int main(int argc, char** argv) {
                     kita << v.value(1).toLongLong();
                     memori << v.value(2).toLongLong();
                     jeda << v.value(3).toLongLong();
+                    scan << v.value(4).toLongLong();
                 }
             }
             const qint64 m = Ukur::median(mentah), k = Ukur::median(kita);
-            const char* nama = QByteArray(op) == "isi" ? "fill" : QByteArray(op) == "segar" ? "refresh" : "open";
+            if (opTeks == QLatin1String("hapus")) {
+                // Memory is not measured for a deletion; its place holds the look-up alone.
+                std::printf("%-10d %9s %9lld %9lld %6.2fx %10s %12lld   (finding the row: %lld ms; raw scan: %lld ms)\n", jumlah, "delete",
+                            static_cast<long long>(m), static_cast<long long>(k), m ? double(k) / double(m) : 0.0,
+                            "-", static_cast<long long>(Ukur::median(jeda)),
+                            static_cast<long long>(Ukur::median(memori)), static_cast<long long>(Ukur::median(scan)));
+                std::fflush(stdout);
+                continue;
+            }
+            const char* nama = opTeks == QLatin1String("isi") ? "fill" : opTeks == QLatin1String("segar") ? "refresh" : "open";
             std::printf("%-10d %9s %9lld %9lld %6.2fx %10.3f %12lld\n", jumlah, nama, static_cast<long long>(m),
                         static_cast<long long>(k), m ? double(k) / double(m) : 0.0,
                         double(Ukur::median(memori)) / double(jumlah), static_cast<long long>(Ukur::median(jeda)));
@@ -191,7 +263,8 @@ int main(int argc, char** argv) {
         QFile::remove(db);
     }
     std::printf("\nfill: the empty window to the list painted; refresh: a full list refilled;\n"
-                "open: the ribbon's \"Siswa\" to the last row painted (window built, 20 ms start timer).\n"
+                "open: the ribbon's \"Siswa\" to the last row painted (window built, 20 ms start timer);\n"
+                "delete: \"Hapus\" of the last row answered Yes, to the row off the list (raw: its DELETE).\n"
                 "Targets: fill and refresh within 2x raw, open within 2.5x; <= 0.15 KiB/row; longest <= 200 ms.\n");
     return 0;
 }
