@@ -23,6 +23,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -82,6 +83,7 @@ private slots:
     void kotakAsli();
     void bacaSetelahSimpanDitolak_data();
     void bacaSetelahSimpanDitolak();
+    void hapusPenggunaKotakAsli();
 };
 
 // A button of the settings windows; tanpaLogin: the session opened without a login (its rights
@@ -327,6 +329,67 @@ void TstPengaturanDipegang::bacaSetelahSimpanDitolak() {
         QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM MasterUser").toString(), tersimpan.join(','));
         QTRY_COMPARE(kodeDaftar(w), tersimpan);
     }
+}
+
+
+// A user's deletion with the real boxes: while its question stands, another copy deletes a user
+// listed before the one picked and the list is read again (the picked user moves up a row), then
+// another program takes the file from a thread of its own past the (1 s) busy time, and the
+// question is answered Yes. The deletion waits one busy time with the window answering, is
+// refused and told once with the cause; the user picked stays stored and listed, no other row
+// leaves the list, no transaction or shortened busy time outlives it, and once the file is free
+// the same user is deleted.
+void TstPengaturanDipegang::hapusPenggunaKotakAsli() {
+    fx->tambahUser("Cici", "x", "0");
+    FfPengaturan* w = bukaPengaturan(Tombol{true, {}, {}});
+    QCOMPARE(kodeDaftar(w), (QStringList{"Cici", "Boss", "Ani"}));
+    pilih(w, "Ani");
+    KoneksiLain lain(fx->dbPath);
+    Pesan::pasang(std::make_shared<Pesan::QtLayer>());
+    Uji::waktuTunggu(1000);
+    KunciLatar kunci(fx->dbPath, 2500);
+    QStringList dijawab;
+    QTimer penjawab;
+    penjawab.setInterval(50);
+    connect(&penjawab, &QTimer::timeout, this, [&] {
+        auto* kotak = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!kotak || !kotak->isVisible()) return;
+        dijawab << kotak->text();
+        QAbstractButton* ya = kotak->button(QMessageBox::Yes);
+        if (!ya) {
+            QTest::keyClick(kotak, Qt::Key_Enter);
+            return;
+        }
+        lain.exec("DELETE FROM MasterUser WHERE Kode = 'Boss'");
+        w->IsiLV1();
+        kunci.start();
+        while (!kunci.memegang() && !kunci.selesai()) QThread::msleep(5);
+        ya->click();
+    });
+    penjawab.start();
+    Uji::PantauTunggu pantau(0, {});
+    Uji::klik(w, "CmdUserHapus");
+    QTRY_VERIFY_WITH_TIMEOUT(kunci.selesai(), 10000);
+    QTest::qWait(300);
+    pantau.berhenti();
+    penjawab.stop();
+    Pesan::pasang(fx->pesan);
+    QVERIFY2(kunci.galat().isEmpty(), qPrintable(kunci.galat()));
+
+    QCOMPARE(dijawab.size(), 2);  // the question, then why nothing was deleted
+    QVERIFY2(dijawab[1].contains("Database sedang dipakai oleh pengguna lain."), qPrintable(dijawab[1]));
+    QVERIFY2(pantau.jedaTerlama < 500, qPrintable(QString::number(pantau.jedaTerlama)));
+    sqlite3* h = Db::handelSqlite(fx->db());
+    QVERIFY(sqlite3_get_autocommit(h));
+    QCOMPARE(Db::waktuTunggu(h), 1000);
+    QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM MasterUser").toString(), QString("Cici,Ani"));
+    QCOMPARE(kodeDaftar(w), (QStringList{"Cici", "Ani"}));
+
+    fx->pesan->jawab(Pesan::Jawaban::Yes);
+    pilih(w, "Ani");  // the list read again while the question stood let go of the pick
+    Uji::klik(w, "CmdUserHapus");
+    QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM MasterUser").toString(), QString("Cici"));
+    QCOMPARE(kodeDaftar(w), QStringList{"Cici"});
 }
 
 QTEST_MAIN(TstPengaturanDipegang)
