@@ -36,6 +36,22 @@ QString uri(const QString& path, const char* mode) {
     return uri + QStringLiteral("?mode=") + QLatin1String(mode);
 }
 
+// The file's own tables (SQLite's are left out): what every opening reads first, proving the file
+// is a database, and what tells this program's database from an empty file or another program's.
+const char kTabelFile[] =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite~_%' ESCAPE '~'";
+
+// What the tables kTabelFile found make of the file: this program's database once one of its
+// declared tables is there.
+IsiDatabase isiDari(QSqlQuery& q) {
+    IsiDatabase isi = IsiDatabase::Kosong;
+    while (q.next()) {
+        if (Schema::cari(q.value(0).toString())) return IsiDatabase::Program;
+        isi = IsiDatabase::Asing;
+    }
+    return isi;
+}
+
 QString passwordPeran(int peran) {
     static const char* kunci[] = {"Database/PasswordMdb", "Database/PasswordAccdb",
                                   "Database/PasswordKetiga"};
@@ -68,7 +84,8 @@ bool dipegang(const QSqlError& e) {
     return ok && (kode == SQLITE_BUSY || kode == SQLITE_LOCKED);
 }
 
-HasilBuka cobaBuka(const QString& path, const QString& password, TungguBaca::Cara cara, QString* galat) {
+HasilBuka cobaBuka(const QString& path, const QString& password, TungguBaca::Cara cara, QString* galat,
+                   IsiDatabase* isi) {
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(kNamaKoneksi))
                           ? QSqlDatabase::database(QLatin1String(kNamaKoneksi), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kNamaKoneksi));
@@ -82,15 +99,18 @@ HasilBuka cobaBuka(const QString& path, const QString& password, TungguBaca::Car
         return dipegang(db.lastError()) ? HasilBuka::Dipegang : HasilBuka::Gagal;
     }
     // A file that is not a database opens but fails its first statement. A file another copy
-    // holds is waited for with the window answering.
+    // holds is waited for with the window answering. The read only looks: whether the file is
+    // this program's is known before anything may be written to it.
     QString sebab;
     HasilBuka hasil = HasilBuka::Terbuka;
     {
         const TungguBaca tunggu(db, cara);
         QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        if (!probe.exec(QLatin1String(kTabelFile))) {
             sebab = teksGalat(probe.lastError());
             hasil = tunggu.ditolak() || dipegang(probe.lastError()) ? HasilBuka::Dipegang : HasilBuka::Gagal;
+        } else {
+            *isi = isiDari(probe);
         }
     }
     if (hasil != HasilBuka::Terbuka) {
@@ -143,8 +163,17 @@ bool bukanFile(const QString& path, QString* sebab) {
     return true;
 }
 
+// Why a file that opened is not taken for this program's database, in the user's words.
+QString sebabBukanMilikProgram(IsiDatabase isi) {
+    return isi == IsiDatabase::Kosong
+               ? QStringLiteral("File database itu kosong, belum berisi tabel apa pun (mungkin salinan yang gagal "
+                                "atau file yang belum selesai disinkronkan). File itu tidak diubah.")
+               : QStringLiteral("File itu berisi tabel program lain, bukan database program ini. File itu tidak "
+                                "diubah.");
+}
+
 // The three attempts on `path`; the connection is closed first.
-HasilBuka buka(const QString& path, TungguBaca::Cara cara, QString* galat) {
+HasilBuka buka(const QString& path, TungguBaca::Cara cara, QString* galat, Terima terima = Terima::Semua) {
     QSqlDatabase db = koneksi();
     if (db.isOpen()) db.close();
     pathTerbuka().clear();
@@ -154,8 +183,14 @@ HasilBuka buka(const QString& path, TungguBaca::Cara cara, QString* galat) {
         return HasilBuka::Gagal;
     }
     for (int peran : urutanPassword(path)) {
-        const HasilBuka h = cobaBuka(path, passwordPeran(peran), cara, &err);
+        IsiDatabase isi = IsiDatabase::TidakTerbaca;
+        const HasilBuka h = cobaBuka(path, passwordPeran(peran), cara, &err, &isi);
         if (h == HasilBuka::Terbuka) {
+            if (terima == Terima::HanyaProgram && isi != IsiDatabase::Program) {
+                koneksi().close();  // before the upkeep: nothing was written
+                if (galat) *galat = sebabBukanMilikProgram(isi);
+                return HasilBuka::Gagal;
+            }
             pathTerbuka() = path;
             Schema::pastikanSemua(koneksi());
             return h;
@@ -179,10 +214,10 @@ bool fileBerpindah(const QSqlDatabase& db) {
 
 }  // namespace
 
-HasilBuka bukaKoneksi(TungguBaca::Cara cara, QString* galat) {
+HasilBuka bukaKoneksi(TungguBaca::Cara cara, QString* galat, Terima terima) {
     const QString path = App::state().LokasiDatabase;
     if (koneksi().isOpen() && pathTerbuka() == path) return HasilBuka::Terbuka;
-    return buka(path, cara, galat);
+    return buka(path, cara, galat, terima);
 }
 
 bool BukaKoneksi(QString* galat) { return bukaKoneksi(TungguBaca::Cara::Tunggu, galat) == HasilBuka::Terbuka; }
@@ -223,19 +258,11 @@ IsiDatabase periksaIsi(const QString& path, QString* galat) {
                 // Asked on the window's thread, of a file another copy may hold.
                 const TungguBaca tunggu(db);
                 QSqlQuery q(db);
-                if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                           "'sqlite~_%' ESCAPE '~'"))) {
+                if (!q.exec(QLatin1String(kTabelFile))) {
                     if (tunggu.ditolak() || dipegang(q.lastError())) hasil = IsiDatabase::Dipegang;
                     if (galat) *galat = teksGalat(q.lastError());
                 } else {
-                    hasil = IsiDatabase::Kosong;
-                    while (q.next()) {
-                        if (Schema::cari(q.value(0).toString())) {
-                            hasil = IsiDatabase::Program;
-                            break;
-                        }
-                        hasil = IsiDatabase::Asing;
-                    }
+                    hasil = isiDari(q);
                 }
             }
             db.close();

@@ -31,8 +31,23 @@ QList<int> urutanPassword(const QString& lokasi);
 // How an opening ended. Dipegang: another copy of the program holds the file, so it could not be
 // read; the path is right and nothing is known against the password, the file is only not free
 // yet. Gagal: the file does not open for another reason (missing, not a database, no password
-// fits), and the path has to change.
+// fits, or not this program's database where only that is taken), and the path has to change
+// or the user has to choose the file.
 enum class HasilBuka { Terbuka, Dipegang, Gagal };
+
+// What a database file holds, looked at read-only: nothing is written and the schema upkeep
+// does not run. Program: at least one of this program's declared tables. Kosong: no table at all
+// (an empty file of 0 bytes too). Asing: tables, but none of this program's (another program's
+// database). Dipegang: another copy holds the file, still after one busy time; *galat then holds
+// SQLite's cause.
+enum class IsiDatabase { Kosong, Program, Asing, TidakTerbaca, Dipegang };
+IsiDatabase periksaIsi(const QString& path, QString* galat = nullptr);
+
+// Which files an opening takes for the program's database. Semua: any database; the upkeep makes
+// an empty one, or another program's, this program's (the location window asks first).
+// HanyaProgram: only a file that is this program's already (periksaIsi's Program); any other is
+// closed before anything is written to it, as Gagal with the cause in the user's words.
+enum class Terima { Semua, HanyaProgram };
 
 // Opens the shared connection on App::state().LokasiDatabase, reopening it only when it is
 // closed or the path changed. Only an existing database file opens; nothing is ever created.
@@ -41,8 +56,8 @@ enum class HasilBuka { Terbuka, Dipegang, Gagal };
 // busy answer says nothing of the password, and trying the next one would only wait again.
 // cara: Tunggu waits for a held file up to the connection's busy time, with the window
 // answering (core/TungguDb.h); Sekali tries it once, without waiting. *galat: SQLite's cause of
-// the last attempt, or the program's own words for a missing file.
-HasilBuka bukaKoneksi(TungguBaca::Cara cara, QString* galat = nullptr);
+// the last attempt, or the program's own words for a missing file or one terima refused.
+HasilBuka bukaKoneksi(TungguBaca::Cara cara, QString* galat = nullptr, Terima terima = Terima::Semua);
 // bukaKoneksi(Tunggu); false unless it opened.
 bool BukaKoneksi(QString* galat = nullptr);
 
@@ -58,13 +73,6 @@ int waktuTungguBuka();
 // (or the file is simply gone: the write then fails and says so); false, with *galat telling
 // the user what to do, when the new file could not be opened.
 bool pulihkanKoneksi(QString* galat = nullptr);
-
-// What a database file holds, looked at read-only: nothing is written and the schema upkeep
-// does not run. Asing: tables, but none of this program's (another program's database).
-// Dipegang: another copy holds the file, still after one busy time; *galat then holds SQLite's
-// cause.
-enum class IsiDatabase { Kosong, Program, Asing, TidakTerbaca, Dipegang };
-IsiDatabase periksaIsi(const QString& path, QString* galat = nullptr);
 
 // Closes the shared connection (tests, and before the database location changes).
 void tutupKoneksi();
@@ -82,7 +90,8 @@ bool buatDatabaseBaru(const QString& path, QString* galat = nullptr);
 
 // Why the file at path did not open, for a cause other than a held file (galat: bukaKoneksi's):
 // "Database tidak dapat dibuka:", the path, then the reason in Indonesian (not there, a folder,
-// no permission, damaged or no database), with SQLite's text where it gave one.
+// no permission, damaged or no database, empty, another program's), with SQLite's text where it
+// gave one.
 QString pesanTidakTerbuka(const QString& path, const QString& galat);
 
 // Reports a failed connection test (with why, when galat holds bukaKoneksi's cause for path),

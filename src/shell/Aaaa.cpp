@@ -46,15 +46,17 @@ public:
 // Opens the connection at the start. A file another copy holds is a right path whose file is not
 // free yet: it is waited for once, with a window that says so, then the user is told why and
 // chooses to try again (one more wait) or to end the program. Only a file that does not open for
-// another reason goes on to the location window, with its cause in galat.
+// another reason goes on to the location window, with its cause in galat; so does a file that is
+// not this program's database yet (empty, another program's), which the start leaves as it is:
+// the user decides there whether it becomes the program's database.
 enum class Awal { Terbuka, Gagal, Berhenti };
 Awal bukaDiAwal(QString& galat) {
     // A free file opens at once, with nothing shown; only a held one shows the waiting window.
-    Db::HasilBuka h = Db::bukaKoneksi(Db::TungguBaca::Cara::Sekali, &galat);
+    Db::HasilBuka h = Db::bukaKoneksi(Db::TungguBaca::Cara::Sekali, &galat, Db::Terima::HanyaProgram);
     while (h == Db::HasilBuka::Dipegang) {
         {
             const JendelaTunggu tunggu;
-            h = Db::bukaKoneksi(Db::TungguBaca::Cara::Tunggu, &galat);
+            h = Db::bukaKoneksi(Db::TungguBaca::Cara::Tunggu, &galat, Db::Terima::HanyaProgram);
         }
         if (h != Db::HasilBuka::Dipegang) break;
         const Pesan::Jawaban j = Pesan::tampil(

@@ -13,8 +13,9 @@ public:
 
     // The load: closes the main and login windows, fills the box from database.ini.
     void muat();
-    // The start could not open path (galat: why): the user is told over this window, once it
-    // stands, which file was tried and why it did not open. An empty path tells nothing.
+    // The start could not open path, or left it alone as not this program's database yet (galat:
+    // why): the user is told over this window, once it stands, which file was tried and why it
+    // was not opened. An empty path tells nothing.
     void beritahuGagal(const QString& path, const QString& galat);
     void cari();   // "Browse"
     void ok();     // "Ok"

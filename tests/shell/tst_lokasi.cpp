@@ -36,14 +36,16 @@ QByteArray sidik(const QString& path) {
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// Another program's database: one table of its own.
-void buatFileAsing(const QString& path) {
+// Another program's database: one table of its own; wal: in the write-ahead log mode many
+// programs use.
+void buatFileAsing(const QString& path, bool wal = false) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "asing");
         db.setDatabaseName(path);
         if (!db.open()) qFatal("cannot make the foreign file");
         QSqlQuery q(db);
-        if (!q.exec("CREATE TABLE catatan (isi TEXT)") || !q.exec("INSERT INTO catatan VALUES ('resep')"))
+        if ((wal && !q.exec("PRAGMA journal_mode=WAL")) || !q.exec("CREATE TABLE catatan (isi TEXT)") ||
+            !q.exec("INSERT INTO catatan VALUES ('resep')"))
             qFatal("cannot fill the foreign file");
         q.finish();
         db.close();
@@ -191,6 +193,86 @@ private slots:
         QCOMPARE(sidik(Db::pathDatabaseIni()), iniLama);
         QCOMPARE(sidik(path), isiLama);
         QCOMPARE(QFileInfo(path).isFile(), jenis != "hilang" && jenis != "folder");
+    }
+
+    // A file that opens but is not this program's database yet (empty, as a failed copy or a sync
+    // leaves it; another program's): the start leaves it as it is, with no journal beside it, and
+    // opens the location window, which tells once which file and why. "Ok" on the same file then
+    // decides as for any file the user picks: an empty one becomes the database, another
+    // program's only after its question.
+    void mulaiFileBukanMilikProgram_data() {
+        QTest::addColumn<QString>("jenis");
+        QTest::addColumn<QString>("alasan");
+        QTest::addColumn<bool>("ditanya");  // "Ok" asks before the file becomes the database
+        QTest::addColumn<bool>("ya");       // the answer
+        QTest::newRow("kosong, Ok") << "kosong" << "File database itu kosong" << false << true;
+        QTest::newRow("program lain, Ok lalu No") << "asing" << "berisi tabel program lain" << true << false;
+        QTest::newRow("program lain, Ok lalu Yes") << "asing" << "berisi tabel program lain" << true << true;
+        QTest::newRow("program lain (WAL), Ok lalu No") << "asing wal" << "berisi tabel program lain" << true << false;
+    }
+
+    void mulaiFileBukanMilikProgram() {
+        QFETCH(QString, jenis);
+        QFETCH(QString, alasan);
+        QFETCH(bool, ditanya);
+        QFETCH(bool, ya);
+        Fixture f(false);
+        const QString path = f.path("sekolah.db");
+        if (jenis == "kosong") {
+            QFile t(path);
+            QVERIFY(t.open(QIODevice::WriteOnly));
+        } else {
+            buatFileAsing(path, jenis == "asing wal");
+        }
+        App::state().LokasiDatabase = path;
+        QVERIFY(Db::SimpanLokasiDatabase());
+        App::state().LokasiDatabase.clear();
+        const QByteArray iniLama = sidik(Db::pathDatabaseIni());
+        const QByteArray isiLama = sidik(path);
+        const qint64 ukuranLama = QFileInfo(path).size();
+        const QStringList fileLama = QDir(f.folder()).entryList(QDir::Files | QDir::Hidden);
+
+        Aaaa::MulaiProgram();
+
+        QCOMPARE(QFileInfo(path).size(), ukuranLama);
+        QCOMPARE(sidik(path), isiLama);
+        QCOMPARE(QDir(f.folder()).entryList(QDir::Files | QDir::Hidden), fileLama);  // no journal left
+        QCOMPARE(sidik(Db::pathDatabaseIni()), iniLama);
+        QVERIFY(!Db::koneksi().isOpen());
+        QVERIFY(!Uji::jendela<frmLogin>());
+        QVERIFY(!FrmUtama::instance());
+        QCOMPARE(f.pesan->catatan.size(), 1);
+        const Pesan::Catatan& c = f.pesan->catatan.first();
+        QVERIFY2(c.teks.startsWith("Database tidak dapat dibuka:\n" + path + "\n\n") && c.teks.contains(alasan) &&
+                     c.teks.contains("Pilih lokasi database yang benar"),
+                 qPrintable(c.teks));
+        QCOMPARE(c.judul, QString("Lokasi Database"));
+        auto* lokasi = Uji::jendela<FrmLokasiDatabase>();
+        QVERIFY(lokasi && lokasi->isVisible());
+        QCOMPARE(lokasi->findChild<QLineEdit*>("TxtLokasi")->text(), path);
+        QCOMPARE(f.shell->berakhir, 0);
+
+        if (ditanya && ya) f.pesan->jawab(Pesan::Jawaban::Yes);
+        Uji::klik(lokasi, "CmdOK");
+
+        QCOMPARE(f.pesan->catatan.size(), ditanya ? 2 : 1);
+        if (ditanya) {
+            const Pesan::Catatan& tanya = f.pesan->catatan[1];
+            QCOMPARE(tanya.tombol, Pesan::Tombol::YesNo);
+            QVERIFY(tanya.teks.contains(path) && tanya.teks.contains("berisi tabel program lain"));
+        }
+        if (!ya) {
+            QCOMPARE(sidik(path), isiLama);
+            QCOMPARE(sidik(Db::pathDatabaseIni()), iniLama);
+            QVERIFY(lokasi->isVisible());
+            QVERIFY(!FrmUtama::instance());
+            return;
+        }
+        QTRY_VERIFY(FrmUtama::instance() && FrmUtama::instance()->isVisible());  // no user yet: no login
+        QCOMPARE(Db::periksaIsi(path), Db::IsiDatabase::Program);
+        QCOMPARE(App::state().LokasiDatabase, path);
+        QCOMPARE(sidik(Db::pathDatabaseIni()),
+                 QCryptographicHash::hash((path + "\r\n").toUtf8(), QCryptographicHash::Sha256));
     }
 
     void isiFile_data() {

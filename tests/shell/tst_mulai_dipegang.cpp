@@ -1,6 +1,8 @@
 // The start while another copy of the program holds the database file: a held file is no wrong
 // path. The start waits once per try with a window that says so, tells the cause once and lets
-// the user try again or end the program; the location window never opens for it.
+// the user try again or end the program; the location window never opens for it, unless the file
+// proves, once free, not to be this program's database.
+#include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "core/TungguDb.h"
 #include "shell/Aaaa.h"
@@ -108,6 +110,32 @@ private slots:
             lain_->exec("ROLLBACK");
             QCOMPARE(sidik(fx->dbPath), isi);  // nothing touched
         }
+    }
+
+    // A held file that proves to be another program's: the start waits for it as for any held
+    // file, then leaves it as it is and opens the location window, which says which file and why.
+    void dipegangLaluMilikProgramLain() {
+        const QString path = fx->path("resep.sqlite");
+        lain_ = std::make_unique<KoneksiLain>(path);
+        lain_->exec("CREATE TABLE catatan (isi TEXT)");
+        lain_->exec("BEGIN EXCLUSIVE");
+        App::state().LokasiDatabase = path;
+        QVERIFY(Db::SimpanLokasiDatabase());
+        const QByteArray isi = sidik(path);
+        hitungTunggu(1);
+
+        Aaaa::MulaiProgram();
+
+        QCOMPARE(tunggu_, 1);
+        QCOMPARE(fx->pesan->catatan.size(), 1);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(
+            pesan.startsWith("Database tidak dapat dibuka:\n" + path) && pesan.contains("berisi tabel program lain"),
+            qPrintable(pesan));
+        QVERIFY(Uji::jendela<FrmLokasiDatabase>());
+        QVERIFY(!Uji::jendela<frmLogin>());
+        QVERIFY(!FrmUtama::instance());
+        QCOMPARE(sidik(path), isi);
     }
 
     // With the program's own way of waiting, the window that says the start waits stands and the
