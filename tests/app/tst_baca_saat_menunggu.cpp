@@ -515,7 +515,8 @@ private slots:
             << tanpaTipe << "0.1 + 0.2" << "0.30000000000000004" << ganti.arg("0.3");
         QTest::newRow("blob diganti teks") << "" << "x'414243'" << "ABC" << ganti.arg("'ABC'");
         QTest::newRow("blob kosong diganti Null") << "" << "x''" << "" << ganti.arg("NULL");
-        QTest::newRow("teks Latin-1 diganti satu byte") << "" << latin1 << dibaca << ganti.arg("CAST(x'636166E8' AS TEXT)");
+        QTest::newRow("teks Latin-1 diganti satu byte")
+            << "" << latin1 << dibaca << ganti.arg("CAST(x'636166E8' AS TEXT)");
     }
 
     // "-" deletes the value the list shows whatever its kind or bytes as stored (a Null of the rows

@@ -578,8 +578,9 @@ private slots:
             QCOMPARE(Uji::isiTabel(fx->db(), "Pembayaran"), sebelum);
         } else {
             QVERIFY2(w->terkunci(), qPrintable(fx->pesan->terakhir()));
-            QCOMPARE(fx->scalar("SELECT Kembali || '|' || SiswaSaldoBaru FROM Pembayaran WHERE Faktur = 'PEM-1'").toString(),
-                     kembali + "|" + saldoBaru);
+            QCOMPARE(
+                fx->scalar("SELECT Kembali || '|' || SiswaSaldoBaru FROM Pembayaran WHERE Faktur = 'PEM-1'").toString(),
+                kembali + "|" + saldoBaru);
         }
     }
 

@@ -419,11 +419,13 @@ private slots:
             {"kosong", "", 0},
         };
         for (const qint64 saldo : {0LL, 5000LL})
-            for (const Kasus& k : kasus)
-                perJenis(qPrintable(QStringLiteral("saldo %1, %2").arg(saldo).arg(k.nama)), [&](QTestData& r, const Jenis& j) {
+            for (const Kasus& k : kasus) {
+                const QString nama = QStringLiteral("saldo %1, %2").arg(saldo).arg(k.nama);
+                perJenis(qPrintable(nama), [&](QTestData& r, const Jenis& j) {
                     r << j.tabel << QString::number(saldo) << QString(k.nominal)
                       << (k.nilai ? QString::number(saldo + j.tanda * *k.nilai) : QString());
                 });
+            }
     }
     // The new balance is worked out from the amount the save would take, and shows nothing while
     // the amount is one it refuses: never a figure made of leading digits or clamped to 64 bits.
