@@ -385,6 +385,8 @@ void PanelPembayaran::sambung() {
     padaAksi(txtCaraBayar_, &QComboBox::currentTextChanged, this, &PanelPembayaran::Hitung);
     connect(txtTotalTagihan_, &QLineEdit::textChanged, this, &PanelPembayaran::Hitung);
     connect(txtBayar_, &QLineEdit::textChanged, this, &PanelPembayaran::Hitung);
+    // A change may correct the balance it stores: the new balance follows it.
+    connect(txtSiswaSaldo_, &QLineEdit::textChanged, this, &PanelPembayaran::Hitung);
     padaAksi(cmdSiswaCari_, &QPushButton::clicked, this, &PanelPembayaran::cariSiswa);
     padaAksi(cmdTagihanCari_, &QPushButton::clicked, this, &PanelPembayaran::cariTagihan);
     padaAksi(cmdTagihanInsert_, &QPushButton::clicked, this, &PanelPembayaran::masukkan);
@@ -543,16 +545,40 @@ void PanelPembayaran::kalkulasiTotal() {
     txtTotalTagihan_->setText(lv1_->jumlahBaris() > 0 ? Angka::simpan(jumlahDaftar()) : QString());
 }
 
+namespace {
+
+// An amount box as a change stores it, by the typed-amount rule: an empty box counts as nothing
+// yet; a text the save refuses gives no amount.
+std::optional<qint64> jumlahKetik(const QString& teks) {
+    qint64 x = 0;
+    if (!teks.trimmed().isEmpty() && !Angka::parseMasukan(teks, &x)) return std::nullopt;
+    return x;
+}
+
+// A stored amount as a new payment reads it (the student's balance; the total box, which holds the
+// exact sum of the listed bills): by the leading-number rule, none past 64 bits.
+std::optional<qint64> jumlahTersimpan(const QString& teks) {
+    bool lewat = false;
+    const qint64 x = Angka::bulat(teks, &lewat);
+    return lewat ? std::nullopt : std::optional(x);
+}
+
+}  // namespace
+
 void PanelPembayaran::Hitung() {
-    const qint64 total = Angka::bulat(txtTotalTagihan_->text());
+    // The figures come from the amounts as the save takes them, and stay empty while one of those
+    // is refused: never a figure made of leading digits, nor one clamped to 64 bits. A change
+    // stores the total and the balance as the boxes hold them.
+    const auto jumlah = jendela().modeUbah() ? &jumlahKetik : &jumlahTersimpan;
+    const std::optional<qint64> total = jumlah(txtTotalTagihan_->text());
     switch (cara(txtCaraBayar_->currentText())) {
     case Cara::Tunai: {
         frameSaldo_->hide();
         frameTunai_->show();
         // The change of what was handed over; nothing while that is no whole amount.
-        const QString t = txtBayar_->text().trimmed();
-        qint64 bayar = 0;
-        if (t.isEmpty() || Angka::parseMasukan(t, &bayar)) txtKembali_->setText(Angka::simpan(bayar - total));
+        const std::optional<qint64> bayar = jumlahKetik(txtBayar_->text());
+        qint64 kembali = 0;
+        if (total && bayar && !qSubOverflow(*bayar, *total, &kembali)) txtKembali_->setText(Angka::simpan(kembali));
         else txtKembali_->clear();
         break;
     }
@@ -568,10 +594,9 @@ void PanelPembayaran::Hitung() {
         // balance too far below 0 to take the total off shows nothing rather than a wrong figure;
         // so does a balance not read (no student shown: none typed, none found, or refused).
         qint64 baru = 0;
-        bool lewat = false;
-        const qint64 saldo = Angka::bulat(txtSiswaSaldo_->text(), &lewat);
+        const std::optional<qint64> saldo = jumlah(txtSiswaSaldo_->text());
         const bool terbaca = jendela().modeUbah() || !siswaTampil_.isEmpty();
-        if (!terbaca || lewat || qSubOverflow(saldo, total, &baru)) txtSiswaSaldoBaru_->clear();
+        if (!terbaca || !total || !saldo || qSubOverflow(*saldo, *total, &baru)) txtSiswaSaldoBaru_->clear();
         else txtSiswaSaldoBaru_->setText(Angka::simpan(baru));
         break;
     }

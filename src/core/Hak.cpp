@@ -5,6 +5,7 @@
 #include "core/Koneksi.h"
 #include "core/Sandi.h"
 #include "core/Schema.h"
+#include "core/Tersimpan.h"
 #include "core/TungguDb.h"
 #include "core/UnitKerja.h"
 #include "platform/Messages.h"
@@ -28,7 +29,8 @@ struct UserTersimpan {
     qlonglong rowid = 0;
     QString kode;
     QString nama;
-    QVariant password;  // as stored (Null included), to replace only that value
+    QVariant password;          // as the driver gives it, to check the password typed
+    Db::Tersimpan tersimpan;    // as stored, to replace only that value
 };
 
 UserTersimpan bacaUser(QSqlDatabase db, const QString& nama, HasilLogin* h) {
@@ -40,8 +42,9 @@ UserTersimpan bacaUser(QSqlDatabase db, const QString& nama, HasilLogin* h) {
     }
     const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT rowid, Kode, Nama, Password FROM MasterUser "
-                             "WHERE trim(Nama) = trim(?) COLLATE NOCASE ORDER BY rowid LIMIT 1"));
+    q.prepare(QStringLiteral("SELECT rowid, Kode, Nama, Password, %1 FROM MasterUser "
+                             "WHERE trim(Nama) = trim(?) COLLATE NOCASE ORDER BY rowid LIMIT 1")
+                  .arg(Db::pilihTersimpan(QStringLiteral("Password"))));
     q.addBindValue(nama);
     if (!q.exec()) {
         h->gagalBaca = true;
@@ -54,6 +57,7 @@ UserTersimpan bacaUser(QSqlDatabase db, const QString& nama, HasilLogin* h) {
     u.kode = q.value(1).toString();
     u.nama = q.value(2).toString();
     u.password = q.value(3);
+    u.tersimpan = Db::bacaTersimpan(q, 4);
     return u;
 }
 
@@ -169,15 +173,19 @@ HasilLogin cekLogin(QSqlDatabase db, const QString& nama, const QString& passwor
     h.nama = u.nama;
     if (!Sandi::adalahHash(tersimpan)) {
         // Replace the old enciphered value with a hash now that we know the password, unless
-        // the user editor of another copy changed it since it was read.
+        // the user editor of another copy changed it since it was read (compared as stored: the
+        // column takes a value differing in case for the same, and the driver would not bind an
+        // empty blob back as one).
         const QString baru = Sandi::hash(password);
         if (!baru.isEmpty())
             Db::dalamUnit(
                 db,
                 [&](Db::UnitKerja& unit) {
                     QSqlQuery q(unit.db());
-                    return unit.jalankan(q, QStringLiteral("UPDATE MasterUser SET Password = ? WHERE rowid = ? AND Password IS ?"),
-                                         {baru, u.rowid, u.password});
+                    return unit.jalankan(q,
+                                         QStringLiteral("UPDATE MasterUser SET Password = ? WHERE rowid = ? AND %1")
+                                             .arg(Db::syaratTersimpan(QStringLiteral("Password"))),
+                                         QVariantList{baru, u.rowid} + Db::nilaiTersimpan(u.tersimpan));
                 },
                 nullptr);
     }

@@ -40,6 +40,12 @@ QString teksLabel(const QString& teks, bool bolehNegatif) {
 QString teksLabelUang(const QString& teks) { return teksLabel(teks, false); }
 QString teksLabelUangBertanda(const QString& teks) { return teksLabel(teks, true); }
 
+QString teksLabelHitungan(const QString& teks) {
+    bool ok = false;
+    const qint64 x = teks.trimmed().toLongLong(&ok);
+    return ok ? localeTetap().toString(x) : QStringLiteral(" ");
+}
+
 }  // namespace Angka
 
 QString UangRataKanan(const QString& x) {

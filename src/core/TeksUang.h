@@ -16,6 +16,10 @@ bool rapikanUang(const QString& kolom, QString& nilai, QString* pesan, bool bole
 // below 0 (a correction in a ledger, the change the program works out).
 QString teksLabelUang(const QString& teks);
 QString teksLabelUangBertanda(const QString& teks);
+// The label beside a box the program fills (a new balance): the whole figure it holds, grouped,
+// in either sign and as large as 64 bits go (a balance may outgrow a typed amount); a single
+// blank for an empty box or a text that is no such figure.
+QString teksLabelHitungan(const QString& teks);
 
 }  // namespace Angka
 

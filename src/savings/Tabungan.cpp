@@ -313,8 +313,11 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
 }
 
 QString hitungSaldoBaru(const Jenis& j, const QString& saldoLama, const QString& nominal) {
+    // The amount as the save takes it; one it would refuse (no whole number, not above 0, past the
+    // limit) gives no figure, never one made of its leading digits or clamped to 64 bits. An empty
+    // box moves nothing yet. The old balance is read as the save reads the stored one.
     qint64 x = 0;
-    if (!Angka::parseMasukan(nominal, &x, true)) x = Angka::bulat(nominal);
+    if (!nominal.trimmed().isEmpty() && !periksaNominal(nominal, &x).ok) return QString();
     qint64 hasil = 0, selisih = 0;
     if (qMulOverflow(qint64(j.tanda), x, &selisih) || qAddOverflow(Angka::bulat(saldoLama), selisih, &hasil))
         return QString();

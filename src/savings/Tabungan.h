@@ -98,7 +98,8 @@ bool simpanUbah(Db::UnitKerja& unit, const Jenis& j, const QString& fakturDibuka
 
 // The new balance the window shows while an entry is typed: the old balance box (read by the
 // leading-number rule) with the amount box added or taken away (the amount a save would
-// store; a text that is no whole amount counts by its leading number). Plain digits.
+// store; an empty box adds nothing). Plain digits; empty while the amount is one the save
+// refuses, or the sum would pass 64 bits.
 QString hitungSaldoBaru(const Jenis& j, const QString& saldoLama, const QString& nominal);
 
 }  // namespace Tabungan

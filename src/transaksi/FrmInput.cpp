@@ -267,8 +267,11 @@ void FrmInput::tambahSampingKotak(const Kotak& k, QWidget* w, QHBoxLayout* h) {
     if (k.uang) {
         // The amount labels stand in one column, also beside a box without a lookup button.
         if (k.tabelLookup.isEmpty() && h) h->addSpacing(tw(255) + h->spacing());
-        // The amount that a save would store.
-        taruh(labelUang(k.namaUang, w, tw(2220), k.bolehNegatif ? Angka::teksLabelUangBertanda : Angka::teksLabelUang,
+        // The amount that a save would store; beside a figure the program works out, that figure.
+        taruh(labelUang(k.namaUang, w, tw(2220),
+                        k.hanyaBaca     ? Angka::teksLabelHitungan
+                        : k.bolehNegatif ? Angka::teksLabelUangBertanda
+                                         : Angka::teksLabelUang,
                         this));
     }
     if (k.kolom == d_.kolomNomor) {

@@ -11,12 +11,16 @@
 
 namespace Kategori {
 
-bool operator==(const Nilai& a, const Nilai& b) {
-    if (a.rowid != b.rowid || a.kode.isNull() != b.kode.isNull()) return false;
-    if (a.kode.isNull()) return true;
-    // QVariant's own comparison takes the whole number 5 for the real 5.0.
-    return a.kode.metaType() == b.kode.metaType() && a.kode == b.kode;
-}
+bool operator==(const Nilai& a, const Nilai& b) { return a.rowid == b.rowid && a.tersimpan == b.tersimpan; }
+
+namespace {
+
+// The row's value and what SQLite stores of it, from the columns i to i + 2.
+Nilai nilaiBaris(qint64 rowid, const QSqlQuery& q, int i) { return {rowid, q.value(i), Db::bacaTersimpan(q, i + 1)}; }
+
+const QString kKode = QStringLiteral("Kode");
+
+}  // namespace
 
 bool pastikan(QSqlDatabase db, const QString& tabel, QString* galat, bool* terbaca) {
     if (terbaca) *terbaca = true;
@@ -30,13 +34,14 @@ QList<Nilai> isi(QSqlDatabase db, const QString& tabel, bool* ok, QString* galat
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool sah = Schema::namaSah(tabel);
-    const bool jalan = sah && q.exec(QStringLiteral("SELECT rowid, Kode FROM %1 ORDER BY rowid").arg(Schema::kutip(tabel)));
+    const bool jalan = sah && q.exec(QStringLiteral("SELECT rowid, Kode, %1 FROM %2 ORDER BY rowid")
+                                         .arg(Db::pilihTersimpan(kKode), Schema::kutip(tabel)));
     if (ok) *ok = jalan;
     if (!jalan) {
         if (galat) *galat = sah ? Db::teksGalat(q.lastError()) : QStringLiteral("Nama tabel tidak sah: ") + tabel;
         return out;
     }
-    while (q.next()) out.append(Nilai{q.value(0).toLongLong(), q.value(1)});
+    while (q.next()) out.append(nilaiBaris(q.value(0).toLongLong(), q, 1));
     return out;
 }
 
@@ -57,10 +62,13 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
             // Read back inside the unit, which holds the file: no wait, and what the column made of
             // the text (a number in a column of a numeric type) is what "-" will find.
             QSqlQuery balik(unit.db());
-            if (!unit.jalankan(balik, QStringLiteral("SELECT Kode FROM %1 WHERE rowid = ?").arg(Schema::kutip(tabel)),
+            if (!unit.jalankan(balik,
+                               QStringLiteral("SELECT Kode, %1 FROM %2 WHERE rowid = ?")
+                                   .arg(Db::pilihTersimpan(kKode), Schema::kutip(tabel)),
                                {rowid}, QStringLiteral("Nilai %1 tidak terbaca").arg(kode.trimmed())))
                 return false;
-            *baru = Nilai{rowid, balik.next() ? balik.value(0) : QVariant(kode.trimmed())};
+            // A row a trigger took away at once is shown as typed, and "-" finds it gone.
+            *baru = balik.next() ? nilaiBaris(rowid, balik, 0) : Nilai{rowid, QVariant(kode.trimmed()), {}};
             return true;
         },
         galat);
@@ -75,15 +83,14 @@ HasilHapus hapus(QSqlDatabase db, const QString& tabel, const Nilai& nilai) {
         [&](Db::UnitKerja& unit) {
             // The rowid alone may name another value by now: a row another copy deleted gives its
             // rowid to the next value stored. Checked in the statement itself, so nothing can come
-            // between the check and the delete. IS takes a Null for a Null; BINARY overrides the
-            // column's NOCASE; the kinds are compared as well, since IS takes 5 for 5.0 and a
-            // column of a declared type converts the value bound before it compares.
+            // between the check and the delete: the value's kind and bytes as the list's read gave
+            // them, compared by SQLite (the value as the driver gave it would not find an empty blob
+            // or text that is not UTF-8, and the column would take "abc" for "ABC" or 5 for '5').
             QSqlQuery q(unit.db());
             if (!unit.jalankan(q,
-                               QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND Kode IS ? COLLATE BINARY "
-                                              "AND typeof(Kode) = typeof(?)")
-                                   .arg(Schema::kutip(tabel)),
-                               {nilai.rowid, nilai.kode, nilai.kode}))
+                               QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2")
+                                   .arg(Schema::kutip(tabel), Db::syaratTersimpan(kKode)),
+                               QVariantList{nilai.rowid} + Db::nilaiTersimpan(nilai.tersimpan)))
                 return false;
             n = q.numRowsAffected();
             return true;

@@ -3,6 +3,7 @@
 // the same value may stand twice and an empty value may stand. The table name always comes
 // from a descriptor constant.
 #include "core/HapusData.h"
+#include "core/Tersimpan.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -12,12 +13,14 @@
 
 namespace Kategori {
 
-// A row as it was read: its rowid and its value of the kind it is stored as (a null, a whole
-// number, a real, text or a blob, as the driver gives them), never turned into text, so that the
-// row can be found again by exactly what it held.
+// A row as it was read: its rowid, its value as the driver gives it (for the list) and the value
+// as stored, its kind and exact bytes read by SQLite in the same read, so that the row can be found
+// again by exactly what it held (an empty blob and text that is not UTF-8 included, which the
+// driver does not give back as stored).
 struct Nilai {
     qint64 rowid = 0;
     QVariant kode;
+    Db::Tersimpan tersimpan;
     // How the list shows the value: a Null as an empty value.
     QString teks() const { return kode.toString(); }
 };
@@ -42,8 +45,8 @@ bool tambah(QSqlDatabase db, const QString& tabel, const QString& kode, QString*
 QStringList pilihan(QSqlDatabase db, const QString& tabel, const QString& kolom = QStringLiteral("Kode"),
                     bool berbeda = true, bool* ok = nullptr, QString* galat = nullptr);
 // Deletes exactly the one row that the list shows: its rowid, and only while that row still holds
-// the value as it was read (its kind, its exact bytes, not as the column compares: a column
-// without regard to case takes "abc" for "ABC"). Terhapus; TidakAda when nothing was deleted
+// the value as it was read (its kind, its exact bytes as SQLite compares them, not as the column
+// does: a column without regard to case takes "abc" for "ABC"). Terhapus; TidakAda when nothing was deleted
 // because the row is gone or holds another value now (another copy deleted or changed it, or a new
 // value took its rowid); Gagal with the database's cause.
 HasilHapus hapus(QSqlDatabase db, const QString& tabel, const Nilai& nilai);

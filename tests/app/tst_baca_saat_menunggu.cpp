@@ -498,18 +498,32 @@ private slots:
         QTest::newRow("pecahan di kolom BLOB") << blob << "2.5" << "2.5" << "";
         QTest::newRow("blob") << "" << "x'414243'" << "ABC" << "";
         QTest::newRow("teks") << "" << "'abc'" << "abc" << "";
+        // Values the driver does not give back as stored: an empty blob (bound back as a Null) and an
+        // older program's Latin-1 text, which is no UTF-8 (read with its byte replaced).
+        const QString latin1 = "CAST(x'636166E9' AS TEXT)";  // "café" in Latin-1
+        const QString dibaca = QString("caf") + QChar(0xFFFD);
+        QTest::newRow("blob kosong") << "" << "x''" << "" << "";
+        QTest::newRow("blob kosong di kolom tanpa tipe") << tanpaTipe << "x''" << "" << "";
+        QTest::newRow("teks Latin-1") << "" << latin1 << dibaca << "";
+        QTest::newRow("teks Latin-1 di kolom tanpa tipe") << tanpaTipe << latin1 << dibaca << "";
         // Replaced by a value that shows the same, or that the column takes for the same: another value.
         const QString ganti = "UPDATE UjiJenis SET Kode = %1 WHERE rowid = 1";
         QTest::newRow("Null diganti teks kosong") << lama << "" << "" << ganti.arg("''");
         QTest::newRow("bulat diganti teks") << tanpaTipe << "5" << "5" << ganti.arg("'5'");
         QTest::newRow("bulat diganti pecahan") << tanpaTipe << "5" << "5" << ganti.arg("5.0");
+        QTest::newRow("pecahan diganti pecahan yang tertulis sama")
+            << tanpaTipe << "0.1 + 0.2" << "0.30000000000000004" << ganti.arg("0.3");
         QTest::newRow("blob diganti teks") << "" << "x'414243'" << "ABC" << ganti.arg("'ABC'");
+        QTest::newRow("blob kosong diganti Null") << "" << "x''" << "" << ganti.arg("NULL");
+        QTest::newRow("teks Latin-1 diganti satu byte")
+            << "" << latin1 << dibaca << ganti.arg("CAST(x'636166E8' AS TEXT)");
     }
 
-    // "-" deletes the value the list shows whatever its kind as stored (a Null of the rows an older
-    // table had before the program gave it its column, a number in a column that takes any kind, a
-    // blob): the row leaves the list and stays away once the list is read again, nothing said.
-    // Another copy's value in its place, even one shown alike, is not deleted and is told.
+    // "-" deletes the value the list shows whatever its kind or bytes as stored (a Null of the rows
+    // an older table had before the program gave it its column, a number in a column that takes any
+    // kind, a blob, an empty one too, text that is not UTF-8): the row leaves the list and stays away
+    // once the list is read again, nothing said. Another copy's value in its place, even one shown
+    // alike or bound alike by the driver, is not deleted and is told.
     void hapusMenurutJenisSimpan() {
         QFETCH(QString, buat);
         QFETCH(QString, nilai);

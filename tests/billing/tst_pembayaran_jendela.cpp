@@ -533,6 +533,57 @@ private slots:
         QCOMPARE(fx->scalar("SELECT count(*) FROM Pembayaran").toInt(), 1);
     }
 
+    void ubahHitungan_data() {
+        QTest::addColumn<QString>("tersimpan");  // PEM-1 as an older program or a hand left it
+        QTest::addColumn<QString>("saldo");      // typed over the balance box; null: left alone
+        QTest::addColumn<QString>("kembali");
+        QTest::addColumn<QString>("saldoBaru");
+        const QString saldo = "CaraBayar = 'SALDO', Bayar = '', Kembali = '', SiswaSaldoBaru = '150000'";
+        // The change stores the total as the typed-amount rule reads it: 150000, not 150.
+        QTest::newRow("total berkelompok") << "TotalTagihan = '150.000'" << QString() << "50000" << "";
+        QTest::newRow("total bukan angka") << "TotalTagihan = '150000abc'" << QString() << "" << "";
+        QTest::newRow("total 20 angka") << "TotalTagihan = '99999999999999999999'" << QString() << "" << "";
+        QTest::newRow("saldo berpecahan") << saldo + ", SiswaSaldo = '300000.00'" << QString() << "" << "";
+        QTest::newRow("saldo diketik") << saldo << "250.000" << "" << "100000";
+        QTest::newRow("saldo 19 angka") << saldo << "9999999999999999999" << "" << "";
+        QTest::newRow("saldo bukan angka") << saldo << "12abc" << "" << "";
+    }
+    // A change stores the payment's amounts as its boxes hold them, by the typed-amount rule: the
+    // change and the new balance are worked out from them the same way, and stay empty while the
+    // save would refuse one (never a figure of leading digits, nor one clamped to 64 bits). What
+    // is shown is what is stored.
+    void ubahHitungan() {
+        QFETCH(QString, tersimpan);
+        QFETCH(QString, saldo);
+        QFETCH(QString, kembali);
+        QFETCH(QString, saldoBaru);
+        isiData();
+        simpanPem1();
+        fx->exec("UPDATE Pembayaran SET " + tersimpan + " WHERE Faktur = 'PEM-1'");
+        FrmInput* w = buka("PEM-1");
+        QVERIFY(w->modeUbah());
+        if (!saldo.isNull()) {
+            auto* kotak = anak<QLineEdit>(w, "TxtSiswaSaldo");
+            kotak->setFocus();
+            kotak->selectAll();
+            QTest::keyClicks(kotak, saldo);
+        }
+        QCOMPARE(teks(w, "txtKembali"), kembali);
+        QCOMPARE(teks(w, "txtSiswaSaldoBaru"), saldoBaru);
+
+        const QStringList sebelum = Uji::isiTabel(fx->db(), "Pembayaran");
+        klik(w, "CmdSimpanEdit");
+        if (kembali.isEmpty() && saldoBaru.isEmpty()) {
+            QVERIFY(!w->terkunci());
+            QCOMPARE(Uji::isiTabel(fx->db(), "Pembayaran"), sebelum);
+        } else {
+            QVERIFY2(w->terkunci(), qPrintable(fx->pesan->terakhir()));
+            QCOMPARE(
+                fx->scalar("SELECT Kembali || '|' || SiswaSaldoBaru FROM Pembayaran WHERE Faktur = 'PEM-1'").toString(),
+                kembali + "|" + saldoBaru);
+        }
+    }
+
     void ubahTunaiKurang() {
         // Cash below the total in a change: refused for the cash, with the focus there; the
         // change, which the window works out, is never blamed.

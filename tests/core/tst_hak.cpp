@@ -20,6 +20,7 @@ private slots:
     void unreadableTableDenies();
     void login_data();
     void login();
+    void legacyPasswordUpgradedToHash_data();
     void legacyPasswordUpgradedToHash();
     void cipherTable();
     void cipherRoundTrip_data();
@@ -122,17 +123,28 @@ void TestHak::login() {
     if (berhasil) QCOMPARE(h.kode, nama.trimmed().compare("bu sari", Qt::CaseInsensitive) == 0 ? QString("Bu Sari") : nama);
 }
 
+void TestHak::legacyPasswordUpgradedToHash_data() {
+    QTest::addColumn<QString>("tersimpan");  // the stored value, as SQL
+    QTest::addColumn<QString>("password");
+    QTest::newRow("enciphered") << "'" + Uji::Encrypt("Sandi Lama\"1").replace("'", "''") + "'" << "Sandi Lama\"1";
+    // An empty password an older program left as an empty blob, which the driver would bind back
+    // as a Null.
+    QTest::newRow("empty blob") << "x''" << "";
+}
+
 void TestHak::legacyPasswordUpgradedToHash() {
+    QFETCH(QString, tersimpan);
+    QFETCH(QString, password);
     Fixture f;
     f.tambahUser("Lama", "x");
-    f.exec("UPDATE MasterUser SET Password = ?", {Uji::Encrypt("Sandi Lama\"1")});
+    f.exec("UPDATE MasterUser SET Password = " + tersimpan);
     QVERIFY(!Hak::cekLogin(f.db(), "Lama", "salah").berhasil);
     QVERIFY(!Sandi::adalahHash(f.scalar("SELECT Password FROM MasterUser").toString()));
-    QVERIFY(Hak::cekLogin(f.db(), "Lama", "Sandi Lama\"1").berhasil);
+    QVERIFY(Hak::cekLogin(f.db(), "Lama", password).berhasil);
     const QString stored = f.scalar("SELECT Password FROM MasterUser").toString();
     QVERIFY(Sandi::adalahHash(stored));
-    QVERIFY(Cipher::Decrypt(stored) != "Sandi Lama\"1");
-    QVERIFY(Hak::cekLogin(f.db(), "Lama", "Sandi Lama\"1").berhasil);
+    QVERIFY(Cipher::Decrypt(stored) != password);
+    QVERIFY(Hak::cekLogin(f.db(), "Lama", password).berhasil);
 }
 
 void TestHak::cipherTable() {

@@ -397,6 +397,52 @@ private slots:
         }
     }
 
+    void saldoBaruDariNominal_data() {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("saldo");
+        QTest::addColumn<QString>("nominal");
+        QTest::addColumn<QString>("saldoBaru");  // empty: no figure, the save refuses the amount
+        struct Kasus {
+            const char* nama;
+            const char* nominal;
+            std::optional<qint64> nilai;  // the amount a save would take; none: refused
+        };
+        const Kasus kasus[] = {
+            {"19 angka", "9999999999999999999", std::nullopt},
+            {"20 angka", "99999999999999999999", std::nullopt},
+            {"bukan angka", "12abc", std::nullopt},
+            {"negatif", "-5", std::nullopt},
+            {"nol", "0", std::nullopt},
+            {"terbesar", "999999999999999999", 999'999'999'999'999'999LL},
+            {"terbesar berkelompok", "999.999.999.999.999.999", 999'999'999'999'999'999LL},
+            // Nothing typed yet moves nothing: the balance as it stands.
+            {"kosong", "", 0},
+        };
+        for (const qint64 saldo : {0LL, 5000LL})
+            for (const Kasus& k : kasus) {
+                const QString nama = QStringLiteral("saldo %1, %2").arg(saldo).arg(k.nama);
+                perJenis(qPrintable(nama), [&](QTestData& r, const Jenis& j) {
+                    r << j.tabel << QString::number(saldo) << QString(k.nominal)
+                      << (k.nilai ? QString::number(saldo + j.tanda * *k.nilai) : QString());
+                });
+            }
+    }
+    // The new balance is worked out from the amount the save would take, and shows nothing while
+    // the amount is one it refuses: never a figure made of leading digits or clamped to 64 bits.
+    void saldoBaruDariNominal() {
+        QFETCH(QString, tabel);
+        QFETCH(QString, saldo);
+        QFETCH(QString, nominal);
+        QFETCH(QString, saldoBaru);
+        Uji::isiSiswa(*fx, saldo);
+        FrmInput* w = bukaDiketik(Uji::jenis(tabel), nominal);
+        QVERIFY(w);
+        QCOMPARE(w->teks("SiswaSaldo"), saldo);
+        QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+        QCOMPARE(anak<QLabel>(w, "UanglblSiswaSaldoBaru")->text(),
+                 saldoBaru.isEmpty() ? QString(" ") : localeTetap().toString(saldoBaru.toLongLong()));
+    }
+
     void ditolak_data() {
         QTest::addColumn<QString>("tabel");
         QTest::addColumn<QString>("peristiwa");

@@ -366,7 +366,8 @@ void TestSimpan::saldoBaruSelamaMengetik_data() {
     QTest::newRow("tarik di bawah nol") << "TarikSaldo" << "200" << "250" << "-50";
     // The amount counts as a save would store it.
     QTest::newRow("dikelompokkan") << "TambahSaldo" << "100" << "150.000" << "150100";
-    QTest::newRow("bukan angka") << "TarikSaldo" << "" << "abc" << "0";
+    // An amount the save refuses gives no figure.
+    QTest::newRow("bukan angka") << "TarikSaldo" << "" << "abc" << "";
     QTest::newRow("saldo berteks, nominal kosong") << "TambahSaldo" << "250abc" << "" << "250";
 }
 
