@@ -2,6 +2,7 @@
 
 #include "billing/GenerasiTagihan.h"
 #include "billing/InputTagihan.h"
+#include "billing/Pelunasan.h"
 #include "billing/StrukTagihan.h"
 #include "core/GalatDb.h"
 #include "core/Hak.h"
@@ -159,6 +160,8 @@ const Transaksi::DeskriptorDaftar& daftarTagihan() {
                      QColor(80, 153, 233), QRect(5760, 960, 1815, 375),
                      [](Transaksi::JendelaDaftar& w) { sinkronisasiTagihan(w); }}};
         x.sebelumRefresh = [](Transaksi::JendelaDaftar& w) { return generasiSebelumRefresh(w); };
+        // A paid bill stays: the next run would make it again, unpaid.
+        x.syaratHapus = &alasanTagihanTetap;
         return x;
     }();
     return d;

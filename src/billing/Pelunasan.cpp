@@ -1,10 +1,13 @@
 #include "billing/Pelunasan.h"
 
+#include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/UnitKerja.h"
 #include "core/Waktu.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 namespace Billing {
@@ -12,6 +15,7 @@ namespace Billing {
 namespace {
 
 namespace G = Schema::Tagihan;
+namespace P = Schema::Pembayaran;
 
 const QString lunas = QStringLiteral("LUNAS");
 
@@ -47,6 +51,50 @@ bool lunasiTagihan(Db::UnitKerja& unit, const QString& kode, const QString& sisw
                                 .arg(nama(G::namaTabel), nama(G::Dibayar), nama(G::Jumlah), nama(G::Kurang),
                                      nama(G::Status), nama(G::TglLunas), nama(G::Kode), nama(G::SiswaKode));
     return unit.jalankanSatu(ubah, sqlUbah, {lunas, Waktu::simpan(tglLunas), kode, siswaKode, lunas}, konteks);
+}
+
+QString alasanTagihanTetap(QSqlDatabase db, const QString& kode, QString* galat) {
+    auto baca = [&](QSqlQuery& q, const QString& sql, const QVariantList& nilai) {
+        if (q.prepare(sql)) {
+            for (const QVariant& v : nilai) q.addBindValue(v);
+            if (q.exec()) return true;
+        }
+        *galat = Db::teksGalat(q.lastError());
+        return false;
+    };
+    QSqlQuery t(db);
+    const QString sqlTagihan = QStringLiteral("SELECT %1 = ?, %2 FROM %3 WHERE %4 = ?")
+                                   .arg(nama(G::Status), nama(G::TglLunas), nama(G::namaTabel), nama(G::Kode));
+    if (!baca(t, sqlTagihan, {lunas, kode})) return QString();
+    if (!t.next()) return QString();
+    const bool sudahLunas = t.value(0).toInt() == 1;
+    const QString tglLunas = t.value(1).toString();
+    t.finish();
+
+    // The bill columns of a payment hold the code as it stood in the window's box.
+    QSqlQuery p(db);
+    const QString sqlBayar = QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = TRIM(?) ORDER BY %1")
+                                 .arg(nama(P::Faktur), nama(P::namaTabel), nama(P::TagihanKode));
+    if (!baca(p, sqlBayar, {kode})) return QString();
+    QStringList faktur;
+    while (p.next()) faktur << p.value(0).toString();
+    const QString daftar = faktur.join(QStringLiteral(", "));
+
+    QString alasan;
+    if (sudahLunas && !faktur.isEmpty())
+        alasan = QStringLiteral("Tagihan %1 sudah lunas, dibayar dengan pembayaran %2.").arg(kode, daftar);
+    else if (sudahLunas && !tglLunas.trimmed().isEmpty())
+        alasan = QStringLiteral("Tagihan %1 sudah lunas (tanggal lunas %2); nomor pembayarannya tidak tercatat pada "
+                                "tagihan.")
+                     .arg(kode, Waktu::tampil(tglLunas));
+    else if (sudahLunas)
+        alasan = QStringLiteral("Tagihan %1 sudah lunas; nomor pembayarannya tidak tercatat pada tagihan.").arg(kode);
+    else if (!faktur.isEmpty())
+        alasan = QStringLiteral("Tagihan %1 tercantum pada pembayaran %2.").arg(kode, daftar);
+    else
+        return QString();
+    return alasan + QStringLiteral(" Tagihan yang sudah dibayar tetap disimpan, agar tidak ditagih lagi oleh "
+                                   "sinkronisasi tagihan.");
 }
 
 }  // namespace Billing

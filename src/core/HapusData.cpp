@@ -29,6 +29,11 @@ HasilHapus gagal(QWidget* induk, const QString& nilai, const QString& sebab) {
     return {StatusHapus::Gagal, sebab};
 }
 
+HasilHapus ditolak(QWidget* induk, const QString& nilai, const QString& alasan) {
+    Pesan::peringatan(induk, QStringLiteral("Data %1 tidak dapat dihapus.\n\n").arg(nilai) + alasan, kJudul);
+    return {StatusHapus::Ditolak, alasan};
+}
+
 // The row as the question lists it.
 struct BarisHapus {
     bool terbaca = false;  // the read went through
@@ -36,10 +41,11 @@ struct BarisHapus {
     QString galat;
     qint64 rowid = 0;
     QString daftar;  // the heading and the listed values, each line ended
+    QString tetap;   // why the caller's condition keeps the row; empty when it may go
 };
 
 BarisHapus bacaBaris(const QSqlDatabase& db, const QString& tabel, const QString& kunci, const QString& nilai,
-                     int jumlahKolom) {
+                     int jumlahKolom, const SyaratHapus& syarat) {
     const QString crlf = QStringLiteral("\r\n");
     BarisHapus b;
     // A file another copy holds is waited for with the window answering. The read ends here,
@@ -65,13 +71,19 @@ BarisHapus bacaBaris(const QSqlDatabase& db, const QString& tabel, const QString
         // Dates are stored as text and show as they stand.
         b.daftar += q.value(i + 1).toString() + crlf;
     }
+    q.finish();
+    // Under the same wait as the row: one busy time for the whole look before the question.
+    if (syarat) {
+        b.tetap = syarat(db, nilai, &b.galat);
+        b.terbaca = b.galat.isEmpty();
+    }
     return b;
 }
 
 }  // namespace
 
 HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai, int jumlahKolom,
-                     const QString& kolomKunci) {
+                     const QString& kolomKunci, const SyaratHapus& syarat) {
     const QString crlf = QStringLiteral("\r\n");
     const QString kunci = kolomKunci.isEmpty() ? QStringLiteral("Kode") : kolomKunci;
     if (!Schema::namaSah(tabel) || !Schema::namaSah(kunci))
@@ -79,18 +91,28 @@ HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai,
 
     QSqlDatabase db = Db::koneksi();
     if (!db.isOpen()) return gagal(induk, nilai, QStringLiteral("Database tidak terbuka"));
-    const BarisHapus b = bacaBaris(db, tabel, kunci, nilai, jumlahKolom);
+    const BarisHapus b = bacaBaris(db, tabel, kunci, nilai, jumlahKolom, syarat);
     if (!b.terbaca) return gagal(induk, nilai, b.galat);
     if (!b.ada) return tidakAda(induk, tabel, nilai);
+    if (!b.tetap.isEmpty()) return ditolak(induk, nilai, b.tetap);
 
     const QString teks = b.daftar + crlf + crlf + QStringLiteral("Jika yakin HAPUS silakan klik YES") + crlf + crlf;
     if (!Pesan::tanyaYaTidak(induk, teks, kJudul)) return {StatusHapus::Batal, QString()};
 
     bool kena = false;
+    QString tetap;
     QString galat;
     const bool ok = Db::dalamUnit(
         db,
         [&](Db::UnitKerja& unit) {
+            // Checked again under the write lock: what another copy stored while the question
+            // stood is seen here, and nothing can be stored between this check and the delete.
+            if (syarat) {
+                QString galatSyarat;
+                tetap = syarat(unit.db(), nilai, &galatSyarat);
+                if (!galatSyarat.isEmpty()) return unit.gagal(galatSyarat);
+                if (!tetap.isEmpty()) return false;  // nothing written; the unit rolls back
+            }
             // The key is checked again so that a row that another copy of the program deleted
             // in the meantime (its rowid taken by a new row) is never hit.
             QSqlQuery del(unit.db());
@@ -103,6 +125,7 @@ HasilHapus HapusData(QWidget* induk, const QString& tabel, const QString& nilai,
             return true;
         },
         &galat);
+    if (!tetap.isEmpty()) return ditolak(induk, nilai, tetap);
     if (!ok) return gagal(induk, nilai, galat);
     if (!kena) return tidakAda(induk, tabel, nilai);
     return {StatusHapus::Terhapus, QString()};

@@ -6,6 +6,7 @@
 //
 // Every table and column name here is a constant of the module's code, checked against the
 // declared schema (sah) before the window runs a statement.
+#include "core/HapusData.h"
 #include "lists/Daftar.h"
 #include "lists/Laporan.h"
 #include "lists/LaporanBaris.h"
@@ -85,6 +86,9 @@ struct DeskriptorDaftar {
     // Optional. Runs when "Hapus" is pressed on a row, after the rights check and before the
     // confirmation: false keeps the row (the module has asked the user or told them why).
     std::function<bool(JendelaDaftar&, const QString& kunci)> sebelumHapus;
+    // Optional. The module's condition on deleting a row (a row that must stay, and why), checked
+    // before the confirmation and again inside the deletion's unit of work (see HapusData).
+    SyaratHapus syaratHapus;
 
     QString hakTambah() const { return awalanHak + QLatin1Char('A'); }
     QString hakUbah() const { return awalanHak + QLatin1Char('B'); }

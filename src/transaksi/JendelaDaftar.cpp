@@ -353,8 +353,8 @@ void JendelaDaftar::hapus() {
     const QString kunci = lv_->teks(r, kolomKunci_);
     if (!Hak::bolehAtauTolak(this, d_.hakHapus(), QStringLiteral("menghapus"), d_.tabel)) return;
     if (d_.sebelumHapus && !d_.sebelumHapus(*this, kunci)) return;
-    // HapusData tells the user of a row already gone or a refused deletion itself.
-    const HasilHapus h = HapusData(this, d_.tabel, kunci, d_.jumlahKolomHapus, d_.kunci);
+    // HapusData tells the user of a row already gone, kept by the module or not deleted itself.
+    const HasilHapus h = HapusData(this, d_.tabel, kunci, d_.jumlahKolomHapus, d_.kunci, d_.syaratHapus);
     if (h.status == StatusHapus::Terhapus || h.status == StatusHapus::TidakAda) buangBaris(kunci, r);
 }
 

@@ -660,10 +660,12 @@ private:
         l.tekan = [daftar, kendali] { Uji::klik(daftar, qPrintable(kendali)); };
         l.tampil = [this, daftar, id] { return salahDaftar(daftar, id); };
         if (kendali == "CmdHapus") {
-            const QString kunciHapus = lv->teks(0, 1);
+            // A bill a payment names stays (the sample payment's bill box holds T1): T2 goes.
+            const int baris = id == "Tagihan" ? lv->cariBaris(1, QStringLiteral("T2")) : 0;
+            const QString kunciHapus = lv->teks(baris, 1);
             l.ya = 1;
-            l.tekan = [daftar, lv] {
-                lv->pilih(0);
+            l.tekan = [daftar, lv, baris] {
+                lv->pilih(baris);
                 Uji::klik(daftar, "CmdHapus");
             };
             l.tersimpan = [this, id, kunciHapus, master] {

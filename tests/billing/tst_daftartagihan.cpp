@@ -1,6 +1,6 @@
-// The bills list window as the ribbon's "Tagihan" opens it: its controls and first fill, and
-// the bill generation from "Sinkronisasi Tagihan" and "Refresh", with and without the right to
-// add bills.
+// The bills list window as the ribbon's "Tagihan" opens it: its controls and first fill, the
+// bill generation from "Sinkronisasi Tagihan" and "Refresh", with and without the right to add
+// bills, and "Hapus", which keeps a paid bill.
 #include "billing/DaftarTagihan.h"
 #include "core/AppState.h"
 #include "core/Lokal.h"
@@ -11,6 +11,8 @@
 #include "testsupport/Gui.h"
 #include "testsupport/TungguUji.h"
 #include "testsupport/KoneksiLain.h"
+#include "testsupport/PembayaranUji.h"
+#include "testsupport/SaatDitanya.h"
 #include "testsupport/UjiJendela.h"
 #include "transaksi/JendelaDaftar.h"
 
@@ -255,6 +257,88 @@ private slots:
         if (tombol == "CmdRefresh") QTRY_COMPARE(w->daftar()->jumlahBaris(), 13);
         QTRY_COMPARE(fx->pesan->catatan.size(), 2);
         QVERIFY2(fx->pesan->terakhir().startsWith("Tagihan baru: 12"), qPrintable(fx->pesan->terakhir()));
+    }
+
+    // "Hapus" on the bill K1 of a student's twelve, with K0 paid by PEM-1 in every case: an unpaid
+    // bill goes; a bill a payment paid or names stays, and the user is told so, with the
+    // payment's number where one is stored, before any question, or after it when the payment was
+    // stored by another copy while the question stood. The next "Refresh" (the bill run) bills
+    // nothing again: the list's paid total agrees with the payments stored.
+    void hapus_data() {
+        QTest::addColumn<QString>("keadaan");
+        QTest::addColumn<bool>("terhapus");
+        QTest::addColumn<int>("pertanyaan");  // questions asked
+        QTest::addColumn<QString>("alasan");  // why the bill stays; %1 is K1
+        const QString tetap = " Tagihan yang sudah dibayar tetap disimpan, agar tidak ditagih lagi oleh sinkronisasi "
+                              "tagihan.";
+        const QString lunas = "Tagihan %1 sudah lunas (tanggal lunas " + kHariIni.toString("M/d/yyyy") +
+                              "); nomor pembayarannya tidak tercatat pada tagihan." + tetap;
+        QTest::newRow("unpaid: deleted") << "belum" << true << 1 << "";
+        QTest::newRow("paid, the payment names it") << "dinamai" << false << 0
+                                                    << "Tagihan %1 sudah lunas, dibayar dengan pembayaran PEM-2." + tetap;
+        QTest::newRow("paid from the list of bills to pay") << "lunas" << false << 0 << lunas;
+        QTest::newRow("named by a payment, not settled")
+            << "disebut" << false << 0 << "Tagihan %1 tercantum pada pembayaran PEM-2." + tetap;
+        QTest::newRow("paid by another copy while asked") << "saatDitanya" << false << 1 << lunas;
+    }
+    void hapus() {
+        QFETCH(QString, keadaan);
+        QFETCH(bool, terhapus);
+        QFETCH(int, pertanyaan);
+        QFETCH(QString, alasan);
+        const auto pesan = Uji::pasangSaatDitanya(*fx);
+        siapkanGenerasi();
+        JendelaDaftar* w = buka();
+        klik(w, "CmdRefresh");
+        selesai(w);
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 12);
+        // The first three bills the run made, by code: K0, K1, K2.
+        QStringList k;
+        for (int i = 0; i < 3; ++i)
+            k << fx->scalar("SELECT Kode FROM Tagihan ORDER BY Kode LIMIT 1 OFFSET ?", {i}).toString();
+        auto bayar = [](QSqlDatabase db, const QString& faktur, const QString& tagihan, const QString& diKotak) {
+            Billing::PembayaranBaru p;
+            p.Faktur = faktur;
+            p.Tanggal = QDateTime(kHariIni, QTime(9, 0));
+            p.SiswaKode = "SIS0001";
+            p.CaraBayar = "TUNAI";
+            p.Bayar = "150000";
+            p.tagihan = {tagihan};
+            p.kotak.Kode = diKotak;
+            const Billing::HasilPembayaran h = Uji::simpanPembayaran(db, p, "admin", kHariIni);
+            QVERIFY2(h.ok, qPrintable(h.pesan));
+        };
+        bayar(fx->db(), "PEM-1", k[0], "");
+        if (keadaan == "dinamai") bayar(fx->db(), "PEM-2", k[1], k[1]);
+        if (keadaan == "lunas") bayar(fx->db(), "PEM-2", k[1], "");
+        if (keadaan == "disebut") bayar(fx->db(), "PEM-2", k[2], k[1]);
+        KoneksiLain lain(fx->dbPath);
+        if (keadaan == "saatDitanya") pesan->saat = [&] { bayar(lain.db(), "PEM-2", k[1], ""); };
+        klik(w, "CmdRefresh");
+        selesai(w);
+        pesan->catatan.clear();
+
+        w->daftar()->pilih(w->daftar()->cariBaris(1, k[1]));
+        pesan->jawab(Pesan::Jawaban::Yes);
+        klik(w, "CmdHapus");
+        int ditanya = 0;
+        for (const Pesan::Catatan& c : pesan->catatan) ditanya += c.tombol == Pesan::Tombol::YesNo;
+        QCOMPARE(ditanya, pertanyaan);
+        QCOMPARE(pesan->catatan.size(), pertanyaan + (terhapus ? 0 : 1));
+        if (!terhapus) {
+            QCOMPARE(pesan->terakhir(), QString("Data %1 tidak dapat dihapus.\n\n" + alasan).arg(k[1]));
+            QCOMPARE(pesan->catatan.last().ikon, Pesan::Ikon::Peringatan);
+            QCOMPARE(pesan->catatan.last().judul, QString("Hapus"));
+        }
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan WHERE Kode = ?", {k[1]}).toInt(), terhapus ? 0 : 1);
+        QCOMPARE(w->daftar()->cariBaris(1, k[1]) >= 0, !terhapus);
+
+        klik(w, "CmdRefresh");
+        selesai(w);
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan").toInt(), 12);
+        const qint64 dibayar = fx->scalar("SELECT sum(TotalTagihan) FROM Pembayaran").toLongLong();
+        QCOMPARE(w->total().value(1), dibayar);
+        QCOMPARE(fx->scalar("SELECT count(*) FROM Tagihan WHERE Status = 'LUNAS'").toLongLong() * 150000, dibayar);
     }
 
     void ditutupSebelumSelesai() {

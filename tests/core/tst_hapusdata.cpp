@@ -1,9 +1,12 @@
+#include "core/GalatDb.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/KoneksiLain.h"
 #include "testsupport/SaatDitanya.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using Pesan::Jawaban;
@@ -25,6 +28,8 @@ private slots:
     void fieldCount_data();
     void fieldCount();
     void otherKeyColumn();
+    void condition_data();
+    void condition();
 };
 
 static const QString kPenutup = "\r\n\r\nJika yakin HAPUS silakan klik YES\r\n\r\n";
@@ -177,6 +182,56 @@ void TestHapusData::otherKeyColumn() {
     QCOMPARE(HapusData(nullptr, "Jurnal", "JUR-1", 8, "Faktur").status, StatusHapus::Terhapus);
     QVERIFY(f.pesan->terakhir().contains("2024-02-05 00:00:00\r\n"));
     QCOMPARE(f.scalar("SELECT group_concat(Faktur) FROM Jurnal").toString(), QString("JUR-2"));
+}
+
+void TestHapusData::condition_data() {
+    QTest::addColumn<QString>("keadaan");
+    QTest::addColumn<StatusHapus>("status");
+    QTest::addColumn<int>("pesan");        // messages shown, the question included
+    QTest::addColumn<QString>("terakhir");  // the last one; empty: the question
+    const QString dipakai = "Data K1 tidak dapat dihapus.\n\nKelas K1 masih dipakai siswa.";
+    QTest::newRow("free: deleted") << "bebas" << StatusHapus::Terhapus << 1 << "";
+    QTest::newRow("in use: kept, nothing asked") << "dipakai" << StatusHapus::Ditolak << 1 << dipakai;
+    QTest::newRow("put to use while asked: kept") << "saatDitanya" << StatusHapus::Ditolak << 2 << dipakai;
+    QTest::newRow("the condition's read fails") << "galat" << StatusHapus::Gagal << 1
+                                                << "Data K1 tidak dapat dihapus.\n\nTabel yang diperlukan tidak ada";
+}
+
+void TestHapusData::condition() {
+    // A condition of the caller's: a class a student is in stays. It is read before the question
+    // and again inside the deletion's unit, so a student another copy put in the class while the
+    // question stood keeps it too.
+    QFETCH(QString, keadaan);
+    QFETCH(StatusHapus, status);
+    QFETCH(int, pesan);
+    QFETCH(QString, terakhir);
+    Fixture f;
+    auto tanya = Uji::pasangSaatDitanya(f);
+    f.exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu')");
+    const QString siswa = "INSERT INTO Siswa (Kode, Nama, Kelas) VALUES ('S1', 'Ani', 'K1')";
+    if (keadaan == "dipakai") f.exec(siswa);
+    KoneksiLain lain(f.dbPath);
+    if (keadaan == "saatDitanya") tanya->saat = [&] { lain.exec(siswa); };
+    const QString tabel = keadaan == "galat" ? "TidakAda" : "Siswa";
+    const SyaratHapus syarat = [tabel](QSqlDatabase db, const QString& kelas, QString* galat) {
+        QSqlQuery q(db);
+        if (!q.exec("SELECT count(*) FROM " + tabel + " WHERE Kelas = 'K1'")) {
+            *galat = Db::teksGalat(q.lastError());
+            return QString();
+        }
+        return q.next() && q.value(0).toInt() > 0 ? QString("Kelas %1 masih dipakai siswa.").arg(kelas) : QString();
+    };
+    tanya->jawab(Jawaban::Yes);
+    const HasilHapus h = HapusData(nullptr, "Kelas", "K1", 15, QString(), syarat);
+    QCOMPARE(h.status, status);
+    QCOMPARE(tanya->catatan.size(), pesan);
+    if (terakhir.isEmpty()) {
+        QCOMPARE(tanya->catatan.last().tombol, Pesan::Tombol::YesNo);
+    } else {
+        QVERIFY2(tanya->terakhir().startsWith(terakhir), qPrintable(tanya->terakhir()));
+        QCOMPARE(tanya->catatan.last().judul, QString("Hapus"));
+    }
+    QCOMPARE(f.scalar("SELECT count(*) FROM Kelas").toInt(), status == StatusHapus::Terhapus ? 0 : 1);
 }
 
 QTEST_MAIN(TestHapusData)
