@@ -3,6 +3,7 @@
 #include "savings/Cetakan.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Lokal.h"
 #include "core/Koneksi.h"
 #include "core/Waktu.h"
@@ -128,8 +129,9 @@ bool tolakSiswa(FrmInput& w, const QString& galat) {
 // A single try that another copy refused (often a write of a moment, which a try a moment later
 // finds over) is tried again on its own, single tries a short while apart, for the code in the box
 // at each try, until one reads the student and shows them. Refused for as long as a busy time,
-// the user is told once, as the first refusal was, and the tries end. A newer keystroke's look-up
-// replaces them.
+// the user is told once, as the first refusal was, and the tries end. A try refused for another
+// cause (the file moved away, damaged) would be refused the same way every time: it is told at
+// once, with its cause, and the tries end. A newer keystroke's look-up replaces them.
 constexpr char kTimerUlang[] = "TimerSiswaUlang";
 constexpr char kUlangSejak[] = "sejak";  // when the tries for the code began (ms of the monotonic clock)
 constexpr int kSelangUlangMs = 100;
@@ -159,7 +161,9 @@ void cobaLagi(const Jenis& j, FrmInput& w, QTimer& t) {
     }
     // The window's busy time; none is known inside an action that a wait refused already.
     const int batas = Db::waktuTunggu(Db::handelSqlite(Db::koneksi()));
-    if (batas <= 0 || QDeadlineTimer::current().deadline() - t.property(kUlangSejak).toLongLong() < batas) return;
+    if (Db::karenaDipegang(b.galat) &&
+        (batas <= 0 || QDeadlineTimer::current().deadline() - t.property(kUlangSejak).toLongLong() < batas))
+        return;
     // Stopped before the box shows: its event loop would run the next try, and tell again.
     t.stop();
     // An action's box that told already stands: told once it has gone.
@@ -179,8 +183,8 @@ void ulangNanti(const Jenis& j, FrmInput& w) {
 }
 
 // The student of the typed code fills the boxes beside it and the focus moves on to the amount.
-// A look-up the database refuses empties them and says so, or, made as a single try, is tried
-// again on its own until it reads the student or has told why not.
+// A look-up the database refuses empties them and says so, or, made as a single try that a hold
+// refused, is tried again on its own until it reads the student or has told why not.
 void tampilkanSiswa(const Jenis& j, FrmInput& w) {
     hentikanUlang(w);
     const bool sudahDitolak = w.property(kSiswaTakTerbaca).toBool();
@@ -188,7 +192,8 @@ void tampilkanSiswa(const Jenis& j, FrmInput& w) {
         bacaSiswaKotak(w, sudahDitolak ? Db::TungguBaca::Cara::Sekali : Db::TungguBaca::Cara::Tunggu);
     tampilkanBacaan(j, w, b);
     if (!b.galat.isEmpty()) {
-        if (sudahDitolak) ulangNanti(j, w);
+        // Only a hold ends by itself: a single try refused for another cause is told at once.
+        if (sudahDitolak && Db::karenaDipegang(b.galat)) ulangNanti(j, w);
         else tolakSiswa(w, b.galat);
         return;
     }

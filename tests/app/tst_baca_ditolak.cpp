@@ -5,7 +5,9 @@
 // the input windows opened for a change, the login and the whole-table deletion. A refused read
 // leaves what the window showed (no picker stands empty), and rights that could not be read are
 // told as such and read again. What the main window, the settings window and the deletion window
-// read as they open is told once when refused and read again on its own, a single try each time.
+// read as they open is told once when refused and read again on its own, a single try each time,
+// while the file is held; a try refused for another cause (the file moved away) is told with that
+// cause and ends the tries, and the window coming to the front reads again.
 #include "admin/FfDbHapus.h"
 #include "admin/FfPengaturan.h"
 #include "billing/Pembayaran.h"
@@ -37,8 +39,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <sqlite3.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -503,6 +507,52 @@ private slots:
         lain_.reset();
         QTRY_VERIFY_WITH_TIMEOUT(terisi(), 3 * Jendela::BacaUlang::kSelangMs);
         QCOMPARE(fx->pesan->catatan.size(), 1);
+    }
+
+    // The same, the file then moved away while the other copy still holds it: the try that meets
+    // the moved file tells that cause once (not the hold again), the tries end and no timer of
+    // them runs on. With the file back and free, the window coming to the front reads it.
+    void dibacaLagiBerakhir_data() { kasusDibacaLagi(); }
+    void dibacaLagiBerakhir() {
+        QFETCH(QString, jendela);
+        QFETCH(QString, awal);
+        std::function<void()> buka;
+        std::function<bool()> terisi;
+        siapkanDibacaLagi(jendela, &buka, &terisi);
+        tolakBaca("dikunci");
+        buka();
+        QTRY_COMPARE(fx->pesan->catatan.size(), 1);
+        QVERIFY2(fx->pesan->terakhir().contains(alasan("dikunci")), qPrintable(fx->pesan->terakhir()));
+        QWidget* w = QApplication::activeWindow();
+        QVERIFY(w);
+        const QList<QTimer*> detak = w->findChildren<QTimer*>("TimerBacaUlang");
+        QVERIFY(!detak.isEmpty());
+        const auto adaYangBerjalan = [&detak] {
+            return std::any_of(detak.begin(), detak.end(), [](const QTimer* t) { return t->isActive(); });
+        };
+        QVERIFY(adaYangBerjalan());
+
+        tolakBaca("dipindahkan");
+        QTRY_COMPARE_WITH_TIMEOUT(fx->pesan->catatan.size(), 2, 3 * Jendela::BacaUlang::kSelangMs);
+        const QString pesan = fx->pesan->terakhir();
+        QVERIFY2(pesan.startsWith(awal) && pesan.contains(alasan("dipindahkan")), qPrintable(pesan));
+        QVERIFY2(!pesan.contains(alasan("dikunci")), qPrintable(pesan));
+        QTRY_VERIFY_WITH_TIMEOUT(!adaYangBerjalan(), 3 * Jendela::BacaUlang::kSelangMs);
+        QTest::qWait(Jendela::BacaUlang::kSelangMs + 500);  // a further try would run meanwhile
+        QCOMPARE(fx->pesan->catatan.size(), 2);
+        QVERIFY(!terisi());
+
+        QVERIFY(QFile::rename(fx->dbPath + ".pindah", fx->dbPath));
+        lain_.reset();
+        QWidget lainnya;
+        lainnya.show();
+        lainnya.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lainnya));
+        QVERIFY(!terisi());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(terisi());
+        QCOMPARE(fx->pesan->catatan.size(), 2);
     }
 
     // The same with real message boxes, someone at the screen answering them, and another program
