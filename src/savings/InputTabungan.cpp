@@ -130,8 +130,9 @@ bool tolakSiswa(FrmInput& w, const QString& galat) {
 // finds over) is tried again on its own, single tries a short while apart, for the code in the box
 // at each try, until one reads the student and shows them. Refused for as long as a busy time,
 // the user is told once, as the first refusal was, and the tries end. A try refused for another
-// cause (the file moved away, damaged) would be refused the same way every time: it is told at
-// once, with its cause, and the tries end. A newer keystroke's look-up replaces them.
+// cause (the file moved away, damaged), which every try would meet again, is told at once, with
+// its cause, and ends them. A newer keystroke's look-up replaces them: a code typed key by key
+// while the cause lasts is told once, a moment after its last key.
 constexpr char kTimerUlang[] = "TimerSiswaUlang";
 constexpr char kUlangSejak[] = "sejak";  // when the tries for the code began (ms of the monotonic clock)
 constexpr int kSelangUlangMs = 100;
@@ -183,8 +184,8 @@ void ulangNanti(const Jenis& j, FrmInput& w) {
 }
 
 // The student of the typed code fills the boxes beside it and the focus moves on to the amount.
-// A look-up the database refuses empties them and says so, or, made as a single try that a hold
-// refused, is tried again on its own until it reads the student or has told why not.
+// A look-up the database refuses empties them and says so, or, made as a single try, is tried
+// again on its own until it reads the student or has told why not.
 void tampilkanSiswa(const Jenis& j, FrmInput& w) {
     hentikanUlang(w);
     const bool sudahDitolak = w.property(kSiswaTakTerbaca).toBool();
@@ -192,8 +193,7 @@ void tampilkanSiswa(const Jenis& j, FrmInput& w) {
         bacaSiswaKotak(w, sudahDitolak ? Db::TungguBaca::Cara::Sekali : Db::TungguBaca::Cara::Tunggu);
     tampilkanBacaan(j, w, b);
     if (!b.galat.isEmpty()) {
-        // Only a hold ends by itself: a single try refused for another cause is told at once.
-        if (sudahDitolak && Db::karenaDipegang(b.galat)) ulangNanti(j, w);
+        if (sudahDitolak) ulangNanti(j, w);
         else tolakSiswa(w, b.galat);
         return;
     }

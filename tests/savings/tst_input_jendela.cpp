@@ -284,7 +284,7 @@ private slots:
     void kodeSetelahDitolak_data() {
         QTest::addColumn<QString>("tabel");
         QTest::addColumn<QString>("lalu");  // what follows the refused try
-        for (const char* lalu : {"tulisan singkat", "dipegang terus", "disimpan", "dipindahkan"})
+        for (const char* lalu : {"tulisan singkat", "dipegang terus", "disimpan", "dipindahkan saat dicoba", "dipindahkan sebelum kode"})
             perJenis(lalu, [lalu](QTestData& r, const Jenis& j) { r << j.tabel << QString(lalu); });
     }
     void kodeSetelahDitolak() {
@@ -315,9 +315,12 @@ private slots:
         tunggu = 0;
         // A hold that lasts keeps the tries going for the busy time: long here, the tries end
         // only by what follows.
-        if (lalu == "dipindahkan") Uji::waktuTunggu(60000);
+        const bool dipindahkan = lalu.startsWith("dipindahkan");
+        if (dipindahkan) Uji::waktuTunggu(60000);
+        const QString dipindah = fx->dbPath + ".pindah";
         lain.exec("BEGIN EXCLUSIVE");
         lain.exec("UPDATE Siswa SET Saldo = '120000' WHERE Kode = 'S001'");
+        if (lalu == "dipindahkan sebelum kode") QVERIFY(QFile::rename(fx->dbPath, dipindah));
         ketikAtas(w, "SiswaKode", "S001");
         QCOMPARE(tampil(w).mid(1, 3), kosong);
         QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
@@ -343,13 +346,13 @@ private slots:
             QCOMPARE(tampil(w).mid(1, 3), ani);
             QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
             QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
-        } else if (lalu == "dipindahkan") {
-            // The file moved away while the tries run: the try that meets it tells that cause,
-            // not the hold, and is the last. Back and free, the next keystroke reads the student.
+        } else if (dipindahkan) {
+            // The file moved away while the tries run, or before the code is typed key by key:
+            // the try that meets it tells that cause (not the hold) once, and is the last. Back
+            // and free, the next keystroke reads the student.
             QVERIFY(ulang && ulang->isActive());
             QSignalSpy dicoba(ulang, &QTimer::timeout);
-            const QString dipindah = fx->dbPath + ".pindah";
-            QVERIFY(QFile::rename(fx->dbPath, dipindah));
+            if (!QFile::exists(dipindah)) QVERIFY(QFile::rename(fx->dbPath, dipindah));
             QTRY_COMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
             const QString pesan = fx->pesan->terakhir();
             QVERIFY2(pesan.contains("kode S001") && pesan.contains("File database tidak ditemukan:\n" + fx->dbPath) &&
