@@ -3,7 +3,6 @@
 #include "admin/HakPengaturan.h"
 #include "admin/HapusMassal.h"
 #include "core/AppState.h"
-#include "core/GalatDb.h"
 #include "core/Koneksi.h"
 #include "core/TungguDb.h"
 #include "platform/Messages.h"
@@ -47,7 +46,7 @@ FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
     CmdClose->setGeometry(tw(4200), tw(8400), tw(1095), tw(375));
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::close);
 
-    hitungUlang_ = new Jendela::BacaUlang(this, [this] { return HitungJumlah(); });
+    hitungUlang_ = new Jendela::BacaUlang(this, [this](QString* galat) { return HitungJumlah(galat); });
     // The counts follow a moment after the window shows, so it opens at once.
     TimerHitung = new QTimer(this);
     TimerHitung->setObjectName(QStringLiteral("TimerHitung"));
@@ -57,11 +56,10 @@ FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
         // A tick during another wait for the file would find it refused: the counts follow
         // once that wait has ended.
         Db::setelahMenunggu([w = QPointer<FfDbHapus>(this)] {
-            if (QString galat; w && !w->HitungJumlah(&galat))
+            if (w && !w->HitungJumlah())
                 // Never a row of blank counts with nothing said.
                 w->hitungUlang_->ditolak(QStringLiteral("Jumlah data tiap tabel belum dapat dihitung; jumlah itu "
-                                                        "muncul sendiri begitu database dapat dibaca.\n\n") +
-                                         Db::pesanGalat(galat));
+                                                        "muncul sendiri begitu database dapat dibaca."));
         });
     });
     TimerHitung->start();

@@ -6,7 +6,6 @@
 #include "admin/FfPengaturanHeader.h"
 #include "admin/Users.h"
 #include "core/AppState.h"
-#include "core/GalatDb.h"
 #include "core/HapusData.h"
 #include "core/Koneksi.h"
 #include "core/Schema.h"
@@ -78,14 +77,13 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
         setPalette(p);
     }
     LihatHeader();
-    usersUlang_ = new Jendela::BacaUlang(this, [this] { return IsiLV1(); });
-    if (QString galat; !IsiLV1(&galat))
+    usersUlang_ = new Jendela::BacaUlang(this, [this](QString* galat) { return IsiLV1(galat); });
+    if (!IsiLV1())
         // Never an empty list as if no user were stored: the user is told, and the list fills
         // once the file can be read.
         usersUlang_->ditolak(QStringLiteral("Data pengguna tidak dapat dibaca, jadi daftar pengguna belum dapat "
                                             "ditampilkan; daftar itu terisi sendiri begitu database dapat "
-                                            "dibaca.\n\n") +
-                             Db::pesanGalat(galat));
+                                            "dibaca."));
     TxtLD->setText(App::state().LokasiDatabase);
     CmdKeluar->setWarnaAtas(App::warna1());
 }

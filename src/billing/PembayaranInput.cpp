@@ -163,7 +163,7 @@ void PanelPembayaran::bangun() {
     bangunTombol();
     aturTab();
     sambung();
-    bacaLV0_ = new BacaUlang(&jendela(), [this] { return bacaLV0(); });
+    bacaLV0_ = new BacaUlang(&jendela(), [this](QString* galat) { return bacaLV0(galat); });
 }
 
 void PanelPembayaran::mulai() {

@@ -130,9 +130,12 @@ QString pesanTolak(const QString& tindakan, const QString& tabel) {
     return QStringLiteral("Anda tidak mempunyai hak %1 data %2.").arg(tindakan, tabel);
 }
 
+QString teksTakTerbaca(const QString& akibat) {
+    return QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi %1.").arg(akibat);
+}
+
 QString pesanTakTerbaca(const Hak& h, const QString& akibat) {
-    return QStringLiteral("Hak akses tidak dapat dibaca dari database, jadi %1.\n\n%2")
-        .arg(akibat, Db::pesanGalat(h.galat()));
+    return teksTakTerbaca(akibat) + QStringLiteral("\n\n") + Db::pesanGalat(h.galat());
 }
 
 QString pesanTolak(const Hak& h, const QString& tindakan, const QString& tabel) {

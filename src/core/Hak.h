@@ -49,6 +49,8 @@ QString pesanTolak(const Hak& h, const QString& tindakan, const QString& tabel);
 // Rights that could not be read: that the database could not be read, what follows for the user
 // (akibat), then the reason.
 QString pesanTakTerbaca(const Hak& h, const QString& akibat);
+// The same without the reason, for a message that adds it itself.
+QString teksTakTerbaca(const QString& akibat);
 // The right checked as a window's action runs: when it is not granted, the user is told what
 // they may not do ("menambah", "mengubah", "menghapus") with the table's data, and false.
 bool bolehAtauTolak(QWidget* induk, const QString& kolom, const QString& tindakan, const QString& tabel);

@@ -142,13 +142,15 @@ void PengisiDaftar::akhiri(const std::shared_ptr<Tugas>& t) {
     aktif_.reset();
     detak_->stop();
     if (!t->hasil.ok) {
-        // A read asked for and refused for another cause than a hold is told by the window and not
-        // tried again: only a hold ends by itself. A try on its own says nothing, so nothing but a
-        // try that goes through ends the tries, whatever refuses one: a file out of reach for a
-        // moment once the hold is over is read as soon as it can be.
-        if (t->sekali || Db::karenaDipegang(t->hasil.galat)) ulang_->start();
-        if (t->sekali) return;
+        // Only a hold ends by itself: a read refused for it is tried again, and a try on its own
+        // that the hold refuses again says nothing. Any other cause (the file moved away, damaged,
+        // no permission) would refuse every try the same way: the tries end there, and the window
+        // tells that cause, also after a first refusal told as a hold.
+        const bool dipegang = Db::karenaDipegang(t->hasil.galat);
+        if (dipegang) ulang_->start();
+        if (t->sekali && dipegang) return;
     }
+    hasilUlang_ = t->sekali;
     hasil_ = std::move(t->hasil);
     emit selesai(hasil_.ok);
 }

@@ -31,8 +31,10 @@ void jalankanLatar(QSqlDatabase db, std::function<void(QSqlDatabase)> kerja, QOb
 //
 // A read refused because another copy holds the file ends with selesai(false) once (the window
 // tells the user and keeps the rows it shows); the same read is then tried again on its own every
-// kSelangUlangMs, single tries that never hold anything for a busy time and say nothing when
-// refused, for whatever cause, until one goes through (selesai(true)) or a newer read replaces it.
+// kSelangUlangMs, single tries that never hold anything for a busy time and say nothing while the
+// hold refuses them, until one goes through (selesai(true)) or a newer read replaces it. A try
+// refused for any other cause (the file moved away, damaged) ends the tries with selesai(false)
+// for that cause, for the window to tell; the next read asked for (a "Refresh") tries again.
 class PengisiDaftar : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +49,9 @@ public:
     bool sibuk() const { return bool(aktif_); }
     // A refused read waits to be tried again on its own.
     bool akanDiulang() const;
+    // Whether the last read that finished was a try on its own: its refusal belongs to no action
+    // of the user's (the one that asked for the read has told its own refusal), and is told.
+    bool hasilUlang() const { return hasilUlang_; }
     // What the last read was asked for (a refill, or its tries again, read the same).
     const Permintaan& permintaan() const { return permintaan_; }
     // After a row was deleted: whether the list must be read again. A read still running may have
@@ -79,6 +84,7 @@ private:
     Deskripsi deskripsi_;
     Permintaan permintaan_;
     Hasil hasil_;
+    bool hasilUlang_ = false;
 };
 
 // A filter box's items ("SEMUA" and its column's distinct values), read away from the

@@ -217,7 +217,7 @@ void FrmMasterList::terimaIsi() {
     Lists::Hasil h = pengisi_->ambil();
     lv_->selesaiMuat();
     if (!h.ok) {
-        daftarTidakTerbaca(this, d_.tabel, h.galat, aksiIsi_);
+        daftarTidakTerbaca(this, d_.tabel, h.galat, pengisi_->hasilUlang() ? 0 : aksiIsi_);
         return;
     }
     lv_->setTabel(std::move(h.baris));

@@ -3,6 +3,7 @@
 #include "savings/Cetakan.h"
 
 #include "core/AppState.h"
+#include "core/GalatDb.h"
 #include "core/Lokal.h"
 #include "core/Koneksi.h"
 #include "core/Waktu.h"
@@ -128,8 +129,10 @@ bool tolakSiswa(FrmInput& w, const QString& galat) {
 // A single try that another copy refused (often a write of a moment, which a try a moment later
 // finds over) is tried again on its own, single tries a short while apart, for the code in the box
 // at each try, until one reads the student and shows them. Refused for as long as a busy time,
-// the user is told once, as the first refusal was, and the tries end. A newer keystroke's look-up
-// replaces them.
+// the user is told once, as the first refusal was, and the tries end. A try refused for another
+// cause (the file moved away, damaged), which every try would meet again, is told at once, with
+// its cause, and ends them. A newer keystroke's look-up replaces them: a code typed key by key
+// while the cause lasts is told once, a moment after its last key.
 constexpr char kTimerUlang[] = "TimerSiswaUlang";
 constexpr char kUlangSejak[] = "sejak";  // when the tries for the code began (ms of the monotonic clock)
 constexpr int kSelangUlangMs = 100;
@@ -159,7 +162,9 @@ void cobaLagi(const Jenis& j, FrmInput& w, QTimer& t) {
     }
     // The window's busy time; none is known inside an action that a wait refused already.
     const int batas = Db::waktuTunggu(Db::handelSqlite(Db::koneksi()));
-    if (batas <= 0 || QDeadlineTimer::current().deadline() - t.property(kUlangSejak).toLongLong() < batas) return;
+    if (Db::karenaDipegang(b.galat) &&
+        (batas <= 0 || QDeadlineTimer::current().deadline() - t.property(kUlangSejak).toLongLong() < batas))
+        return;
     // Stopped before the box shows: its event loop would run the next try, and tell again.
     t.stop();
     // An action's box that told already stands: told once it has gone.

@@ -1,7 +1,6 @@
 #include "shell/FrmMuka.h"
 
 #include "core/AppState.h"
-#include "core/GalatDb.h"
 #include "core/Lokal.h"
 #include "shell/FrmUtama.h"
 #include "shell/Judul.h"
@@ -79,15 +78,14 @@ FrmMuka::FrmMuka(QWidget* parent) : QWidget(parent), gambar_(gambarSendiri()) {
     connect(TimerJam, &QTimer::timeout, this, &FrmMuka::AturPenampilanJam);
     TimerJam->start();
 
-    judulUlang_ = new Jendela::BacaUlang(this, [this] { return MenampilkanTitleBar(); });
-    if (QString galat; !MenampilkanTitleBar(&galat)) {
+    judulUlang_ = new Jendela::BacaUlang(this, [this](QString* galat) { return MenampilkanTitleBar(galat); });
+    if (!MenampilkanTitleBar()) {
         // The main window's load tells what it could not read, the title with it.
         if (const FrmUtama* u = FrmUtama::instance(); u && u->sedangMemuat())
             judulUlang_->mulai();
         else
             judulUlang_->ditolak(QStringLiteral("Judul program tidak dapat dibaca dari database; untuk sementara "
-                                                "judul bawaan yang ditampilkan.\n\n") +
-                                 Db::pesanGalat(galat));
+                                                "judul bawaan yang ditampilkan."));
     }
     AturBackground();
 }

@@ -1,7 +1,6 @@
 #include "shell/FrmUtama.h"
 
 #include "core/AppState.h"
-#include "core/GalatDb.h"
 #include "core/Hak.h"
 #include "core/HeaderLaporan.h"
 #include "core/Koneksi.h"
@@ -64,7 +63,6 @@ void FrmUtama::muat() {
     for (const Modul::Grup& g : Modul::grup()) ribbon_->AddCat(g.id, g.tab, g.judul);
     ribbon_->Refresh();
     Hak::Hak hak;
-    QString galat;
     {
         // What the window reads as it loads (the header lines, the rights, the front page's title)
         // waits once for a file another copy holds, not once a read.
@@ -76,20 +74,22 @@ void FrmUtama::muat() {
         fokusMuka();
         memuat_ = false;
         if (!tunggu.ditolak()) return;
-        galat = tunggu.galat();
     }
     // Refused: rights that could not be read grant nothing, so the ribbon stands without buttons;
     // the header lines and the title are not the stored ones. The user is told once the window
     // stands, and the header and rights are read again on their own (the front page reads its
     // title again itself).
-    auto* ulang = new Jendela::BacaUlang(this, [this] { return !bacaMuatan().gagalBaca(); });
+    auto* ulang = new Jendela::BacaUlang(this, [this](QString* sebab) {
+        const Hak::Hak h = bacaMuatan();
+        *sebab = h.galat();
+        return !h.gagalBaca();
+    });
     ulang->ditolak(hak.gagalBaca()
-                       ? Hak::pesanTakTerbaca(hak, QStringLiteral("tombol menu belum dapat ditampilkan; tombol itu "
-                                                                  "muncul sendiri begitu database dapat dibaca"))
+                       ? Hak::teksTakTerbaca(QStringLiteral("tombol menu belum dapat ditampilkan; tombol itu muncul "
+                                                            "sendiri begitu database dapat dibaca"))
                        : QStringLiteral("Pengaturan program tidak dapat dibaca dari database, jadi judul dan header "
                                         "laporan belum dapat ditampilkan; keduanya muncul sendiri begitu database "
-                                        "dapat dibaca.\n\n") +
-                             Db::pesanGalat(galat));
+                                        "dapat dibaca."));
 }
 
 Hak::Hak FrmUtama::bacaMuatan() {

@@ -63,7 +63,7 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     minus->setGeometry(tw(3960), tw(7680), tw(375), tw(375));
     padaAksi(minus, &QPushButton::clicked, this, &FrmKategori::hapus);
 
-    bacaUlang_ = new BacaUlang(this, [this] { return IsiLV1(); });
+    bacaUlang_ = new BacaUlang(this, [this](QString* galat) { return IsiLV1(galat); });
 }
 
 bool FrmKategori::buka(QPointer<FrmKategori>& jendela, const QString& namaObjek, const QString& tabel,

@@ -5,7 +5,9 @@
 // the input windows opened for a change, the login and the whole-table deletion. A refused read
 // leaves what the window showed (no picker stands empty), and rights that could not be read are
 // told as such and read again. What the main window, the settings window and the deletion window
-// read as they open is told once when refused and read again on its own, a single try each time.
+// read as they open is told once when refused and read again on its own, a single try each time,
+// while the file is held; a try refused for another cause (the file moved away) is told with that
+// cause and ends the tries, and the window coming to the front reads again.
 #include "admin/FfDbHapus.h"
 #include "admin/FfPengaturan.h"
 #include "billing/Pembayaran.h"
@@ -37,10 +39,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <sqlite3.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using Transaksi::JendelaDaftar;
 
@@ -213,13 +218,21 @@ class TstBacaDitolak : public UjiJendela<> {
 
     // The windows that read again on its own what they could not read as they opened, with the
     // first words of what each tells.
-    static void kasusDibacaLagi() {
+    // With lalu, each window once for every way the hold ends.
+    static void kasusDibacaLagi(const QStringList& lalu = {}) {
         QTest::addColumn<QString>("jendela");
         QTest::addColumn<QString>("awal");  // the message's first words
-        QTest::newRow("menu") << "menu" << kHakTakTerbaca + "tombol menu belum dapat ditampilkan";
-        QTest::newRow("judul") << "judul" << "Pengaturan program tidak dapat dibaca dari database, jadi judul";
-        QTest::newRow("pengguna") << "pengguna" << "Data pengguna tidak dapat dibaca, jadi daftar pengguna";
-        QTest::newRow("jumlah data") << "jumlah data" << "Jumlah data tiap tabel belum dapat dihitung";
+        if (!lalu.isEmpty()) QTest::addColumn<QString>("lalu");
+        const QList<std::pair<const char*, QString>> kasus = {
+            {"menu", kHakTakTerbaca + "tombol menu belum dapat ditampilkan"},
+            {"judul", "Pengaturan program tidak dapat dibaca dari database, jadi judul"},
+            {"pengguna", "Data pengguna tidak dapat dibaca, jadi daftar pengguna"},
+            {"jumlah data", "Jumlah data tiap tabel belum dapat dihitung"},
+        };
+        for (const auto& [jendela, awal] : kasus) {
+            if (lalu.isEmpty()) QTest::newRow(jendela) << QString(jendela) << awal;
+            for (const QString& l : lalu) QTest::addRow("%s, %s", jendela, qPrintable(l)) << QString(jendela) << awal << l;
+        }
     }
     // A window whose first read is told when refused and read again on its own: buka opens it,
     // terisi says whether it shows what is stored.
@@ -477,11 +490,15 @@ private slots:
 
     // What a window reads as it opens, refused for a held file, is told once the window stands,
     // with the cause, never as a missing right nor as an empty table; while the file stays held
-    // nothing more is said, and once it is free the window shows what is stored on its own.
-    void dibacaLagi_data() { kasusDibacaLagi(); }
+    // nothing more is said. "dilepas": once it is free the window shows what is stored on its own.
+    // "dipindahkan": the file moved away while the other copy still holds it, the try that meets
+    // the moved file tells that cause once (not the hold again), the tries end and no timer of
+    // them runs on; with the file back and free, the window coming to the front reads it.
+    void dibacaLagi_data() { kasusDibacaLagi({"dilepas", "dipindahkan"}); }
     void dibacaLagi() {
         QFETCH(QString, jendela);
         QFETCH(QString, awal);
+        QFETCH(QString, lalu);
         std::function<void()> buka;
         std::function<bool()> terisi;
         siapkanDibacaLagi(jendela, &buka, &terisi);
@@ -494,15 +511,46 @@ private slots:
         QVERIFY(!terisi());
         if (jendela == "jumlah data")
             QVERIFY(Uji::anak<QPushButton>(Uji::jendela<FfDbHapus>(), "CmdSiswa")->text().startsWith("HAPUS SELURUH"));
+        QWidget* w = QApplication::activeWindow();
+        QVERIFY(w);
+        const QList<QTimer*> detak = w->findChildren<QTimer*>("TimerBacaUlang");
+        const auto adaYangBerjalan = [&detak] {
+            return std::any_of(detak.begin(), detak.end(), [](const QTimer* t) { return t->isActive(); });
+        };
 
         // Tried again while the file is held: nothing more is said.
         QTest::qWait(Jendela::BacaUlang::kSelangMs + 500);
         QCOMPARE(fx->pesan->catatan.size(), 1);
         QVERIFY(!terisi());
+        QVERIFY(adaYangBerjalan());
 
+        if (lalu == "dilepas") {
+            lain_.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(terisi(), 3 * Jendela::BacaUlang::kSelangMs);
+            QCOMPARE(fx->pesan->catatan.size(), 1);
+            return;
+        }
+        tolakBaca("dipindahkan");
+        QTRY_COMPARE_WITH_TIMEOUT(fx->pesan->catatan.size(), 2, 3 * Jendela::BacaUlang::kSelangMs);
+        const QString berakhir = fx->pesan->terakhir();
+        QVERIFY2(berakhir.startsWith(awal) && berakhir.contains(alasan("dipindahkan")), qPrintable(berakhir));
+        QVERIFY2(!berakhir.contains(alasan("dikunci")), qPrintable(berakhir));
+        QTRY_VERIFY_WITH_TIMEOUT(!adaYangBerjalan(), 3 * Jendela::BacaUlang::kSelangMs);
+        QTest::qWait(Jendela::BacaUlang::kSelangMs + 500);  // a further try would run meanwhile
+        QCOMPARE(fx->pesan->catatan.size(), 2);
+        QVERIFY(!terisi());
+
+        QVERIFY(QFile::rename(fx->dbPath + ".pindah", fx->dbPath));
         lain_.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(terisi(), 3 * Jendela::BacaUlang::kSelangMs);
-        QCOMPARE(fx->pesan->catatan.size(), 1);
+        QWidget lainnya;
+        lainnya.show();
+        lainnya.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lainnya));
+        QVERIFY(!terisi());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(terisi());
+        QCOMPARE(fx->pesan->catatan.size(), 2);
     }
 
     // The same with real message boxes, someone at the screen answering them, and another program

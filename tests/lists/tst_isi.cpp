@@ -1,10 +1,12 @@
 // The list logic every list window shares: the fill under its filter boxes and date range,
 // the search, the exact totals, and the checks that keep window text out of the SQL.
+#include "core/GalatDb.h"
 #include "lists/Daftar.h"
 #include "lists/DaftarPengisi.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/KoneksiLain.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTimer>
@@ -253,31 +255,55 @@ private slots:
         QVERIFY(!p.ambil().galat.isEmpty());
     }
 
+    void pengisiDiulang_data() {
+        QTest::addColumn<QString>("lalu");  // what refuses the tries once the hold is over
+        QTest::newRow("tabel hilang") << "tabel hilang";
+        QTest::newRow("file dipindahkan") << "file dipindahkan";
+    }
     void pengisiDiulang() {
-        // A read another copy's hold refused is tried again on its own, saying nothing. A try
-        // refused for another cause (here the table gone for a moment) does not end the tries:
-        // once the list can be read, it is.
+        // A read another copy's hold refused is tried again on its own, saying nothing while the
+        // hold refuses the tries. A try refused for another cause, which would refuse every try
+        // the same way, ends them: the read ends refused with that cause, for the window to tell.
+        // The next read asked for reads the list once it can.
+        QFETCH(QString, lalu);
         Uji::waktuTunggu(20);
         PengisiDaftar p;
         QSignalSpy selesai(&p, &PengisiDaftar::selesai);
         QSignalSpy dicoba(p.findChild<QTimer*>("TimerIsiUlang"), &QTimer::timeout);
+        const QString dipindah = fx->dbPath + ".pindah";
         {
             KoneksiLain lain(fx->dbPath);
             lain.exec("BEGIN EXCLUSIVE");
             p.mulai(fx->db(), tagihan(), Permintaan::isi({}));
             QTRY_COMPARE(selesai.size(), 1);
             QCOMPARE(selesai.at(0).at(0).toBool(), false);
+            QVERIFY(Db::karenaDipegang(p.ambil().galat));
             QVERIFY(p.akanDiulang());
-            lain.exec("ALTER TABLE Tagihan RENAME TO TagihanLama");
+            QTRY_VERIFY_WITH_TIMEOUT(dicoba.size() == 1 && !p.sibuk(), 2 * PengisiDaftar::kSelangUlangMs);
+            QCOMPARE(selesai.size(), 1);
+            QVERIFY(p.akanDiulang());
+            if (lalu == "tabel hilang") lain.exec("ALTER TABLE Tagihan RENAME TO TagihanLama");
             lain.exec("COMMIT");
         }
-        QTRY_VERIFY_WITH_TIMEOUT(dicoba.size() == 1 && !p.sibuk(), 2 * PengisiDaftar::kSelangUlangMs);
-        QCOMPARE(selesai.size(), 1);
-        QVERIFY(p.akanDiulang());
+        if (lalu == "file dipindahkan") QVERIFY(QFile::rename(fx->dbPath, dipindah));
 
-        fx->exec("ALTER TABLE TagihanLama RENAME TO Tagihan");
         QTRY_COMPARE_WITH_TIMEOUT(selesai.size(), 2, 2 * PengisiDaftar::kSelangUlangMs);
-        QCOMPARE(selesai.at(1).at(0).toBool(), true);
+        QCOMPARE(selesai.at(1).at(0).toBool(), false);
+        QVERIFY(p.hasilUlang());
+        const QString galat = p.ambil().galat;
+        QVERIFY2(galat.startsWith(lalu == "tabel hilang" ? "no such table" : "unable to open"), qPrintable(galat));
+        QCOMPARE(dicoba.size(), 2);
+        QVERIFY(!p.akanDiulang());
+        QTest::qWait(PengisiDaftar::kSelangUlangMs + 500);  // a further try would run meanwhile
+        QCOMPARE(dicoba.size(), 2);
+        QCOMPARE(selesai.size(), 2);
+
+        if (lalu == "tabel hilang") fx->exec("ALTER TABLE TagihanLama RENAME TO Tagihan");
+        else QVERIFY(QFile::rename(dipindah, fx->dbPath));
+        p.mulai(fx->db(), tagihan(), Permintaan::isi({}));
+        QTRY_COMPARE(selesai.size(), 3);
+        QCOMPARE(selesai.at(2).at(0).toBool(), true);
+        QVERIFY(!p.hasilUlang());
         QCOMPARE(kode(p.ambil().baris), (QStringList{"T00", "T01", "T02", "T03", "T04", "T05"}));
         QVERIFY(!p.akanDiulang());
     }

@@ -21,6 +21,7 @@
 #include "transaksi/FrmInput.h"
 #include "ui/TungguDatabase.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QLineEdit>
@@ -283,7 +284,7 @@ private slots:
     void kodeSetelahDitolak_data() {
         QTest::addColumn<QString>("tabel");
         QTest::addColumn<QString>("lalu");  // what follows the refused try
-        for (const char* lalu : {"tulisan singkat", "dipegang terus", "disimpan"})
+        for (const char* lalu : {"tulisan singkat", "dipegang terus", "disimpan", "dipindahkan saat dicoba", "dipindahkan sebelum kode"})
             perJenis(lalu, [lalu](QTestData& r, const Jenis& j) { r << j.tabel << QString(lalu); });
     }
     void kodeSetelahDitolak() {
@@ -312,8 +313,14 @@ private slots:
 
         // Its short write changes Ani's balance while Ani's code is typed over Budi's.
         tunggu = 0;
+        // A hold that lasts keeps the tries going for the busy time: long here, the tries end
+        // only by what follows.
+        const bool dipindahkan = lalu.startsWith("dipindahkan");
+        if (dipindahkan) Uji::waktuTunggu(60000);
+        const QString dipindah = fx->dbPath + ".pindah";
         lain.exec("BEGIN EXCLUSIVE");
         lain.exec("UPDATE Siswa SET Saldo = '120000' WHERE Kode = 'S001'");
+        if (lalu == "dipindahkan sebelum kode") QVERIFY(QFile::rename(fx->dbPath, dipindah));
         ketikAtas(w, "SiswaKode", "S001");
         QCOMPARE(tampil(w).mid(1, 3), kosong);
         QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
@@ -334,6 +341,31 @@ private slots:
             QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
             // Told once: the tries have ended, so no second word follows.
             QVERIFY(ulang && !ulang->isActive());
+            lain.exec("COMMIT");
+            ketikAtas(w, "SiswaKode", "S001");
+            QCOMPARE(tampil(w).mid(1, 3), ani);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), saldoBaru);
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+        } else if (dipindahkan) {
+            // The file moved away while the tries run, or before the code is typed key by key:
+            // the try that meets it tells that cause (not the hold) once, and is the last. Back
+            // and free, the next keystroke reads the student.
+            QVERIFY(ulang && ulang->isActive());
+            QSignalSpy dicoba(ulang, &QTimer::timeout);
+            if (!QFile::exists(dipindah)) QVERIFY(QFile::rename(fx->dbPath, dipindah));
+            QTRY_COMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+            const QString pesan = fx->pesan->terakhir();
+            QVERIFY2(pesan.contains("kode S001") && pesan.contains("File database tidak ditemukan:\n" + fx->dbPath) &&
+                         !pesan.contains("Database sedang dipakai"),
+                     qPrintable(pesan));
+            QVERIFY(!ulang->isActive());
+            QCOMPARE(dicoba.size(), 1);
+            QTest::qWait(5 * ulang->interval());  // a further try would run meanwhile
+            QCOMPARE(dicoba.size(), 1);
+            QCOMPARE(fx->pesan->catatan.size(), pesanAwal + 2);
+            QCOMPARE(tampil(w).mid(1, 3), kosong);
+            QCOMPARE(w->teks("SiswaSaldoBaru"), QString());
+            QVERIFY(QFile::rename(dipindah, fx->dbPath));
             lain.exec("COMMIT");
             ketikAtas(w, "SiswaKode", "S001");
             QCOMPARE(tampil(w).mid(1, 3), ani);

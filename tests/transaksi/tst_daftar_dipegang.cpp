@@ -1,7 +1,9 @@
 // The buttons and boxes of a list window of both families, each pressed while another copy holds
 // the database file past a short busy time: one wait at most, the rows shown kept, the user told
 // once with the cause in Indonesian, nothing deleted and no file of a refused export left; once
-// the file is free a refused refill reads the list again on its own, and the action works. A
+// the file is free a refused refill reads the list again on its own, and the action works; the
+// file moved away meanwhile ends those tries, told with its own cause, and "Refresh" reads the
+// list once the file is back. A
 // deletion finds the row the user picked by its key, whatever a refill did meanwhile: the list
 // then shows what is stored, and its totals are the stored sums.
 #include "core/AppState.h"
@@ -186,6 +188,55 @@ private slots:
         // The refused refill is read again on its own, without a word.
         QTRY_COMPARE(lv->jumlahBaris(), 2);
         QCOMPARE(fx->pesan->catatan.size(), 1);
+    }
+
+    // A refill refused under the other copy's hold is told once and tried again on its own; the
+    // file then moved away (a folder renamed, a share gone) refuses every try for good. The try
+    // that meets it tells that cause, not the hold again, and is the last; the rows shown stay.
+    // Once the file is back, "Refresh" shows what is stored.
+    void dipindahkanSaatDiulang_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("pindah");  // what is moved away: the file or its folder
+        for (const char* id : {"Siswa", "Jurnal"})
+            for (const char* pindah : {"file", "folder"}) QTest::addRow("%s, %s", id, pindah) << id << pindah;
+    }
+    void dipindahkanSaatDiulang() {
+        QFETCH(QString, id);
+        QFETCH(QString, pindah);
+        QWidget* w = bukaDenganDua(id, id == "Siswa" ? "S2" : "JUR-2");
+        auto* lv = Uji::anak<DaftarBergaris>(w, "LV1");
+        QTRY_VERIFY(lv->jumlahBaris() == 2 && !lv->sedangMuat());
+        auto* pengisi = w->findChild<Lists::PengisiDaftar*>();
+        QSignalSpy dicoba(pengisi->findChild<QTimer*>("TimerIsiUlang"), &QTimer::timeout);
+        tambahBaris(id, id == "Siswa" ? "S1" : "JUR-1");
+        Uji::waktuTunggu(20);
+        lain_->exec("BEGIN EXCLUSIVE");
+        Uji::klik(w, "CmdRefresh");
+        QTRY_VERIFY(fx->pesan->catatan.size() == 1 && !lv->sedangMuat());
+        QVERIFY2(fx->pesan->terakhir().contains(kSebab), qPrintable(fx->pesan->terakhir()));
+        QVERIFY(pengisi->akanDiulang());
+
+        const QString asal = pindah == "file" ? fx->dbPath : fx->folder();
+        QVERIFY(QDir().rename(asal, asal + ".pindah"));
+        QTRY_COMPARE_WITH_TIMEOUT(fx->pesan->catatan.size(), 2, 2 * Lists::PengisiDaftar::kSelangUlangMs);
+        const QString p = fx->pesan->terakhir();
+        QVERIFY2(p.startsWith("Daftar " + id + " tidak bisa dibaca.\nFile database tidak ditemukan:\n" + fx->dbPath),
+                 qPrintable(p));
+        QVERIFY2(!p.contains(kSebab), qPrintable(p));
+        QCOMPARE(lv->jumlahBaris(), 2);
+        QCOMPARE(dicoba.size(), 1);
+        QVERIFY(!pengisi->akanDiulang());
+        QTest::qWait(Lists::PengisiDaftar::kSelangUlangMs + 500);  // a further try would run meanwhile
+        QCOMPARE(dicoba.size(), 1);
+        QCOMPARE(fx->pesan->catatan.size(), 2);
+
+        QVERIFY(QDir().rename(asal + ".pindah", asal));
+        lain_->exec("ROLLBACK");
+        Uji::klik(w, "CmdRefresh");
+        QTRY_VERIFY(lv->jumlahBaris() == 3 && !lv->sedangMuat());
+        samaDenganTersimpan(id, w, lv);
+        QCOMPARE(fx->pesan->catatan.size(), 2);
+        QCOMPARE(dicoba.size(), 1);
     }
 
     void hapusSaatDiisiUlang_data() {
