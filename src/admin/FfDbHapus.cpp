@@ -20,7 +20,7 @@ using Jendela::tw;
 
 FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
     Jendela::bingkaiDialog(this, QStringLiteral("FfDbHapus"), QString());
-    setFixedSize(tw(9315), tw(8940));
+    resize(tw(9315), tw(8940));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -29,22 +29,29 @@ FfDbHapus::FfDbHapus(QWidget* parent) : QDialog(parent, Jendela::kDialogTutup) {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(9);
     const QColor merah = App::warna(QStringLiteral("12632319"));
+    // One button under the other, at its design place where the fonts allow it.
     int atas = tw(600);
+    QWidget* atasnya = nullptr;
     for (const HapusMassal::Tombol& t : HapusMassal::tombol()) {
         const QString tabel = QLatin1String(t.tabel);
         auto* b = new TombolWarna(HapusMassal::captionAwal(tabel), this);
         b->setObjectName(QLatin1String(t.nama));
         b->setFont(tahoma);
         b->setWarnaAtas(merah);
-        b->setGeometry(tw(240), atas, tw(8775), 20);
+        b->setGeometry(tw(240), Jendela::diBawah({atasnya}, atas, tw(60)), tw(8775),
+                       Jendela::tinggiPas(b, 20));
         atas += tw(360);
+        atasnya = b;
         tombol_.insert(tabel, b);
         Jendela::padaAksi(b, &QPushButton::clicked, this, [this, tabel] { HAPUSDATAMASSAL(tabel); });
     }
     auto* CmdClose = new TombolWarna(QStringLiteral("Close"), this);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    CmdClose->setGeometry(tw(4200), tw(8400), tw(1095), tw(375));
+    CmdClose->setGeometry(tw(4200), Jendela::diBawah({atasnya}, tw(8400), tw(240)), tw(1095),
+                          Jendela::tinggiPas(CmdClose, tw(375)));
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::close);
+    // The design's size, or more where the fonts make the buttons need it.
+    setFixedSize(Jendela::ukuranMuat(this, size(), tw(120)));
 
     hitungUlang_ = new Jendela::BacaUlang(this, [this](QString* galat) { return HitungJumlah(galat); });
     // The counts follow a moment after the window shows, so it opens at once.

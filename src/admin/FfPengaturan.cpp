@@ -70,6 +70,7 @@ FfPengaturan::FfPengaturan(QWidget* parent) : QWidget(parent) {
     JudulKolom();
     TxtJudul->setText(QStringLiteral("PENGATURAN"));
     TxtJudul->adjustSize();
+    tataJudul(TxtJudul);
     if (Jendela::induk()) {
         const QColor latar = Jendela::pasangLatar(this);
         QPalette p = palette();
@@ -94,13 +95,39 @@ QLabel* FfPengaturan::buatJudul() {
     TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
     TxtJudul->setFont(huruf("Arial Black", 14.25, true));
     TxtJudul->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
-    TxtJudul->move(tw(120), tw(240));
-    for (int y : {240, 600}) {
+    for (const char* nama : {"GarisJudulAtas", "GarisJudulBawah"}) {
         auto* garis = new QFrame(this);
+        garis->setObjectName(QLatin1String(nama));
         garis->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
-        garis->setGeometry(tw(120), tw(y), tw(3000 - 120), 1);
+        garis->setGeometry(tw(120), tw(240), tw(3000 - 120), 1);
     }
     return TxtJudul;
+}
+
+// The title under the upper rule and the lower rule under the title, at their design places
+// where the title's font leaves room; the panels below them.
+void FfPengaturan::tataJudul(QLabel* TxtJudul) {
+    auto* atas = findChild<QFrame*>(QStringLiteral("GarisJudulAtas"));
+    auto* bawah = findChild<QFrame*>(QStringLiteral("GarisJudulBawah"));
+    TxtJudul->move(tw(120), Jendela::diBawah({atas}, tw(240), 0));
+    bawah->move(bawah->x(), Jendela::diBawah({TxtJudul}, tw(600), 0));
+    // Each panel holds what it shows, the two of a row alike high; the lower two stand under the
+    // upper two.
+    QList<PanelBingkai*> panel;
+    for (const char* nama : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
+        auto* p = findChild<PanelBingkai*>(QLatin1String(nama));
+        p->resize(Jendela::ukuranMuat(p, p->size(), tw(60)));
+        panel << p;
+    }
+    for (int i : {0, 2}) {
+        const int tinggi = qMax(panel[i]->height(), panel[i + 1]->height());
+        for (PanelBingkai* p : {panel[i], panel[i + 1]}) p->resize(p->width(), tinggi);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QList<const QWidget*> diAtas =
+            i < 2 ? QList<const QWidget*>{bawah} : QList<const QWidget*>{panel[0], panel[1]};
+        panel[i]->move(panel[i]->x(), Jendela::diBawah(diAtas, panel[i]->y(), tw(105)));
+    }
 }
 
 // The three header lines as they stand, and "Ubah".
@@ -113,10 +140,13 @@ void FfPengaturan::buatFrameHeader() {
         l->setFont(huruf("Arial Narrow", 12, i == 0));
         l->setTextFormat(Qt::PlainText);  // stored text, shown as typed
         l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
-        l->setGeometry(tw(240), tw(720 + 360 * i), tw(4335), tw(375));
+        // One line each, one under the other, as high as the font's line.
+        l->setGeometry(tw(240), Jendela::diBawah({i > 0 ? *header[i - 1] : nullptr}, tw(720 + 360 * i), 0), tw(4335),
+                       qMax(tw(360), l->fontMetrics().height()));
         *header[i] = l;
     }
     auto* CmdHeaderUbah = tombol(Frame1, "CmdHeaderUbah", "Ubah", 2160, 2040, 1095, 375);
+    CmdHeaderUbah->move(CmdHeaderUbah->x(), Jendela::diBawah({TxtHeader03}, CmdHeaderUbah->y(), tw(120)));
     Jendela::padaAksi(CmdHeaderUbah, &QPushButton::clicked, this, &FfPengaturan::ubahHeader);
 }
 

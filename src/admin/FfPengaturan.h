@@ -37,6 +37,7 @@ protected:
 
 private:
     QLabel* buatJudul();
+    void tataJudul(QLabel* TxtJudul);
     void buatFrameHeader();
     void buatFrameUser();
     void buatFrameLokasi();

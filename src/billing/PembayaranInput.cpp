@@ -97,10 +97,13 @@ QLineEdit* kotak(const QString& nama, const QRect& tempat, const QFont& f, QWidg
     return e;
 }
 
-// A button in its design place (twips), as wide as its caption needs.
+// A button in its design place (twips), as wide and as high as its caption needs.
 void letakkan(TombolWarna* b, const QRect& tempat) {
-    b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tw(tempat.height()));
+    b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tinggiPas(b, tw(tempat.height())));
 }
+
+// A caption beside its box, in the middle of the box's height.
+void sejajarkan(QLabel* l, const QWidget* kotak) { l->move(l->x(), kotak->y() + (kotak->height() - l->height()) / 2); }
 
 TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tempat, const QFont& f, QWidget* induk) {
     TombolWarna* b = tombol(nama, teks, f, induk);
@@ -135,18 +138,41 @@ struct BarisBingkai {
     int lebar;
 };
 
-// A frame's code box with its caption "Kode", and under them the rows the code looks up.
-// Returns the code box.
+// A frame's code box with its caption "Kode", and under them the rows the code looks up, each
+// row under the one above however tall the fonts make them. Returns the code box.
 QLineEdit* isiBingkai(QGroupBox* g, const QString& namaKode, std::initializer_list<BarisBingkai> baris) {
     QLineEdit* kode = kotak(namaKode, {1320, 285, 1935, 360}, fKode(), g);
-    label(QStringLiteral("Kode"), 240, 345, g);
+    kode->move(kode->x(), qMax(kode->y(), bawahJudul(g) + tw(30)));
+    QList<QPair<QLabel*, QLineEdit*>> isi = {{label(QStringLiteral("Kode"), 240, 345, g), kode}};
     int atas = 720;
     for (const BarisBingkai& b : baris) {
-        *b.kotak = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak(), g);
-        label(QLatin1String(b.label), 240, atas + 45, g);
+        QLineEdit* e = kotak(QLatin1String(b.nama), {1320, atas, b.lebar, 330}, fKotak(), g);
+        e->move(e->x(), diBawah({isi.last().second}, e->y(), tw(15)));
+        *b.kotak = e;
+        isi.append({label(QLatin1String(b.label), 240, atas + 45, g), e});
         atas += 360;
     }
+    for (const auto& [l, e] : isi) sejajarkan(l, e);
     return kode;
+}
+
+// The boxes of the frames in one column, right of the widest caption of them all.
+void rataKolom(std::initializer_list<QGroupBox*> bingkai) {
+    QList<const QWidget*> caption;
+    for (QGroupBox* g : bingkai)
+        for (const QLabel* l : g->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) caption << l;
+    const int kiri = diKanan(caption, tw(1320), tw(60));
+    for (QGroupBox* g : bingkai)
+        for (QLineEdit* e : g->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) e->move(kiri, e->y());
+}
+
+// The buttons right of a frame's code box, in their design places or further right.
+void taruhKananKode(const QLineEdit* kode, std::initializer_list<TombolWarna*> tombol) {
+    const QWidget* kiri = kode;
+    for (TombolWarna* b : tombol) {
+        b->move(diKanan({kiri}, b->x(), tw(105)), kode->y());
+        kiri = b;
+    }
 }
 
 }  // namespace
@@ -155,12 +181,13 @@ PanelPembayaran::PanelPembayaran(Transaksi::FrmInput& w, const std::optional<Bar
     : PanelInput(w), lama_(lama) {}
 
 void PanelPembayaran::bangun() {
-    jendela().setFixedSize(tw(16440), tw(7800));
     bangunBingkai();
     bangunPembayaran();
-    bangunUang();
     bangunDaftar();
     bangunTombol();
+    // The design's size, or more where the fonts make the controls need it: nothing stands past
+    // its edges.
+    jendela().setFixedSize(ukuranMuat(&jendela(), QSize(tw(16440), tw(7800)), tw(120)));
     aturTab();
     sambung();
     bacaLV0_ = new BacaUlang(&jendela(), [this](QString* galat) { return bacaLV0(galat); });
@@ -220,26 +247,35 @@ void PanelPembayaran::bangunBingkai() {
     cmdTagihanInsert_ = tombolDi(QStringLiteral("CmdTagihanInsert"), QStringLiteral("MASUKKAN"),
                                  {3960, 285, 1095, 375}, huruf(QStringLiteral("Arial"), 8.25), frameTagihan_);
     cmdTagihanInsert_->setWarnaTeks(QColor(0, 0, 192));
+
+    // Both frames' boxes in one column; each frame as large as its rows need, the bill frame
+    // under the student frame.
+    rataKolom({frameSiswa_, frameTagihan_});
+    taruhKananKode(txtSiswaKode_, {cmdSiswaCari_});
+    taruhKananKode(txtTagihanKode_, {cmdTagihanCari_, cmdTagihanInsert_});
+    for (QGroupBox* g : {frameSiswa_, frameTagihan_}) g->resize(ukuranMuat(g, g->size(), tw(165)));
+    frameTagihan_->move(frameTagihan_->x(), diBawah({frameSiswa_}, frameTagihan_->y(), tw(225)));
     for (QLineEdit* e : {txtSiswaNama_, txtSiswaKelas_, txtSiswaAlamat_, txtSiswaSaldo_, txtTagihanNama_,
                          txtTagihanAkunKode_, txtTagihanAkunNama_, txtTagihanJumlah_})
         Jendela::warnai(e, QPalette::Base, App::warna1());
 }
 
-void PanelPembayaran::bangunNomor() {
-    // The window's number and date boxes, with their captions, in the design's places.
+void PanelPembayaran::bangunNomor(int kolom) {
+    // The window's number and date boxes, under the bill frame.
     Transaksi::FrmInput& w = jendela();
     txtFaktur_ = qobject_cast<QLineEdit*>(w.kotak(P::Faktur));
-    txtFaktur_->setGeometry(tw(1800), tw(5085), txtFaktur_->width(), qMax(tw(360), txtFaktur_->sizeHint().height()));
+    txtFaktur_->setGeometry(kolom, diBawah({frameTagihan_}, tw(5085), tw(150)), txtFaktur_->width(),
+                            tinggiPas(txtFaktur_, tw(360)));
     // A whole drawn number in sight (the fonts here run wider than the design's).
     txtFaktur_->setFixedWidth(qMax(txtFaktur_->width(),
                                    txtFaktur_->fontMetrics().horizontalAdvance(QStringLiteral("PEM-000000000000-00000"))));
     Jendela::warnai(txtFaktur_, QPalette::Base, App::warna1());
     Platform::teksTerkunciTerbaca(txtFaktur_);
-    taruhLabel(w.label(P::Faktur), 360, 5145);
+    sejajarkan(w.label(P::Faktur), txtFaktur_);
     txtTanggal_ = qobject_cast<KotakTanggal*>(w.kotak(P::Tanggal));
-    txtTanggal_->setGeometry(tw(1800), txtFaktur_->geometry().bottom() + tw(60), txtTanggal_->width(),
-                             qMax(tw(375), txtTanggal_->sizeHint().height()));
-    taruhLabel(w.label(P::Tanggal), 360, 5565)->move(tw(360), txtTanggal_->y() + tw(75));
+    txtTanggal_->setGeometry(kolom, txtFaktur_->geometry().bottom() + tw(60), txtTanggal_->width(),
+                             tinggiPas(txtTanggal_, tw(375)));
+    sejajarkan(w.label(P::Tanggal), txtTanggal_);
     const Transaksi::KontrolInput k = w.kontrol();
     letakkan(k.autoPlus, {4080, 5520, 495, 225});
     letakkan(k.autoMin, {4680, 5520, 255, 225});
@@ -252,38 +288,49 @@ void PanelPembayaran::bangunNomor() {
 }
 
 void PanelPembayaran::bangunPembayaran() {
-    // The payment: number, date, method, total and the amounts of the method.
-    bangunNomor();
+    // The payment: number, date, method, total and the amounts of the method, one row under the
+    // other, the boxes in one column right of the widest caption.
+    Transaksi::FrmInput& w = jendela();
+    frameTunai_ = new QWidget(&w);
+    frameTunai_->setObjectName(QStringLiteral("FrameTunai"));
+    frameSaldo_ = new QWidget(&w);
+    frameSaldo_->setObjectName(QStringLiteral("FrameSaldo"));
+    // The two frames stand at the captions' left; their own captions at their left edge.
+    const QList<QLabel*> caption = {taruhLabel(w.label(P::Faktur), 360, 5145),
+                                    taruhLabel(w.label(P::Tanggal), 360, 5565),
+                                    label(QStringLiteral("CaraBayar"), 360, 5970, &w),
+                                    label(QStringLiteral("TotalTagihan"), 360, 6390, &w),
+                                    label(QStringLiteral("Bayar"), 0, 60, frameTunai_),
+                                    label(QStringLiteral("Kembali"), 0, 465, frameTunai_),
+                                    label(QStringLiteral("SaldoBaru"), 0, 60, frameSaldo_)};
+    int lebarCaption = 0;
+    for (const QLabel* l : caption) lebarCaption = qMax(lebarCaption, l->width());
+    const int kolom = qMax(tw(1800), tw(360) + lebarCaption + tw(60));
+    bangunNomor(kolom);
 
-    txtCaraBayar_ = new QComboBox(&jendela());
+    txtCaraBayar_ = new QComboBox(&w);
     txtCaraBayar_->setObjectName(QStringLiteral("txtCaraBayar"));
     txtCaraBayar_->setFont(fKotak());
     txtCaraBayar_->addItems({QStringLiteral("TUNAI"), QStringLiteral("SALDO")});
-    txtCaraBayar_->setGeometry(tw(1800), txtTanggal_->geometry().bottom() + tw(45), tw(1815),
-                               qMax(tw(360), txtCaraBayar_->sizeHint().height()));
-    label(QStringLiteral("CaraBayar"), 360, 5970, &jendela())->move(tw(360), txtCaraBayar_->y() + tw(60));
+    txtCaraBayar_->setGeometry(kolom, txtTanggal_->geometry().bottom() + tw(45), tw(1815),
+                               tinggiPas(txtCaraBayar_, tw(360)));
+    sejajarkan(caption[2], txtCaraBayar_);
 
-    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar(), &jendela());
-    txtTotalTagihan_->move(tw(1800), txtCaraBayar_->geometry().bottom() + tw(45));
-    label(QStringLiteral("TotalTagihan"), 360, 6390, &jendela())->move(tw(360), txtTotalTagihan_->y() + tw(60));
-}
+    txtTotalTagihan_ = kotak(QStringLiteral("txtTotalTagihan"), {1800, 6330, 1815, 360}, fBesar(), &w);
+    txtTotalTagihan_->move(kolom, txtCaraBayar_->geometry().bottom() + tw(45));
+    sejajarkan(caption[3], txtTotalTagihan_);
 
-void PanelPembayaran::bangunUang() {
-    const int atasUang = txtTotalTagihan_->geometry().bottom() + tw(45);
-    frameTunai_ = new QWidget(&jendela());
-    frameTunai_->setObjectName(QStringLiteral("FrameTunai"));
+    // The amounts of the two methods.
+    const int kiriUang = kolom - tw(360);
     txtBayar_ = kotak(QStringLiteral("txtBayar"), {1440, 0, 1815, 390}, fBesar(), frameTunai_);
     txtKembali_ = kotak(QStringLiteral("txtKembali"), {1440, 405, 1815, 390}, fBesar(), frameTunai_);
-    txtKembali_->move(txtKembali_->x(), txtBayar_->geometry().bottom() + tw(30));
-    label(QStringLiteral("Bayar"), 0, 60, frameTunai_);
-    label(QStringLiteral("Kembali"), 0, 465, frameTunai_)->move(0, txtKembali_->y() + tw(60));
-    frameTunai_->setGeometry(tw(360), atasUang, tw(5175), txtKembali_->geometry().bottom() + 1);
-    frameSaldo_ = new QWidget(&jendela());
-    frameSaldo_->setObjectName(QStringLiteral("FrameSaldo"));
     txtSiswaSaldoBaru_ = kotak(QStringLiteral("txtSiswaSaldoBaru"), {1440, 0, 1815, 390}, fBesar(), frameSaldo_);
-    label(QStringLiteral("SaldoBaru"), 0, 60, frameSaldo_);
-    // The two frames share one place; the method shows one of them.
-    frameSaldo_->setGeometry(tw(360), atasUang, tw(5175), txtSiswaSaldoBaru_->geometry().bottom() + 1);
+    txtBayar_->move(kiriUang, 0);
+    txtKembali_->move(kiriUang, txtBayar_->geometry().bottom() + tw(30));
+    txtSiswaSaldoBaru_->move(kiriUang, 0);
+    sejajarkan(caption[4], txtBayar_);
+    sejajarkan(caption[5], txtKembali_);
+    sejajarkan(caption[6], txtSiswaSaldoBaru_);
     for (QLineEdit* e : {txtTotalTagihan_, txtKembali_, txtSiswaSaldoBaru_}) {
         // Worked out by the program from the bills and the stored balance, never typed.
         e->setReadOnly(true);
@@ -291,6 +338,10 @@ void PanelPembayaran::bangunUang() {
         Jendela::warnai(e, QPalette::Base, App::warna1());
     }
     bangunLabelUang();
+    // The two frames share one place, under the total; the method shows one of them.
+    const int atasUang = txtTotalTagihan_->geometry().bottom() + tw(45);
+    for (QWidget* f : {frameTunai_, frameSaldo_})
+        f->setGeometry(QRect(QPoint(tw(360), atasUang), ukuranMuat(f, QSize(tw(5175), 0), 0)));
 }
 
 void PanelPembayaran::bangunLabelUang() {
@@ -310,20 +361,26 @@ void PanelPembayaran::bangunLabelUang() {
     for (const Uang& u : uang) {
         QLabel* l = labelUang(QLatin1String(u.nama), u.kotak, tw(1860),
                               u.bertanda ? Angka::teksLabelUangBertanda : Angka::teksLabelUang, u.induk);
-        l->setGeometry(u.kotak->geometry().right() + tw(60), u.kotak->y() + (u.kotak->height() - tw(270)) / 2,
-                       tw(1860), tw(270));
+        l->setGeometry(u.kotak->geometry().right() + tw(60), 0, tw(1860), tinggiPas(l, tw(270)));
+        sejajarkan(l, u.kotak);
     }
 }
 
 void PanelPembayaran::bangunDaftar() {
-    // The student's bills, and the bills to pay.
+    // The student's bills, and the bills to pay, right of everything the left side holds, each
+    // list under its title.
     QWidget* w = &jendela();
-    auto daftar = [w](const char* nama, const char* judul, int atas, const QStringList& kolom, const QList<int>& lebar) {
+    const Transaksi::KontrolInput k = jendela().kontrol();
+    const int kiri = diKanan({frameSiswa_, frameTagihan_, frameTunai_, frameSaldo_, txtFaktur_, k.autoMin,
+                              w->findChild<QLabel*>(QStringLiteral("UanglblTotalTagihan"))},
+                             tw(5640), tw(105));
+    auto daftar = [w, kiri](const char* nama, const char* judul, int atas, const QStringList& kolom,
+                            const QList<int>& lebar) {
         auto* l = new QLabel(QLatin1String(judul), w);
         l->setObjectName(QLatin1String(nama) + QStringLiteral("Judul"));
         l->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75, true));
         l->adjustSize();
-        l->move(tw(5640), tw(atas));
+        l->move(kiri, atas);
         auto* lv = new DaftarBergaris(w);
         lv->setObjectName(QLatin1String(nama));
         QList<int> px;
@@ -331,37 +388,48 @@ void PanelPembayaran::bangunDaftar() {
         lv->setKolom(kolom, px);
         // A drawn bill number shows whole, its counter included.
         lv->lebarkanKolom(1, QStringLiteral("TAG-000000000000-00000"));
-        lv->setGeometry(tw(5640), tw(atas + 240), tw(10575), tw(1935));
+        lv->setGeometry(kiri, diBawah({l}, atas + tw(240), 0), tw(10575), tw(1935));
         lv->setFocusPolicy(Qt::ClickFocus);
         return lv;
     };
-    lv0_ = daftar("LV0", "Daftar Tagihan", 240,
+    lv0_ = daftar("LV0", "Daftar Tagihan", tw(240),
                   {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama", "Kategori", "Status"},
                   {400, 1500, 2500, 1200, 1200, 1200, 1200, 900});
     lv0_->lebarkanKolom(7, QStringLiteral("belum lunas"));
     // The status stays in sight; a long bill name gives way.
     lv0_->muatkanKolom(2, tw(1200));
-    lv1_ = daftar("LV1", "Tagihan Yang Akan Dibayar", 2760, {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama"},
-                  {400, 1500, 2500, 1200, 1200, 1200});
+    lv1_ = daftar("LV1", "Tagihan Yang Akan Dibayar", diBawah({lv0_}, tw(2760), tw(90)),
+                  {"NO", "Kode", "Nama", "Jumlah", "AkunKode", "AkunNama"}, {400, 1500, 2500, 1200, 1200, 1200});
 }
 
 void PanelPembayaran::bangunTombol() {
-    // The window's buttons, all in sight: "Update" shares the place of "Simpan" (the mode shows
-    // one).
+    // The window's buttons, all in sight, in one row under the bills to pay: "Update" shares the
+    // place of "Simpan" (the mode shows one). Each stands at its design place, or right of the one
+    // before it where that one has grown into its place (kiri 0: right after it).
     const Transaksi::KontrolInput k = jendela().kontrol();
-    letakkan(k.simpan, {5760, 7200, 1215, 375});
-    letakkan(k.simpanUbah, {5760, 7200, 1215, 375});
+    const int atas = diBawah({lv1_}, tw(7200), tw(120));
+    const int geser = lv1_->x() - tw(5640);  // the lists may stand right of their design place
+    auto taruh = [atas, geser](QWidget* b, int kiri, const QWidget* sebelum, int jarak) {
+        const int x = kiri > 0 ? tw(kiri) + geser : 0;
+        b->move(sebelum ? diKanan({sebelum}, x, jarak) : x, atas + qMax(0, tw(375) - b->height()) / 2);
+    };
+    for (TombolWarna* b : {k.simpan, k.simpanUbah}) {
+        letakkan(b, {5760, 7200, 1215, 375});
+        taruh(b, 5760, nullptr, 0);
+    }
     letakkan(k.cetak, {7440, 7200, 855, 375});
+    taruh(k.cetak, 7440, k.simpan, tw(120));
     QComboBox* txtCetak = k.jenisStruk;
     QComboBox* txtFontSize = k.ukuranStruk;
-    txtCetak->setGeometry(tw(8400), tw(7230), txtCetak->width(), txtCetak->sizeHint().height());
-    txtFontSize->setGeometry(txtCetak->geometry().right() + tw(90), tw(7230), txtFontSize->width(),
-                             txtFontSize->sizeHint().height());
+    for (QComboBox* c : {txtCetak, txtFontSize}) c->resize(c->width(), c->sizeHint().height());
+    taruh(txtCetak, 8400, k.cetak, tw(105));
+    taruh(txtFontSize, 0, txtCetak, tw(90));
     letakkan(k.cetakHtml, {10320, 7200, 855, 375});
-    k.cetakHtml->move(txtFontSize->geometry().right() + tw(120), k.cetakHtml->y());
+    taruh(k.cetakHtml, 0, txtFontSize, tw(120));
     letakkan(k.baru, {11280, 7200, 735, 375});
-    k.baru->move(k.cetakHtml->geometry().right() + tw(120), k.baru->y());
+    taruh(k.baru, 0, k.cetakHtml, tw(120));
     letakkan(k.tutup, {15480, 7200, 735, 375});
+    taruh(k.tutup, 15480, k.baru, tw(120));
 }
 
 void PanelPembayaran::aturTab() {

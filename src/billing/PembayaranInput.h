@@ -70,9 +70,8 @@ public slots:
 
 private:
     void bangunBingkai();     // the student frame and the bill frame
-    void bangunPembayaran();  // number, date, method and total
-    void bangunNomor();       // the window's number and date boxes with "Auto" and "-"
-    void bangunUang();        // the amounts of the two methods
+    void bangunPembayaran();      // number, date, method, total and the amounts of the two methods
+    void bangunNomor(int kolom);  // the window's number and date boxes with "Auto" and "-"
     void bangunLabelUang();
     void bangunDaftar();      // the student's bills and the bills to pay
     void bangunTombol();

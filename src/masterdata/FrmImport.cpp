@@ -81,7 +81,7 @@ void FrmImport::buatPetunjuk() {
 // Steps 1 to 3: the template, the workbook and its sheet.
 void FrmImport::buatPilihanFile(const QFont& fTombol) {
     auto* cmdTemplate = tombol(QStringLiteral("CmdTemplate"), QStringLiteral("Buat Tempate"), fTombol, this);
-    cmdTemplate->setGeometry(tw(720), tw(360), tw(1575), tw(375));
+    cmdTemplate->setGeometry(tw(720), tw(360), lebarPas(cmdTemplate, tw(1575)), tinggiPas(cmdTemplate, tw(375)));
     connect(cmdTemplate, &QPushButton::clicked, this, &FrmImport::TEMPLATE);
 
     auto* frame = new QFrame(this);
@@ -90,16 +90,18 @@ void FrmImport::buatPilihanFile(const QFont& fTombol) {
     txtExcelFile_ = new QLineEdit(frame);
     txtExcelFile_->setObjectName(QStringLiteral("txtExcelFile"));
     txtExcelFile_->setReadOnly(true);  // the chosen file shows here; the dialog chooses it
-    txtExcelFile_->setGeometry(tw(120), tw(120), tw(2715), tw(405));
+    txtExcelFile_->setGeometry(tw(120), tw(120), tw(2715), tinggiPas(txtExcelFile_, tw(405)));
     auto* cmdCari = tombol(QStringLiteral("CmdCari"), QStringLiteral("Cari File Excel (*.xls, *.xlsx)"), fTombol, frame);
-    cmdCari->setGeometry(tw(2880), tw(120), tw(2175) + 40, tw(375));
+    cmdCari->setGeometry(diKanan({txtExcelFile_}, tw(2880), tw(45)), tw(120), lebarPas(cmdCari, tw(2175) + 40),
+                         tinggiPas(cmdCari, tw(375)));
     connect(cmdCari, &QPushButton::clicked, this, &FrmImport::cariFile);
+    frame->resize(ukuranMuat(frame, frame->size(), 0));
 
     cmbSheets_ = new QComboBox(this);
     cmbSheets_->setObjectName(QStringLiteral("cmbSheets"));
     cmbSheets_->setEditable(false);
     cmbSheets_->setFont(huruf(QStringLiteral("MS Sans Serif"), 13.5));
-    cmbSheets_->setGeometry(tw(720), tw(1680), tw(5235), tw(480));
+    cmbSheets_->setGeometry(tw(720), diBawah({frame}, tw(1680), tw(60)), tw(5235), tinggiPas(cmbSheets_, tw(480)));
     // Every pick reads the sheet again, the same one too (the workbook may have been saved meanwhile).
     connect(cmbSheets_, &QComboBox::activated, this, [this](int i) {
         if (i >= 0) ShowExcelFields();
@@ -112,10 +114,10 @@ void FrmImport::buatPratinjau(const QFont& fTombol) {
     lv_->setObjectName(QStringLiteral("LV1"));
     lv_->setBergaris(false);
     lv_->setKolom(QStringList{QStringLiteral("NO")} + d_.kolom);
-    lv_->setGeometry(tw(720), tw(2325), tw(10095), tw(330));
+    lv_->setGeometry(tw(720), diBawah({cmbSheets_}, tw(2325), tw(60)), tw(10095), tw(330));
 
     cmdProses_ = tombol(QStringLiteral("CmdProses"), QStringLiteral("------ PROSES --->>"), fTombol, this);
-    cmdProses_->setGeometry(tw(720), tw(3000), tw(2415), tw(375));
+    cmdProses_->setGeometry(tw(720), tw(3000), lebarPas(cmdProses_, tw(2415)), tinggiPas(cmdProses_, tw(375)));
     connect(cmdProses_, &QPushButton::clicked, this, &FrmImport::IMPORT);
 
     // The mode comes from the fixed list only.
@@ -124,10 +126,11 @@ void FrmImport::buatPratinjau(const QFont& fTombol) {
     txtMode_->setEditable(false);
     txtMode_->addItems(teksMode());
     txtMode_->setCurrentIndex(0);
-    txtMode_->setGeometry(tw(3720), tw(3000), tw(2655), tw(375));
+    txtMode_->setGeometry(diKanan({cmdProses_}, tw(3720), tw(120)), tw(3000), lebarPas(txtMode_, tw(2655)),
+                          tinggiPas(txtMode_, tw(375)));
 
     cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar"), fTombol, this);
-    cmdKeluar_->setGeometry(tw(6000), tw(3360), tw(1095), tw(375));
+    cmdKeluar_->setGeometry(tw(6000), tw(3360), lebarPas(cmdKeluar_, tw(1095)), tinggiPas(cmdKeluar_, tw(375)));
     connect(cmdKeluar_, &QPushButton::clicked, this, &FrmImport::tutup);
 }
 

@@ -99,9 +99,11 @@ void FrmMasterList::buatFilter(const QColor& latar) {
     for (int i = 0; i < d_.filter.size(); ++i) {
         const QString kolom = d_.filter[i].kolom;
         const int kiri = tw(3361 + i * 1439) + geser_;
-        labelFilter(kolom, kolom, this)->setGeometry(kiri, tw(120), tw(1335), tw(255));
+        // The designed height of 255 would lie a pixel over the box.
+        QLabel* l = labelFilter(kolom, kolom, this);
+        l->setGeometry(kiri, tw(120), tw(1335), tinggiPas(l, tw(240)));
         QComboBox* c = kotakFilter(kolom, latar, this);
-        c->setGeometry(kiri, tw(360), tw(1335), tw(360));
+        c->setGeometry(kiri, diBawah({l}, tw(360), 0), tw(1335), tinggiPas(c, tw(360)));
         c->installEventFilter(this);
         // A pick from the box's list refills the list; typed text waits for the next fill.
         padaAksi(c, &QComboBox::activated, this, &FrmMasterList::IsiLV1);
@@ -116,7 +118,10 @@ void FrmMasterList::buatDaftar() {
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &FrmMasterList::terimaIsi);
     connect(pengisi_, &Lists::PengisiDaftar::kemajuan, lv_, &DaftarBergaris::setKemajuan);
     pengisiFilter_ = pembacaFilter(this, d_.tabel, &filter_);
-    lv_->move(tw(120), tw(840));
+    // Under the filters, however tall their fonts make them.
+    QList<const QWidget*> atas = {cmdRefresh_};
+    for (const QComboBox* c : std::as_const(filter_)) atas << c;
+    lv_->move(tw(120), diBawah(atas, tw(840), tw(60)));
     padaAksi(lv_, &DaftarBergaris::barisDiklikDua, this, [this] {
         if (!cmdRubah_->isHidden()) ubah();
     });
@@ -144,7 +149,7 @@ void FrmMasterList::buatTombolBawah(const QColor& latar) {
 
 void FrmMasterList::buatCari() {
     txtCari_ = kotakCari(this);
-    txtCari_->setGeometry(tw(5880), tw(2000), tw(2415), tw(360));
+    txtCari_->setGeometry(tw(5880), tw(2000), tw(2415), tinggiPas(txtCari_, tw(360)));
     txtCari_->installEventFilter(this);
     padaAksi(txtCari_, &QLineEdit::returnPressed, this, &FrmMasterList::Pencarian);
 }
@@ -354,7 +359,9 @@ void FrmMasterList::resizeEvent(QResizeEvent* e) {
                        static_cast<QWidget*>(txtCari_)})
         if (atas >= 0) w->move(w->x(), atas);
     if (W - tw(1600) >= 0) cmdKeluar_->move(W - tw(1600), cmdKeluar_->y());
-    if (H - tw(2000) > 0 && W - tw(500) > 0) lv_->resize(W - tw(500), H - tw(2000));
+    // The list ends where it does at its design top, whatever top the fonts gave it.
+    const int tinggi = H - tw(2000) - (lv_->y() - tw(840));
+    if (tinggi > 0 && W - tw(500) > 0) lv_->resize(W - tw(500), tinggi);
     const int lebarCari = W / 3 - tw(1000);
     if (lebarCari > 0) txtCari_->resize(lebarCari, txtCari_->height());
     txtCari_->move((W - txtCari_->width()) / 2, txtCari_->y());

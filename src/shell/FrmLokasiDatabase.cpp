@@ -19,7 +19,10 @@
 #include <QLineEdit>
 
 namespace {
+using Jendela::diBawah;
+using Jendela::tinggiPas;
 using Jendela::tw;
+using Jendela::ukuranMuat;
 
 const char* kFilter = "File database (*.db *.sqlite *.sqlite3 *.db3);;Semua file (*)";
 }  // namespace
@@ -35,42 +38,52 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
     const QColor w1 = App::warna1();
     Frames1->setWarna(w1, w1, w1);
 
+    // Each row stands under the one above it, at its design place where the fonts allow it.
     auto* Label1 = new QLabel(QStringLiteral("Database location"), Frames1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(tw(120), tw(120));
+    Label1->adjustSize();
     TxtLokasi = new QLineEdit(Frames1);
     TxtLokasi->setObjectName(QStringLiteral("TxtLokasi"));
-    TxtLokasi->setGeometry(tw(120), tw(360), tw(9855), tw(360));
+    TxtLokasi->setGeometry(tw(120), diBawah({Label1}, tw(360), 0), tw(9855), tinggiPas(TxtLokasi, tw(360)));
     TxtLokasi->setStyleSheet(QStringLiteral("background: white;"));
     using Jendela::tombolDi;
     auto* CmdCari = tombolDi(QStringLiteral("CmdCari"), QStringLiteral("Browse"),
-                             QRect(tw(10080), tw(360), tw(975), tw(345)), Frames1);
+                             QRect(tw(10080), TxtLokasi->y(), tw(975), tw(345)), Frames1);
     auto* CmdKeluar = tombolDi(QStringLiteral("CmdKeluar"), QStringLiteral("Cancel"),
-                               QRect(tw(7200), tw(960), tw(1215), tw(375)), Frames1);
-    auto* CmdOK = tombolDi(QStringLiteral("CmdOK"), QStringLiteral("Ok"), QRect(tw(8760), tw(960), tw(1215), tw(375)),
-                           Frames1);
+                               QRect(tw(7200), diBawah({TxtLokasi}, tw(960), tw(120)), tw(1215), tw(375)), Frames1);
+    auto* CmdOK = tombolDi(QStringLiteral("CmdOK"), QStringLiteral("Ok"),
+                           QRect(tw(8760), CmdKeluar->y(), tw(1215), tw(375)), Frames1);
     CmdOK->setDefault(true);
+    for (TombolWarna* b : {CmdCari, CmdKeluar, CmdOK}) b->resize(b->width(), tinggiPas(b, b->height()));
 
-    // The two explanations, Indonesian above the rule and English below it.
+    // The two explanations, Indonesian above the rule and English below it, each as high as its
+    // lines.
     auto penjelasan = [Frames1](const char* nama, const QString& teks, int atas) {
         auto* l = new QLabel(teks, Frames1);
         l->setObjectName(QLatin1String(nama));
         l->setWordWrap(true);
-        l->setGeometry(tw(120), atas, tw(10695), tw(615) + 10);
+        l->setGeometry(tw(120), atas, tw(10695), 0);
+        l->resize(l->width(), qMax(tw(615) + 10, l->heightForWidth(l->width())));
+        return l;
     };
-    penjelasan("Label2",
-               QStringLiteral("Software ini menyimpan datanya di dalam satu file database SQLite (*.db, *.sqlite). "
-                              "Lokasi database bisa anda tentukan di dalam komputer ini sendiri atau di drive atau "
-                              "folder di jaringan yang di sharing secara penuh (boleh baca dan modifikasi)."),
-               tw(1920) - 20);
+    QLabel* Label2 = penjelasan(
+        "Label2",
+        QStringLiteral("Software ini menyimpan datanya di dalam satu file database SQLite (*.db, *.sqlite). "
+                       "Lokasi database bisa anda tentukan di dalam komputer ini sendiri atau di drive atau "
+                       "folder di jaringan yang di sharing secara penuh (boleh baca dan modifikasi)."),
+        diBawah({CmdOK}, tw(1920) - 20, tw(120)));
     auto* garis = new QFrame(Frames1);
     garis->setFrameShape(QFrame::HLine);
-    garis->setGeometry(tw(120), tw(2640), tw(10920) - tw(120), 2);
+    garis->setGeometry(tw(120), diBawah({Label2}, tw(2640), tw(60)), tw(10920) - tw(120), 2);
     penjelasan("Label3",
                QStringLiteral("This software keeps its data in one SQLite database file (*.db, *.sqlite). You can "
                               "specify the database location within the computer itself or on the drive or folder "
                               "on the network in sharing in full (may read and modify)."),
-               tw(2760) - 6);
+               diBawah({garis}, tw(2760) - 6, 0));
+    // The design's size, or more where the fonts make the explanations need it.
+    setFixedSize(ukuranMuat(Frames1, size(), tw(75)));
+    Frames1->setGeometry(rect());
 
     connect(CmdCari, &QPushButton::clicked, this, &FrmLokasiDatabase::cari);
     connect(CmdOK, &QPushButton::clicked, this, &FrmLokasiDatabase::ok);

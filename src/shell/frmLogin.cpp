@@ -47,7 +47,6 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(6870), tw(2790));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 128, 0));  // the orange band around the panels
@@ -111,6 +110,8 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     connect(CmdBatal, &QPushButton::clicked, this, &frmLogin::keluar);
     connect(TxtNama, QOverload<int>::of(&QComboBox::activated), this, [this] { TxtPassword->setFocus(); });
 
+    // The design's size, or more where the fonts make the boxes and captions need it.
+    setFixedSize(QSize(tw(6870), tw(2790)).expandedTo(minimumSizeHint()));
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 

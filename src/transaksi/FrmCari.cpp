@@ -64,13 +64,15 @@ FrmCari::FrmCari(const QString& nama, QWidget* pemilik)
     cmdKeluar_ = tombol(QStringLiteral("CmdKeluar"), QStringLiteral("Keluar (Esc)"), f, this);
     const int lebarPilih = lebarPas(cmdPilih_, tw(2415));
     const int lebarKeluar = lebarPas(cmdKeluar_, tw(1215));
-    cmdKeluar_->setGeometry(width() - tw(225) - lebarKeluar, tw(5160), lebarKeluar, tw(375));
-    cmdPilih_->setGeometry(cmdKeluar_->x() - tw(225) - lebarPilih, tw(5160), lebarPilih, tw(375));
+    cmdKeluar_->setGeometry(width() - tw(225) - lebarKeluar, tw(5160), lebarKeluar, tinggiPas(cmdKeluar_, tw(375)));
+    cmdPilih_->setGeometry(cmdKeluar_->x() - tw(225) - lebarPilih, tw(5160), lebarPilih, tinggiPas(cmdPilih_, tw(375)));
     // The fonts here run wider than the design's: the label keeps its one line and the search box
     // takes what is left between it and the buttons.
-    label->setGeometry(tw(120), tw(5160), label->sizeHint().width(), tw(420));
+    label->setGeometry(tw(120), tw(5160), label->sizeHint().width(), tinggiPas(label, tw(420)));
     const int kiriCari = qMax(tw(4080), label->geometry().right() + tw(120));
-    txtCari_->setGeometry(kiriCari, tw(5160), cmdPilih_->x() - tw(120) - kiriCari, tw(420));
+    txtCari_->setGeometry(kiriCari, tw(5160), cmdPilih_->x() - tw(120) - kiriCari, tinggiPas(txtCari_, tw(420)));
+    // Taller fonts make the window taller, never cut its bottom row.
+    setFixedSize(ukuranMuat(this, size(), tw(120)));
     connect(cmdPilih_, &QPushButton::clicked, this, &FrmCari::Pilih);
     connect(cmdKeluar_, &QPushButton::clicked, this, &QDialog::close);
 

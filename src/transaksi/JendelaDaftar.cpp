@@ -72,18 +72,20 @@ JendelaDaftar::JendelaDaftar(const DeskriptorDaftar& d, QWidget* parent)
 }
 
 void JendelaDaftar::bangunTotal() {
-    // 240 twips apart: the designed 255 would lay each pair a pixel over the next.
+    // 240 twips apart: the designed 255 would lay each pair a pixel over the next. A font taller
+    // than that moves each pair under the one above.
     for (int i = 0; i < kTotalMaks; ++i) {
-        const int atas = tw(120 + 240 * i);
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("l%1").arg(i));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(tw(8400), atas, tw(2895), tw(240));
         auto* t = new QLabel(this);
         t->setObjectName(QStringLiteral("total%1").arg(i));
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setFont(huruf(QStringLiteral("Arial"), 9.75, true));
-        t->setGeometry(tw(11400), atas, tw(1575), tw(240));
+        const int atas = diBawah({labelTotal_.value(i - 1)}, tw(120 + 240 * i), 0);
+        const int tinggi = qMax(tw(240), qMax(l->fontMetrics().height(), t->fontMetrics().height()));
+        l->setGeometry(tw(8400), atas, tw(2895), tinggi);
+        t->setGeometry(tw(11400), atas, tw(1575), tinggi);
         // A pair the list does not use is not there at all.
         l->setVisible(i < d_.total.size());
         t->setVisible(i < d_.total.size());
@@ -114,7 +116,7 @@ void JendelaDaftar::bangunTanggal() {
     op.setColor(QPalette::Window, App::warna1());
     opsiTanggal_->setPalette(op);
     opsiTanggal_->setAutoFillBackground(true);
-    opsiTanggal_->setGeometry(tw(120), tw(1500), lebarPas(opsiTanggal_, tw(1455)), tw(255));
+    opsiTanggal_->setGeometry(tw(120), tw(1500), lebarPas(opsiTanggal_, tw(1455)), tinggiPas(opsiTanggal_, tw(255)));
 
     const Lists::Rentang awal = rentangAwal(d_);
     tanggal1_ = new PemilihTanggal(this);
@@ -124,8 +126,10 @@ void JendelaDaftar::bangunTanggal() {
     tanggal2_->setObjectName(QStringLiteral("TxtTanggal2"));
     tanggal2_->setTanggal(awal.sampai);
     const int lebarTanggal = qMin(lebarPas(tanggal1_, tw(1815)), tw(2160));
-    tanggal1_->setGeometry(tw(120), tw(1750), lebarTanggal, tw(315));
-    tanggal2_->setGeometry(tw(120), tw(2100), lebarTanggal, tw(315));
+    tanggal1_->setGeometry(tw(120), diBawah({opsiTanggal_}, tw(1750), 0), lebarTanggal,
+                           tinggiPas(tanggal1_, tw(315)));
+    tanggal2_->setGeometry(tw(120), diBawah({tanggal1_}, tw(2100), tw(30)), lebarTanggal,
+                           tinggiPas(tanggal2_, tw(315)));
 
     // Picking a date, ticking the box or picking a filter item refills the list.
     padaAksi(tanggal1_, &QDateEdit::dateChanged, this, &JendelaDaftar::IsiLV1);
@@ -137,7 +141,10 @@ void JendelaDaftar::bangunDaftar() {
     lv_ = daftarLV1(d_.kolom, this);
     lv_->setFont(huruf(QStringLiteral("Arial"), 9.75));
     lebarKolom();
-    lv_->move(tw(120), tw(2520));
+    // Under the dates and the filters, however tall their fonts make them.
+    QList<const QWidget*> atas = {tanggal2_};
+    for (const QComboBox* c : std::as_const(filter_)) atas << c;
+    lv_->move(tw(120), diBawah(atas, tw(2520), tw(60)));
     pengisi_ = new Lists::PengisiDaftar(this);
     ekspor_ = new EksportLatar(this);
     connect(pengisi_, &Lists::PengisiDaftar::selesai, this, &JendelaDaftar::terimaIsi);
@@ -150,7 +157,7 @@ void JendelaDaftar::bangunDaftar() {
 
 void JendelaDaftar::bangunCariDanTutup() {
     txtCari_ = kotakCari(this);
-    txtCari_->setGeometry(tw(120), tw(3360), tw(3975), tw(360));
+    txtCari_->setGeometry(tw(120), tw(3360), tw(3975), tinggiPas(txtCari_, tw(360)));
     txtCari_->installEventFilter(this);
     padaAksi(txtCari_, &QLineEdit::returnPressed, this, &JendelaDaftar::Pencarian);
 
@@ -226,9 +233,9 @@ void JendelaDaftar::bangunFilter() {
         const int kiri = tw(2280 + 1681 * i);
         QLabel* lbl = labelFilter(f.kolom, f.label, this);
         // The designed 1695 x 255 would lie a pixel over the next caption and over its box.
-        lbl->setGeometry(kiri, tw(1800), tw(1575), tw(240));
+        lbl->setGeometry(kiri, tw(1800), tw(1575), tinggiPas(lbl, tw(240)));
         QComboBox* c = kotakFilter(f.kolom, kLatarFilter, this);
-        c->setGeometry(kiri, tw(2040), tw(1575), tw(360));
+        c->setGeometry(kiri, diBawah({lbl}, tw(2040), 0), tw(1575), tinggiPas(c, tw(360)));
         c->installEventFilter(this);
         // A pick from the box's list refills the list; typed text waits for the next fill.
         padaAksi(c, &QComboBox::activated, this, &JendelaDaftar::IsiLV1);
@@ -416,7 +423,9 @@ void JendelaDaftar::resizeEvent(QResizeEvent* e) {
     const int H = height();
     // Each rule stands alone: a size a control cannot take leaves it where it was.
     if (H - tw(1000) >= 0 && W - tw(1600) >= 0) cmdKeluar_->move(W - tw(1600), H - tw(1000));
-    if (H - tw(3600) > 0 && W - tw(600) > 0) lv_->resize(W - tw(600), H - tw(3600));
+    // The list ends where it does at its design top, whatever top the fonts gave it.
+    const int tinggi = H - tw(3600) - (lv_->y() - tw(2520));
+    if (tinggi > 0 && W - tw(600) > 0) lv_->resize(W - tw(600), tinggi);
     txtCari_->move(tw(120), lv_->geometry().bottom() + 1 + tw(100));
     letakkanEksport();
     update();

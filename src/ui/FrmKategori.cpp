@@ -50,7 +50,7 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     txtKode_->setObjectName(QStringLiteral("TxtKode"));
     txtKode_->setFont(huruf(QStringLiteral("MS Sans Serif"), 9.75));
     txtKode_->setMaxLength(250);
-    txtKode_->setGeometry(tw(120), tw(7680), tw(3255), tw(360));
+    txtKode_->setGeometry(tw(120), tw(7680), tw(3255), tinggiPas(txtKode_, tw(360)));
     padaAksi(txtKode_, &QLineEdit::returnPressed, this, &FrmKategori::tambah);
     txtKode_->setFocus();  // the window opens ready to type a value
 
@@ -62,6 +62,8 @@ FrmKategori::FrmKategori(const QString& namaObjek, const QString& tabel, QWidget
     auto* minus = tombol(QStringLiteral("CmdHapus"), QStringLiteral("-"), fTombol, this);
     minus->setGeometry(tw(3960), tw(7680), tw(375), tw(375));
     padaAksi(minus, &QPushButton::clicked, this, &FrmKategori::hapus);
+    // Taller fonts make the window taller, never cut its bottom row.
+    setFixedSize(ukuranMuat(this, size(), tw(120)));
 
     bacaUlang_ = new BacaUlang(this, [this](QString* galat) { return IsiLV1(galat); });
 }

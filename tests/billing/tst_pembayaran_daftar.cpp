@@ -167,19 +167,8 @@ private slots:
             const QString salah = Uji::salahTataLetak(&w);
             QVERIFY2(salah.isEmpty(), qPrintable(salah));
         }
-        auto* in = qobject_cast<Transaksi::FrmInput*>(Billing::bukaInputPembayaran(nullptr, QString()));
-        QVERIFY(in);
-        Billing::PanelPembayaran* p = in->panel<Billing::PanelPembayaran>();
-        QVERIFY(p);
-        QString salah = Uji::salahTataLetak(in);
-        QVERIFY2(salah.isEmpty(), qPrintable(salah));
-        anak<QComboBox>(in, "txtCaraBayar")->setCurrentText("SALDO");
-        salah = Uji::salahTataLetak(in);
-        QVERIFY2(salah.isEmpty(), qPrintable(salah));
-        p->cariSiswa();
-        QVERIFY(p->cari());
-        salah = Uji::salahTataLetak(p->cari());
-        QVERIFY2(salah.isEmpty(), qPrintable(salah));
+        // The payment window and its picker are checked with every window of fixed size, under
+        // each font set (tests/app/tst_tata_letak.cpp).
     }
 };
 

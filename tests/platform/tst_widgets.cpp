@@ -157,7 +157,8 @@ void TestWidgets::tombolDanPanel() {
     QCOMPARE(t.warnaAtas(), QColor(10, 20, 30));
     t.resize(80, 24);
     const QImage img = t.grab().toImage();
-    QCOMPARE(img.pixelColor(40, 12), QColor(10, 20, 30));
+    // Left of the caption, which a wider font draws across the middle.
+    QCOMPARE(img.pixelColor(4, 12), QColor(10, 20, 30));
 
     PanelBingkai p;
     p.setWarna(Qt::red, Qt::blue, Qt::yellow);

@@ -15,7 +15,12 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <cmath>
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -148,20 +153,79 @@ QString simpanGambar(QWidget* w, const QString& nama) {
     return g.isNull() ? QString() : nama;
 }
 
-QString salahTataLetak(QWidget* jendela) {
-    QList<QWidget*> kontrol;
-    for (QWidget* c : jendela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (c->isVisible()) kontrol << c;
-    for (int i = 0; i < kontrol.size(); ++i) {
-        const QRect g = kontrol[i]->geometry();
-        const QString nama = kontrol[i]->objectName();
-        if (!jendela->rect().contains(g)) return nama + QStringLiteral(" outside the window");
-        if (auto* l = qobject_cast<QLabel*>(kontrol[i]); l && g.width() < l->sizeHint().width())
-            return nama + QStringLiteral(" cut");
-        for (int j = i + 1; j < kontrol.size(); ++j)
-            if (g.intersects(kontrol[j]->geometry())) return nama + QStringLiteral(" over ") + kontrol[j]->objectName();
+namespace {
+
+// A widget that holds controls of its own (a panel, a frame), as against a control made of parts
+// (a list, a date box, a combo box), whose parts are its own business.
+bool wadah(const QWidget* w) {
+    static const QList<QByteArray> kelas = {"QWidget", "QFrame", "QGroupBox", "PanelBingkai"};
+    return kelas.contains(w->metaObject()->className());
+}
+
+// The caption of a frame, where none of its controls may stand; empty for any other widget.
+QRect judulBingkai(const QWidget* w) {
+    const auto* g = qobject_cast<const QGroupBox*>(w);
+    if (!g || g->title().isEmpty()) return QRect();
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+}
+
+// Why the control's text does not show whole in the place it has; empty when it does.
+QString teksTerpotong(const QWidget* w) {
+    const QSize g = w->size();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() && !l->pixmap().isNull()) return QString();
+        const QSize perlu = l->sizeHint();
+        const bool terpotong = l->wordWrap() ? g.height() < l->heightForWidth(g.width())
+                                             : g.width() < perlu.width() || g.height() < perlu.height();
+        if (terpotong)
+            return QStringLiteral("%1x%2 for %3x%4").arg(g.width()).arg(g.height()).arg(perlu.width()).arg(perlu.height());
+    } else if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)) {
+        if (g.height() < w->sizeHint().height())
+            return QStringLiteral("%1 high for %2").arg(g.height()).arg(w->sizeHint().height());
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty()) {
+        const QFontMetrics fm(b->font());
+        const int lebar = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 4;
+        if (g.width() < lebar || g.height() < fm.height())
+            return QStringLiteral("%1x%2 for %3x%4").arg(g.width()).arg(g.height()).arg(lebar).arg(fm.height());
     }
     return QString();
+}
+
+void periksaTataLetak(QWidget* induk, QStringList& salah) {
+    QList<QWidget*> kontrol;
+    for (QWidget* c : induk->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !c->isWindow()) kontrol << c;
+    const QRect judul = judulBingkai(induk);
+    for (int i = 0; i < kontrol.size(); ++i) {
+        QWidget* c = kontrol[i];
+        const QRect g = c->geometry();
+        const QString nama =
+            c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+        if (!induk->rect().contains(g))
+            salah << QStringLiteral("%1 outside %2 (%3,%4 %5x%6 in %7x%8)")
+                         .arg(nama, induk->objectName())
+                         .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                         .arg(induk->width()).arg(induk->height());
+        if (g.intersects(judul)) salah << nama + QStringLiteral(" over the caption of ") + induk->objectName();
+        if (const QString t = teksTerpotong(c); !t.isEmpty()) salah << nama + QStringLiteral(" cut: ") + t;
+        for (int j = i + 1; j < kontrol.size(); ++j)
+            if (g.intersects(kontrol[j]->geometry()))
+                salah << nama + QStringLiteral(" over ") + kontrol[j]->objectName();
+        if (wadah(c)) periksaTataLetak(c, salah);
+    }
+}
+
+}  // namespace
+
+QString salahTataLetak(QWidget* jendela) {
+    QStringList salah;
+    periksaTataLetak(jendela, salah);
+    return salah.join(QLatin1Char('\n'));
 }
 
 void tutupSemua() {

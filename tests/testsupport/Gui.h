@@ -93,8 +93,10 @@ T* bukaModul(const QString& id) {
 // ARK_LAYAR names a folder to keep the pictures in for a look; otherwise they are only made.
 QString simpanGambar(QWidget* w, const QString& nama);
 
-// What a user would see wrong in the window's layout: a visible control outside the window,
-// over another one, or a label narrower than its text. Empty when nothing is.
+// What a user would see wrong in the window's layout, one line each: a visible control outside
+// the window or the frame it stands in, over another one there or over the frame's caption, or
+// whose text does not show whole (a label smaller than its text, a box lower than its font, a
+// button narrower or lower than its caption). Empty when nothing is.
 QString salahTataLetak(QWidget* jendela);
 
 // Closes every window a test left open (the main, login and location windows included) and
