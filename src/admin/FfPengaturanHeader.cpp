@@ -46,7 +46,7 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent) : QDialog(parent, Jendel
         t->setMaxLength(250);  // the width of the stored column
         t->setGeometry(tw(1680), diBawah({atasnya}, tw(atas), tw(30)), tw(6615),
                        tinggiPas(t, tw(405)));
-        l->move(l->x(), t->y() + (t->height() - l->height()) / 2);
+        Jendela::sejajarkan(l, t);
         label << l;
         kotak << t;
         atasnya = t;
@@ -73,7 +73,6 @@ FfPengaturanHeader::FfPengaturanHeader(QWidget* parent) : QDialog(parent, Jendel
                                         QRect(TxtHeader13->geometry().right() + 1 - tw(1215), atasTombol, tw(1215),
                                               tw(375)),
                                         this);
-    for (TombolWarna* b : {CmdSimpanEdit, CmdKeluar}) b->resize(b->width(), tinggiPas(b, b->height()));
     // The design's size, or more where the fonts make the rows need it.
     setFixedSize(ukuranMuat(this, size(), tw(240)));
     Jendela::padaAksi(CmdSimpanEdit, &QPushButton::clicked, this, &FfPengaturanHeader::simpan);

@@ -55,10 +55,7 @@ bool lunasiTagihan(Db::UnitKerja& unit, const QString& kode, const QString& sisw
 
 QString alasanTagihanTetap(QSqlDatabase db, const QString& kode, QString* galat) {
     auto baca = [&](QSqlQuery& q, const QString& sql, const QVariantList& nilai) {
-        if (q.prepare(sql)) {
-            for (const QVariant& v : nilai) q.addBindValue(v);
-            if (q.exec()) return true;
-        }
+        if (Db::jalankanBaca(q, sql, nilai)) return true;
         *galat = Db::teksGalat(q.lastError());
         return false;
     };

@@ -109,13 +109,6 @@ QDateTime waktuTersimpan(const QVariant& v) {
     return d;
 }
 
-// Runs a read outside any unit; false when the query failed.
-bool baca(QSqlQuery& q, const QString& sql, const QVariantList& nilaiIkat) {
-    if (!q.prepare(sql)) return false;
-    for (const QVariant& v : nilaiIkat) q.addBindValue(v);
-    return q.exec();
-}
-
 namespace G = Schema::Tagihan;
 
 // A table's or a column's name, quoted for a statement.
@@ -474,7 +467,7 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
     QList<InfoTagihan> out;
     QSqlQuery q(db);
     // Unpaid first; a bill without a status is unpaid too.
-    const bool jalan = baca(q,
+    const bool jalan = Db::jalankanBaca(q,
                             sqlTagihan() + QStringLiteral(" WHERE %1 = ? ORDER BY IFNULL(%2 = ?, 0), %3")
                                                .arg(nama(G::SiswaKode), nama(G::Status), nama(G::Kode)),
                             {siswaKode.trimmed(), lunas});
@@ -495,7 +488,7 @@ QList<InfoTagihan> tagihanSiswa(QSqlDatabase db, const QString& siswaKode, bool*
 std::optional<InfoTagihan> bacaTagihan(QSqlDatabase db, const QString& kode, QString* galat) {
     const Db::TungguBaca tunggu(db);
     QSqlQuery q(db);
-    if (!baca(q, sqlTagihanKode(), {kode.trimmed()})) {
+    if (!Db::jalankanBaca(q, sqlTagihanKode(), {kode.trimmed()})) {
         if (galat) *galat = Db::teksGalat(q.lastError());
         return std::nullopt;
     }
@@ -508,7 +501,7 @@ std::optional<BarisPembayaran> bacaPembayaran(QSqlDatabase db, const QString& fa
     QSqlQuery q(db);
     static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                    .arg(Schema::kutipDaftar(tabelPembayaran().namaKolom()), sqlTabel(), sqlFaktur());
-    if (!baca(q, sql, {faktur.trimmed()})) {
+    if (!Db::jalankanBaca(q, sql, {faktur.trimmed()})) {
         if (galat) *galat = Db::teksGalat(q.lastError());
         return std::nullopt;
     }

@@ -102,9 +102,6 @@ void letakkan(TombolWarna* b, const QRect& tempat) {
     b->setGeometry(tw(tempat.x()), tw(tempat.y()), lebarPas(b, tw(tempat.width())), tinggiPas(b, tw(tempat.height())));
 }
 
-// A caption beside its box, in the middle of the box's height.
-void sejajarkan(QLabel* l, const QWidget* kotak) { l->move(l->x(), kotak->y() + (kotak->height() - l->height()) / 2); }
-
 TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tempat, const QFont& f, QWidget* induk) {
     TombolWarna* b = tombol(nama, teks, f, induk);
     letakkan(b, tempat);

@@ -219,4 +219,10 @@ bool UnitKerja::terbuka(const QSqlDatabase& db) {
     return !terbukaPerKoneksi().value(db.connectionName()).expired();
 }
 
+bool jalankanBaca(QSqlQuery& q, const QString& sql, const QVariantList& nilai) {
+    if (!q.prepare(sql)) return false;
+    for (const QVariant& v : nilai) q.addBindValue(v);
+    return q.exec();
+}
+
 }  // namespace Db

@@ -105,4 +105,8 @@ Hasil dalamUnit(QSqlDatabase db, Simpan&& simpan) {
     return h;
 }
 
+// A read outside any unit: prepares sql on q's connection, binds the values in order and runs
+// it. False when it could not; the cause stays in q.lastError().
+bool jalankanBaca(QSqlQuery& q, const QString& sql, const QVariantList& nilai);
+
 }  // namespace Db

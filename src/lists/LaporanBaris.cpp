@@ -1,5 +1,6 @@
 #include "lists/LaporanBaris.h"
 
+#include "core/UnitKerja.h"
 #include "lists/BarisSqlite.h"
 
 #include <QSqlDriver>
@@ -36,10 +37,7 @@ std::unique_ptr<SumberBaris> bacaKueri(QSqlDatabase db, const Kueri& kueri, QStr
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool ok = q.prepare(kueri.sql);
-    for (const QVariant& v : kueri.nilai) q.addBindValue(v);
-    if (ok) ok = q.exec();
-    if (!ok) {
+    if (!Db::jalankanBaca(q, kueri.sql, kueri.nilai)) {
         if (galat) *galat = q.lastError().text();
         return nullptr;
     }

@@ -55,7 +55,6 @@ FrmLokasiDatabase::FrmLokasiDatabase(QWidget* parent)
     auto* CmdOK = tombolDi(QStringLiteral("CmdOK"), QStringLiteral("Ok"),
                            QRect(tw(8760), CmdKeluar->y(), tw(1215), tw(375)), Frames1);
     CmdOK->setDefault(true);
-    for (TombolWarna* b : {CmdCari, CmdKeluar, CmdOK}) b->resize(b->width(), tinggiPas(b, b->height()));
 
     // The two explanations, Indonesian above the rule and English below it, each as high as its
     // lines.

@@ -3,6 +3,7 @@
 #include "core/GalatDb.h"
 #include "core/Schema.h"
 #include "core/TungguDb.h"
+#include "core/UnitKerja.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,12 +51,7 @@ HasilCari cariBaris(QSqlDatabase db, const ModeCari& m, const QString& teks) {
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool jalan = q.prepare(sql);
-    if (jalan) {
-        for (const QVariant& v : nilai) q.addBindValue(v);
-        jalan = q.exec();
-    }
-    if (!jalan) {
+    if (!Db::jalankanBaca(q, sql, nilai)) {
         h.galat = Db::teksGalat(q.lastError());
         return h;
     }

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "platform/TombolWarna.h"
+#include "ui/Ukuran.h"
 
 #include <QDialog>
 
@@ -16,7 +17,8 @@ void bingkaiDialog(QDialog* d, const QString& nama, const QString& judul) {
 TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tempat, QWidget* induk) {
     auto* b = new TombolWarna(teks, induk);
     b->setObjectName(nama);
-    b->setGeometry(tempat);
+    // The design's height, or more where the button's font needs it.
+    b->setGeometry(tempat.x(), tempat.y(), tempat.width(), tinggiPas(b, tempat.height()));
     b->setWarnaAtas(App::warna1());
     return b;
 }

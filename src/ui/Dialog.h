@@ -18,7 +18,8 @@ inline constexpr Qt::WindowFlags kDialogTutup =
 // Names the dialog (tests find it by its name), gives its title and frees it when it closes.
 void bingkaiDialog(QDialog* d, const QString& nama, const QString& judul);
 
-// A named button at its place in pixels, in the program's colour (Warna1) and its window's font.
+// A named button at its place in pixels (taller where its font needs it), in the program's colour
+// (Warna1) and its window's font.
 TombolWarna* tombolDi(const QString& nama, const QString& teks, const QRect& tempat, QWidget* induk);
 
 }  // namespace Jendela

@@ -27,6 +27,10 @@ int diKanan(const QList<const QWidget*>& kiri, int kiriDesain, int jarak) {
     return x;
 }
 
+void sejajarkan(QWidget* caption, const QWidget* kotak) {
+    caption->move(caption->x(), kotak->y() + (kotak->height() - caption->height()) / 2);
+}
+
 QSize ukuranMuat(const QWidget* w, const QSize& desain, int tepi) {
     QRect isi;
     for (const QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -30,6 +30,8 @@ int diBawah(const QList<const QWidget*>& atas, int atasDesain, int jarak);
 // The left edge of a control that stands right of the controls `kiri` (a column of captions, a
 // frame): its design left, or further right, `jarak` right of the one that reaches furthest.
 int diKanan(const QList<const QWidget*>& kiri, int kiriDesain, int jarak);
+// A caption beside its box, moved up or down to the middle of the box's height.
+void sejajarkan(QWidget* caption, const QWidget* kotak);
 
 // The size a window or a frame needs to hold every control placed in it, with `tepi` to spare at
 // its right and bottom edges, and never less than its design's size.
