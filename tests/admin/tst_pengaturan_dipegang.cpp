@@ -7,6 +7,7 @@
 #include "admin/FfDbHapus.h"
 #include "admin/FfPengaturan.h"
 #include "admin/FfPengaturanHeader.h"
+#include "admin/HapusMassal.h"
 #include "core/AppState.h"
 #include "core/Koneksi.h"
 #include "core/TungguDb.h"
@@ -19,13 +20,17 @@
 #include "testsupport/SetelahTulis.h"
 #include "testsupport/TungguUji.h"
 #include "testsupport/UjiJendela.h"
+#include "ui/BacaUlang.h"
 #include "ui/TungguDatabase.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -84,6 +89,8 @@ private slots:
     void bacaSetelahSimpanDitolak_data();
     void bacaSetelahSimpanDitolak();
     void hapusPenggunaKotakAsli();
+    void bacaUlangKotakAsli_data();
+    void bacaUlangKotakAsli();
 };
 
 // A button of the settings windows; tanpaLogin: the session opened without a login (its rights
@@ -390,6 +397,120 @@ void TstPengaturanDipegang::hapusPenggunaKotakAsli() {
     Uji::klik(w, "CmdUserHapus");
     QCOMPARE(fx->scalar("SELECT group_concat(Kode, ',') FROM MasterUser").toString(), QString("Cici"));
     QCOMPARE(kodeDaftar(w), QStringList{"Cici"});
+}
+
+// What the settings window (its users) and the deletion window (its counts) read as they open,
+// with the real boxes. Another program holds the file from a thread of its own past the (1 s)
+// busy time: the read waits once with the window answering, one box tells the hold and the window
+// shows nothing it did not read. Another copy then holds the file on and moves it away: the next
+// try tells that cause once in a box of its own, the tries end and no box follows, the window
+// coming to the front over the same cause included, and no transaction outlives them. With the
+// file back, the window coming to the front shows what is stored.
+void TstPengaturanDipegang::bacaUlangKotakAsli_data() {
+    QTest::addColumn<QString>("jendela");
+    QTest::addColumn<QString>("awal");  // the window's own first words
+    QTest::newRow("pengguna") << "pengguna" << "Data pengguna tidak dapat dibaca, jadi daftar pengguna";
+    QTest::newRow("jumlah data") << "jumlah data" << "Jumlah data tiap tabel belum dapat dihitung";
+}
+
+void TstPengaturanDipegang::bacaUlangKotakAsli() {
+    QFETCH(QString, jendela);
+    QFETCH(QString, awal);
+    fx->tambahUser("Boss", "x", "1");
+    fx->tambahUser("Ani", "x", "0");
+    fx->exec("INSERT INTO Kelas (Kode, Nama) VALUES ('K1', 'Satu'), ('K2', 'Dua')");
+    App::state().tanpaLogin = true;
+    const bool pengguna = jendela == "pengguna";
+    QPointer<QWidget> w;
+    // What the window shows of the file: the users it lists, or how many classes there are.
+    const auto tampil = [&] {
+        return pengguna ? kodeDaftar(static_cast<FfPengaturan*>(w.data())).join(',')
+                        : anak<QPushButton>(w, "CmdKelas")->text();
+    };
+    const QString belum = pengguna ? QString() : HapusMassal::captionAwal("Kelas");
+    const QString tersimpan = pengguna ? QString("Boss,Ani") : QString("Hapus Seluruh Data Kelas  (2 data)");
+    const QString pindah = fx->dbPath + ".pindah";
+    constexpr int kSelang = Jendela::BacaUlang::kSelangMs;
+
+    Pesan::pasang(std::make_shared<Pesan::QtLayer>());
+    const Uji::PenekanKotak penekan;
+    Uji::waktuTunggu(1000);
+    // The program's own wait, counted as each begins (a held file's lasts the busy time, many
+    // ticks long).
+    int tunggu = 0;
+    bool menunggu = false;
+    Uji::PantauTunggu pantau(0, {}, [&](int) {
+        tunggu += Db::sedangMenunggu() && !menunggu;
+        menunggu = Db::sedangMenunggu();
+    });
+    qint64 jeda = 0;
+    {
+        KunciLatar latar(fx->dbPath, 3000);
+        latar.start();
+        QTRY_VERIFY(latar.memegang() || latar.selesai());
+        QVERIFY2(latar.memegang(), qPrintable(latar.galat()));
+        if (pengguna)
+            w = new FfPengaturan;
+        else
+            w = new FfDbHapus;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!penekan.dijawab.isEmpty(), 5000);
+        jeda = pantau.jedaTerlama;
+        // Another copy takes the file as the thread lets go of it, inside SQLite's own wait, so no
+        // try of the window's finds it free in between.
+        lain_ = std::make_unique<KoneksiLain>(fx->dbPath);
+        lain_->exec("BEGIN EXCLUSIVE");
+        QVERIFY2(latar.galat().isEmpty(), qPrintable(latar.galat()));
+    }
+    QVERIFY(w);
+    QCOMPARE(penekan.dijawab.size(), 1);
+    const QString pesan = penekan.dijawab.first();
+    QVERIFY2(pesan.startsWith(awal) && pesan.contains("Database sedang dipakai oleh pengguna lain."), qPrintable(pesan));
+    QVERIFY2(jeda < 500, qPrintable(QString::number(jeda)));
+    QCOMPARE(tampil(), belum);
+    auto* detak = w->findChild<QTimer*>("TimerBacaUlang");
+    QVERIFY(detak && detak->isActive());
+
+    // Moved while still held: the program's connection would read the moved file through its
+    // handle, so the try meets the move only while the file is held.
+    QVERIFY(QFile::rename(fx->dbPath, pindah));
+    QTRY_COMPARE_WITH_TIMEOUT(penekan.dijawab.size(), 2, 2 * kSelang);
+    const QString berakhir = penekan.dijawab.last();
+    QVERIFY2(berakhir.startsWith(awal) && berakhir.contains("File database tidak ditemukan:\n" + fx->dbPath),
+             qPrintable(berakhir));
+    QVERIFY2(!berakhir.contains("Database sedang dipakai"), qPrintable(berakhir));
+    QVERIFY(!detak->isActive());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    lain_.reset();
+    QTest::qWait(2 * kSelang + 500);  // two more tries would have run meanwhile
+    QCOMPARE(penekan.dijawab.size(), 2);
+    QVERIFY(!detak->isActive());
+    QCOMPARE(tampil(), belum);
+    sqlite3* h = Db::handelSqlite(fx->db());
+    QVERIFY(sqlite3_get_autocommit(h));
+    QCOMPARE(Db::waktuTunggu(h), 1000);
+    {
+        // Exclusive: no reader the tries left behind either.
+        KoneksiLain tulis(pindah);
+        QSqlQuery q(tulis.db());
+        QVERIFY2(q.exec("BEGIN EXCLUSIVE"), qPrintable(q.lastError().text()));
+    }
+
+    QVERIFY(QFile::rename(pindah, fx->dbPath));
+    QWidget lainnya;
+    lainnya.show();
+    lainnya.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&lainnya));
+    QCOMPARE(tampil(), belum);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_COMPARE(tampil(), tersimpan);
+    pantau.berhenti();
+    Pesan::pasang(fx->pesan);
+    QCOMPARE(penekan.dijawab.size(), 2);
+    QCOMPARE(tunggu, 1);
 }
 
 QTEST_MAIN(TstPengaturanDipegang)
