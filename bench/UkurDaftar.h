@@ -1,10 +1,12 @@
 #pragma once
-// What the list benches share: a bench's program folder and database, a list statement run raw
-// through the SQLite C API as the yardstick, the longest pause of the window's thread, waiting
+// What the list benches share: a bench's program folder and database, its payments, a list
+// statement or any SQL run raw through the SQLite C API as the yardstick, the longest pause of the window's thread, waiting
 // until a list window's fill is in or its export done, medians, a list window's refills against
 // raw, and the rounds of a transaction list window's bench.
 #include "core/AppState.h"
 #include "core/Koneksi.h"
+#include "core/UnitKerja.h"
+#include "core/Waktu.h"
 #include "lists/Daftar.h"
 #include "platform/DaftarBergaris.h"
 #include "platform/Messages.h"
@@ -16,11 +18,13 @@
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
+#include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include <sqlite3.h>
@@ -47,6 +51,45 @@ struct Program {
         if (!Db::BukaKoneksi(&galat)) qFatal("%s", qPrintable(galat));
     }
 };
+
+// Payments 0 .. jumlah-1 on the program's connection: of the students SIS00000 .. SIS09999 by
+// turns, cash and savings by turns, dated over the last `hari` days. tagihan(j) is the bill code
+// payment j's box held (empty, as the payment window mostly stores it, when not given).
+inline void tulisPembayaran(int jumlah, int hari, const std::function<QString(int)>& tagihan = {}) {
+    Db::UnitKerja tx(Db::koneksi());
+    QSqlQuery q(Db::koneksi());
+    q.prepare(QStringLiteral("INSERT INTO Pembayaran (SiswaKode, SiswaNama, SiswaKelas, SiswaAlamat, SiswaSaldo, "
+                             "TagihanKode, TagihanNama, TagihanAkunKode, TagihanAkunNama, TagihanJumlah, Faktur, "
+                             "Tanggal, CaraBayar, TotalTagihan, Bayar, Kembali, SiswaSaldoBaru) "
+                             "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    const QDate hariIni = QDate::currentDate();
+    const QString kosong = QStringLiteral("");
+    for (int j = 0; j < jumlah; ++j) {
+        const bool tunai = j % 2 == 0;
+        const int siswa = j % 10000;
+        const QString kode = tagihan ? tagihan(j) : kosong;
+        const bool adaTagihan = !kode.isEmpty();
+        q.addBindValue(QStringLiteral("SIS%1").arg(siswa, 5, 10, QLatin1Char('0')));
+        q.addBindValue(QStringLiteral("Siswa Nomor %1").arg(siswa));
+        q.addBindValue(QStringLiteral("K-%1").arg(j % 30));
+        q.addBindValue(QStringLiteral("Jl. Contoh No. %1").arg(siswa));
+        q.addBindValue(QStringLiteral("5000000"));
+        q.addBindValue(kode);
+        q.addBindValue(adaTagihan ? QStringLiteral("Perbulan Spp") : kosong);
+        q.addBindValue(adaTagihan ? QStringLiteral("AKN0001") : kosong);
+        q.addBindValue(adaTagihan ? QStringLiteral("SPP") : kosong);
+        q.addBindValue(adaTagihan ? QStringLiteral("150000") : kosong);
+        q.addBindValue(QStringLiteral("PEM-202407011200-%1").arg(j, 7, 10, QLatin1Char('0')));
+        q.addBindValue(Waktu::simpan(QDateTime(hariIni.addDays(-(j % hari)), QTime(9, 30))));
+        q.addBindValue(tunai ? QStringLiteral("TUNAI") : QStringLiteral("SALDO"));
+        q.addBindValue(QStringLiteral("1800000"));
+        q.addBindValue(tunai ? QStringLiteral("2000000") : QString());
+        q.addBindValue(tunai ? QStringLiteral("200000") : QString());
+        q.addBindValue(tunai ? QString() : QStringLiteral("3200000"));
+        if (!q.exec()) qFatal("payment insert failed");
+    }
+    if (!tx.commit()) qFatal("commit failed");
+}
 
 struct Mentah {
     qint64 ms = 0;
@@ -79,6 +122,19 @@ inline Mentah mentah(const QString& db, const Lists::Kueri& s) {
     sqlite3_close(h);
     m.ms = t.elapsed();
     return m;
+}
+
+// SQL through SQLite's C API on a fresh read-write connection (a deletion's raw side); the time
+// of the statement alone, in ms.
+inline qint64 sqlMentah(const QString& db, const QByteArray& sql) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) qFatal("raw open");
+    QElapsedTimer t;
+    t.start();
+    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) qFatal("raw: %s", sqlite3_errmsg(h));
+    const qint64 ms = t.elapsed();
+    sqlite3_close(h);
+    return ms;
 }
 
 // The longest the window's thread went without running its timers.

@@ -48,17 +48,6 @@ qint64 rssKib() { return statusKib("VmRSS:"); }
 
 QString kodeSiswa(int i) { return QStringLiteral("SIS%1").arg(i, 7, 10, QLatin1Char('0')); }
 
-// SQL through SQLite's C API, for the raw side of "Hapus"; its time in ms.
-qint64 sqlMentah(const QString& db, const QByteArray& sql) {
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) qFatal("raw open");
-    QElapsedTimer t;
-    t.start();
-    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) qFatal("raw: %s", sqlite3_errmsg(h));
-    const qint64 ms = t.elapsed();
-    sqlite3_close(h);
-    return ms;
-}
 qint64 puncakKib() { return statusKib("VmHWM:"); }
 // The peak resident set starts again from the present one.
 void ulangPuncak() {
@@ -86,11 +75,11 @@ int anak(QApplication& app, const QString& op, const QString& db, int jumlah) {
     if (hapus) {
         // The same deletion, raw: one statement by the key, committed.
         const qint64 ms =
-            sqlMentah(db, QStringLiteral("DELETE FROM Siswa WHERE Kode = '%1'").arg(akhir).toUtf8());
-        sqlMentah(db, kembalikan);
+            Ukur::sqlMentah(db, QStringLiteral("DELETE FROM Siswa WHERE Kode = '%1'").arg(akhir).toUtf8());
+        Ukur::sqlMentah(db, kembalikan);
         // Finding the row by its key without the key's index: a scan of the whole table, raw.
         const qint64 msScan =
-            sqlMentah(db, QStringLiteral("SELECT count(*) FROM Siswa WHERE +Kode = '%1'").arg(akhir).toUtf8());
+            Ukur::sqlMentah(db, QStringLiteral("SELECT count(*) FROM Siswa WHERE +Kode = '%1'").arg(akhir).toUtf8());
         FrmMasterList list(d);
         if (auto* muat = list.findChild<QTimer*>(QStringLiteral("TimerLoad"))) muat->stop();
         list.resize(1280, 800);
@@ -113,7 +102,7 @@ int anak(QApplication& app, const QString& op, const QString& db, int jumlah) {
         const qint64 terlama = jeda.selesai();
         if (cari != r || list.daftar()->jumlahBaris() != jumlah - 1 || list.daftar()->cariBaris(1, akhir) >= 0)
             qFatal("the last row was not deleted");
-        sqlMentah(db, kembalikan);
+        Ukur::sqlMentah(db, kembalikan);
         std::printf("HASIL %lld %lld %lld %lld %lld\n", static_cast<long long>(ms), static_cast<long long>(msHapus),
                     static_cast<long long>(msCari), static_cast<long long>(terlama), static_cast<long long>(msScan));
         std::fflush(stdout);

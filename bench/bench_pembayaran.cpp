@@ -73,33 +73,6 @@ void isiSekolah() {
     if (!tx.commit()) qFatal("commit failed");
 }
 
-void isiPembayaran() {
-    Db::UnitKerja tx(Db::koneksi());
-    QSqlQuery q(Db::koneksi());
-    q.prepare(QStringLiteral("INSERT INTO Pembayaran (SiswaKode, SiswaNama, SiswaKelas, SiswaAlamat, SiswaSaldo, "
-                             "TagihanKode, TagihanNama, TagihanAkunKode, TagihanAkunNama, TagihanJumlah, Faktur, "
-                             "Tanggal, CaraBayar, TotalTagihan, Bayar, Kembali, SiswaSaldoBaru) "
-                             "VALUES (?,?,?,?,?,'','','','','',?,?,?,?,?,?,?)"));
-    const QDate hariIni = QDate::currentDate();
-    for (int i = 0; i < kPembayaran; ++i) {
-        const bool tunai = i % 2 == 0;
-        q.addBindValue(kodeSiswa(i % kSiswa));
-        q.addBindValue(QStringLiteral("Siswa Nomor %1").arg(i % kSiswa));
-        q.addBindValue(QStringLiteral("K-%1").arg(i % 30));
-        q.addBindValue(QStringLiteral("Jl. Contoh No. %1").arg(i % kSiswa));
-        q.addBindValue(QStringLiteral("5000000"));
-        q.addBindValue(QStringLiteral("PEM-202407011200-%1").arg(i, 6, 10, QLatin1Char('0')));
-        q.addBindValue(Waktu::simpan(QDateTime(hariIni.addDays(-(i % 30)), QTime(9, 30))));
-        q.addBindValue(tunai ? QStringLiteral("TUNAI") : QStringLiteral("SALDO"));
-        q.addBindValue(QStringLiteral("1800000"));
-        q.addBindValue(tunai ? QStringLiteral("2000000") : QString());
-        q.addBindValue(tunai ? QStringLiteral("200000") : QString());
-        q.addBindValue(tunai ? QString() : QStringLiteral("3200000"));
-        if (!q.exec()) qFatal("payment insert failed");
-    }
-    if (!tx.commit()) qFatal("commit failed");
-}
-
 double persentil(QList<double> v, double p) {
     std::sort(v.begin(), v.end());
     if (v.isEmpty()) return 0;
@@ -160,7 +133,7 @@ int main(int argc, char** argv) {
     // The payments list over 100,000 payments of the last 30 days.
     t.start();
     cek.exec(QStringLiteral("DELETE FROM Pembayaran"));
-    isiPembayaran();
+    Ukur::tulisPembayaran(kPembayaran, 30);
     std::fprintf(stderr, "%d payments written in %lld ms\n", kPembayaran, static_cast<long long>(t.elapsed()));
     Transaksi::JendelaDaftar w(Billing::daftarPembayaran());
     w.resize(1280, 800);
