@@ -10,9 +10,9 @@
 // as the payment window stores them), the message double answering Yes:
 //   unpaid       "Hapus" of an unpaid bill until its row is off the list  ~  the raw DELETE of
 //                another unpaid bill by its key, committed
-//   paid         "Hapus" of a paid bill until the refusal is told  ~  the raw look of the payments
-//                for the bill's code, which no index serves (the condition reads it before the
-//                question, and an unpaid bill's deletion again before the DELETE)
+//   paid         "Hapus" of a paid bill until the refusal is told  ~  the same look of the payments
+//                for the bill's code, raw (through the code's index; the condition reads it before
+//                the question, and an unpaid bill's deletion again before the DELETE)
 // and the longest the window's thread went without answering during each.
 //
 //   build/bench_bench_daftartagihan [runs] [operations] [payments]
@@ -115,7 +115,9 @@ AngkaHapus ukurHapus(QApplication& app, const Ukur::Program& program, int ulang)
         if (pesan.catatan.size() != 1) qFatal("%lld messages for %s", static_cast<long long>(pesan.catatan.size()), qPrintable(kode));
         return ms;
     };
-    const QString sqlScan = QStringLiteral("SELECT Faktur FROM Pembayaran WHERE TRIM(TagihanKode) = TRIM(?)");
+    const QString sqlScan = QStringLiteral(
+        "SELECT Faktur FROM Pembayaran WHERE ((TagihanKode >= TRIM(?) AND TagihanKode < TRIM(?) || '!') OR "
+        "(TagihanKode >= ' ' AND TagihanKode < '!')) AND TRIM(TagihanKode) = TRIM(?) ORDER BY Faktur");
     QList<qint64> hapusMentah, hapusBelum, jedaBelum, scanMentah, hapusLunas, jedaLunas;
     for (int k = 0; k < ulang; ++k) {
         hapusMentah << Ukur::sqlMentah(
@@ -132,7 +134,7 @@ AngkaHapus ukurHapus(QApplication& app, const Ukur::Program& program, int ulang)
         const QString lunas = kodeTagihan(3 * (k + 1));
         Lists::Kueri scan;
         scan.sql = sqlScan;
-        scan.nilai = {lunas};
+        scan.nilai = {lunas, lunas, lunas};
         const Ukur::Mentah m = Ukur::mentah(program.db, scan);
         if (m.baris == 0) qFatal("no payment holds %s", qPrintable(lunas));
         scanMentah << m.ms;
@@ -187,7 +189,7 @@ int main(int argc, char** argv) {
                     static_cast<long long>(h.hapusBelum), static_cast<long long>(h.hapusMentah),
                     double(h.hapusBelum) / double(qMax<qint64>(1, h.hapusMentah)));
         std::printf("  longest pause   %6lld   (the window's thread during it)\n", static_cast<long long>(h.jedaBelum));
-        std::printf("  paid, refused   %6lld   raw scan of the payments %lld, ratio %.2fx   (to the refusal told)\n",
+        std::printf("  paid, refused   %6lld   raw look of the payments %lld, ratio %.2fx   (to the refusal told)\n",
                     static_cast<long long>(h.hapusLunas), static_cast<long long>(h.scanMentah),
                     double(h.hapusLunas) / double(qMax<qint64>(1, h.scanMentah)));
         std::printf("  longest pause   %6lld   (the window's thread during it)\n", static_cast<long long>(h.jedaLunas));

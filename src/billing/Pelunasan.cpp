@@ -68,11 +68,16 @@ QString alasanTagihanTetap(QSqlDatabase db, const QString& kode, QString* galat)
     const QString tglLunas = t.value(1).toString();
     t.finish();
 
-    // The bill columns of a payment hold the code as it stood in the window's box.
+    // The bill columns of a payment hold the code as it stood in the window's box, blanks around it
+    // included, so the code is matched trimmed. The column's index still finds the few payments that
+    // can match, rather than a look at every payment: a code with blanks after it lies between the
+    // code and the code followed by "!", one with blanks before it starts with a blank.
     QSqlQuery p(db);
-    const QString sqlBayar = QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = TRIM(?) ORDER BY %1")
-                                 .arg(nama(P::Faktur), nama(P::namaTabel), nama(P::TagihanKode));
-    if (!baca(p, sqlBayar, {kode})) return QString();
+    const QString sqlBayar =
+        QStringLiteral("SELECT %1 FROM %2 WHERE ((%3 >= TRIM(?) AND %3 < TRIM(?) || '!') OR (%3 >= ' ' AND %3 < '!')) "
+                       "AND TRIM(%3) = TRIM(?) ORDER BY %1")
+            .arg(nama(P::Faktur), nama(P::namaTabel), nama(P::TagihanKode));
+    if (!baca(p, sqlBayar, {kode, kode, kode})) return QString();
     QStringList faktur;
     while (p.next()) faktur << p.value(0).toString();
     const QString daftar = faktur.join(QStringLiteral(", "));

@@ -14,6 +14,8 @@ private slots:
     void lunasi();
     void ditolakDatabaseDalamUnit_data();
     void ditolakDatabaseDalamUnit();
+    void pembayaranYangMenyebut_data();
+    void pembayaranYangMenyebut();
 };
 
 namespace {
@@ -99,6 +101,37 @@ void TestPelunasan::ditolakDatabaseDalamUnit() {
         QVERIFY2(luar.galat().startsWith(sebab), qPrintable(luar.galat()));
     }
     QCOMPARE(Uji::isiTabel(f.db(), "Tagihan"), sebelum);
+}
+
+// A payment's bill columns hold the code as the window's box held it: the bill is named by every
+// payment whose code, trimmed of blanks, is the bill's to the letter, and by no other.
+void TestPelunasan::pembayaranYangMenyebut_data() {
+    QTest::addColumn<QString>("diKotak");  // the code as a payment stored it
+    QTest::addColumn<bool>("menyebut");
+    QTest::newRow("sama") << "202407SPPS001" << true;
+    QTest::newRow("spasi di depan") << "  202407SPPS001" << true;
+    QTest::newRow("spasi di belakang") << "202407SPPS001   " << true;
+    QTest::newRow("spasi di kedua sisi") << " 202407SPPS001 " << true;
+    QTest::newRow("huruf kecil") << "202407spps001" << false;
+    QTest::newRow("kode lebih panjang") << "202407SPPS0011" << false;
+    QTest::newRow("tab di belakang") << "202407SPPS001\t" << false;
+    QTest::newRow("kosong") << "" << false;
+}
+
+void TestPelunasan::pembayaranYangMenyebut() {
+    QFETCH(QString, diKotak);
+    QFETCH(bool, menyebut);
+    Fixture f;
+    isiTagihan(f);
+    const char* sql = "INSERT INTO Pembayaran (Faktur, TagihanKode) VALUES (?, ?)";
+    f.exec(sql, {"PEM-9", diKotak});
+    f.exec(sql, {"PEM-8", "202408SPPS001"});  // another bill's payment
+    QString galat;
+    const QString alasan = Billing::alasanTagihanTetap(f.db(), "202407SPPS001", &galat);
+    QVERIFY2(galat.isEmpty(), qPrintable(galat));
+    QCOMPARE(alasan, menyebut ? QString("Tagihan 202407SPPS001 tercantum pada pembayaran PEM-9. Tagihan yang sudah "
+                                        "dibayar tetap disimpan, agar tidak ditagih lagi oleh sinkronisasi tagihan.")
+                              : QString());
 }
 
 QTEST_GUILESS_MAIN(TestPelunasan)
